@@ -188,10 +188,12 @@ class TwoBlocks {
     eHi_ = std::max(w2Lo_ * s2, w2Hi_ * s2) / den;
     m_ = CosineRange(x1 - dk, x2 - dk);
     // cos ω − kh sin ω = cos(ω + θ) / cos θ.
-    c1Hi_ =
-        CosineRange(a * kCalcDegToRad + w.fKh, b * kCalcDegToRad + w.fKh).second / std::cos(w.fKh);
+    const auto c1 = CosineRange(a * kCalcDegToRad + w.fKh, b * kCalcDegToRad + w.fKh);
+    c1Lo_ = c1.first / std::cos(w.fKh);
+    c1Hi_ = c1.second / std::cos(w.fKh);
     // ω − δk lies within ±90°, where its sine rises with ω.
     sinDkLo_ = std::sin(a * kCalcDegToRad - dk);
+    sinDkHi_ = std::sin(b * kCalcDegToRad - dk);
     g_ = std::sin(w.fTheta - dk);
     c2_ = std::cos(w.fTheta) - std::tan(w.fKh) * std::sin(w.fTheta);
   }
@@ -248,6 +250,7 @@ class TwoBlocks {
     const double t1 = s1Hi_ >= 0 ? w1Hi_ * s1Hi_ : w1Lo_ * s1Hi_;
     const double t2 = std::max({eLo_ * mLo, eLo_ * mHi, eHi_ * mLo, eHi_ * mHi});
     const double polygon = QuotientMax(t1 + t2, d->first, d->second);
+    if (NoneStandsOn(alpha1, alpha2, polygon)) return 0;
     const std::optional<double> cap = StandingCap(alpha1, alpha2);
     if (!cap) return polygon;
     const double t1Lo = std::min({w1Lo_ * s1Lo_, w1Hi_ * s1Lo_, w1Lo_ * s1Hi_, w1Hi_ * s1Hi_});
@@ -271,15 +274,41 @@ class TwoBlocks {
     return n / sinLo;
   }
 
+  // Whether N1 < −ε on every trial of the side with P > 0, which then
+  // stands on none: N1 = W1·(cos ω − kh sin ω) − E·sin(ω − δk) +
+  // P·sin(ω − α − δ) is at most the most of its first two terms (W1 and E
+  // at their corners) plus pMost times the largest sine over the side's
+  // faces and slip angles where that is positive; ε at its least is more
+  // than 0, at its most 1e-9·(W1 + W2 + E + pMost + 1). On a side where the
+  // wall's thrust presses block 1 off its plane this shows what the cap
+  // shows for every P; it also takes the sides across ω = α + δ, where N1
+  // hardly depends on P and the cap does not hold.
+  bool NoneStandsOn(double alpha1, double alpha2, double pMost) const {
+    if (!std::isfinite(pMost) || w_.nMix != 0) return false;
+    const double ra = a_ * kCalcDegToRad, rb = b_ * kCalcDegToRad;
+    const double lo = ra - (alpha2 + 1e-9) - w_.fDelta, hi = rb - (alpha1 - 1e-9) - w_.fDelta;
+    // sin rises to π/2 and falls before it down to −3π/2.
+    const double sinHi = lo >= -1.5 * kCalcPi && hi <= kCalcHalfPi
+                             ? std::max(std::sin(lo), std::sin(hi)) + 1e-9
+                             : 1.0;
+    const double hold = std::max({w1Lo_ * c1Lo_, w1Lo_ * c1Hi_, w1Hi_ * c1Lo_, w1Hi_ * c1Hi_});
+    const double push =
+        std::min({eLo_ * sinDkLo_, eLo_ * sinDkHi_, eHi_ * sinDkLo_, eHi_ * sinDkHi_});
+    const double p = std::max(0.0, pMost);
+    const double eps = 1e-9 * (w1Hi_ + w2Hi_ + std::max(0.0, eHi_) + p + 1);
+    const double n1 = hold - push + p * std::max(0.0, sinHi);
+    return n1 + eps + 1e-12 * (std::fabs(hold) + std::fabs(push) + p) < 0;
+  }
+
   const CKusabiRes& w_;
   double a_, b_;
   double w1Lo_ = 0, w1Hi_ = 0, w2Lo_ = 0, w2Hi_ = 0;
   double s1Lo_ = 0, s1Hi_ = 0;
   double eLo_ = 0, eHi_ = 0;
-  std::pair<double, double> m_;  // cos(ω − φ − δk)
-  double c1Hi_ = 0;              // cos ω − kh sin ω at most
-  double sinDkLo_ = 0;           // sin(ω − δk) at least
-  double g_ = 0, c2_ = 0;        // sin(θc − δk), cos θc − kh sin θc
+  std::pair<double, double> m_;       // cos(ω − φ − δk)
+  double c1Lo_ = 0, c1Hi_ = 0;        // cos ω − kh sin ω at least and at most
+  double sinDkLo_ = 0, sinDkHi_ = 0;  // sin(ω − δk) at least and at most
+  double g_ = 0, c2_ = 0;             // sin(θc − δk), cos θc − kh sin θc
 };
 
 // A least weight of block 1, in front of the cut face, on every face of the

@@ -785,11 +785,16 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   // Where the face's safety cannot be formed its case fails on its own. The
   // record holds the plane kept; the case sets what governs.
   sp.belowFace = face.fs && best.fs < *face.fs;
+  if (c.memo && in.scope != CaseScope::kFull && !c.wholeSearch && face.fs)
+    c.memo->NoteSearch(in.part, in.cas, in.wl,
+                       best.ok && best.fs >= *face.fs * QuietPlaneMemo::kClear);
 }
 
 bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas, double level) const {
   const auto it = cases_.find({part, cas});
-  if (it == cases_.end() || it->second.asked.empty()) return true;
+  if (it == cases_.end()) return true;
+  if (it->second.blunt) return false;
+  if (it->second.asked.empty()) return true;
   const std::pair<double, bool>* nearest = nullptr;
   for (const auto& a : it->second.asked) {
     if (!nearest || !(std::fabs(a.first - level) > std::fabs(nearest->first - level))) nearest = &a;
@@ -816,7 +821,21 @@ void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, std::vector<Stretch> s
 }
 
 void QuietPlaneMemo::Note(int16_t part, int32_t cas, double level, bool failed) {
-  cases_[{part, cas}].asked.emplace_back(level, !failed);
+  Case& k = cases_[{part, cas}];
+  k.asked.emplace_back(level, !failed);
+  k.failedAt = failed ? std::optional<double>(level) : std::nullopt;
+}
+
+void QuietPlaneMemo::NoteSearch(int16_t part, int32_t cas, double level, bool clear) {
+  Case& k = cases_[{part, cas}];
+  if (k.failedAt == level) {
+    // The search after the bound failed here: the level says what the bound
+    // did.
+    if (clear) k.blunt = true;
+  } else {
+    k.asked.emplace_back(level, clear);
+  }
+  k.failedAt.reset();
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {

@@ -9,6 +9,7 @@
 // plane's, governs the case.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,18 +24,25 @@ class PlaneThrusts;
 
 // What the quiet runs of one critical water-level search keep of each
 // case's second slip plane from one trial level to the next: whether the
-// bound (PlaneCannotGoBelow) is worth asking at a level. It is where it
-// showed the plane at the nearest level it was asked at (the later of two
-// as near), and at the first; not where it failed there, so that it is not
-// asked again at the level after one where it failed, nor on down a pass
-// from there, while the passes that come back near the levels it showed
-// ask it again. The search is then worked without it. Lives for one search
-// of one document.
+// bound (PlaneCannotGoBelow) is worth asking at a level. It is where, at the
+// nearest level that says (the later of two as near), the bound showed the
+// plane, or the bound was not asked and the search found the plane clear of
+// the face; and at the first. Not where the bound failed there or the search
+// found the plane governing or near it, so that the bound is not asked again
+// at the level after one where it failed, nor on down a pass from there,
+// until a search finds the plane clear again; and never again for a case
+// whose bound failed at a level where the plane stood clear (it fails there
+// for want of sharpness, and would again). The search is then worked
+// without it. Lives for one search of one document.
 class QuietPlaneMemo {
  public:
   bool AskBound(int16_t part, int32_t cas, double level) const;
   // The bound asked at the water level given, and whether it failed.
   void Note(int16_t part, int32_t cas, double level, bool failed);
+  // The plane's whole search worked at the level given, and whether its
+  // least safety came out clear of the face's (kClear above it).
+  void NoteSearch(int16_t part, int32_t cas, double level, bool clear);
+  static constexpr double kClear = 1.01;
 
   // The stretches of the plane's angles (radians, each with the halvings
   // that made it) over which the bound showed the case's planes at the last
@@ -53,7 +61,11 @@ class QuietPlaneMemo {
 
  private:
   struct Case {
-    std::vector<std::pair<double, bool>> asked;  // the level, and whether the bound showed it
+    // The level, and whether the bound showed the plane there, or where it
+    // was not asked, whether the search found it clear.
+    std::vector<std::pair<double, bool>> asked;
+    bool blunt = false;              // the bound failed where the plane stood clear
+    std::optional<double> failedAt;  // the level where the bound last failed, until its search
     std::vector<Stretch> shown;
     Slips slips;
   };

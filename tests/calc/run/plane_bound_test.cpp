@@ -83,7 +83,8 @@ const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"second_plane_road_friction_alone"},
                        {"plane_least_at_end_unsaid"},
                        {"slow_plane_cut_face_keyed"},
-                       {"slow_plane_cut_face_keyed_costly"}};
+                       {"slow_plane_cut_face_keyed_costly"},
+                       {"slow_plane_heel_blocks_cannot_stand"}};
 constexpr int kDraws = 12;
 
 std::string Named(const Wall& w) {
@@ -218,7 +219,8 @@ TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
               {{"slow_plane_coulomb_water_search"}, 0.01},
               {{"slow_plane_water_search_wedge"}, 0.05},
               {{"slow_plane_cut_face_keyed"}, 0.2},
-              {{"slow_plane_cut_face_keyed_costly"}, 0.2}};
+              {{"slow_plane_cut_face_keyed_costly"}, 0.2},
+              {{"slow_plane_heel_blocks_cannot_stand"}, 0.2}};
   std::mt19937 rng(5);
   for (const Row& row : rows) {
     SCOPED_TRACE(Named(row.wall));
@@ -305,7 +307,8 @@ TEST(PlaneBound, CutFaceWedgesThatStandNeverAboveTheBound) {
   const Wall walls[] = {{"slow_plane_cut_face_keyed"},
                         {"slow_plane_cut_face_keyed_costly"},
                         {"slow_plane_water_search_wedge"},
-                        {"second_plane_cut_face_at_heel"}};
+                        {"second_plane_cut_face_at_heel"},
+                        {"slow_plane_heel_blocks_cannot_stand"}};
   std::mt19937 rng(29);
   int checked = 0, shown = 0;
   for (const Wall& wall : walls) {
@@ -332,6 +335,24 @@ TEST(PlaneBound, CutFaceWedgesThatStandNeverAboveTheBound) {
             EXPECT_FALSE(PlaneThrustsAtMost(p.doc, p.in, *b, lo, psi, most * (1 - 1e-9), work,
                                             int64_t{1} << 40, trials))
                 << "planes from " << lo << ", a trial that stands at " << most;
+          }
+          // A plane within the stretch, whose own face the family's faces
+          // cross at other slip angles than the top plane's.
+          const PlaneAt inner = PlaneAtAngle(*b, 0.9 * psi);
+          if (inner.ok) {
+            const PlaneThrustTerms ti = PlaneThrustAt(p.doc, p.in, *b, inner);
+            const double mostInner =
+                ti.status ? test::DenseCutFaceMost(p.doc, static_cast<int>(inner.outline.size()),
+                                                   inner.outline.data(), ti.wedges[0], 2000)
+                          : 0.0;
+            int64_t work = 0;
+            WedgeBoundTrials trials;
+            if (mostInner > 0) {
+              EXPECT_FALSE(PlaneThrustsAtMost(p.doc, p.in, *b, 0.8 * psi, psi,
+                                              mostInner * (1 - 1e-9), work, int64_t{1} << 40,
+                                              trials))
+                  << "plane " << 0.9 * psi << ", a trial that stands at " << mostInner;
+            }
           }
           int64_t work = 0;
           WedgeBoundTrials trials;
@@ -801,13 +822,18 @@ TEST(PlaneBound, CoulombThrustRangeHoldsOnEveryPlaneOfTheStretch) {
 
 // What a water-level search keeps of a case's plane from level to level:
 // the bound is asked at the first level, and after that where it showed the
-// plane at the nearest level it was asked at (the later of two as near): not
-// at the level after one where it failed, nor on down the pass from there,
-// and again where a pass comes back near a level it showed.
+// plane at the nearest level that says (the later of two as near), or the
+// search found the plane clear of the face there: not at the level after one
+// where it failed, nor on down the pass from there until a search finds the
+// plane clear, and again where a pass comes back near a level it showed;
+// never again once it failed where the search then found the plane clear.
 TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
   struct Asked {
     double level;
     bool failed;
+    // Where the bound failed or was not asked, the search: whether it
+    // found the plane clear (-1: not worked, the bound showed it).
+    int clear = -1;
   };
   struct Row {
     const char* name;
@@ -821,11 +847,22 @@ TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
       {"on down the pass", {{4.0, false}, {3.6, true}}, 0.4, false},
       {"back near a level it showed", {{4.0, false}, {3.6, true}}, 3.9, true},
       {"halfway between, the later", {{4.0, false}, {3.6, true}}, 3.8, false},
+      {"failed where the plane governs", {{4.0, true, 0}}, 3.6, false},
+      {"after a search that found the plane clear", {{4.0, true, 0}, {3.6, true, 1}}, 3.2, true},
+      {"after a search that found it governing", {{4.0, true, 0}, {3.6, true, 0}}, 3.2, false},
+      {"failed where the plane stood clear", {{4.0, false}, {3.6, true, 1}}, 3.9, false},
+      {"and on down the pass", {{4.0, false}, {3.6, true, 1}, {3.2, true, 1}}, 3.1, false},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     QuietPlaneMemo memo;
-    for (const Asked& a : x.asked) memo.Note(0, 3, a.level, a.failed);
+    for (const Asked& a : x.asked) {
+      // The bound asked unless the memo said not to; the search worked
+      // where it was not asked or failed.
+      const bool asked = memo.AskBound(0, 3, a.level);
+      if (asked) memo.Note(0, 3, a.level, a.failed);
+      if ((!asked || a.failed) && a.clear >= 0) memo.NoteSearch(0, 3, a.level, a.clear == 1);
+    }
     EXPECT_EQ(memo.AskBound(0, 3, x.level), x.ask);
     // Each case, and each wall part, keeps its own.
     EXPECT_TRUE(memo.AskBound(0, 4, x.level));
