@@ -742,13 +742,13 @@ bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack
   if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas, c.in.wl)) return false;
   PlaneBound bound(doc, c, b, sliding);
   const bool boundFailed =
-      !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas),
-                                 &c.memo->ShownSlips(c.in.part, c.in.cas))
+      !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas, c.in.wl),
+                                 &c.memo->ShownSlips(c.in.part, c.in.cas, c.in.wl))
                : bound.NoneBelow(*face.fs, psiMax));
   if (c.memo) {
     c.memo->Note(c.in.part, c.in.cas, c.in.wl, boundFailed);
     if (!boundFailed)
-      c.memo->KeepShown(c.in.part, c.in.cas, std::move(bound.Shown()), bound.ShownSlips());
+      c.memo->KeepShown(c.in.part, c.in.cas, c.in.wl, std::move(bound.Shown()), bound.ShownSlips());
   }
   return !boundFailed;
 }
@@ -802,22 +802,42 @@ bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas, double level) const {
   return nearest->second;
 }
 
-const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part, int32_t cas) const {
+const QuietPlaneMemo::Case::Kept* QuietPlaneMemo::NearestKept(int16_t part, int32_t cas,
+                                                              double level) const {
+  const auto it = cases_.find({part, cas});
+  if (it == cases_.end()) return nullptr;
+  const Case::Kept* nearest = nullptr;
+  for (const Case::Kept& k : it->second.kept) {
+    if (!nearest || !(std::fabs(k.level - level) > std::fabs(nearest->level - level))) nearest = &k;
+  }
+  return nearest;
+}
+
+const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part, int32_t cas,
+                                                                  double level) const {
   static const std::vector<Stretch> kNone;
-  const auto it = cases_.find({part, cas});
-  return it == cases_.end() ? kNone : it->second.shown;
+  const Case::Kept* k = NearestKept(part, cas, level);
+  return k ? k->shown : kNone;
 }
 
-const QuietPlaneMemo::Slips& QuietPlaneMemo::ShownSlips(int16_t part, int32_t cas) const {
+const QuietPlaneMemo::Slips& QuietPlaneMemo::ShownSlips(int16_t part, int32_t cas,
+                                                        double level) const {
   static const Slips kNone;
-  const auto it = cases_.find({part, cas});
-  return it == cases_.end() ? kNone : it->second.slips;
+  const Case::Kept* k = NearestKept(part, cas, level);
+  return k ? k->slips : kNone;
 }
 
-void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown, Slips slips) {
-  Case& k = cases_[{part, cas}];
-  k.shown = std::move(shown);
-  k.slips = std::move(slips);
+void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, double level, std::vector<Stretch> shown,
+                               Slips slips) {
+  std::vector<Case::Kept>& kept = cases_[{part, cas}].kept;
+  auto it = std::find_if(kept.begin(), kept.end(),
+                         [level](const Case::Kept& k) { return k.level == level; });
+  if (it == kept.end()) {
+    kept.push_back({.level = level, .shown = std::move(shown), .slips = std::move(slips)});
+    return;
+  }
+  it->shown = std::move(shown);
+  it->slips = std::move(slips);
 }
 
 void QuietPlaneMemo::Note(int16_t part, int32_t cas, double level, bool failed) {

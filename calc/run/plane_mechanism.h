@@ -45,19 +45,22 @@ class QuietPlaneMemo {
   static constexpr double kClear = 1.01;
 
   // The stretches of the plane's angles (radians, each with the halvings
-  // that made it) over which the bound showed the case's planes at the last
-  // level it showed them, in the order it took them: the next level's bound
-  // takes the same stretches first, sparing the wider ones that failed.
+  // that made it) over which the bound showed the case's planes at the
+  // level nearest the one given where it showed them (the later of two as
+  // near), in the order it took them: the bound at the level given takes
+  // the same stretches first, sparing the wider ones that failed. A level
+  // far down the pass may need far finer stretches than one near the top,
+  // where a pass coming back should not take them.
   struct Stretch {
     double a = 0, b = 0;
     int depth = 0;
   };
-  const std::vector<Stretch>& Shown(int16_t part, int32_t cas) const;
+  const std::vector<Stretch>& Shown(int16_t part, int32_t cas, double level) const;
   // The same within each plane's wedges (WedgeBoundTrials::Stretches), by
   // the plane's angle.
   using Slips = std::map<double, WedgeBoundTrials::Stretches>;
-  const Slips& ShownSlips(int16_t part, int32_t cas) const;
-  void KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown, Slips slips);
+  const Slips& ShownSlips(int16_t part, int32_t cas, double level) const;
+  void KeepShown(int16_t part, int32_t cas, double level, std::vector<Stretch> shown, Slips slips);
 
  private:
   struct Case {
@@ -66,9 +69,14 @@ class QuietPlaneMemo {
     std::vector<std::pair<double, bool>> asked;
     bool blunt = false;              // the bound failed where the plane stood clear
     std::optional<double> failedAt;  // the level where the bound last failed, until its search
-    std::vector<Stretch> shown;
-    Slips slips;
+    struct Kept {
+      double level = 0;
+      std::vector<Stretch> shown;
+      Slips slips;
+    };
+    std::vector<Kept> kept;  // by the level the bound showed them at
   };
+  const Case::Kept* NearestKept(int16_t part, int32_t cas, double level) const;
   std::map<std::pair<int16_t, int32_t>, Case> cases_;
 };
 

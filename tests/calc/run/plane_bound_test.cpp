@@ -870,6 +870,40 @@ TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
   }
 }
 
+// The stretches a bound takes first are those it showed at the nearest
+// level (the later of two as near), so that a pass coming back up does not
+// take the fine ones a level far down needed; a level shown again keeps
+// what it showed last.
+TEST(QuietPlaneMemo, TakesTheStretchesOfTheNearestLevel) {
+  auto stretches = [](int n) {
+    std::vector<QuietPlaneMemo::Stretch> s;
+    for (int k = 0; k < n; ++k) s.push_back({.a = k * 0.5 / n, .b = (k + 1) * 0.5 / n, .depth = 0});
+    return s;
+  };
+  auto slips = [](double psi) {
+    QuietPlaneMemo::Slips s;
+    s[psi][{1, 0.0}] = {{0.0, 16.0}};
+    return s;
+  };
+  QuietPlaneMemo memo;
+  EXPECT_TRUE(memo.Shown(0, 3, 2.0).empty());
+  memo.KeepShown(0, 3, 4.0, stretches(2), slips(0.25));
+  memo.KeepShown(0, 3, 0.4, stretches(64), slips(0.5));
+  memo.KeepShown(0, 3, 3.6, stretches(4), slips(0.125));
+  memo.KeepShown(0, 3, 3.6, stretches(8), slips(0.0625));
+  const struct {
+    double level;
+    size_t count;
+    double psi;
+  } rows[] = {{3.9, 2, 0.25}, {3.7, 8, 0.0625}, {3.85, 2, 0.25}, {0.5, 64, 0.5}, {1.9, 64, 0.5}};
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.level);
+    EXPECT_EQ(memo.Shown(0, 3, x.level).size(), x.count);
+    EXPECT_EQ(memo.ShownSlips(0, 3, x.level).count(x.psi), 1u);
+    EXPECT_TRUE(memo.Shown(0, 4, x.level).empty());
+  }
+}
+
 // A quiet run leaves the search out where the plane cannot govern, and
 // keeps what the whole search keeps: whether the plane comes out below the
 // face (what the case then sets governing) and the safety.
