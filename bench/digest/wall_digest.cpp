@@ -628,9 +628,11 @@ int main(int argc, char** argv) {
   SearchDraw draw;
   if (searchers > 0) draw = DrawSearching(random, searchers, rng, source, kind, walls);
   int differ = 0, skipped = 0, refused = 0;
+  size_t run = 0;                        // the walls --only leaves in
   std::map<std::string, int> searching;  // walls run that search the water level, by wall type
   for (const Wall& w : walls) {
     if (!only.empty() && only.find("," + w.name + ",") == std::string::npos) continue;
+    ++run;
     if (!dump.empty() && !w.bytes.empty())
       std::ofstream(dump + "/" + w.name + ".nrv", std::ios::binary) << w.bytes;
     bool searches = false;
@@ -665,8 +667,8 @@ int main(int argc, char** argv) {
     }
   }
   if (compare) {
-    std::cout << differ << " of " << walls.size() - skipped - refused << " walls differ ("
-              << refused << " refused by the input checks and " << skipped
+    std::cout << differ << " of " << run - skipped - refused << " walls differ (" << refused
+              << " refused by the input checks and " << skipped
               << " random walls that cannot be saved not compared)\n";
   }
   if (compare || repeats > 0) {

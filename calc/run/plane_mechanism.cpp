@@ -790,27 +790,35 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
                        best.ok && best.fs >= *face.fs * QuietPlaneMemo::kClear);
 }
 
+namespace {
+
+// The entry of v whose level (levelOf) lies nearest the one given, the later
+// of two as near; null where v is empty.
+template <class T, class LevelOf>
+const T* NearestTo(const std::vector<T>& v, double level, LevelOf levelOf) {
+  const T* nearest = nullptr;
+  for (const T& e : v) {
+    if (!nearest || !(std::fabs(levelOf(e) - level) > std::fabs(levelOf(*nearest) - level)))
+      nearest = &e;
+  }
+  return nearest;
+}
+
+}  // namespace
+
 bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas, double level) const {
   const auto it = cases_.find({part, cas});
   if (it == cases_.end()) return true;
   if (it->second.blunt) return false;
   if (it->second.asked.empty()) return true;
-  const std::pair<double, bool>* nearest = nullptr;
-  for (const auto& a : it->second.asked) {
-    if (!nearest || !(std::fabs(a.first - level) > std::fabs(nearest->first - level))) nearest = &a;
-  }
-  return nearest->second;
+  return NearestTo(it->second.asked, level, [](const auto& a) { return a.first; })->second;
 }
 
 const QuietPlaneMemo::Case::Kept* QuietPlaneMemo::NearestKept(int16_t part, int32_t cas,
                                                               double level) const {
   const auto it = cases_.find({part, cas});
   if (it == cases_.end()) return nullptr;
-  const Case::Kept* nearest = nullptr;
-  for (const Case::Kept& k : it->second.kept) {
-    if (!nearest || !(std::fabs(k.level - level) > std::fabs(nearest->level - level))) nearest = &k;
-  }
-  return nearest;
+  return NearestTo(it->second.kept, level, [](const Case::Kept& k) { return k.level; });
 }
 
 const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part, int32_t cas,
