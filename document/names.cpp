@@ -38,18 +38,17 @@ std::string DoatsuName(EarthPressureMethod code) {
   return "";
 }
 
-std::string TentouMethodName(OverturningCheck code) {
-  switch (code) {
-    case OverturningCheck::kEccentricity:
+std::string TentouMethodName(TentouCheck check) {
+  switch (check) {
+    case TentouCheck::kEccentricity:
       return "偏心量で検討";
-    case OverturningCheck::kSafetyFactor:
+    case TentouCheck::kFactor:
       return "安全率で検討";
-    case OverturningCheck::kBoth:
-      return "偏心量と安全率で検討";
-    case OverturningCheck::kLineOfThrust:
+    case TentouCheck::kDistance:
+      return "合力の作用位置で検討";
+    case TentouCheck::kThrustLine:
+    case TentouCheck::kNotMade:
       return "示力線法により検討";
-    case OverturningCheck::kNotChosen:
-      break;
   }
   return "";
 }

@@ -4,14 +4,18 @@
 #include <string>
 
 #include "document/coded_fields.h"
+#include "document/overturning_check.h"
 
 namespace norva {
 
-std::string WallTypeName(WallKind code);              // WallType
-std::string BackTypeName(BackGround code);            // BackType
-std::string DoatsuName(EarthPressureMethod code);     // Doatsu
-std::string TentouMethodName(OverturningCheck code);  // nTentou
-std::string SisinName(Guideline code);                // Sisin: title of the guideline
-std::string SisinSource(Guideline code);              // Sisin: date of issue and publisher
+std::string WallTypeName(WallKind code);           // WallType
+std::string BackTypeName(BackGround code);         // BackType
+std::string DoatsuName(EarthPressureMethod code);  // Doatsu
+// The overturning check a part makes (TentouCheckOf), as the conditions
+// chapter names it; the lower wall that leaves the line of thrust to the
+// upper wall is named by the line of thrust.
+std::string TentouMethodName(TentouCheck check);
+std::string SisinName(Guideline code);    // Sisin: title of the guideline
+std::string SisinSource(Guideline code);  // Sisin: date of issue and publisher
 
 }  // namespace norva

@@ -8,6 +8,7 @@
 #include "report/members/member_writers.h"
 #include "report/members/prn_fot.h"
 #include "report/stability/stability_writers.h"
+#include "report/summary/summary_writers.h"
 #include "report/water/water_writers.h"
 
 namespace norva {
@@ -16,6 +17,7 @@ namespace norva {
 void RegisterReportWriters() {
   RegisterConditionsWriters();
   RegisterStabilityWriters();
+  RegisterSummaryWriters();
   RegisterWaterWriters();
   RegisterEarthPressureWriters();
   RegisterBearingWriters();

@@ -169,30 +169,32 @@ JudgedLine SafetyLine(const char* name, double value, double allowed) {
   return {std::string(name) + "=" + p.first + p.between + p.second, ok ? kJudgeBlack : kJudgeRed};
 }
 
-JudgedLine EccentricityLine(double E, double Ea, double caseEa, WallKind wall) {
+JudgedLine EccentricityLine(const TentouJudgement& t, double caseEa) {
   // e shows as |e|, the number the verdict holds against B/n (as the result
   // grid does); a heel-side resultant of a block wall passes while reading ">".
-  const bool ok = EccentricityOk(E, Ea, wall);
-  const ShownPair p = Show(IsDisplayable(E) ? std::fabs(E) : E, Ea, 3);
+  const ShownPair p = Show(t.value, t.bound, 3);
   // n = 0 allows no eccentricity: 0, not B over 0; an n the check cannot
-  // take has no B/n to name.
-  const std::string limit =
+  // take has no B/n to name. Off the base |e| is held against B/2.
+  std::string limit =
       caseEa != 0 && UsableEaDivisor(caseEa) ? "B/" + PlainNumber(caseEa) + "=" : "";
-  return {"e=" + p.first + p.between + limit + p.second, ok ? kJudgeBlue : kJudgeRed};
+  if (t.against == TentouBound::kHalfBreadth) limit = "B/2=";
+  return {"e=" + p.first + p.between + limit + p.second, t.ok ? kJudgeBlue : kJudgeRed};
 }
 
 JudgedLine LiftedLine() { return {kLiftedCell, kJudgeRed}; }
 
-JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa) {
-  const double l = ResultantDistanceLimit(Breadth, Ea);
-  const bool ok = ResultantDistanceOk(D, Breadth, Ea);
+JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double caseEa) {
+  const ShownRelation shown = ShowRelation(t.value, t.bound, 3);
+  const std::string d =
+      "d=" + DisplayNumber(t.value, DecimalPattern(shown.firstDecimals)) + Between(shown.relation);
+  const uint32_t color = t.ok ? kJudgeBlue : kJudgeRed;
+  // Beyond the heel: d against the base width.
+  if (t.against == TentouBound::kBreadth)
+    return {d + "B=" + DisplayNumber(t.bound, DecimalPattern(shown.secondDecimals)), color};
   // l with the terms it is worked from: L=1.800/2-1.800/6=0.600.
-  const ShownRelation shown = ShowRelation(D, l, 3);
-  const PrintedBreadthLimit limit =
-      PrintBreadthLimit(BreadthLimitForm::kDistance, Breadth, caseEa, l, shown.secondDecimals);
-  return {"d=" + DisplayNumber(D, DecimalPattern(shown.firstDecimals)) + Between(shown.relation) +
-              DistanceLimitLine(limit),
-          ok ? kJudgeBlue : kJudgeRed};
+  const PrintedBreadthLimit limit = PrintBreadthLimit(BreadthLimitForm::kDistance, Breadth, caseEa,
+                                                      t.bound, shown.secondDecimals);
+  return {d + DistanceLimitLine(limit), color};
 }
 
 double DrawDataSummary(Canvas& s, const CDocument* doc, double height) {
@@ -306,14 +308,13 @@ CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r, const CKajyuCas
   if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
   const auto cause = [&](ResultCheck c) { return CheckWithoutValueCause(doc, part, j, c); };
-  // Where the overturning line is the eccentricity's (DrawOverturning).
-  const bool eccentricity = GroundTentouCheck(doc) == TentouCheck::kEccentricity;
-  if (eccentricity && EccentricityPosition(r.E, r.Ea) == EccentricitySide::kHeel &&
-      EccentricityOk(r.E, r.Ea, doc.Wall()))
-    n.heel = kHeelSideOverturningOk;
-  const OverturningCheck over = doc.Overturning();
-  if (over == OverturningCheck::kBoth || over == OverturningCheck::kLineOfThrust)
+  const TentouJudgement t = JudgeTentou(doc, part, r);
+  if (t.heelSide) n.heel = kHeelSideOverturningOk;
+  if (t.offBase) {
+    n.overturning = kOffBaseOut;
+  } else if (OverturningResultCheck(doc, part) == ResultCheck::kThrustLine) {
     n.overturning = cause(ResultCheck::kThrustLine);
+  }
   if (doc.ChkSlide == 1 && !SlideOmitted(r.Fs, r.SgmH) && !IsDisplayable(r.Fs))
     n.slide = cause(ResultCheck::kSliding);
   n.reaction = cause(ResultCheck::kReaction);
@@ -462,16 +463,21 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa, const Cas
     pen.n += 1;
     return;
   }
-  switch (GroundTentouCheck(doc)) {
+  const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+  switch (t.check) {
     case TentouCheck::kDistance:
-      pen.Judged(x, pen.n, LeaningLine(r.D, r.Breadth, r.Ea, caseEa));
+      pen.Judged(x, pen.n, LeaningLine(t, r.Breadth, caseEa));
       break;
     case TentouCheck::kEccentricity:
-      pen.Judged(x, pen.n, EccentricityLine(r.E, r.Ea, caseEa, doc.Wall()));
+      pen.Judged(x, pen.n, EccentricityLine(t, caseEa));
       break;
-    case TentouCheck::kFactor:
-      pen.Judged(x, pen.n, SafetyLine("Fm", r.Fm, r.Fma));
+    case TentouCheck::kFactor: {
+      // A factor that passes a resultant off the base fails all the same.
+      JudgedLine line = SafetyLine("Fm", t.value, t.bound);
+      if (!t.ok) line.color = kJudgeRed;
+      pen.Judged(x, pen.n, line);
       break;
+    }
     case TentouCheck::kThrustLine:
       pen.Judged(x, pen.n, ThrustLine(r.Xd, r.Xh));
       break;

@@ -4,6 +4,7 @@
 // Both draw on a Canvas, so they can be checked without a screen.
 #include <string>
 
+#include "calc/stability/verdicts.h"
 #include "document/coded_fields.h"
 #include "drawing/base/canvas.h"
 
@@ -56,9 +57,12 @@ struct JudgedLine {
 };
 JudgedLine ThrustLine(double Xd, double Xh);
 JudgedLine SafetyLine(const char* name, double value, double allowed);
-JudgedLine EccentricityLine(double E, double Ea, double caseEa, WallKind wall);
-// caseEa: the case's divisor of the allowed eccentricity (Ea = B / caseEa).
-JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa);
+// The eccentricity's and the distance's lines of an overturning judgement
+// (JudgeTentou); caseEa: the case's divisor of the allowed eccentricity
+// (Ea = B / caseEa), Breadth: the base width the distance's L is worked from.
+// Off the base they hold |e| against B/2 and d against B.
+JudgedLine EccentricityLine(const TentouJudgement& t, double caseEa);
+JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double caseEa);
 // The overturning, ground-reaction and bearing line of a wall its loads lift
 // (ΣV <= 0): kLiftedCell in red. The case's reason (kStabReasonLifted) stands
 // in red under its label, wrapped to the panel; so does, for a case whose

@@ -56,24 +56,81 @@ double ResultantDistanceLimit(double Breadth, double Ea) {
 }
 
 bool ResultantDistanceOk(double D, double Breadth, double Ea) {
-  return PassesLowerBound(D, ResultantDistanceLimit(Breadth, Ea));
+  return PassesLowerBound(D, ResultantDistanceLimit(Breadth, Ea)) &&
+         ResultantSide(D, Breadth) == BaseSide::kOn;
 }
 
-bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r) {
-  if (WallLifted(r.SgmV)) return false;
-  switch (TentouCheckOf(doc, part)) {
+BaseSide ResultantSide(double D, double Breadth) {
+  if (!IsComputedResult(D) || !IsComputedResult(Breadth) || !(Breadth > 0))
+    return BaseSide::kNotComputed;
+  if (D < 0) return BaseSide::kBeyondToe;
+  return D > Breadth ? BaseSide::kBeyondHeel : BaseSide::kOn;
+}
+
+namespace {
+
+// The check's value against its own limit, by its own rule.
+TentouJudgement ByOwnRule(const CDocument& doc, TentouCheck check, const CAntRes& r) {
+  TentouJudgement j;
+  j.check = check;
+  switch (check) {
     case TentouCheck::kThrustLine:
-      return ThrustLineOk(r.Xh, r.Xd);
+      j.value = r.Xh;
+      j.bound = r.Xd;
+      j.ok = ThrustLineOk(r.Xh, r.Xd);
+      break;
     case TentouCheck::kFactor:
-      return PassesLowerBound(r.Fm, r.Fma);
+      j.value = r.Fm;
+      j.bound = r.Fma;
+      j.ok = PassesLowerBound(r.Fm, r.Fma);
+      break;
     case TentouCheck::kDistance:
-      return ResultantDistanceOk(r.D, r.Breadth, r.Ea);
+      j.value = r.D;
+      j.bound = ResultantDistanceLimit(r.Breadth, r.Ea);
+      j.ok = PassesLowerBound(r.D, j.bound);
+      break;
     case TentouCheck::kEccentricity:
-      return EccentricityOk(r.E, r.Ea, doc.Wall());
+      j.value = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
+      j.bound = r.Ea;
+      j.ok = EccentricityOk(r.E, r.Ea, doc.Wall());
+      j.heelSide = j.ok && EccentricityPosition(r.E, r.Ea) == EccentricitySide::kHeel;
+      break;
     case TentouCheck::kNotMade:
       break;
   }
-  return true;
+  return j;
+}
+
+}  // namespace
+
+TentouJudgement JudgeTentou(const CDocument& doc, int16_t part, const CAntRes& r) {
+  TentouJudgement j = ByOwnRule(doc, TentouCheckOf(doc, part), r);
+  if (j.check == TentouCheck::kNotMade) return j;
+  if (WallLifted(r.SgmV)) {
+    j.lifted = true;
+    j.ok = false;
+    j.heelSide = false;
+    return j;
+  }
+  // The line of thrust is judged on the masonry above the base section.
+  if (j.check == TentouCheck::kThrustLine || !j.ok) return j;
+  const BaseSide side = ResultantSide(r.D, r.Breadth);
+  if (side != BaseSide::kBeyondToe && side != BaseSide::kBeyondHeel) return j;
+  j.ok = false;
+  j.offBase = true;
+  j.heelSide = false;
+  if (side == BaseSide::kBeyondHeel && j.check == TentouCheck::kDistance) {
+    j.against = TentouBound::kBreadth;
+    j.bound = r.Breadth;
+  } else if (j.check == TentouCheck::kEccentricity) {
+    j.against = TentouBound::kHalfBreadth;
+    j.bound = r.Breadth / 2;
+  }
+  return j;
+}
+
+bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r) {
+  return JudgeTentou(doc, part, r).ok;
 }
 
 SlideVerdict JudgeSlide(double Fs, double Fsa) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "document/coded_fields.h"
+#include "document/nulls.h"
 #include "document/overturning_check.h"
 
 namespace norva {
@@ -57,9 +58,54 @@ inline constexpr const char* kLiftedCell = "ΣV≦0";
 // ---- Overturning --------------------------------------------------------------
 // Which check a wall part makes is TentouCheckOf's (document/overturning_check.h).
 
-// The verdict of that check on result r, as the stability chapter prints it:
-// a wall its loads lift fails, a value not computed never passes. True where
-// no check is made.
+// Where the resultant lies against its base of width Breadth, by its distance
+// D from the toe: on it (0 <= D <= Breadth, the edges included), beyond the
+// toe (D < 0) or beyond the heel (D > Breadth). kNotComputed where D or the
+// width was not computed, or the width is not positive.
+enum class BaseSide { kOn, kBeyondToe, kBeyondHeel, kNotComputed };
+BaseSide ResultantSide(double D, double Breadth);
+
+// A resultant off its base has no ground to stand on: the overturning check
+// of the part on the ground (the safety factor, the distance, the
+// eccentricity) fails for it whatever its own numbers say. Where they would
+// pass it, every display says so: in its line (kOffBaseWords, in brackets)
+// or as the check's reason (kOffBaseOut).
+inline constexpr const char* kOffBaseWords = "合力の作用位置が基礎外";
+inline constexpr const char* kOffBaseOut = "合力の作用位置が基礎外となるため、OUT。";
+
+// The bound a display holds the check's value against.
+enum class TentouBound {
+  kLimit,        // the check's own: X', Fma, L = B/2 - B/n, B/n
+  kBreadth,      // the distance d against the base width B: the resultant beyond the heel
+  kHalfBreadth,  // |e| against B/2: beyond the heel, where a masonry face passes B/n
+};
+
+// The overturning check of wall part `part` on result r, as every display
+// shows it (the stability chapter's check and summary table, the results
+// screen's grid and page, the summary panel).
+struct TentouJudgement {
+  TentouCheck check = TentouCheck::kNotMade;
+  // The value and its bound: Xh and X', Fm and Fma, d and L (or B), |e| and
+  // B/n (or B/2); kNullBox where not computed, or where no check is made.
+  double value = kNullBox;
+  double bound = kNullBox;
+  TentouBound against = TentouBound::kLimit;
+  bool ok = true;  // true where no check is made
+  // The loads lift the wall (WallLifted): the check fails for
+  // kStabReasonLifted, whatever its numbers.
+  bool lifted = false;
+  // The numbers pass but the resultant lies off the base: the check fails
+  // for kOffBaseOut.
+  bool offBase = false;
+  // An eccentricity beyond B/n on the heel side that a masonry face passes
+  // (kHeelSideOverturningOk).
+  bool heelSide = false;
+};
+TentouJudgement JudgeTentou(const CDocument& doc, int16_t part, const CAntRes& r);
+
+// The verdict of that check on result r: a wall its loads lift fails, a
+// resultant off the base fails, a value not computed never passes. True
+// where no check is made.
 bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r);
 
 // Line of thrust: its base position Xh must not pass the middle third Xd.
@@ -74,12 +120,14 @@ EccentricitySide EccentricityPosition(double E, double Ea);
 // Within the allowed eccentricity the wall passes. Beyond it towards the heel,
 // a wall with a masonry face (HasBlockMasonry) does not overturn: a block wall
 // and the lower wall of a mixed wall (the only part of it judged by
-// eccentricity) pass, others fail.
+// eccentricity) pass, others fail. The eccentricity's rule alone: a resultant
+// beyond the heel and off the base fails all the same (JudgeTentou).
 bool EccentricityOk(double E, double Ea, WallKind wall);
 
 // Leaning wall under road earthworks: the resultant's distance D from the toe
-// must reach L = Breadth / 2 - Ea. L is kNullBox when Breadth or Ea was not
-// computed.
+// must reach L = Breadth / 2 - Ea, and the resultant lie on the base:
+// L <= D <= Breadth, and D >= 0 where an n under 2 puts L below 0. L is
+// kNullBox when Breadth or Ea was not computed.
 double ResultantDistanceLimit(double Breadth, double Ea);
 bool ResultantDistanceOk(double D, double Breadth, double Ea);
 

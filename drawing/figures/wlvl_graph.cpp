@@ -71,12 +71,6 @@ bool DrawFrameAndCurve(cDraw& canvas, const WlvlGraph& g) {
 
 }  // namespace
 
-void DrawWlvlGraph(const CDocument& /*doc*/, cDraw& canvas, const CWlvlCalc& study) {
-  const WlvlGraph g = MakeWlvlGraph(study);
-  if (!DrawFrameAndCurve(canvas, g)) return;
-  if (g.least >= 0) DrawGraphMark(canvas, g.axes, g.points[g.least], true);
-}
-
 void DrawWlvlGraph(const CDocument& /*doc*/, cDraw& canvas, const CWlvlCalc& study,
                    const WlvlMarks& marks) {
   const WlvlGraph g = MakeWlvlGraph(study);

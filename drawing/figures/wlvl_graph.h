@@ -2,14 +2,14 @@
 // The water-level graph of the critical water-level study of one load case:
 // the sliding safety factor Fs (horizontal) against the water level
 // (vertical), a polyline through the studied points in their stored order,
-// the first point of least Fs marked by a white circle with dotted leaders to
-// both axes. Axes as graph_axes.h lays them out; titles "滑動安全率" and
+// the level the case is worked at and the case's own least marked
+// (WlvlMarks). Axes as graph_axes.h lays them out; titles "滑動安全率" and
 // "水位 (m)".
 //
 // Callers: the critical-level window frmWlvl (the case chosen in its list, on
-// its graph canvas, with the marks it names, WlvlMarks) and the stability
-// chapter (a ReportPicture of kWlvlGraphReportWidthMm ×
-// kWlvlGraphReportHeightMm saved as SVG).
+// its graph canvas) and the stability chapter (a ReportPicture of
+// kWlvlGraphReportWidthMm × kWlvlGraphReportHeightMm saved as SVG), both with
+// the marks WlvlAutoMarks gives (report/stability/prn_wlvl_auto.h).
 //
 //   Fs axis      the fine rounded bounds of the least and largest Fs, then
 //                widened by a twentieth of their distance on each side; five
@@ -45,21 +45,19 @@ struct WlvlGraph {
 
 WlvlGraph MakeWlvlGraph(const CWlvlCalc& study);
 
-// Clears the canvas and draws the graph of the study. A canvas without a
-// surface: nothing happens. A study without usable points: the canvas is
-// left cleared and empty. The document is not read.
-void DrawWlvlGraph(const CDocument& doc, cDraw& canvas, const CWlvlCalc& study);
-
-// The points a window marks in place of the first least Fs: the level the
-// case is worked at, a filled circle on its point with dotted leaders to both
-// axes, or where the case has no usable point at that level a dotted line
-// across the graph at it (none outside the level axis); and a point of its
-// own (level and Fs, the white circle with its leaders), drawn where it is
-// on the curve and not the point worked at.
+// The points the graph marks: the level the case is worked at, a filled
+// circle on its point with dotted leaders to both axes, or where the case
+// has no usable point at that level a dotted line across the graph at it
+// (none outside the level axis); and a point of its own (level and Fs, the
+// white circle with its leaders), drawn where it is on the curve and not the
+// point worked at.
 struct WlvlMarks {
   double worked = 0;
   std::optional<DPoint> own;  // X = Fs, Y = level
 };
+// Clears the canvas and draws the graph of the study with its marks. A
+// canvas without a surface: nothing happens. A study without usable points:
+// the canvas is left cleared and empty. The document is not read.
 void DrawWlvlGraph(const CDocument& doc, cDraw& canvas, const CWlvlCalc& study,
                    const WlvlMarks& marks);
 

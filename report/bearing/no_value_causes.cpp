@@ -70,6 +70,7 @@ std::string CheckWithoutValueCause(const CDocument& doc, int16_t part, int32_t i
   if (!r || !CaseWithoutValuesCause(doc, part, i).empty()) return "";
   switch (check) {
     case ResultCheck::kThrustLine:
+      if (TentouCheckOf(doc, part) == TentouCheck::kNotMade) return kThrustLineUpperOnly;
       if ((IsComputedResult(r->Xh) && IsComputedResult(r->Xd)) || r->ThrustLine.stored) return "";
       return std::string(kThrustLineNotFormed) + "、示力線法による検討は行っていない。";
     case ResultCheck::kOverturning:
@@ -84,6 +85,16 @@ std::string CheckWithoutValueCause(const CDocument& doc, int16_t part, int32_t i
       return SpringsCause(*r);
   }
   return "";
+}
+
+ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part) {
+  switch (TentouCheckOf(doc, part)) {
+    case TentouCheck::kThrustLine:
+    case TentouCheck::kNotMade:
+      return ResultCheck::kThrustLine;
+    default:
+      return ResultCheck::kOverturning;
+  }
 }
 
 std::string WithoutValueCause(const CDocument& doc, int16_t part, int32_t i, ResultCheck check) {

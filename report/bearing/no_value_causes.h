@@ -37,9 +37,15 @@ std::string CaseWithoutValuesCause(const CDocument& doc, int16_t part, int32_t i
 // The checks the screens show per case.
 enum class ResultCheck { kThrustLine, kOverturning, kSliding, kReaction, kBearing };
 
+// Which of those the overturning check of wall part `part` is, as
+// TentouCheckOf decides it: the line of thrust where the part is checked by
+// it or leaves it to the upper wall, else kOverturning.
+ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part);
+
 // Why check `check` of case i of wall part `part` has no value, where the
 // case itself has a value (CaseWithoutValuesCause empty): the line of thrust
-// not formed (kThrustLineNotFormed), the sliding section's note
+// left to the upper wall (kThrustLineUpperOnly) or not formed
+// (kThrustLineNotFormed), the sliding section's note
 // (SlideNotWorkedNote), the resultant outside the base for the reaction, the
 // allowable on the effective width and a keyed base's resistance read from
 // the reaction (kOutsideBaseNotComputable), the springs' reason for the

@@ -9,6 +9,7 @@
 #include "document/back_face.h"
 #include "document/document.h"
 #include "document/names.h"
+#include "document/overturning_check.h"
 #include "document/report_format.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
@@ -134,9 +135,12 @@ void PrnJyoukenStability(PrnFile& f, const CDocument& doc) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H2>安定計算</H2>");
-  f.Line("転倒に対する検討　　　 ： @", {TentouMethodName(doc.Overturning())});
+  // The check the part on the ground makes, as every page of the check
+  // names it.
+  const TentouCheck check = GroundTentouCheck(doc);
+  f.Line("転倒に対する検討　　　 ： @", {TentouMethodName(check)});
   f.Empty();
-  if (doc.Overturning() != OverturningCheck::kLineOfThrust) {
+  if (check != TentouCheck::kThrustLine && check != TentouCheck::kNotMade) {
     f.Line("滑動に対する検討　　　 ： 前面受働土圧を@",
            {doc.nJyudo == 0 ? "考慮しない" : "考慮する"});
     f.Empty();

@@ -72,10 +72,12 @@ void MethodFactor(PrnFile& f) {
 
 void MethodDistance(PrnFile& f) {
   f.Line(
-      "次式のとおり、底面つま先から荷重の合力の作用位置までの距離dが許容距離L以上であることを照査"
-      "する。");
+      "次式のとおり、底面つま先から荷重の合力の作用位置までの距離dが許容距離L以上、かつ底面幅B"
+      "以下であることを照査する。合力の作用位置が基礎外となる場合（d＞B、d＜0）はOUTとする。");
   f.Empty();
-  f.Line("　<math>d &sp;≧&sp; L &sp;=&sp; <box>B<over>2</box> - <box>B<over>n</box></math>");
+  f.Line(
+      "　<math>B &sp;≧&sp; d &sp;≧&sp; L &sp;=&sp; <box>B<over>2</box> - <box>B<over>n</box>"
+      "</math>");
   f.Empty();
   f.Line("　ここに、d　：底面つま先から荷重の合力の作用点までの距離 (m)");
   f.Line("　　　　　L　：許容距離 (m)");
@@ -114,14 +116,31 @@ void MethodThrustLine(PrnFile& f, const CDocument& doc, const std::string& folde
   f.Line("ブロック積みの限界高さはX'=X<sub>h</sub>となる擁壁高 H を収束計算により算出する。");
 }
 
-void CaseFactor(PrnFile& f, const CAntRes& r) {
+// "（合力の作用位置が基礎外）" after the numbers of a check that its resultant
+// off the base fails; empty otherwise.
+std::string OffBaseNote(const TentouJudgement& t) {
+  return t.offBase ? std::string("　（") + kOffBaseWords + "）" : std::string();
+}
+
+void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   // Fm with three decimals, Fma with two.
-  const Judged j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma),
-                         PassesLowerBound(r.Fm, r.Fma), {r.Fm, 2, 3}, {r.Fma, 2, 2}, kAtLeastMarks);
+  const Judged j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, {r.Fm, 2, 3},
+                         {r.Fma, 2, 2}, kAtLeastMarks);
   f.Empty();
   f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>####.##<over>####.##</box>=" +
-             j.first + "&nbsp;@&nbsp;" + j.second + "　　→　@</math>",
+             j.first + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>",
          {r.SgmMr, r.SgmMo, r.Fm, j.mark, r.Fma, j.verdict});
+  // The factor passes, the place of the resultant does not: d as the force
+  // sums print it, beside the base it leaves.
+  if (!t.offBase) return;
+  if (ResultantSide(r.D, r.Breadth) == BaseSide::kBeyondToe) {
+    const Judged d = Judge(true, false, {r.D, 2, 3}, {0.0, 1, 0}, kAtLeastMarks);
+    f.Line("　　<math>d=" + d.first + "&sp;(m) ＜ 0</math>", {r.D});
+    return;
+  }
+  const Judged d = Judge(true, false, {r.D, 2, 3}, {r.Breadth, 2, 3}, kAtMostMarks);
+  f.Line("　　<math>d=" + d.first + "&sp;(m) @ B=" + d.second + "&sp;(m)</math>",
+         {r.D, d.mark, r.Breadth});
 }
 
 // A printed operand right-aligned as a "#" mask of `width` would print it
@@ -136,11 +155,20 @@ std::string BreadthShown(const PrintedBreadthLimit& p) {
 }
 std::string DivisorShown(const PrintedBreadthLimit& p) { return Aligned(p.divisor, 2); }
 
-void CaseDistance(PrnFile& f, const CKajyuCase* k, const CAntRes& r) {
-  const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
-  const Judged j =
-      Judge(IsComputedResult(r.D) && IsComputedResult(L), ResultantDistanceOk(r.D, r.Breadth, r.Ea),
-            {r.D, 2, 3}, {L, 2, 3}, kAtLeastMarks);
+// A resultant beyond the heel: d against the base width, and why.
+void CaseDistanceBeyondHeel(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
+  const Judged j = Judge(true, false, {t.value, 2, 3}, {t.bound, 2, 3}, kAtMostMarks);
+  f.Empty();
+  f.Line("　<math>d=" + j.first + "&sp;(m) @ B=" + j.second + "&sp;(m)" + OffBaseNote(t) +
+             "　　→　@</math>",
+         {r.D, j.mark, t.bound, j.verdict});
+}
+
+void CaseDistance(PrnFile& f, const CKajyuCase* k, const CAntRes& r, const TentouJudgement& t) {
+  if (t.against == TentouBound::kBreadth) return CaseDistanceBeyondHeel(f, r, t);
+  const double L = t.bound;
+  const Judged j = Judge(IsComputedResult(r.D) && IsComputedResult(L), t.ok, {r.D, 2, 3}, {L, 2, 3},
+                         kAtLeastMarks);
   const PrintedBreadthLimit p = PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth,
                                                   k ? k->Ea : kNullBox, L, MaskDecimals(j.second));
   // L = B/2 - B/n with its values; B/2 alone where n is 0.
@@ -154,21 +182,27 @@ void CaseDistance(PrnFile& f, const CKajyuCase* k, const CAntRes& r) {
     }
   }
   f.Empty();
-  f.Line("　<math>d=" + j.first + "&sp;(m) @ " + limit + "=" + j.second + "&sp;(m)　　→　@</math>",
+  f.Line("　<math>d=" + j.first + "&sp;(m) @ " + limit + "=" + j.second + "&sp;(m)" +
+             OffBaseNote(t) + "　　→　@</math>",
          {r.D, j.mark, L, j.verdict});
 }
 
-void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, const CAntRes& r) {
-  const EccentricitySide side = EccentricityPosition(r.E, r.Ea);
-  const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
-  const char* okText = side == EccentricitySide::kHeel ? kHeelSideOverturningOk : "OK";
-  const Judged j =
-      Judge(side != EccentricitySide::kNotComputed, EccentricityOk(r.E, r.Ea, doc.Wall()),
-            {absE, 2, 3}, {r.Ea, 2, 3}, kAtMostMarks, okText);
+void CaseEccentricity(PrnFile& f, const CKajyuCase* k, const CAntRes& r, const TentouJudgement& t) {
+  const double absE = t.value;
+  const char* okText = t.heelSide ? kHeelSideOverturningOk : "OK";
+  const Judged j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.ok,
+                         {absE, 2, 3}, {t.bound, 2, 3}, kAtMostMarks, okText);
+  f.Empty();
+  if (t.against == TentouBound::kHalfBreadth) {
+    // Beyond the heel and off the base, which a masonry face does not pass.
+    f.Line("　<math>|e|=" + j.first + "&sp;(m) @ <box>B<over>2</box>=" + j.second + "&sp;(m)" +
+               OffBaseNote(t) + "　　→　@</math>",
+           {absE, j.mark, t.bound, j.verdict});
+    return;
+  }
   const PrintedBreadthLimit p =
       PrintBreadthLimit(BreadthLimitForm::kEccentricity, r.Breadth, k ? k->Ea : kNullBox, r.Ea,
                         MaskDecimals(j.second));
-  f.Empty();
   if (!p.operands || p.divisor.empty()) {
     // No eccentricity is allowed (n = 0): 0, not B over 0; or B/n has no
     // values to print.
@@ -258,6 +292,16 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
   }
 }
 
+// Whether a case of wall part `part` fails its check for the resultant off
+// the base alone.
+bool AnyOffBase(const CDocument& doc, int16_t part) {
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
+    if (r && JudgeTentou(doc, part, *r).offBase) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
@@ -277,7 +321,7 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
                  : "転倒に対する検討");
   if (check == TentouCheck::kNotMade) {
     f.Empty();
-    f.Line("示力線法による検討は上部擁壁について行うため、下部擁壁の示力線は計算していない。");
+    f.Line(kThrustLineUpperOnly);
     PrnBlockClose(f);
     return;
   }
@@ -297,6 +341,15 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
       break;
     case TentouCheck::kNotMade:
       break;
+  }
+  if (check != TentouCheck::kDistance && AnyOffBase(doc, part)) {
+    // The factor, or beyond the heel a masonry face's eccentricity, passes a
+    // resultant that the base does not hold.
+    f.Empty();
+    f.Line(
+        "ただし、合力の作用位置が基礎外となる場合（底面つま先から合力の作用位置までの距離 d が "
+        "d＞B、"
+        "d＜0）はOUTとする。");
   }
   PrnBlockClose(f);
 }
@@ -334,15 +387,16 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
     PrnBlockClose(f);
     return;
   }
+  const TentouJudgement t = JudgeTentou(doc, part, r);
   switch (check) {
     case TentouCheck::kFactor:
-      CaseFactor(f, r);
+      CaseFactor(f, r, t);
       break;
     case TentouCheck::kDistance:
-      CaseDistance(f, k.get(), r);
+      CaseDistance(f, k.get(), r, t);
       break;
     case TentouCheck::kEccentricity:
-      CaseEccentricity(f, doc, k.get(), r);
+      CaseEccentricity(f, k.get(), r, t);
       break;
     case TentouCheck::kThrustLine:
       CaseThrustLine(f, doc, i, folder, in.thrustLineOutline, r);

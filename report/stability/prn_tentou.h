@@ -21,6 +21,11 @@ struct ChapterInput;
 // would fall back onto its backfill. The result panel gives it too.
 inline constexpr const char* kHeelSideOverturningOk = "背面側への転倒故、OK";
 
+// Why the lower wall of a mixed wall has no line of thrust where the line of
+// thrust is chosen: the method's line says it, and every display of the check.
+inline constexpr const char* kThrustLineUpperOnly =
+    "示力線法による検討は上部擁壁について行うため、下部擁壁の示力線は計算していない。";
+
 // The cause a line-of-thrust section gives where the check of a case whose
 // force sums were formed stored no line (its base section had no resultant
 // to place, or a load above it could not be formed).

@@ -48,6 +48,14 @@ WlvlLeast WlvlAutoLeast(const CDocument& doc, const CWlvlCalc& rec) {
   return least;
 }
 
+WlvlMarks WlvlAutoMarks(const CDocument& doc, const CWlvlCalc& rec) {
+  WlvlMarks m;
+  m.worked = doc.WatFH(rec.bQuake != 0 ? 1 : 0);
+  const WlvlLeast least = WlvlAutoLeast(doc, rec);
+  if (IsWlvlCandidate(least.fs)) m.own = DPoint{least.fs, least.level};
+  return m;
+}
+
 double WlvlFsAt(const CWlvlCalc& rec, double level) {
   for (int32_t j = 0; j < rec.Count(); ++j)
     if (rec.Wlvl(j) == level) return rec.Fs(j);
@@ -188,7 +196,7 @@ void PrnWlvlAuto(PrnFile& f, const CDocument& doc, int32_t i, const std::string&
   if (!rec) return;
 
   ReportPicture picture(kAnteiFigureWidth, kAnteiFigureHeight);
-  DrawWlvlGraph(doc, picture.Draw(), *rec);
+  DrawWlvlGraph(doc, picture.Draw(), *rec, WlvlAutoMarks(doc, *rec));
   const std::string path = PrnSaveFigure(picture, folder, "WlvlAuto" + FormatPattern(i, "000"));
   const WlvlLeast least = WlvlAutoLeast(doc, *rec);
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);

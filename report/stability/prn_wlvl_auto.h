@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/figures/wlvl_graph.h"
+
 namespace norva {
 
 class CDocument;
@@ -24,6 +26,12 @@ struct WlvlLeast {
 };
 WlvlLeast WlvlAutoLeast(const CDocument& doc, const CWlvlCalc& rec);
 
+// What the water-level graph of the record marks, in the report and in the
+// critical-level window alike: the level the case is worked at, its state's
+// critical level (WatFH), and the case's own least (WlvlAutoLeast) where it
+// has a factor at any level.
+WlvlMarks WlvlAutoMarks(const CDocument& doc, const CWlvlCalc& rec);
+
 // The factor the search sampled for the record's case at `level` (every case
 // of a state is sampled at the level its state keeps, WatFH); kNullBox where
 // the record has none there.
@@ -31,16 +39,15 @@ double WlvlFsAt(const CWlvlCalc& rec, double level);
 
 // The section of load case i (called for every case with water, reported or
 // not); notFirst false writes the section heading and its two sentences. The
-// graph is saved as <folder>/WlvlAuto<iii>.svg (ReportError when it cannot
-// be). A case without a water-level record writes nothing. Below the case's
-// least factor, what the search stored (CWlvlCalc): the level the case is
-// worked at, its state's, with the case whose least factor it is and that
-// factor; where that case's wall lifts at the sampled level next to it, that
-// its factor is the one just before the wall lifts (with ΣV there); the
-// case's own factor there where its own least lies elsewhere, or, where it
-// has none there, the run left out that holds the level; the crest where no
-// level of the state had a factor. Then the levels left out for the case, by
-// cause (the reasons the run gave as it gave them).
+// graph, with the marks of WlvlAutoMarks, is saved as
+// <folder>/WlvlAuto<iii>.svg (ReportError when it cannot be). A case without a water-level record
+// writes nothing. Below the case's least factor, what the search stored (CWlvlCalc): the level the
+// case is worked at, its state's, with the case whose least factor it is and that factor; where
+// that case's wall lifts at the sampled level next to it, that its factor is the one just before
+// the wall lifts (with ΣV there); the case's own factor there where its own least lies elsewhere,
+// or, where it has none there, the run left out that holds the level; the crest where no level of
+// the state had a factor. Then the levels left out for the case, by cause (the reasons the run gave
+// as it gave them).
 void PrnWlvlAuto(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                  bool notFirst);
 

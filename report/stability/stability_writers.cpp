@@ -1,7 +1,6 @@
 #include "report/stability/stability_writers.h"
 
 #include "report/driver/report_writers.h"
-#include "report/stability/prn_antei_list.h"
 #include "report/stability/prn_force_sum.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/prn_loads.h"
@@ -23,8 +22,6 @@ void RegisterStabilityWriters() {
   w.PrnTentouCase = static_cast<void (*)(PrnFile&, const CDocument&, int32_t, const ChapterInput&)>(
       PrnTentouCase);
   w.PrnWlvlAuto = PrnWlvlAuto;
-  w.PrnAnteiListUpper = PrnAnteiListUpper;
-  w.PrnAnteiList = PrnAnteiList;
 }
 
 }  // namespace norva

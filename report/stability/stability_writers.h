@@ -1,7 +1,7 @@
 #pragma once
 // The stability chapter's own sections (weights, horizontal and other loads,
-// force sums, overturning, critical water level, summary tables), put into
-// the report's writer registry.
+// force sums, overturning, critical water level), put into the report's
+// writer registry; its summary tables are report/summary's.
 
 namespace norva {
 

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/run/member_run.h"
 #include "calc/run/recalc_case.h"
@@ -15,6 +17,7 @@
 #include "report/driver/report_chapters.h"
 #include "report/driver/report_writers.h"
 #include "screens/report/f_print_style.h"
+#include "screens/rules/report/prn_sel_rules.h"
 #include "screens/rules/results/user_slip_angle.h"
 #include "shell/calculation.h"
 #include "shell/qt_message_sink.h"
@@ -46,7 +49,7 @@ frmPrnSel::frmPrnSel(QWidget* owner)
       env_(ShellReportEnv()) {
   setObjectName("frmPrnSel");
   setModal(true);
-  stabilityRun = [](CDocument& d) { return CalculateWithProgress(d); };
+  stabilityRun = [](CDocument& d, std::string* whyNot) { return CalculateWithProgress(d, whyNot); };
   recalcCase = ReCalcCase;
   styleDialog = [](const std::string& dir, QWidget* o) { ShowPrintStyleForm(dir, o); };
 
@@ -61,6 +64,10 @@ frmPrnSel::frmPrnSel(QWidget* owner)
     boxes_.emplace_back(b, &r);
   }
   chkInpdata = boxes_.front().first;
+  lblNoResults = new QLabel(this);
+  lblNoResults->setObjectName("lblNoResults");
+  lblNoResults->setWordWrap(true);
+  lblNoResults->setVisible(false);
   for (size_t c = 0; c < chapters.size(); ++c) BuildChapter(chapters[c], static_cast<int>(c));
 
   auto button = [this](const QString& text) { return new QPushButton(text, this); };
@@ -91,6 +98,7 @@ frmPrnSel::frmPrnSel(QWidget* owner)
   lower->addWidget(cmdOK);
   lower->addWidget(cmdCancel);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblNoResults);
   for (const auto& [b, r] : boxes_) layout->addWidget(b);
   layout->addLayout(grid, 1);
   layout->addLayout(lower);
@@ -168,8 +176,9 @@ void frmPrnSel::SetDoc(CDocument& doc) {
   // Stale results of a run that could not finish are never reported; results
   // of a whole run on the inputs as they are now need no second run.
   const std::vector<FixedSlipAngle> fixed = FixedSlipAngles(doc);
+  std::string whyNot;
   const bool stability =
-      doc.bInpSt(4) != 0 && (ResultsCurrent(doc) || !stabilityRun || stabilityRun(doc));
+      doc.bInpSt(4) != 0 && (ResultsCurrent(doc) || !stabilityRun || stabilityRun(doc, &whyNot));
   // The run searched every wedge again: what is printed is not what the
   // results screen showed for a fixed angle, unless the user goes on.
   if (stability && !fixed.empty() && FixedSlipAngles(doc).empty() &&
@@ -185,10 +194,13 @@ void frmPrnSel::SetDoc(CDocument& doc) {
   const bool results = doc.bInpSt(5) != 0 || stability;
   if (results) RunMemberChecks(doc);
   // A chapter the program has no writer for cannot be chosen.
+  std::vector<std::string> wanting;  // the chapters closed for want of results
   auto can = [&](const ReportChapter& r) {
     const bool computed = r.needs == ChapterNeeds::kNothing ||
                           (r.needs == ChapterNeeds::kStability ? stability : results);
-    return computed && ChapterAvailable(r, doc) && ChapterHasWriter(r, w);
+    const bool offered = ChapterAvailable(r, doc) && ChapterHasWriter(r, w);
+    if (offered && !computed) wanting.emplace_back(r.caption);
+    return computed && offered;
   };
   for (const auto& [b, r] : boxes_) b->setEnabled(can(*r));
   for (Chapter& ch : chapters) {
@@ -198,6 +210,9 @@ void frmPrnSel::SetDoc(CDocument& doc) {
     ch.ls->setEnabled(on);
     if (on) FillCases(ch.ls);
   }
+  const std::string why = ChaptersWithoutResultsText(doc, wanting, whyNot);
+  lblNoResults->setText(QString::fromStdString(why));
+  lblNoResults->setVisible(!why.empty());
   SetSelState();
   cmdAllSel_Click(0);
 }

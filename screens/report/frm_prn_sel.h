@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,7 +35,8 @@ class frmPrnSel : public QDialog {
   // Doc set: clears the chapter flags, recreates the case flags (when the
   // document has cases; without, a dialog given a second document keeps
   // those of the first), recalculates and lists the cases of each chapter
-  // that can be chosen, then ticks every enabled chapter and case. Where
+  // that can be chosen, then ticks every enabled chapter and case; says why
+  // the chapters that need results cannot be chosen where they cannot. Where
   // the recalculation searched again slip angles the user had fixed, the
   // user is told which, fixed and printed, and asked whether to print;
   // declined, the angles are fixed again (their cases recalculated with
@@ -52,8 +55,9 @@ class frmPrnSel : public QDialog {
   void SetReportEnv(const ReportEnv& env) { env_ = env; }
   const ReportEnv& Env() const { return env_; }
   // The stability calculation run before the stability cases are listed;
-  // false when it could not run (its results are then not offered).
-  std::function<bool(CDocument&)> stabilityRun;
+  // false when it could not run (its results are then not offered), with
+  // why in its second argument (CalculateWithProgress).
+  std::function<bool(CDocument&, std::string*)> stabilityRun;
   // The one-case recalculation that fixes the user's angles again.
   std::function<bool(CDocument&, int32_t)> recalcCase;
   // Opens the report style dialog for a style folder.
@@ -73,6 +77,9 @@ class frmPrnSel : public QDialog {
 
   // The chapter without cases (design conditions).
   QCheckBox* chkInpdata = nullptr;
+  // Over the chapters: why those that need results cannot be chosen
+  // (ChaptersWithoutResultsText); hidden where every one can.
+  QLabel* lblNoResults = nullptr;
   // The rows of ReportChapters() with cases, in report order.
   std::vector<Chapter> chapters;
   // The stability list's buttons.

@@ -688,10 +688,12 @@ QWidget* frmAnteiRes::BuildTentouPage() {
               Box(imnE, 0, "###0.000", -99999, 99999, page), Lbl(QStringLiteral("(m)"), page)},
              page));
   // The row compares |e|, as the verdict does; the box above holds e signed.
-  rowTentouE = Row({Lbl(QStringLiteral("｜ｅ｜"), page), Mark(imtFm, 2, page),
-                    Box(imnE, 1, "###0.000", -99999, 99999, page),
-                    Lbl(lblTentou, 18, QStringLiteral("･････"), page), Verdict(imtFm, 3, page)},
-                   page);
+  // Off the base the box holds B/2 and says so ("B/2=").
+  rowTentouE =
+      Row({Lbl(QStringLiteral("｜ｅ｜"), page), Mark(imtFm, 2, page),
+           Lbl(lblTentou, 21, QString(), page), Box(imnE, 1, "###0.000", -99999, 99999, page),
+           Lbl(lblTentou, 18, QStringLiteral("･････"), page), Verdict(imtFm, 3, page)},
+          page);
   rowTentouE->setObjectName("rowTentouE");
   f.Full(rowTentouE);
   f.Full(CauseLabel(lblAntCause, 2, page));
@@ -708,6 +710,7 @@ void frmAnteiRes::ShowTentou(int caseIndex, const CAntRes& r) {
   ShowCauses(2, {s.rowSafety ? p.factor.reason : "", s.rowPosition ? p.position.reason : "",
                  s.rowEccentricity ? p.eccentricity.reason : ""});
   lblTentou[20]->setText(QString::fromStdString(p.positionTerms));
+  lblTentou[21]->setText(QString::fromStdString(p.eccentricityTerms));
   SetNumBox(imnMr, p.Mr);
   SetNumBox(imnMo, p.Mo);
   SetNumBox(imnV[0], p.V);

@@ -6,7 +6,9 @@
 
 #include <limits>
 
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
+#include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -139,6 +141,114 @@ TEST(StabilityVerdicts, ResultantDistance) {
   EXPECT_FALSE(ResultantDistanceOk(0.999, 3.0, 0.5));
   EXPECT_EQ(ResultantDistanceLimit(kNullBox, 0.5), kNullBox);
   EXPECT_FALSE(ResultantDistanceOk(1.0, 3.0, kNullBox));
+}
+
+// The distance passes only within L <= d <= B: B = 0.390 m, n 6: B/n =
+// 0.065, L = 0.195 - 0.065 = 0.130; n 1 (L = 0.195 - 0.390 = -0.195 below
+// 0): the toe bounds d instead.
+TEST(StabilityVerdicts, TheDistanceHoldsTheResultantOnTheBase) {
+  struct Row {
+    const char* name;
+    double d, Ea;
+    BaseSide side;
+    bool ok;
+  } rows[] = {
+      {"below L", 0.100, 0.065, BaseSide::kOn, false},
+      {"at L", 0.130, 0.065, BaseSide::kOn, true},
+      {"between L and B", 0.300, 0.065, BaseSide::kOn, true},
+      {"at B, on the heel's edge", 0.390, 0.065, BaseSide::kOn, true},
+      {"a hair beyond B", 0.3901, 0.065, BaseSide::kBeyondHeel, false},
+      {"beyond B (w00387, normal)", 0.832, 0.0, BaseSide::kBeyondHeel, false},
+      {"n 1, above L below 0", -0.100, 0.390, BaseSide::kBeyondToe, false},
+      {"n 1, on the toe's edge", 0.0, 0.390, BaseSide::kOn, true},
+      {"not computed", kNullBox, 0.065, BaseSide::kNotComputed, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(ResultantSide(r.d, 0.390), r.side);
+    EXPECT_EQ(ResultantDistanceOk(r.d, 0.390, r.Ea), r.ok);
+  }
+  EXPECT_EQ(ResultantSide(0.2, 0.0), BaseSide::kNotComputed);  // no base width
+  EXPECT_EQ(ResultantSide(0.2, kNullBox), BaseSide::kNotComputed);
+}
+
+// Walls worked by hand, d = (ΣV･x - ΣH･y) / ΣV and e = B/2 - d, their
+// overturning check judged as every display shows it. CalcTentou forms d, e
+// and B/n from the sums; the judgement holds them against the hand numbers.
+TEST(StabilityVerdicts, AResultantOffTheBaseNeverPasses) {
+  struct Row {
+    const char* name;
+    int wallType;      // 0 block, 1 gravity, 2 leaning
+    int16_t check;     // nTentou: 0 eccentricity, 1 safety factor
+    double B, n;       // base width, the case's n
+    double V, Vx, Hy;  // ΣV, ΣV･x = ΣMr, ΣH･y = ΣMo
+    double d;          // by hand
+    TentouCheck made;
+    bool ok, offBase, heelSide;
+    TentouBound against;
+    double value, bound;  // as displays show them
+  } rows[] = {
+      // w00387's normal case: d = (8.30 - 0.07) / 9.90 = 0.8313 > B 0.390.
+      {"leaning road wall, beyond the heel", 2, 0, 0.390, 0, 9.90, 8.30, 0.07, 0.831313,
+       TentouCheck::kDistance, false, true, false, TentouBound::kBreadth, 0.831313, 0.390},
+      // d = (3.50 - 0.20) / 10 = 0.330 between L = 0.195 - 0.065 = 0.130
+      // and B.
+      {"leaning road wall, between L and B", 2, 0, 0.390, 6, 10.0, 3.50, 0.20, 0.330,
+       TentouCheck::kDistance, true, false, false, TentouBound::kLimit, 0.330, 0.130},
+      // d = (3.90 - 0.0) / 10 = 0.390 = B: on the heel's edge, on the base.
+      {"leaning road wall, on the heel's edge", 2, 0, 0.390, 6, 10.0, 3.90, 0.0, 0.390,
+       TentouCheck::kDistance, true, false, false, TentouBound::kLimit, 0.390, 0.130},
+      // d = (1.20 - 0.30) / 10 = 0.090 < L 0.130: fails by its numbers.
+      {"leaning road wall, below L", 2, 0, 0.390, 6, 10.0, 1.20, 0.30, 0.090,
+       TentouCheck::kDistance, false, false, false, TentouBound::kLimit, 0.090, 0.130},
+      // The factor of a leaning wall: Fm = 8.30 / 0.07 = 118.6 >= 1.5, yet
+      // d = 0.8313 > B.
+      {"leaning wall by the factor, beyond the heel", 2, 1, 0.390, 6, 9.90, 8.30, 0.07, 0.831313,
+       TentouCheck::kFactor, false, true, false, TentouBound::kLimit, 8.30 / 0.07, 1.5},
+      {"leaning wall by the factor, on the base", 2, 1, 0.390, 6, 10.0, 3.50, 0.20, 0.330,
+       TentouCheck::kFactor, true, false, false, TentouBound::kLimit, 3.50 / 0.20, 1.5},
+      // Block wall, B = 1.2, n 6: B/6 = 0.2. d = 10 / 10 = 1.0, e = 0.6 - 1.0
+      // = -0.4: beyond B/6 towards the heel, on the base: the masonry face
+      // passes it.
+      {"block wall, heel side on the base", 0, 0, 1.2, 6, 10.0, 10.0, 0.0, 1.0,
+       TentouCheck::kEccentricity, true, false, true, TentouBound::kLimit, 0.4, 0.2},
+      // d = 12 / 10 = 1.2 = B, |e| = 0.6 = B/2: on the heel's edge.
+      {"block wall, on the heel's edge", 0, 0, 1.2, 6, 10.0, 12.0, 0.0, 1.2,
+       TentouCheck::kEccentricity, true, false, true, TentouBound::kLimit, 0.6, 0.2},
+      // d = 15 / 10 = 1.5 > B, |e| = 0.9 > B/2 = 0.6: off the base.
+      {"block wall, beyond the heel", 0, 0, 1.2, 6, 10.0, 15.0, 0.0, 1.5,
+       TentouCheck::kEccentricity, false, true, false, TentouBound::kHalfBreadth, 0.9, 0.6},
+      // A gravity wall fails beyond B/6 by its numbers, off the base or not.
+      {"gravity wall, beyond the heel", 1, 0, 1.2, 6, 10.0, 15.0, 0.0, 1.5,
+       TentouCheck::kEccentricity, false, false, false, TentouBound::kLimit, 0.9, 0.2},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument doc;
+    doc.Sisin = 2;  // road earthworks
+    doc.SetWallType(x.wallType);
+    doc.nTentou = x.check;
+    doc.SetnCase(1);
+    doc.pCase(0)->Ea = x.n;
+    doc.pCase(0)->FsTentou = 1.5;
+    CAntRes r;
+    r.Breadth = x.B;
+    r.SgmV = x.V;
+    r.SgmVX = r.SgmMr = x.Vx;
+    r.SgmHY = r.SgmMo = x.Hy;
+    ASSERT_TRUE(CalcTentou(doc, 0, r).ok);
+    EXPECT_NEAR(r.D, x.d, 1e-6);
+    const TentouJudgement t = JudgeTentou(doc, 0, r);
+    EXPECT_EQ(t.check, x.made);
+    EXPECT_EQ(t.ok, x.ok);
+    EXPECT_EQ(TentouOk(doc, 0, r), x.ok);
+    EXPECT_EQ(t.offBase, x.offBase);
+    EXPECT_EQ(t.heelSide, x.heelSide);
+    EXPECT_EQ(t.against, x.against);
+    EXPECT_NEAR(t.value, x.value, 1e-6);
+    EXPECT_NEAR(t.bound, x.bound, 1e-9);
+    EXPECT_FALSE(t.lifted);
+  }
 }
 
 TEST(StabilityVerdicts, SlidingPassesAtEqualityAndWithoutForce) {

@@ -18,10 +18,12 @@ TEST(Names, EveryCodeWithAText) {
   EXPECT_EQ(BackTypeName(BackGround::kCut), "切土部擁壁");
   EXPECT_EQ(DoatsuName(EarthPressureMethod::kCoulomb), "クーロン公式");
   EXPECT_EQ(DoatsuName(EarthPressureMethod::kTrialWedge), "試行くさび法");
-  EXPECT_EQ(TentouMethodName(OverturningCheck::kEccentricity), "偏心量で検討");
-  EXPECT_EQ(TentouMethodName(OverturningCheck::kSafetyFactor), "安全率で検討");
-  EXPECT_EQ(TentouMethodName(OverturningCheck::kBoth), "偏心量と安全率で検討");
-  EXPECT_EQ(TentouMethodName(OverturningCheck::kLineOfThrust), "示力線法により検討");
+  EXPECT_EQ(TentouMethodName(TentouCheck::kEccentricity), "偏心量で検討");
+  EXPECT_EQ(TentouMethodName(TentouCheck::kFactor), "安全率で検討");
+  EXPECT_EQ(TentouMethodName(TentouCheck::kDistance), "合力の作用位置で検討");
+  EXPECT_EQ(TentouMethodName(TentouCheck::kThrustLine), "示力線法により検討");
+  // The lower wall leaves the line of thrust to the upper wall.
+  EXPECT_EQ(TentouMethodName(TentouCheck::kNotMade), "示力線法により検討");
   EXPECT_EQ(SisinName(Guideline::kFarmRoads), "土地改良事業計画設計基準・設計「農道」");
   EXPECT_EQ(SisinName(Guideline::kRoadEarthworks), "道路土工 擁壁工指針(平成24年度版)");
   EXPECT_EQ(SisinName(Guideline::kLargeBlock), "大型ブロック積み擁壁設計･施工マニュアル");
@@ -46,10 +48,6 @@ TEST(Names, EveryNameOfEachCodeHasAText) {
   for (const BackGround b : kAllBackGrounds) EXPECT_NE(BackTypeName(b), "") << Code(b);
   for (const EarthPressureMethod m : kAllEarthPressureMethods)
     EXPECT_NE(DoatsuName(m), "") << Code(m);
-  for (const OverturningCheck c : kAllOverturningChecks) {
-    if (c == OverturningCheck::kNotChosen) continue;  // nothing chosen has no name
-    EXPECT_NE(TentouMethodName(c), "") << Code(c);
-  }
 }
 
 // The look-alike characters are the ones a report or a file compares on.
@@ -78,8 +76,7 @@ TEST(Names, CodesWithoutATextGiveEmpty) {
   EXPECT_EQ(WallTypeName(static_cast<WallKind>(-1)), "");
   EXPECT_EQ(BackTypeName(static_cast<BackGround>(2)), "");
   EXPECT_EQ(DoatsuName(static_cast<EarthPressureMethod>(2)), "");
-  EXPECT_EQ(TentouMethodName(static_cast<OverturningCheck>(4)), "");
-  EXPECT_EQ(TentouMethodName(static_cast<OverturningCheck>(-2147483647 - 1)), "");
+  EXPECT_EQ(TentouMethodName(static_cast<TentouCheck>(5)), "");
 }
 
 }  // namespace

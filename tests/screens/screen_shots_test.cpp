@@ -15,6 +15,7 @@
 // NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
 // xvfb-run -s "-screen 0 1366x768x24": test_screens --gtest_filter='ScreenShots.*'
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
@@ -40,6 +41,7 @@
 #include "screens/conditions/frm_wlvl.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
+#include "screens/report/frm_prn_sel.h"
 #include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
 #include "screens/rules/results/antei_res_rules.h"
@@ -479,6 +481,35 @@ TEST_F(ScreenShots, ResultsSayWhy) {
     }
   });
   s->cmdWlvl->click();
+  CloseAll();
+}
+
+// A leaning road wall whose every resultant lies behind its heel: the grid,
+// the overturning page and the summary panel say OUT, d against B, and why;
+// and 印刷 on a document not yet calculated: the dialog says why it offers
+// 設計条件 alone.
+TEST_F(ScreenShots, AResultantBehindTheHeelAndPrintingBeforeACalculation) {
+  auto doc = OpenInput("leaning_road_resultant_behind_heel.nrv");
+  ASSERT_NE(doc, nullptr);
+  ShowForm(*doc, 4);
+  WindowOf(*doc)->showMaximized();
+  auto* s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
+  ASSERT_NE(s, nullptr);
+  Save("m_behind_heel_grid");
+  s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
+  Save("m_behind_heel_overturning");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  auto plain = OpenSample("gravity.nrv");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_EQ(plain->bInpSt(4), 0);
+  QTimer::singleShot(800, [this] {
+    Save("m_print_before_calculation");
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  ShowReportDialog(*plain, 0, main_.get());
+  sink_.answers = {MsgAnswer::No};
   CloseAll();
 }
 

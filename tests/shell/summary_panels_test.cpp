@@ -57,6 +57,39 @@ void ExpectAt(const std::vector<Drawn>& v, const std::string& text, double x, do
 }
 
 // A judged line and what it must read, in which colour.
+// The lines of a resultant judged as the panel judges it (JudgeTentou): at
+// E from the middle of a base of width B (wide enough to hold it unless
+// given), B/n = Ea with the case's n; or at d from the toe of a leaning
+// wall under road earthworks.
+CAntRes Resultant(double D, double E, double Ea, double B) {
+  CAntRes r;
+  r.SgmV = 10;
+  r.D = D;
+  r.E = E;
+  r.Ea = Ea;
+  r.Breadth = B;
+  return r;
+}
+
+JudgedLine EccLine(double E, double Ea, double caseEa, WallKind wall, double B = 100) {
+  CDocument doc;
+  doc.Sisin = 0;
+  doc.SetWallType(Code(wall));
+  doc.nTentou = 0;
+  const double D = IsDisplayable(E) ? B / 2 - E : kNullBox;
+  const auto part = static_cast<int16_t>(GroundPart(wall));
+  return EccentricityLine(JudgeTentou(doc, part, Resultant(D, E, Ea, B)), caseEa);
+}
+
+JudgedLine LeanLine(double D, double B, double Ea, double caseEa) {
+  CDocument doc;
+  doc.Sisin = 2;
+  doc.SetWallType(Code(WallKind::kLeaning));
+  doc.nTentou = 0;
+  const double E = IsDisplayable(D) && IsDisplayable(B) ? B / 2 - D : kNullBox;
+  return LeaningLine(JudgeTentou(doc, 0, Resultant(D, E, Ea, B)), B, caseEa);
+}
+
 struct JudgedRow {
   const char* name;
   JudgedLine line;
@@ -84,49 +117,59 @@ TEST(JudgedLines, SignsAndColoursOfEveryKindOfCheck) {
       {"Fs a hair short", SafetyLine("Fs", 1.49996, 1.5), "Fs=1.49996 < 1.50", kJudgeRed},
       // B/6 of B = 3.91 is 0.651666..: e = 0.652 and B/6 both print 0.652 at
       // three decimals; B/6 takes a fourth (e is exact): 0.652 > 0.6517.
-      {"e a hair beyond", EccentricityLine(0.652, 3.91 / 6, 6, WallKind::kGravity),
-       "e=0.652 > B/6=0.6517", kJudgeRed},
+      {"e a hair beyond", EccLine(0.652, 3.91 / 6, 6, WallKind::kGravity), "e=0.652 > B/6=0.6517",
+       kJudgeRed},
       {"Fs short", SafetyLine("Fs", 1.2, 1.5), "Fs=1.20 < 1.50", kJudgeRed},
       {"Fb enough", SafetyLine("Fb", 3.456, 3.0), "Fb=3.46 > 3.00", kJudgeBlack},
-      {"e inside", EccentricityLine(0.12, 0.3, 6, WallKind::kGravity), "e=0.120 < B/6=0.300",
+      {"e inside", EccLine(0.12, 0.3, 6, WallKind::kGravity), "e=0.120 < B/6=0.300", kJudgeBlue},
+      {"e on the limit", EccLine(0.3, 0.3, 6, WallKind::kGravity), "e=0.300 = B/6=0.300",
        kJudgeBlue},
-      {"e on the limit", EccentricityLine(0.3, 0.3, 6, WallKind::kGravity), "e=0.300 = B/6=0.300",
-       kJudgeBlue},
-      {"e beyond, front", EccentricityLine(0.45, 0.3, 3, WallKind::kGravity), "e=0.450 > B/3=0.300",
+      {"e beyond, front", EccLine(0.45, 0.3, 3, WallKind::kGravity), "e=0.450 > B/3=0.300",
        kJudgeRed},
       // e is shown as |e|, the number held against B/6: |-0.500| > 0.300,
       // failing on a gravity wall.
-      {"e beyond, back, gravity", EccentricityLine(-0.5, 0.3, 6, WallKind::kGravity),
-       "e=0.500 > B/6=0.300", kJudgeRed},
-      {"e inside, back", EccentricityLine(-0.219, 0.3, 6, WallKind::kLeaning),
-       "e=0.219 < B/6=0.300", kJudgeBlue},
-      {"e beyond, back, block", EccentricityLine(-0.5, 0.3, 6, WallKind::kBlockMasonry),
+      {"e beyond, back, gravity", EccLine(-0.5, 0.3, 6, WallKind::kGravity), "e=0.500 > B/6=0.300",
+       kJudgeRed},
+      {"e inside, back", EccLine(-0.219, 0.3, 6, WallKind::kLeaning), "e=0.219 < B/6=0.300",
+       kJudgeBlue},
+      {"e beyond, back, block", EccLine(-0.5, 0.3, 6, WallKind::kBlockMasonry),
        "e=0.500 > B/6=0.300", kJudgeBlue},
       // The lower wall of a mixed wall leans on its backfill too.
-      {"e beyond, back, mixed lower wall", EccentricityLine(-0.5, 0.3, 6, WallKind::kMixed),
+      {"e beyond, back, mixed lower wall", EccLine(-0.5, 0.3, 6, WallKind::kMixed),
        "e=0.500 > B/6=0.300", kJudgeBlue},
       // L = B/2 - B/n with its values: 1.8 / 2 - 1.8 / 6 = 0.6; with n 0,
       // 1.8 / 2 = 0.9.
-      {"d short", LeaningLine(0.5, 1.8, 0.3, 6), "d=0.500 < L=1.800/2-1.800/6=0.600", kJudgeRed},
-      {"d enough", LeaningLine(0.61, 1.8, 0.3, 6), "d=0.610 > L=1.800/2-1.800/6=0.600", kJudgeBlue},
+      {"d short", LeanLine(0.5, 1.8, 0.3, 6), "d=0.500 < L=1.800/2-1.800/6=0.600", kJudgeRed},
+      {"d enough", LeanLine(0.61, 1.8, 0.3, 6), "d=0.610 > L=1.800/2-1.800/6=0.600", kJudgeBlue},
       // 2.0 / 2 - 2.0 / 4 = 0.5 exactly: a d on the limit passes.
-      {"d on the limit", LeaningLine(0.5, 2.0, 0.5, 4), "d=0.500 = L=2.000/2-2.000/4=0.500",
+      {"d on the limit", LeanLine(0.5, 2.0, 0.5, 4), "d=0.500 = L=2.000/2-2.000/4=0.500",
        kJudgeBlue},
-      {"d, n 0", LeaningLine(1.0, 1.8, 0, 0), "d=1.000 > L=1.800/2=0.900", kJudgeBlue},
+      {"d, n 0", LeanLine(1.0, 1.8, 0, 0), "d=1.000 > L=1.800/2=0.900", kJudgeBlue},
       // 1.8 / 2 - 1.8 / 3 = 0.3.
-      {"d, n 3", LeaningLine(0.31, 1.8, 0.6, 3), "d=0.310 > L=1.800/2-1.800/3=0.300", kJudgeBlue},
+      {"d, n 3", LeanLine(0.31, 1.8, 0.6, 3), "d=0.310 > L=1.800/2-1.800/3=0.300", kJudgeBlue},
       // 2.0 / 2 - 2.0 / 5 = 0.6.
-      {"d, n 5", LeaningLine(0.7, 2.0, 0.4, 5), "d=0.700 > L=2.000/2-2.000/5=0.600", kJudgeBlue},
+      {"d, n 5", LeanLine(0.7, 2.0, 0.4, 5), "d=0.700 > L=2.000/2-2.000/5=0.600", kJudgeBlue},
       // Another wall's seismic n 2: 1.8 / 2 - 1.8 / 2 = 0.
-      {"d, n 2", LeaningLine(0.371, 1.8, 0.9, 2), "d=0.371 > L=1.800/2-1.800/2=0.000", kJudgeBlue},
+      {"d, n 2", LeanLine(0.371, 1.8, 0.9, 2), "d=0.371 > L=1.800/2-1.800/2=0.000", kJudgeBlue},
       // n 6.5: 1.8 / 2 - 1.8 / 6.5 = 0.62308.
-      {"d, n 6.5", LeaningLine(0.6, 1.8, 1.8 / 6.5, 6.5), "d=0.600 < L=1.800/2-1.800/6.5=0.623",
+      {"d, n 6.5", LeanLine(0.6, 1.8, 1.8 / 6.5, 6.5), "d=0.600 < L=1.800/2-1.800/6.5=0.623",
        kJudgeRed},
       // B = 1.8005 with n 0: 1.801 / 2 would print 0.901, not 0.900.
-      {"d, B with the digits L needs", LeaningLine(1.0, 1.8005, 0, 0), "d=1.000 > L=1.8005/2=0.900",
+      {"d, B with the digits L needs", LeanLine(1.0, 1.8005, 0, 0), "d=1.000 > L=1.8005/2=0.900",
        kJudgeBlue},
+      // Off the base: d beyond the heel against B (w00387: 0.832 > 0.390,
+      // where d >= L = 0.195 - 0.065 = 0.130 alone would pass), |e| of a
+      // block wall beyond the heel against B/2 (B = 1.2: |-0.9| > 0.6,
+      // where the masonry face passes 0.9 > B/6).
+      {"d beyond the heel", LeanLine(0.832, 0.390, 0.065, 6), "d=0.832 > B=0.390", kJudgeRed},
+      {"d on the heel's edge", LeanLine(0.390, 0.390, 0.065, 6),
+       "d=0.390 > L=0.390/2-0.390/6=0.130", kJudgeBlue},
+      {"e off the base, block", EccLine(-0.9, 0.2, 6, WallKind::kBlockMasonry, 1.2),
+       "e=0.900 > B/2=0.600", kJudgeRed},
+      {"e on the heel's edge, block", EccLine(-0.6, 0.2, 6, WallKind::kBlockMasonry, 1.2),
+       "e=0.600 > B/6=0.200", kJudgeBlue},
       // The divisor 0 allows no eccentricity: no B over 0.
-      {"e, n 0", EccentricityLine(0.251, 0, 0, WallKind::kGravity), "e=0.251 > 0.000", kJudgeRed},
+      {"e, n 0", EccLine(0.251, 0, 0, WallKind::kGravity), "e=0.251 > 0.000", kJudgeRed},
   });
 }
 
@@ -156,16 +199,15 @@ TEST(JudgedLines, NotComputableValuesShowDashesAndFail) {
       {"Fm infinite", SafetyLine("Fm", inf, 1.5), "Fm=----- 1.50", kJudgeRed},
       {"thrust null", ThrustLine(kNullBox, 0.6), "X'=----- Xh=0.600", kJudgeRed},
       // A null e would pass as "far behind" on a block wall: it fails instead.
-      {"e null, block", EccentricityLine(kNullBox, 0.3, 6, WallKind::kBlockMasonry),
-       "e=----- B/6=0.300", kJudgeRed},
-      {"Ea null", EccentricityLine(0.1, kNullBox, 6, WallKind::kGravity), "e=0.100 B/6=-----",
+      {"e null, block", EccLine(kNullBox, 0.3, 6, WallKind::kBlockMasonry), "e=----- B/6=0.300",
        kJudgeRed},
+      {"Ea null", EccLine(0.1, kNullBox, 6, WallKind::kGravity), "e=0.100 B/6=-----", kJudgeRed},
       // No B over dashes: an n without a value names no B/n.
-      {"case Ea null", EccentricityLine(0.1, 0.3, kNullDouble, WallKind::kGravity),
-       "e=0.100 < 0.300", kJudgeBlue},
-      {"d null", LeaningLine(kNullBox, 1.8, 0.3, 6), "d=----- L=1.800/2-1.800/6=0.600", kJudgeRed},
-      {"B null", LeaningLine(0.5, kNullBox, 0.3, 6), "d=0.500 L=-----", kJudgeRed},
-      {"case n null", LeaningLine(0.5, 1.8, 0.3, kNullDouble), "d=0.500 < L=0.600", kJudgeRed},
+      {"case Ea null", EccLine(0.1, 0.3, kNullDouble, WallKind::kGravity), "e=0.100 < 0.300",
+       kJudgeBlue},
+      {"d null", LeanLine(kNullBox, 1.8, 0.3, 6), "d=----- L=1.800/2-1.800/6=0.600", kJudgeRed},
+      {"B null", LeanLine(0.5, kNullBox, 0.3, 6), "d=0.500 L=-----", kJudgeRed},
+      {"case n null", LeanLine(0.5, 1.8, 0.3, kNullDouble), "d=0.500 < L=0.600", kJudgeRed},
   });
 }
 

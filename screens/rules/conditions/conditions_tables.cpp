@@ -409,9 +409,9 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc) {
 
 WlvlGraphMarks WlvlMarksOf(const CDocument& doc, const CWlvlCalc& rec) {
   WlvlGraphMarks m;
+  m.marks = WlvlAutoMarks(doc, rec);
   const int state = rec.bQuake != 0 ? 1 : 0;
-  const double level = doc.WatFH(state);
-  m.marks.worked = level;
+  const double level = m.marks.worked;
   const double fs = WlvlFsAt(rec, level);
   auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
   auto factor = [](double v) { return "（滑動安全率 " + FormatPattern(v, "#0.000") + "）"; };
@@ -422,7 +422,6 @@ WlvlGraphMarks WlvlMarksOf(const CDocument& doc, const CWlvlCalc& rec) {
                          : "（この水位では、この荷重ケースの滑動安全率は求まらない）"));
   const WlvlLeast least = WlvlAutoLeast(doc, rec);
   if (!IsWlvlCandidate(least.fs)) return m;
-  m.marks.own = DPoint{least.fs, least.level};
   if (least.level == level && least.fs == fs) {
     m.lines.emplace_back("　　この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。");
     return m;

@@ -130,15 +130,32 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
   p.factor = LiftedIf(lifted, LowerBoundRow(r.Fm, r.Fma, 2));
   const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
   p.position = LiftedIf(lifted, LowerBoundRow(r.D, L, 3));
+  const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
+  p.eccentricity =
+      LiftedIf(lifted, VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.Wall())));
+  // The row of the check the part on the ground makes is its judgement: off
+  // the base it fails, and the distance and the eccentricity are held
+  // against the edge of the base.
+  const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+  JudgeRow* own = t.check == TentouCheck::kFactor         ? &p.factor
+                  : t.check == TentouCheck::kDistance     ? &p.position
+                  : t.check == TentouCheck::kEccentricity ? &p.eccentricity
+                                                          : nullptr;
+  if (own && t.offBase) {
+    *own = VerdictRow(t.value, t.bound, own == &p.factor ? 2 : 3, false);
+    own->reason = kOffBaseOut;
+  }
+  if (t.against == TentouBound::kBreadth) {
+    p.positionTerms = "B=";
+    return p;
+  }
+  if (t.against == TentouBound::kHalfBreadth) p.eccentricityTerms = "B/2=";
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
   const PrintedBreadthLimit limit =
       PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth, kase ? kase->Ea : kNullBox, L,
                         p.position.limitDecimals < 0 ? 3 : p.position.limitDecimals);
   const std::string terms = BreadthLimitTerms(BreadthLimitForm::kDistance, limit);
   p.positionTerms = "L=" + (terms.empty() ? "" : terms + "=");
-  const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
-  p.eccentricity =
-      LiftedIf(lifted, VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.Wall())));
   return p;
 }
 

@@ -84,11 +84,18 @@ struct OverturningPage {
   JudgeRow position;  // D against L = B/2 - B/n, lower bound
   // What stands before the box of L: the terms it is worked from, as printed
   // ("L=1.800/2-1.800/6=", "L=1.800/2=" for n = 0), "L=" where they have no
-  // values.
+  // values; "B=" where the box holds the base width, d lying beyond the heel.
   std::string positionTerms;
   JudgeRow eccentricity;  // |E| against Ea (the E box above shows e = B/2 - d signed)
+  // What stands before the box of Ea: "" (B/n), or "B/2=" where the resultant
+  // lies off the base and the box holds half the base width.
+  std::string eccentricityTerms;
 };
 // The page of case caseIndex (whose n of B/n the distance's limit takes).
+// The row of the check the part on the ground makes (GroundTentouCheck) is
+// its judgement (JudgeTentou): where the resultant lies off the base and its
+// numbers pass it, the row is held against the base's edge where it has one
+// (d against B, |e| against B/2), reads "OUT" and gives kOffBaseOut.
 OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const CAntRes& r);
 
 // ---- Sliding ------------------------------------------------------------------

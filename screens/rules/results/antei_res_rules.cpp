@@ -30,7 +30,10 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
   s.optAnteiEnabled = s.mixed;
   s.wallPage = s.mixed ? 0 : 1;
   s.upperPageAvailable = s.mixed;
-  s.cmdWlvlEnabled = doc.Overturning() != OverturningCheck::kLineOfThrust && doc.nWlvlAuto != 0;
+  // No water-level search goes with the line of thrust.
+  const auto ground = static_cast<int16_t>(GroundPart(wall));
+  s.cmdWlvlEnabled =
+      OverturningResultCheck(doc, ground) != ResultCheck::kThrustLine && doc.nWlvlAuto != 0;
 
   if (s.mixed) {
     s.upperDoatsuTab = doc.EpMethod() != EarthPressureMethod::kCoulomb;
@@ -148,37 +151,34 @@ SummaryGroupCells Thrust(const CAntRes& r) {
   return Verdict(r.Xh, r.Xd, 3, ThrustLineOk(r.Xh, r.Xd));
 }
 
-// The leaning wall's distance: d against L, whose cell tells the terms it
-// is worked from.
-SummaryGroupCells Distance(const CAntRes& r, const CKajyuCase* kase) {
-  const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
-  const bool lifted = WallLifted(r.SgmV);
-  SummaryGroupCells g =
-      lifted ? Lifted(L, 3) : Verdict(r.D, L, 3, ResultantDistanceOk(r.D, r.Breadth, r.Ea));
-  const int decimals = lifted ? 3 : ShowRelation(r.D, L, 3).secondDecimals;
-  g.limit.tip = DistanceLimitLine(PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth,
-                                                    kase ? kase->Ea : kNullBox, L, decimals));
-  return g;
+// The leaning wall's limit L as its cell's tip tells the terms it is worked
+// from, with the decimals the cell shows; beyond the heel the base width B.
+std::string DistanceTip(const CAntRes& r, const CKajyuCase* kase, const TentouJudgement& t,
+                        const SummaryGroupCells& g) {
+  if (t.against == TentouBound::kBreadth) return "B=" + g.limit.text;
+  const int decimals = t.lifted ? 3 : ShowRelation(r.D, t.bound, 3).secondDecimals;
+  return DistanceLimitLine(PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth,
+                                             kase ? kase->Ea : kNullBox, t.bound, decimals));
 }
 
 SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, const CAntRes& r) {
-  const bool lifted = WallLifted(r.SgmV);
-  switch (GroundTentouCheck(doc)) {
+  const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+  switch (t.check) {
     case TentouCheck::kThrustLine:
       return Thrust(r);
     case TentouCheck::kNotMade:
       // The lower wall of a mixed wall has no line of thrust of its own.
       return Verdict(kNullBox, kNullBox, 3, false);
-    case TentouCheck::kFactor:
-      return lifted ? Lifted(r.Fma, 2) : Factor(r.Fm, r.Fma, 2);
-    case TentouCheck::kDistance:
-      return Distance(r, kase);
-    case TentouCheck::kEccentricity:
+    default:
       break;
   }
-  if (lifted) return Lifted(r.Ea, 3);
-  const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
-  return Verdict(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.Wall()));
+  const int decimals = t.check == TentouCheck::kFactor ? 2 : 3;
+  SummaryGroupCells g =
+      t.lifted ? Lifted(t.bound, decimals) : Verdict(t.value, t.bound, decimals, t.ok);
+  if (t.check == TentouCheck::kDistance) g.limit.tip = DistanceTip(r, kase, t, g);
+  if (t.against == TentouBound::kHalfBreadth) g.limit.tip = "B/2=" + g.limit.text;
+  if (t.offBase) g.value.tip = kOffBaseOut;
+  return g;
 }
 
 SummaryGroupCells Sliding(const CAntRes& r) {
@@ -243,9 +243,8 @@ void GiveCauses(SummaryGroupCells& g, const CDocument& doc, int part, int caseIn
 
 // The checks of grid 1's groups, in their order.
 std::vector<ResultCheck> GroupChecks(const CDocument& doc) {
-  const ResultCheck over = doc.Overturning() == OverturningCheck::kLineOfThrust
-                               ? ResultCheck::kThrustLine
-                               : ResultCheck::kOverturning;
+  const ResultCheck over =
+      OverturningResultCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())));
   return {over, ResultCheck::kSliding, ResultCheck::kReaction, ResultCheck::kBearing};
 }
 

@@ -103,15 +103,40 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        "B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
-      // A block wall passes beyond the heel, as the report prints it.
+      // A block wall passes beyond B/6 towards the heel, but not off the
+      // base: the resultant off the base fails every overturning check.
       {"beyond the heel of a block wall",
        0,
        0,
        Base(-0.9),
        {kStabReasonOutsideBase},
-       "「常時」の転倒の照査は背面側への転倒のため OK ですが、合力の作用位置がかかとより 0.300 m "
-       "後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ B/2 = 0.600 m）。\n"
+       "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がかかとより 0.300 m 後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ "
+       "B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
+       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+      // On the heel's edge (d = B) the resultant is on the base, and the
+      // masonry face passes it as the report prints it.
+      {"on the heel's edge of a block wall",
+       0,
+       0,
+       Base(-0.6),
+       {kStabReasonOutsideBase},
+       "「常時」の転倒の照査は背面側への転倒のため OK ですが、合力の作用位置が底面の端（かかと）"
+       "にあります（偏心距離 |e| = B/2 = 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
+       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+      // A leaning wall under road earthworks is checked by the distance:
+      // d = 0.6 + 0.9 = 1.5 > B = 1.2 fails, as the report prints it.
+      {"beyond the heel of a leaning road wall",
+       2,
+       0,
+       noBearing(Base(-0.9)),
+       {},
+       "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がかかとより 0.300 m 後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ "
+       "B/2 = 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // |e| - B/2 = 0.0004 prints 0.000: on the edge.
       {"on the toe's edge",

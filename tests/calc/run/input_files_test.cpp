@@ -238,11 +238,11 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
 // A mixed wall whose water level is searched: from 0.876 m (normal) and
 // 1.752 m (seismic) up to its top its resultant lies behind the heel, so the
 // search leaves those levels out, saying on which side the resultant leaves
-// the base, as far as the furthest of them puts it, and that a base widened
-// towards the heel mends it. Below, the keyed base bears on a triangle at the
-// heel, behind the key, so its resistance is ΣV tan φB there: the least
-// factor is the sampled level where that is least against ΣH, and the case
-// is worked at it.
+// the base, as far as the furthest of them puts it, that the lower wall
+// falls back there (off the base its masonry face passes no eccentricity),
+// and that a base widened towards the heel mends it. Below, the keyed base bears on a triangle at
+// the heel, behind the key, so its resistance is ΣV tan φB there: the least factor is the sampled
+// level where that is least against ΣH, and the case is worked at it.
 TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
   ScopedMessages msg;
   auto d = Read(InputsFile("water_levels_dropped_behind_heel.nrv"));
@@ -282,8 +282,9 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
     EXPECT_EQ(search[static_cast<size_t>(x.record)],
               std::string(x.state) + "の限界水位の計算で「" + x.name +
                   "」について試算した水位のうち " + x.levels +
-                  " m では、合力の作用位置がかかとより最大 " + FormatPattern(behind, "#0.000") +
-                  " m 後ろの底面の外にあるため、滑動安全率が求まりません。底面幅をかかと側へ広げる"
+                  " m では、擁壁が背面側へ転倒します（合力の作用位置がかかとより最大 " +
+                  FormatPattern(behind, "#0.000") +
+                  " m 後ろの底面の外にあり、滑動安全率が求まりません）。底面幅をかかと側へ広げる"
                   "などして、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、"
                   "滑動安全率が最小となる水位の候補から除きました。安定計算は、" +
                   x.state + "の限界水位 " + FormatPattern(kept, "#0.000") +
@@ -302,6 +303,36 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
 // The search samples from the wall height down, never above the crest: a
 // height far above the wall (a file's own, or one left in memory) searches
 // the wall as it is, 3.12 + 2.32 = 5.44 m high.
+// A leaning wall under road earthworks whose every resultant lies behind its
+// heel (base 0.390 m): d = (ΣMr - ΣMo) / ΣV, worked from the stored sums,
+// lies beyond B in every case, which the distance's L alone (0.195 m, 0.130
+// m) would pass. Every case fails, held against B, and the run's message
+// names the overturning OUT beside where the resultant lies.
+TEST(InputFiles, AResultantBehindTheHeelOfALeaningRoadWallFails) {
+  ScopedMessages msg;
+  auto d = Read(InputsFile("leaning_road_resultant_behind_heel.nrv"));
+  CalcAntei(*d, CaseScope::kFull, 0);
+  ASSERT_EQ(d->nCase(), 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const CAntRes& r = *d->AntRes(0, i);
+    EXPECT_NEAR(r.Breadth, 0.390, 1e-9);
+    const double dHand = (r.SgmMr - r.SgmMo) / r.SgmV;
+    EXPECT_NEAR(r.D, dHand, 1e-9);
+    EXPECT_GT(dHand, 0.390);
+    EXPECT_GE(dHand, ResultantDistanceLimit(r.Breadth, r.Ea));
+    const TentouJudgement t = JudgeTentou(*d, 0, r);
+    EXPECT_EQ(t.check, TentouCheck::kDistance);
+    EXPECT_FALSE(t.ok);
+    EXPECT_TRUE(t.offBase);
+    EXPECT_EQ(t.against, TentouBound::kBreadth);
+    EXPECT_DOUBLE_EQ(t.bound, r.Breadth);
+  }
+  EXPECT_TRUE(
+      AnyMessageHas(msg.rec.texts, "「normal」では擁壁が背面側へ転倒します（転倒の照査 OUT）。"));
+  EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "転倒の照査は OK ですが"));
+}
+
 TEST(InputFiles, TheWaterLevelSearchStaysBelowTheCrest) {
   ScopedMessages msg;
   auto own = Read(InputsFile("mixed_wallh_own.nrv"));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,13 +172,15 @@ TEST_F(SampleResultFigures, WaterLevelGraphAfterTheStudy) {
   ASSERT_GT(doc->nWlvlCase(), 0);
   const std::shared_ptr<CWlvlCalc> study = doc->WlvlRes(0);
   ASSERT_GT(study->Count(), 1);
+  // Marked at the level the case is worked at, its state's.
+  const WlvlMarks marks{doc->WatFH(study->bQuake != 0 ? 1 : 0), std::nullopt};
   MmSurface s = Screen(100, 80);
-  DrawWlvlGraph(*doc, s.d, *study);
+  DrawWlvlGraph(*doc, s.d, *study, marks);
   Png(s.canvas, "gravity_wlvl");
 
   RegisterQtPictureSaver();
   ReportPicture pic(kWlvlGraphReportWidthMm * kMm, kWlvlGraphReportHeightMm * kMm);
-  DrawWlvlGraph(*doc, pic.Draw(), *study);
+  DrawWlvlGraph(*doc, pic.Draw(), *study, marks);
   Svg(pic, "WlvlAuto000");
 }
 

@@ -34,7 +34,12 @@ CWlvlCalc Study(const std::vector<DPoint>& fsLevel) {
 struct Graph {
   section_test::MmSurface s{kWlvlGraphReportWidthMm, kWlvlGraphReportHeightMm};
   CDocument doc;
-  void Draw(const CWlvlCalc& study) { DrawWlvlGraph(doc, s.d, study); }
+  // Marked at the level of the first least factor, as a case worked there.
+  void Draw(const CWlvlCalc& study) {
+    const WlvlGraph g = MakeWlvlGraph(study);
+    const double worked = g.least >= 0 ? g.points[static_cast<size_t>(g.least)].Y : 0;
+    DrawWlvlGraph(doc, s.d, study, WlvlMarks{worked, std::nullopt});
+  }
   std::vector<std::string> Bottom() const {
     std::vector<std::string> v;
     for (const CanvasOp* op : OpsOf(s.canvas, CanvasOpKind::Text))

@@ -335,9 +335,7 @@ TEST_F(JyoukenLines, StabilitySettingsByMethodAndGivenCapacity) {
   const std::string slide = "滑動に対する検討　　　 ： 前面受働土圧を考慮しない";
   const std::string ultimate = "支持力に対する検討　　 ： 極限支持力度　300.00 (kN/m<sup>2</sup>)";
   const std::string allowable = "支持力に対する検討　　 ： 許容支持力度　300.00 (kN/m<sup>2</sup>)";
-  const char* const kMethod[] = {"偏心量で検討", "安全率で検討", "偏心量と安全率で検討",
-                                 "示力線法により検討"};
-  for (int32_t tentou : {0, 1, 2, 3})
+  for (int32_t tentou : {0, 1})
     for (int16_t nQa : {0, 1})
       for (int32_t sisin : {2, 3}) {
         SCOPED_TRACE(::testing::Message() << tentou << " " << nQa << " " << sisin);
@@ -347,12 +345,49 @@ TEST_F(JyoukenLines, StabilitySettingsByMethodAndGivenCapacity) {
         doc->Qa = 300;
         doc->Sisin = sisin;
         const auto l = Write([&](PrnFile& f) { PrnJyoukenStability(f, *doc); });
-        EXPECT_TRUE(Has(l, std::string("転倒に対する検討　　　 ： ") + kMethod[tentou]));
-        EXPECT_EQ(Has(l, slide), tentou != 3);
+        EXPECT_TRUE(Has(l, std::string("転倒に対する検討　　　 ： ") +
+                               (tentou == 0 ? "偏心量で検討" : "安全率で検討")));
+        EXPECT_TRUE(Has(l, slide));
         EXPECT_EQ(Has(l, ultimate), nQa == 1 && sisin == 3);
         EXPECT_EQ(Has(l, allowable), nQa == 1 && sisin != 3);
-        EXPECT_EQ(l.size(), 6u + (tentou != 3 ? 2 : 0) + (nQa == 1 ? 1 : 0));
+        EXPECT_EQ(l.size(), 8u + (nQa == 1 ? 1 : 0));
       }
+}
+
+// The chapter names the check the part on the ground makes, as the
+// overturning pages do: a leaning wall under road earthworks by the
+// resultant's distance, a choice the wall cannot take (both checks, the line
+// of thrust on a gravity wall) by the eccentricity the pages check; the line
+// of thrust alone leaves out the sliding line.
+TEST_F(JyoukenLines, StabilityMethodIsTheCheckThePagesMake) {
+  const std::string slide = "滑動に対する検討　　　 ： 前面受働土圧を考慮しない";
+  struct Row {
+    const char* name;
+    int32_t wall, sisin, tentou;
+    const char* method;
+    bool slides;
+  } rows[] = {
+      {"gravity, eccentricity", 1, 2, 0, "偏心量で検討", true},
+      {"gravity, both checks", 1, 2, 2, "偏心量で検討", true},
+      {"gravity, line of thrust", 1, 2, 3, "偏心量で検討", true},
+      {"leaning, road earthworks", 2, 2, 0, "合力の作用位置で検討", true},
+      {"leaning, road earthworks, factor", 2, 2, 1, "安全率で検討", true},
+      {"leaning, farm roads", 2, 0, 0, "偏心量で検討", true},
+      {"block, line of thrust", 0, 0, 3, "示力線法により検討", false},
+      {"block, eccentricity", 0, 0, 0, "偏心量で検討", true},
+      {"mixed, eccentricity", 3, 2, 0, "偏心量で検討", true},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = test::GoldenGravity();
+    doc->SetWallType(x.wall);
+    doc->Sisin = x.sisin;
+    doc->nTentou = x.tentou;
+    doc->nQa = 0;
+    const auto l = Write([&](PrnFile& f) { PrnJyoukenStability(f, *doc); });
+    EXPECT_TRUE(Has(l, std::string("転倒に対する検討　　　 ： ") + x.method));
+    EXPECT_EQ(Has(l, slide), x.slides);
+  }
 }
 
 // ---- Loads ---------------------------------------------------------------------------------

@@ -11,8 +11,8 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
-#include "report/stability/prn_antei_list.h"
 #include "report/stability/stability_test_support.h"
+#include "report/summary/prn_antei_list.h"
 
 namespace norva {
 namespace {

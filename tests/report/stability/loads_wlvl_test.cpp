@@ -277,6 +277,36 @@ TEST_F(WlvlSection, EachCaseSaysWhichLevelItIsWorkedAtAndWhatWasLeftOut) {
   test::ExpectSameMarkup(bytes, test::StabilityGolden("wlvl_kept.prn", work.path()));
 }
 
+// The graph marks what the critical-level window marks (WlvlAutoMarks): the
+// level the case is worked at, 1.500 m found on case 1, a filled circle on
+// its factor there (2.2), and the case's own least, 2.0 at 0.500 m, a white
+// one; not the own least alone.
+TEST_F(WlvlSection, TheGraphMarksTheLevelWorkedAtAsTheWindowDoes) {
+  auto doc = test::Sample("gravity");
+  doc->bQuake = 0;
+  doc->nWater = 1;
+  doc->nWlvlAuto = 1;
+  doc->SetnCase(2);
+  for (int i = 0; i < 2; ++i) doc->pCase(i)->nWater = 1;
+  doc->SetWatFH(0, 1.5);
+  doc->SetnWlvlCase(2);
+  doc->SetWlvlRes(0, Record(0, 0, {{0.0, 2.1}, {0.5, 1.9}, {1.5, 1.8}, {2.0, 2.3}}));
+  doc->SetWlvlRes(1, Record(1, 0, {{0.0, 2.4}, {0.5, 2.0}, {1.5, 2.2}, {2.0, 2.5}}));
+  for (int j = 0; j < 2; ++j) doc->WlvlRes(j)->FoundOn = 0;
+  const WlvlMarks marks = WlvlAutoMarks(*doc, *doc->WlvlRes(1));
+  EXPECT_DOUBLE_EQ(marks.worked, 1.5);
+  ASSERT_TRUE(marks.own.has_value());
+  EXPECT_DOUBLE_EQ(marks.own->X, 2.0);
+  EXPECT_DOUBLE_EQ(marks.own->Y, 0.5);
+  test::Markup([&](PrnFile& f) { PrnWlvlAuto(f, *doc, 1, work.path(), false); });
+  ASSERT_EQ(saver.saver->saved.size(), 1u);
+  std::vector<uint32_t> brushes;
+  for (const CanvasOp& op : saver.saver->saved[0].ops)
+    if (op.kind == CanvasOpKind::Ellipse) brushes.push_back(op.style.brushColor);
+  // The own least first, white; then the level worked at, filled.
+  EXPECT_EQ(brushes, (std::vector<uint32_t>{0xFFFFFFu, 0u}));
+}
+
 TEST_F(WlvlSection, LeastFactorRules) {
   auto doc = test::Sample("gravity");
   doc->SetWatFH(0, 2.0);

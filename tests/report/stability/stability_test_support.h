@@ -74,15 +74,16 @@ inline std::unique_ptr<CDocument> Sample(const char* name) {
 class FilePictureSaver final : public IPictureSaver {
  public:
   std::shared_ptr<const ITextMetrics> Metrics() const override { return metrics; }
-  bool SaveSvg(const Canvas&, double widthTwips, double heightTwips, const std::string& path,
+  bool SaveSvg(const Canvas& canvas, double widthTwips, double heightTwips, const std::string& path,
                std::string&) override {
     std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n";
-    saved.push_back({path, widthTwips, heightTwips});
+    saved.push_back({path, widthTwips, heightTwips, canvas.Ops()});
     return true;
   }
   struct Saved {
     std::string path;
     double widthTwips, heightTwips;
+    std::vector<CanvasOp> ops;  // what the picture drew
   };
   std::vector<Saved> saved;
   std::shared_ptr<const ITextMetrics> metrics = std::make_shared<FixedTextMetrics>();

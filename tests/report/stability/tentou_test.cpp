@@ -175,6 +175,70 @@ TEST_F(Tentou, TheLeaningSampleUnderRoadEarthworks) {
       << text;
 }
 
+// A resultant off the base fails whatever the check's own numbers, and the
+// line says why: w00387's leaning road wall, B = 0.390, d = 0.832 beyond the
+// heel (L = 0.390/2 = 0.195 alone would pass it), printed against B; on the
+// heel's edge (d = B, L = 0.195 - 0.065 = 0.130) it passes. A block wall's
+// |e| = |0.6 - 1.5| = 0.9 beyond B/2 = 0.6 (its masonry face passes 0.9 >
+// B/6); the factor of a leaning wall, Fm = 8.30 / 0.07 = 118.571 >= 1.50,
+// with d beside B; the method says the rule where a case needs it.
+TEST_F(Tentou, AResultantOffTheBaseFailsAndSaysWhy) {
+  const std::string why = "　（合力の作用位置が基礎外）　　→　OUT</math>";
+  auto leaning = Plain(2, {"常時", "縁"});
+  const double n[] = {0, 6}, D[] = {0.832, 0.390};
+  for (int i = 0; i < 2; ++i) {
+    leaning->pCase(i)->Ea = n[i];
+    CAntRes& r = *leaning->AntRes(0, i);
+    r.Breadth = 0.390;
+    r.Ea = n[i] == 0 ? 0 : 0.065;
+    r.D = D[i];
+    r.E = 0.195 - D[i];
+  }
+  std::string text = Cp932ToUtf8(Cases(*leaning, 0));
+  EXPECT_NE(text.find("d= 0.832&sp;(m) ＞ B= 0.390&sp;(m)" + why), std::string::npos) << text;
+  EXPECT_NE(text.find("d= 0.390&sp;(m) ≧ L=<box>B<over>2</box>-<box>B<over>n</box>=<box> "
+                      "0.390<over>2</box>-<box> 0.390<over> 6</box>= 0.130&sp;(m)　　→　OK</math>"),
+            std::string::npos)
+      << text;
+  std::string method = Cp932ToUtf8(Method(*leaning, 0));
+  EXPECT_NE(method.find("かつ底面幅B以下であることを照査する。合力の作用位置が基礎外となる場合"
+                        "（d＞B、d＜0）はOUTとする。"),
+            std::string::npos)
+      << method;
+
+  auto block = Plain(0, {"背面側"});
+  block->pCase(0)->Ea = 6;
+  CAntRes& b = *block->AntRes(0, 0);
+  b.Breadth = 1.2;
+  b.Ea = 0.2;
+  b.D = 1.5;
+  b.E = -0.9;
+  text = Cp932ToUtf8(Cases(*block, 0));
+  EXPECT_NE(text.find("|e|= 0.900&sp;(m) ＞ <box>B<over>2</box>= 0.600&sp;(m)" + why),
+            std::string::npos)
+      << text;
+  const std::string rule =
+      "ただし、合力の作用位置が基礎外となる場合（底面つま先から合力の作用位置までの距離 d が "
+      "d＞B、d＜0）はOUTとする。";
+  EXPECT_NE(Cp932ToUtf8(Method(*block, 0)).find(rule), std::string::npos);
+  b.D = 1.0;  // |e| = 0.4 on the base: beyond B/6, passed on the heel side
+  b.E = -0.4;
+  text = Cp932ToUtf8(Cases(*block, 0));
+  EXPECT_NE(text.find("→　背面側への転倒故、OK"), std::string::npos) << text;
+  EXPECT_EQ(Cp932ToUtf8(Method(*block, 0)).find(rule), std::string::npos);
+
+  leaning->nTentou = 1;
+  CAntRes& f = *leaning->AntRes(0, 0);
+  f.SgmMr = 8.30;
+  f.SgmMo = 0.07;
+  f.Fm = 8.30 / 0.07;
+  f.Fma = 1.5;
+  text = Cp932ToUtf8(Cases(*leaning, 0));
+  EXPECT_NE(text.find("=118.571&nbsp;≧&nbsp; 1.50" + why), std::string::npos) << text;
+  EXPECT_NE(text.find("d= 0.832&sp;(m) ＞ B= 0.390&sp;(m)</math>"), std::string::npos) << text;
+  EXPECT_NE(Cp932ToUtf8(Method(*leaning, 0)).find(rule), std::string::npos);
+}
+
 TEST_F(Tentou, EccentricityVerdicts) {
   auto doc = Plain(1, {"一", "二", "三", "四"});
   doc->Sisin = 0;

@@ -308,8 +308,8 @@ TEST_F(FrmKajyuTest, EveryEditOfTheCaseTableChecksTheScreenAgain) {
 // report reads): read with the standard n of its case (6: a normal case), the
 // read warning says so, the loads screen is complete, and the calculation
 // from it tells the seismic case, whose resultant lies 0.156 m behind the
-// heel, what it fails and what has no value, not that it cannot be
-// calculated.
+// heel, that it fails (off the base the block wall's masonry face passes no
+// eccentricity) and what has no value, not that it cannot be calculated.
 TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   const QString to = Path("eccentricity_n_huge.nrv");
   ASSERT_TRUE(QFile::copy(
@@ -334,7 +334,7 @@ TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   std::string told;
   for (const std::string& t : sink_.shown) told += t + "\n";
   EXPECT_EQ(told.find("計算でき"), std::string::npos) << told;
-  EXPECT_NE(told.find("「seismic」の転倒の照査は背面側への転倒のため OK ですが、合力の作用位置"
+  EXPECT_NE(told.find("「seismic」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n合力の作用位置"
                       "がかかとより 0.156 m 後ろにあり、底面の外です（偏心距離 |e| = 0.506 m ＞ "
                       "B/2 = 0.350 m）。\nこのため、次の照査は値が求まりません：滑動（粘着力を"
                       "見込む滑動抵抗力）。"),

@@ -93,7 +93,7 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
 
   test::RecordingRenderer recorder;
   frmPrnSel dlg;
-  dlg.stabilityRun = [](CDocument& d) {
+  dlg.stabilityRun = [](CDocument& d, std::string*) {
     const std::vector<CaseFailure> failures = RunCalculation(d).failures;
     return failures.empty();
   };

@@ -71,7 +71,7 @@ TEST(FotTokReader, ToeSlabAndKeyChaptersReadBackFromPdfAndRtf) {
   // The dialog: the toe-slab and key chapters, every case.
   test::RecordingRenderer recorder;
   frmPrnSel dlg;
-  dlg.stabilityRun = [](CDocument& d) {
+  dlg.stabilityRun = [](CDocument& d, std::string*) {
     CalcAntei(d, CaseScope::kFull, 0);
     return true;
   };

@@ -65,7 +65,7 @@ class PrnSelTest : public ::testing::Test {
   // The dialog given doc, with the stability run counted instead of run.
   std::unique_ptr<frmPrnSel> Dialog(CDocument& doc, bool runOk = true) {
     auto dlg = std::make_unique<frmPrnSel>();
-    dlg->stabilityRun = [this, runOk](CDocument&) {
+    dlg->stabilityRun = [this, runOk](CDocument&, std::string*) {
       ++stabilityRuns;
       return runOk;
     };
@@ -128,6 +128,18 @@ TEST_F(PrnSelTest, ChaptersOfferedByResultsWallTypeToeKeyAndWriters) {
     auto dlg = Dialog(*doc, r.runOk);
     EXPECT_EQ(Enabled(*dlg), r.enabled);
     EXPECT_EQ(stabilityRuns, r.runs);
+    // Where a chapter waits for results, the dialog says so over the
+    // chapters, and where it never was, what calculates it.
+    const bool waiting = std::string(r.enabled).substr(1, 1) == "-";
+    EXPECT_EQ(dlg->lblNoResults->isVisibleTo(dlg.get()), waiting);
+    const std::string said = dlg->lblNoResults->text().toStdString();
+    EXPECT_EQ(said.find("「安定計算結果」") != std::string::npos, waiting) << said;
+    if (waiting && r.runs == 0) {
+      EXPECT_NE(
+          said.find("安定計算を行っていません。「安定計算結果更新」を押して計算してください。"),
+          std::string::npos)
+          << said;
+    }
     // Opened with every offered chapter and its cases ticked.
     const ReportSelection& s = dlg->Selection();
     const int16_t flags[5] = {s.PrnSelJyouken, s.PrnSelAntei, s.PrnSelWall, s.PrnSelFot,

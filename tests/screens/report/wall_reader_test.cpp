@@ -61,7 +61,7 @@ TEST(WallReader, StemChapterChosenInTheDialogReadsBackFromPdfAndRtf) {
   // The dialog: the stem chapter alone, every case.
   test::RecordingRenderer recorder;
   frmPrnSel dlg;
-  dlg.stabilityRun = [](CDocument& d) {
+  dlg.stabilityRun = [](CDocument& d, std::string*) {
     CalcAntei(d, CaseScope::kFull, 0);
     return true;
   };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/stability/stability_status.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -170,6 +171,56 @@ TEST(AnteiResOverturningPage, DistanceLimitStandsAfterItsTerms) {
   r.Breadth = 1.8;
   r.Ea = 0.3;
   EXPECT_EQ(OverturningPageModel(*doc, 0, r).positionTerms, "L=");
+}
+
+// The row of the check made is held against the base's edge where the
+// resultant leaves it, fails, and says why: d = 0.832 beyond B = 0.390 of a
+// leaning road wall ("B=" before the box); a block wall's |e| = |0.6 - 1.5|
+// = 0.9 beyond B/2 = 0.6 ("B/2="); a leaning wall's factor 118.571 >= 1.50
+// with d beyond B. The rows of the checks not made stay as they were.
+TEST(AnteiResOverturningPage, AResultantOffTheBaseFailsAndSaysWhy) {
+  CAntRes r;
+  r.SgmV = 9.9;
+  r.Breadth = 0.390;
+  r.D = 0.832;
+  r.E = 0.195 - 0.832;
+  r.Ea = 0;
+  r.Fm = 8.30 / 0.07;
+  r.Fma = 1.5;
+  auto leaning = Doc(2, 2);
+  leaning->SetnCase(1);
+  leaning->pCase(0)->Ea = 0;
+  OverturningPage p = OverturningPageModel(*leaning, 0, r);
+  EXPECT_EQ(p.positionTerms, "B=");
+  EXPECT_NEAR(p.position.limit, 0.390, 1e-12);
+  ExpectRow(p.position, ">", "OUT", false);
+  EXPECT_EQ(p.position.reason, kOffBaseOut);
+  EXPECT_EQ(p.eccentricityTerms, "");
+
+  leaning->nTentou = 1;
+  p = OverturningPageModel(*leaning, 0, r);
+  ExpectRow(p.factor, ">", "OUT", false);
+  EXPECT_EQ(p.factor.reason, kOffBaseOut);
+
+  auto block = Doc(0, 0);
+  block->SetnCase(1);
+  block->pCase(0)->Ea = 6;
+  r.Breadth = 1.2;
+  r.D = 1.5;
+  r.E = -0.9;
+  r.Ea = 0.2;
+  p = OverturningPageModel(*block, 0, r);
+  EXPECT_EQ(p.eccentricityTerms, "B/2=");
+  EXPECT_NEAR(p.eccentricity.limit, 0.6, 1e-12);
+  ExpectRow(p.eccentricity, ">", "OUT", false);
+  EXPECT_EQ(p.eccentricity.reason, kOffBaseOut);
+  // On the base the masonry face passes it beyond B/6.
+  r.D = 1.0;
+  r.E = -0.4;
+  p = OverturningPageModel(*block, 0, r);
+  EXPECT_EQ(p.eccentricityTerms, "");
+  ExpectRow(p.eccentricity, ">", "OK", true);
+  EXPECT_EQ(p.eccentricity.reason, "");
 }
 
 TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -497,6 +499,59 @@ TEST(AnteiResSummaryRow, DistanceLimitTellsItsTerms) {
     const SummaryGroupCells g = SummaryRowCells(*c.doc, 1, 0).groups[0];
     EXPECT_EQ(g.limit.text, x.limit);
     EXPECT_EQ(g.limit.tip, x.tip);
+  }
+}
+
+// A resultant off the base fails, held against the base's edge, and the
+// cell says why; the notes under the grid say it too. w00387's leaning road
+// wall: B = 0.390, d = 0.832 > B (L = 0.195 alone would pass it); on the
+// heel's edge d = B passes L = 0.195 - 0.065. A block wall, B = 3, d = 3.9:
+// e = 1.5 - 3.9 = -2.4, |e| > B/2 = 1.5, where its masonry face passes
+// |e| > B/6 = 0.5; the factor of a leaning wall, Fm = 150 / 45.555 = 3.29
+// >= 1.5 with d = 3.9 > B.
+TEST(AnteiResSummaryRow, AResultantOffTheBaseFailsAndSaysWhy) {
+  const struct {
+    const char* name;
+    Settings s;
+    double B, D, Ea;
+    Expect e;
+    const char* limitTip;
+  } rows[] = {
+      {"leaning road wall",
+       {2, 0, 0, 0, 2},
+       0.390,
+       0.832,
+       0.0,
+       {"0.832", ">", "0.390", kRed},
+       "B=0.390"},
+      {"leaning road wall on the heel's edge",
+       {2, 0, 0, 0, 2},
+       0.390,
+       0.390,
+       0.065,
+       {"0.390", ">", "0.130", kBlue},
+       "L=0.390/2-0.390/6=0.130"},
+      {"block wall", {0, 0, 0, 0, 0}, 3, 3.9, 0.5, {"2.400", ">", "1.500", kRed}, "B/2=1.500"},
+      {"leaning wall by the factor", {2, 0, 0, 1, 2}, 3, 3.9, 0.5, {"3.29", ">", "1.50", kRed}, ""},
+  };
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.name);
+    OneCase c(x.s);
+    c.doc->pCase(0)->Ea = x.Ea == 0.065 ? 6 : x.Ea == 0.5 ? 6 : 0;
+    c.r->Breadth = x.B;
+    c.r->D = x.D;
+    c.r->E = x.B / 2 - x.D;
+    c.r->Ea = x.Ea;
+    c.r->Fm = 150 / 45.555;
+    c.r->Fma = 1.5;
+    const SummaryGroupCells g = SummaryRowCells(*c.doc, 1, 0).groups[0];
+    Check(g, x.e);
+    EXPECT_EQ(g.limit.tip, x.limitTip);
+    const bool off = x.e.colour == kRed;
+    EXPECT_EQ(g.value.tip, off ? kOffBaseOut : "");
+    const std::vector<std::string> notes = SummaryNotes(*c.doc, 1);
+    const std::string said = std::string("1.常時の転倒に対する検討：") + kOffBaseOut;
+    EXPECT_EQ(std::find(notes.begin(), notes.end(), said) != notes.end(), off);
   }
 }
 

@@ -25,7 +25,7 @@
 #include "platform/controls/colors.h"
 #include "report/bearing/prn_jiban.h"
 #include "report/report_test_support.h"
-#include "report/stability/prn_antei_list.h"
+#include "report/summary/prn_antei_list.h"
 #include "screens/results/frm_antei_res.h"
 #include "screens/results/frm_ouryoku.h"
 #include "screens/results/member_windows.h"

@@ -1,9 +1,10 @@
-#include "report/stability/prn_antei_list.h"
+#include "report/summary/prn_antei_list.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
@@ -15,6 +16,7 @@
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
 #include "text/cp932.h"
@@ -80,6 +82,48 @@ void Verdict(PrnFile& f, int row, int col, const std::string& verdict) {
   f.Line("<TD SROW=##, SCOL=##>→ @</TD>", {row, col, verdict});
 }
 
+// Why a cell reads "-----", or why a check fails that its numbers pass: each
+// cause numbered once in the order met ("※1"), its mark beside the verdict
+// of the column, the causes under the tables.
+class TableNotes {
+ public:
+  // " ※n" for the cause, "" for none.
+  std::string Mark(const std::string& cause) {
+    if (cause.empty()) return "";
+    size_t n = 0;
+    while (n < causes_.size() && causes_[n] != cause) ++n;
+    if (n == causes_.size()) causes_.push_back(cause);
+    return " ※" + std::to_string(n + 1);
+  }
+  void Print(PrnFile& f) const {
+    if (causes_.empty()) return;
+    f.Line("<BR>");
+    for (size_t n = 0; n < causes_.size(); ++n)
+      f.Line("※" + std::to_string(n + 1) + "：" + MarkupText(causes_[n]));
+  }
+
+ private:
+  std::vector<std::string> causes_;
+};
+
+// One case of the table: its rows, its result and the notes that mark it.
+struct CaseRow {
+  PrnFile& f;
+  const CDocument& doc;
+  int16_t part;
+  int32_t k;
+  const CAntRes& r;
+  int row, last;
+  TableNotes& notes;
+
+  // The verdict of a column, marked with why the column shows "-----"
+  // (WithoutValueCause of its check) where it does.
+  void Verdict(int col, const std::string& verdict, bool dashes, ResultCheck check) const {
+    const std::string mark = dashes ? notes.Mark(WithoutValueCause(doc, part, k, check)) : "";
+    norva::Verdict(f, last, col, verdict + mark);
+  }
+};
+
 // A check of a wall its loads lift: the condition in place of the numbers,
 // the reason in the note under the table. True when it was one.
 bool LiftedColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
@@ -90,30 +134,36 @@ bool LiftedColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
 }
 
 // The leaning wall's distance: d, then L and the terms it is worked from
-// (B/2 - B/n as printed, a row of its own).
-Judged DistanceCells(PrnFile& f, const CAntRes& r, double n, int row, int last, int col) {
-  const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
-  const Judged j = Judge(IsComputedResult(r.D) && IsComputedResult(L),
-                         ResultantDistanceOk(r.D, r.Breadth, r.Ea), r.D, L, 2, 3, "OK ");
-  const PrintedBreadthLimit p =
-      PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth, n, L, MaskDecimals(j.second));
+// (B/2 - B/n as printed, a row of its own); beyond the heel d against the
+// base width B.
+Judged DistanceCells(PrnFile& f, const CAntRes& r, const TentouJudgement& t, double n, int row,
+                     int last, int col) {
+  const Judged j =
+      Judge(IsComputedResult(r.D) && IsComputedResult(t.bound), t.ok, r.D, t.bound, 2, 3, "OK ");
   f.Line("<TD SROW=##, SCOL=##>d=" + j.first + "</TD>", {row, col, r.D});
-  f.Line("<TD SROW=##, SCOL=##> @ L=" + j.second + "</TD>", {row + 1, col, j.mark, L});
+  if (t.against == TentouBound::kBreadth) {
+    f.Line("<TD SROW=##, SCOL=##> @ B=" + j.second + "</TD>", {row + 1, col, j.mark, t.bound});
+    return j;
+  }
+  f.Line("<TD SROW=##, SCOL=##> @ L=" + j.second + "</TD>", {row + 1, col, j.mark, t.bound});
+  const PrintedBreadthLimit p =
+      PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth, n, t.bound, MaskDecimals(j.second));
   const std::string terms = BreadthLimitTerms(BreadthLimitForm::kDistance, p);
   if (!terms.empty() && row + 2 < last)
     f.Line("<TD SROW=##, SCOL=##> =@</TD>", {row + 2, col, terms});
   return j;
 }
 
-void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, double n, int row,
-                       int last, int col) {
-  const int16_t part = GroundPart(doc.Wall());
-  if (LiftedColumn(f, r, row, last, col)) return;
+void OverturningColumn(const CaseRow& c, double n, int col) {
+  PrnFile& f = c.f;
+  const CAntRes& r = c.r;
+  const int row = c.row;
+  if (LiftedColumn(f, r, row, c.last, col)) return;
+  const TentouJudgement t = JudgeTentou(c.doc, c.part, r);
   Judged j;
-  switch (TentouCheckOf(doc, part)) {
+  switch (t.check) {
     case TentouCheck::kFactor:
-      j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), PassesLowerBound(r.Fm, r.Fma),
-                r.Fm, r.Fma, 1, 3, "OK ");
+      j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, r.Fm, r.Fma, 1, 3, "OK ");
       // "Fm" as on the overturning pages; "Fb" is the bearing column's.
       f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
       f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fma});
@@ -122,30 +172,39 @@ void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, doubl
     case TentouCheck::kNotMade: {
       // The lower wall of a mixed wall, whose line of thrust the run does not
       // check, has none to show.
-      const bool made = TentouCheckOf(doc, part) == TentouCheck::kThrustLine;
+      const bool made = t.check == TentouCheck::kThrustLine;
       const double Xh = made ? r.Xh : kNullBox, Xd = made ? r.Xd : kNullBox;
-      j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), ThrustLineOk(Xh, Xd), Xh, Xd, 2, 3);
+      j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), made && t.ok, Xh, Xd, 2, 3);
       f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, Xh});
       f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, Xd});
       break;
     }
     case TentouCheck::kDistance:
-      j = DistanceCells(f, r, n, row, last, col);
+      j = DistanceCells(f, r, t, n, row, c.last, col);
       break;
     case TentouCheck::kEccentricity: {
-      // A heel-side resultant of a block wall passes, yet |e| still reads ">".
-      const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
-      j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed,
-                EccentricityOk(r.E, r.Ea, doc.Wall()), absE, r.Ea, 2, 3, "OK ");
-      f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, absE});
-      f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, r.Ea});
+      // A heel-side resultant of a block wall passes, yet |e| still reads
+      // ">"; off the base it is held against B/2.
+      j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.ok, t.value,
+                t.bound, 2, 3, "OK ");
+      const char* bound = t.against == TentouBound::kHalfBreadth ? "B/2=" : " ";
+      f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, t.value});
+      f.Line("<TD SROW=##, SCOL=##> @ @" + j.second + "</TD>",
+             {row + 1, col, j.mark, bound, t.bound});
       break;
     }
   }
-  Verdict(f, last, col, j.verdict);
+  if (t.offBase) {
+    norva::Verdict(f, c.last, col, j.verdict + c.notes.Mark(kOffBaseOut));
+    return;
+  }
+  c.Verdict(col, j.verdict, j.verdict == kReportNullText, OverturningResultCheck(c.doc, c.part));
 }
 
-void SlidingColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
+void SlidingColumn(const CaseRow& c, int col) {
+  PrnFile& f = c.f;
+  const CAntRes& r = c.r;
+  const int row = c.row;
   const SlideVerdict v = JudgeSlide(r.Fs, r.Fsa);
   // No horizontal force to resist: no check.
   if (SlideOmitted(r.Fs, r.SgmH)) {
@@ -157,22 +216,25 @@ void SlidingColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
                          r.Fs, r.Fsa, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fs=" + j.first + "</TD>", {row, col, r.Fs});
   f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fsa});
-  Verdict(f, last, col, j.verdict);
+  c.Verdict(col, j.verdict, j.verdict == kReportNullText, ResultCheck::kSliding);
 }
 
-void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& r, int row,
-                    int last, int col) {
+void ReactionColumn(const CaseRow& c, int col) {
+  PrnFile& f = c.f;
+  const CDocument& doc = c.doc;
+  const CAntRes& r = c.r;
+  const int row = c.row;
   // A resultant outside the base stores the reaction 1e10 and fails; a
   // reaction that was not computed is not judged. Both print the dashes.
   const bool missing = IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin);
   const double qmax = GoverningReaction(r.Qmax, r.Qmin);
   const bool dashes = !IsComputedResult(qmax);
   const double qmin = std::min(r.Qmax, r.Qmin);
-  const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
-  const double qa = AllowableReaction(doc, c.get(), r.Qa);
+  const std::shared_ptr<CKajyuCase> kase = doc.pCase(c.k);
+  const double qa = AllowableReaction(doc, kase.get(), r.Qa);
   // Under the large-block guideline the check is the bearing column.
   const bool judged = !JudgesBearingByFactor(doc.Guide());
-  if (judged && LiftedColumn(f, r, row, last, col)) return;
+  if (judged && LiftedColumn(f, r, row, c.last, col)) return;
   // 1e10 (outside the base) prints as dashes and still exceeds qa.
   const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
                          std::max(r.Qmax, r.Qmin), qa, 4, 2);
@@ -202,18 +264,27 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
       f.Line("<TD SROW=##, SCOL=##>qmin=" + j.first + "</TD>", {row + 1, col, qmin});
     }
   }
-  if (!judged) return;
+  const bool noValue = dashes || (judged && !IsComputedResult(qa));
+  if (!judged) {
+    // No verdict of its own: the mark stands alone on the column's last row.
+    const std::string mark =
+        noValue ? c.notes.Mark(WithoutValueCause(doc, c.part, c.k, ResultCheck::kReaction)) : "";
+    if (!mark.empty()) f.Line("<TD SROW=##, SCOL=##>@</TD>", {c.last, col, mark});
+    return;
+  }
   f.Line("<TD SROW=##, SCOL=##>@ qa=" + j.second + "</TD>", {row + 2, col, j.mark, qa});
-  Verdict(f, last, col, j.verdict);
+  c.Verdict(col, j.verdict, noValue, ResultCheck::kReaction);
 }
 
-void BearingColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
-  if (LiftedColumn(f, r, row, last, col)) return;
+void BearingColumn(const CaseRow& c, int col) {
+  PrnFile& f = c.f;
+  const CAntRes& r = c.r;
+  if (LiftedColumn(f, r, c.row, c.last, col)) return;
   const Judged j = Judge(IsComputedResult(r.fB) && IsComputedResult(r.Fba),
                          BearingFactorOk(r.fB, r.Fba), r.fB, r.Fba, 2, 3);
-  f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {row, col, r.fB});
-  f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fba});
-  Verdict(f, last, col, j.verdict);
+  f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {c.row, col, r.fB});
+  f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {c.row + 1, col, j.mark, r.Fba});
+  c.Verdict(col, j.verdict, j.verdict == kReportNullText, ResultCheck::kBearing);
 }
 
 // Under a table with a case of a wall its loads lift: what its "※" means.
@@ -258,7 +329,8 @@ int32_t AnteiListColumns(const CDocument& doc) {
 }
 
 void PrnAnteiList(PrnFile& f, const CDocument& doc) {
-  const int part = GroundPart(doc.Wall());
+  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+  TableNotes notes;
   const int rows = JudgesBearingByFactor(doc.Guide()) ? 3 : 4;
   const int32_t cols = AnteiListColumns(doc);
   const int perPart = (52 - 2) / rows;
@@ -300,19 +372,22 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
       f.Line("<TD SROW=##, SCOL=3, EROW=##, ECOL=3>@</TD>", {f0, l0, WaterText(doc, k)});
       int col = 4;
       const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
-      OverturningColumn(f, doc, r, c ? c->Ea : kNullBox, f0, l0, col++);
-      if (doc.ChkSlide == 1) SlidingColumn(f, r, f0, l0, col++);
-      ReactionColumn(f, doc, k, r, f0, l0, col++);
-      if (JudgesBearingByFactor(doc.Guide())) BearingColumn(f, r, f0, l0, col);
+      const CaseRow row{f, doc, part, k, r, f0, l0, notes};
+      OverturningColumn(row, c ? c->Ea : kNullBox, col++);
+      if (doc.ChkSlide == 1) SlidingColumn(row, col++);
+      ReactionColumn(row, col++);
+      if (JudgesBearingByFactor(doc.Guide())) BearingColumn(row, col);
     }
     f.Line("</LOOP>");
     f.Line("</TABLE>");
   }
   LiftedNote(f, doc, part);
+  notes.Print(f);
 }
 
 void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
   const int nCase = doc.nCase();
+  TableNotes notes;
   f.Line("<PROTECT>");
   f.Line("<BR>");
   f.Line("<H3>安定計算結果一覧</H3><BR>");
@@ -350,11 +425,16 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
                            ThrustLineOk(r.Xh, r.Xd), r.Xh, r.Xd, 2, 3);
     f.Line("<TD SROW=##, SCOL=4>Xh=" + j.first + " (m) @ X'=" + j.second + " (m)</TD>",
            {f0, r.Xh, j.mark, r.Xd});
-    f.Line("<TD SROW=##, SCOL=4>→　@</TD>", {f0 + 1, j.verdict});
+    const std::string mark =
+        j.verdict == kReportNullText
+            ? notes.Mark(WithoutValueCause(doc, 0, k, ResultCheck::kThrustLine))
+            : "";
+    f.Line("<TD SROW=##, SCOL=4>→　@</TD>", {f0 + 1, j.verdict + mark});
   }
   f.Line("</LOOP>");
   f.Line("</TABLE>");
   LiftedNote(f, doc, 0);
+  notes.Print(f);
   f.Line("</PROTECT>");
 }
 
