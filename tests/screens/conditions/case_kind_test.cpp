@@ -68,12 +68,11 @@ struct Item {
   double CKajyuCase::*member;
   double Standard::*standard;
 };
-constexpr Item kItems[] = {
-    {"B/n の n", &CKajyuCase::Ea, &Standard::Ea},
-    {"転倒安全率", &CKajyuCase::FsTentou, &Standard::FsTentou},
-    {"滑動安全率", &CKajyuCase::FsKatsudou, &Standard::FsKatsudou},
-    {"許容支持力度割増", &CKajyuCase::QaPremium, &Standard::QaPremium},
-    {"許容応力度割増", &CKajyuCase::AllowPremium, &Standard::AllowPremium}};
+constexpr Item kItems[] = {{"B/n の n", &CKajyuCase::Ea, &Standard::Ea},
+                           {"転倒安全率", &CKajyuCase::FsTentou, &Standard::FsTentou},
+                           {"滑動安全率", &CKajyuCase::FsKatsudou, &Standard::FsKatsudou},
+                           {"許容支持力度割増", &CKajyuCase::QaPremium, &Standard::QaPremium},
+                           {"許容応力度割増", &CKajyuCase::AllowPremium, &Standard::AllowPremium}};
 
 // The special loads, with their switches and the labels of their rows.
 struct SpecialLoad {
