@@ -299,7 +299,9 @@ void frmKajyu::OptionClick(int16_t CDocumentInputs::*sw, int index) {
 }
 
 void frmKajyu::Settle() {
-  // A load left out leaves no case with it (no word: the row shows "-").
+  // A load left out leaves no case with it (the row shows "-"); a special
+  // load's leaves each case it acted in another kind, with that kind's
+  // standards, said.
   TellSettled(imtHelp, SettleAndTell(*m_cDoc));
 }
 
