@@ -1,5 +1,7 @@
 #include "document/def_premium.h"
 
+#include <iterator>
+
 #include "document/document.h"
 #include "document/load_case.h"
 
@@ -7,6 +9,14 @@ namespace norva {
 
 bool IsSpecialCase(const CKajyuCase& k) {
   return Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash) || Acts(k.nWind);
+}
+
+int32_t CaseKindOf(const CKajyuCase& k) {
+  int32_t kind = 0;
+  for (size_t i = 0; i < std::size(kAllCaseLoads); ++i)
+    if (IsSpecialLoad(kAllCaseLoads[i]) && Acts(CaseSwitchOf(k, kAllCaseLoads[i])))
+      kind |= int32_t{1} << i;
+  return kind;
 }
 
 double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase) {
@@ -40,6 +50,14 @@ double GetDefFsTentou(Guideline guide, const CKajyuCase& kase) {
 
 double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase) {
   return GetDefFsTentou(guide, kase);
+}
+
+double GetDefQaPremium(const CKajyuCase& kase) { return IsSpecialCase(kase) ? 1.5 : 1.0; }
+
+double GetDefAllowPremium(const CKajyuCase& k) {
+  if (Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash)) return 1.5;
+  if (Acts(k.nWind)) return 1.25;
+  return 1.0;
 }
 
 double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {

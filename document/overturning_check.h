@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -38,6 +40,10 @@ TentouCheck TentouCheckOf(const CDocument& doc, int16_t part);
 // The check of the part that stands on the ground (the lower wall of a mixed
 // wall), whose factors the load cases hold.
 TentouCheck GroundTentouCheck(const CDocument& doc);
+// The same on wall type `wall` under guideline `guide` with the overturning
+// option `chosen`, before a document holds them (the initial-conditions
+// dialog names n by the wall it sets).
+TentouCheck GroundTentouCheck(WallKind wall, Guideline guide, OverturningCheck chosen);
 
 // Whether the check reads the case's n of B/n.
 constexpr bool ReadsEaDivisor(TentouCheck c) {
@@ -48,5 +54,6 @@ constexpr bool ReadsEaDivisor(TentouCheck c) {
 // names it: "許容偏心量 B/n の n", or on the leaning wall under road
 // earthworks "許容距離 L = B/2 - B/n の n".
 std::string EaDivisorName(const CDocument& doc);
+std::string EaDivisorName(TentouCheck groundCheck);
 
 }  // namespace norva

@@ -161,15 +161,18 @@ void SettleStability(CDocument& d, Told& out) {
 }
 
 // Step 11: the load cases.
-// The switches first, so that the earth pressure and n follow the case's
-// kind as it stands; then what the guideline sets for it. settle: false
-// where only the bearing factor is worked out (a refused pair).
+// The switches first, so that the earth pressure and the standards follow
+// the case's kind as it stands; then what the guideline sets for it.
+// settle: false where only the bearing factor is worked out (a refused
+// pair).
 void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, bool settle, Told& out) {
+  const int32_t heldKind = CaseKindOf(k);
   for (CaseLoad load : kAllCaseLoads) {
     int16_t& sw = CaseSwitchOf(k, load);
     if (!settle || sw == 0 || CaseLoadOffered(d, load)) continue;
     SettledSetting s{SettingStep::kCaseSwitch, sw, 0};
     s.caseIndex = i;
+    s.load = load;
     out.push_back(s);
     sw = 0;
   }
@@ -180,7 +183,7 @@ void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, bool settle, Told& out) 
     out.push_back(s);
     k.Doat = doat;
   }
-  if (settle) SetCaseStandards(i, k, d.Wall(), d.Guide(), false, out);
+  if (settle) SetCaseStandards(i, k, heldKind, d.Wall(), d.Guide(), false, out);
   k.QuPremium = GetDefQuPremium(d, k);
 }
 
@@ -191,20 +194,50 @@ void SettleCases(CDocument& d, bool settle, Told& out) {
 
 }  // namespace
 
-void SetCaseStandards(int32_t i, CKajyuCase& k, WallKind w, Guideline g, bool factors,
-                      std::vector<SettledSetting>& out) {
-  const CaseStandards held{k.Ea, k.FsTentou, k.FsKatsudou};
-  k.Ea = GetDefEa(w, g, k);
-  if (factors) {
-    k.FsTentou = GetDefFsTentou(g, k);
-    k.FsKatsudou = GetDefFsKatsudou(g, k);
+CaseStandards StandardsOf(const CKajyuCase& k, WallKind w, Guideline g) {
+  return {GetDefEa(w, g, k), GetDefFsTentou(g, k), GetDefFsKatsudou(g, k), GetDefQaPremium(k),
+          GetDefAllowPremium(k)};
+}
+
+namespace {
+
+CaseStandards CaseValues(const CKajyuCase& k) {
+  return {k.Ea, k.FsTentou, k.FsKatsudou, k.QaPremium, k.AllowPremium};
+}
+
+// A NaN held compares unequal: it changed too.
+bool Same(const CaseStandards& a, const CaseStandards& b) {
+  return a.Ea == b.Ea && a.FsTentou == b.FsTentou && a.FsKatsudou == b.FsKatsudou &&
+         a.QaPremium == b.QaPremium && a.AllowPremium == b.AllowPremium;
+}
+
+}  // namespace
+
+void SetCaseStandards(int32_t i, CKajyuCase& k, int32_t heldKind, WallKind w, Guideline g,
+                      bool newGuideline, std::vector<SettledSetting>& out) {
+  const CaseStandards held = CaseValues(k);
+  const CaseStandards standard = StandardsOf(k, w, g);
+  const int32_t kind = CaseKindOf(k);
+  const CaseStandardsSet set = kind != heldKind ? CaseStandardsSet::kKind
+                               : newGuideline   ? CaseStandardsSet::kGuideline
+                                                : CaseStandardsSet::kDivisor;
+  k.Ea = standard.Ea;
+  if (set != CaseStandardsSet::kDivisor) {
+    k.FsTentou = standard.FsTentou;
+    k.FsKatsudou = standard.FsKatsudou;
   }
-  // A NaN held compares unequal: it changed too.
-  if (held.Ea == k.Ea && held.FsTentou == k.FsTentou && held.FsKatsudou == k.FsKatsudou) return;
-  SettledSetting s{SettingStep::kCaseStandards, 0, 0};
+  if (set == CaseStandardsSet::kKind) {
+    k.QaPremium = standard.QaPremium;
+    k.AllowPremium = standard.AllowPremium;
+  }
+  if (Same(held, CaseValues(k))) return;
+  SettledSetting s{SettingStep::kCaseStandards, heldKind, kind};
   s.caseIndex = i;
   s.heldCase = held;
-  s.nowCase = {k.Ea, k.FsTentou, k.FsKatsudou};
+  s.nowCase = CaseValues(k);
+  s.set = set;
+  s.wall = w;
+  s.guide = g;
   out.push_back(s);
 }
 
@@ -258,6 +291,11 @@ std::vector<SettledSetting> ChoosePassive(CDocument& d, bool ticked) {
 
 std::vector<SettledSetting> ChooseWaterSearch(CDocument& d, int16_t ticked) {
   d.nWlvlAuto = ticked;
+  return Then({}, d);
+}
+
+std::vector<SettledSetting> ChooseQuake(CDocument& d, bool ticked) {
+  d.bQuake = ticked ? -1 : 0;
   return Then({}, d);
 }
 

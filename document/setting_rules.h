@@ -41,22 +41,24 @@
 // 10. with the line of thrust no search of the water level: nWlvlAuto 0 (a
 //    tick left without water, or a number neither 0 nor 1);
 // 11. each load case: a switch of a load the design leaves out
-//    (CaseLoadOffered: the load-case table shows "-") is off; then, outside
-//    the residential guideline, its earth pressure (Doat) is the seismic one
-//    exactly when the case is seismic (nQuake 1), and its divisor n of B/n,
-//    which no screen shows and whose meaning the guideline and the wall give,
-//    is their standard for the case's kind as it then stands (GetDefEa). Its
-//    standard bearing factor (QuPremium, not kept in the file) is worked out
-//    again, under a refused pair too.
+//    (CaseLoadOffered: the load-case table shows "-") is off, said where it
+//    was a special load's that acted; then, outside the residential
+//    guideline, its earth pressure (Doat) is the seismic one exactly when the
+//    case is seismic (nQuake 1); then its standards (SetCaseStandards): where
+//    a switch turned off changed the case's kind, every standard of its new
+//    kind, otherwise its divisor n of B/n alone, which no screen shows and
+//    whose meaning the guideline and the wall give (GetDefEa). Its standard
+//    bearing factor (QuPremium, not kept in the file) is worked out again,
+//    under a refused pair too.
 #include <cstdint>
 #include <vector>
 
 #include "document/coded_fields.h"
+#include "document/load_case.h"
 
 namespace norva {
 
 class CDocument;
-class CKajyuCase;
 
 // ---- Captions, as the screens show them -------------------------------------------
 
@@ -71,6 +73,13 @@ inline constexpr const char* kBackSurfaceCaption = "背面土砂";
 inline constexpr const char* kBaseSlopeCaption = "基礎底面の傾斜";
 inline constexpr const char* kBlockLayingCaption = "ブロックの設置方法";
 inline constexpr const char* kBearingCaption = "入力値を用いる";
+// A load case's factors, as the loads screen's rows and the report's
+// conditions chapter label them (the allowable-stress premium has no row).
+inline constexpr const char* kFsTentouCaption = "転倒安全率";
+inline constexpr const char* kFsKatsudouCaption = "滑動安全率";
+inline constexpr const char* kQaPremiumCaption = "許容支持力度割増";
+inline constexpr const char* kQuPremiumCaption = "支持力安全率";
+inline constexpr const char* kAllowPremiumCaption = "許容応力度割増";
 
 // The overturning options: eccentricity, safety factor, line of thrust; empty
 // for a code no option has (both checks, not chosen).
@@ -105,19 +114,35 @@ bool SlideOffMayStand(const CDocument& d);
 // Whether the passive pressure may be ticked: with the sliding check.
 bool PassiveMayStand(const CDocument& d);
 
-// The values of a load case whose standard follows the guideline and the
-// wall type: the divisor n of B/n and the safety factors against overturning
-// and sliding (the loads screen shows the factors).
+// The values of a load case whose standard follows its kind (CaseKindOf),
+// the guideline and the wall type: the divisor n of B/n, the safety factors
+// against overturning and sliding and the premiums of the entered allowable
+// bearing capacity and of the allowable stresses (the loads screen shows the
+// factors and the bearing premium; the report's conditions chapter all but n).
 struct CaseStandards {
   double Ea = 0;
   double FsTentou = 0;
   double FsKatsudou = 0;
+  double QaPremium = 0;
+  double AllowPremium = 0;
 };
+
+// The standards of case k's kind on wall type w under guideline g
+// (def_premium.h).
+CaseStandards StandardsOf(const CKajyuCase& k, WallKind w, Guideline g);
+
+// What a change set of a case's standards: n alone, whose meaning the
+// guideline and the wall give (the rule, a new wall type); n and the
+// overturning and sliding factors (a new guideline); all of them (the case's
+// kind changed: a special load switched on or off).
+enum class CaseStandardsSet { kDivisor, kGuideline, kKind };
 
 // One setting the rule changed: the step of the list above, what the document
 // held and what it holds now (a number's value in heldValue), for the
-// overturning check why, for a case its index and, for its standards, what
-// it held and holds now.
+// overturning check why, for a case its index, for a case's switch its load,
+// and for its standards what it held and holds now, what was set, the kinds
+// it had and has (in held and now) and the wall and guideline they are the
+// standards of.
 enum class SettingStep {
   kFormula,
   kBackGround,
@@ -143,16 +168,26 @@ struct SettledSetting {
   ThrustLineBar bar = ThrustLineBar::kNone;
   double heldValue = 0;
   int32_t caseIndex = -1;
+  CaseLoad load = CaseLoad::kQuake;
   CaseStandards heldCase{};
   CaseStandards nowCase{};
+  CaseStandardsSet set = CaseStandardsSet::kDivisor;
+  WallKind wall = WallKind::kGravity;
+  Guideline guide = Guideline::kRoadEarthworks;
 };
 
-// Sets what guideline g sets for load case i (k) on wall type w: its n of
-// B/n always, and with `factors` (a new guideline) its overturning and
-// sliding factors too. Adds a kCaseStandards record of what changed to out;
-// none where the case held them all (a value compared as it is stored).
-void SetCaseStandards(int32_t i, CKajyuCase& k, WallKind w, Guideline g, bool factors,
-                      std::vector<SettledSetting>& out);
+// The one way a case takes its standards. Case i (k) on wall type w under
+// guideline g: where its kind is no longer heldKind (a special load switched
+// on or off; kNewCase for a case just made), every standard of its new kind;
+// otherwise n, and with `newGuideline` the overturning and sliding factors
+// too, the premiums as they are (no guideline changes them). A case whose
+// kind stays keeps the factors it holds: they are the user's. Adds a
+// kCaseStandards record of what changed to out; none where the case held
+// them all (a value compared as it is stored). QuPremium, which follows the
+// document's bearing settings too, is the caller's to work out again.
+inline constexpr int32_t kNewCase = -1;
+void SetCaseStandards(int32_t i, CKajyuCase& k, int32_t heldKind, WallKind w, Guideline g,
+                      bool newGuideline, std::vector<SettledSetting>& out);
 
 // Applies the rule; one record per change, in the order above; empty when
 // the settings stand together.
@@ -166,10 +201,14 @@ std::vector<SettledSetting> SettleWaterSearch(CDocument& d);
 // what gave way, for the screen to say. The overturning option (the line of
 // thrust also clears the search of the water level, told); the sliding
 // option; the passive-pressure box; the search box of the section screen
-// (ticked, it moves the line of thrust to eccentricity by the rule).
+// (ticked, it moves the line of thrust to eccentricity by the rule); the
+// basic-data screen's 「地震時を考慮する」 (bQuake -1 ticked, 0 not; unticked,
+// every seismic case becomes the kind its other loads leave, with that
+// kind's standards).
 std::vector<SettledSetting> ChooseOverturning(CDocument& d, OverturningCheck check);
 std::vector<SettledSetting> ChooseSlide(CDocument& d, int16_t chkSlide);
 std::vector<SettledSetting> ChoosePassive(CDocument& d, bool ticked);
 std::vector<SettledSetting> ChooseWaterSearch(CDocument& d, int16_t ticked);
+std::vector<SettledSetting> ChooseQuake(CDocument& d, bool ticked);
 
 }  // namespace norva

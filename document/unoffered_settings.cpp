@@ -1,7 +1,9 @@
 #include "document/unoffered_settings.h"
 
 #include <cmath>
+#include <iterator>
 
+#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -10,6 +12,7 @@
 #include "document/report_format.h"
 #include "document/section_values.h"
 #include "document/setting_rules.h"
+#include "document/surcharges.h"
 
 namespace norva {
 
@@ -165,6 +168,23 @@ std::string CaseName(const CDocument& d, int32_t i) {
   return "荷重ケース" + std::to_string(i + 1) + "「" + (k ? k->CaseName : std::string()) + "」";
 }
 
+// A special load's switch the rule turned off where it acted, by the label of
+// its row; the others change nothing a case is checked against.
+std::string CaseSwitchText(const CDocument& d, const SettledSetting& s) {
+  if (!IsSpecialLoad(s.load) || !Acts(s.held)) return "";
+  return CaseName(d, s.caseIndex) + "の" + Q(kCaseLoadNames[static_cast<size_t>(s.load)]) +
+         "のチェックを外しました。";
+}
+
+// A case's kind as the reason of its new standards: 「常時のケース」, or the
+// special loads it has by their rows' labels.
+std::string KindName(int32_t kind) {
+  std::string loads;
+  for (size_t i = 0; i < std::size(kAllCaseLoads); ++i)
+    if (kind & (int32_t{1} << i)) loads += (loads.empty() ? "" : "と") + Q(kCaseLoadNames[i]);
+  return loads.empty() ? "常時のケース" : loads + "を含むケース";
+}
+
 std::string CaseText(const CDocument& d, const SettledSetting& s) {
   const auto doat = [](int32_t v) { return Q(v == 1 ? "地震時土圧" : "常時土圧"); };
   return CaseName(d, s.caseIndex) + "の土圧は、" + SisinName(d.Guide()) +
@@ -210,7 +230,7 @@ std::string SettledText(const CDocument& d, const SettledSetting& s) {
     case SettingStep::kCaseStandards:
       return CaseStandardsText(d, s, "");
     case SettingStep::kCaseSwitch:
-      break;
+      return CaseSwitchText(d, s);
   }
   return "";
 }
@@ -227,15 +247,18 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
                               const std::string& because) {
   const CaseStandards& was = s.heldCase;
   const CaseStandards& now = s.nowCase;
-  const std::string n = EaDivisorName(d);
-  if (because.empty()) {
+  // n by the wall and guideline it is the standard of: the dialog sets it
+  // before the document holds them.
+  const std::string n = EaDivisorName(GroundTentouCheck(s.wall, s.guide, d.Overturning()));
+  const std::string name = CaseName(d, s.caseIndex);
+  if (because.empty() && s.set == CaseStandardsSet::kDivisor) {
     // The rule sets n alone, which no screen shows.
-    const std::string standard = SisinName(d.Guide()) + "の" + WallTypeName(d.Wall());
+    const std::string standard = SisinName(s.guide) + "の" + WallTypeName(s.wall);
     if (!EnteredValue(was.Ea))
-      return CaseName(d, s.caseIndex) + "の" + n + " が入力されていないため、" + standard +
-             "の標準値の " + DivisorShown(now.Ea) + " にしました。";
-    return CaseName(d, s.caseIndex) + "の" + n + " は、" + standard + "では標準値に従うため、" +
-           DivisorShown(was.Ea) + " から " + DivisorShown(now.Ea) + " にしました。";
+      return name + "の" + n + " が入力されていないため、" + standard + "の標準値の " +
+             DivisorShown(now.Ea) + " にしました。";
+    return name + "の" + n + " は、" + standard + "では標準値に従うため、" + DivisorShown(was.Ea) +
+           " から " + DivisorShown(now.Ea) + " にしました。";
   }
   std::string changes;
   const auto add = [&changes](const std::string& what, const std::string& held,
@@ -244,10 +267,14 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
     changes += (changes.empty() ? "" : " に、") + what + "を " + held + " から " + set;
   };
   add(n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
-  add("転倒安全率", FactorShown(was.FsTentou), FactorShown(now.FsTentou));
-  add("滑動安全率", FactorShown(was.FsKatsudou), FactorShown(now.FsKatsudou));
+  add(kFsTentouCaption, FactorShown(was.FsTentou), FactorShown(now.FsTentou));
+  add(kFsKatsudouCaption, FactorShown(was.FsKatsudou), FactorShown(now.FsKatsudou));
+  add(kQaPremiumCaption, FactorShown(was.QaPremium), FactorShown(now.QaPremium));
+  add(kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
   if (changes.empty()) return "";
-  return because + CaseName(d, s.caseIndex) + "の" + changes + " にしました。";
+  if (because.empty())
+    return name + "は" + KindName(s.now) + "になったため、" + changes + " にしました。";
+  return because + name + "の" + changes + " にしました。";
 }
 
 std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<SettledSetting>& told) {

@@ -13,8 +13,10 @@
 // what no screen shows and no calculation takes: a passive-pressure number
 // neither 0 nor 1 under "検討しない" (the box shows it unticked), blank
 // backfill concrete made 0, and a load case's switch of a load the design
-// leaves out (the load-case table shows "-"). The joint Δt and δ1 are not
-// changed at all outside the one guideline that reads each (setting_rules.h).
+// leaves out (the load-case table shows "-") unless it was a special load's
+// that acted, which changes the case's kind (its standards follow, told).
+// The joint Δt and δ1 are not changed at all outside the one guideline that
+// reads each (setting_rules.h).
 //
 // Blanks the basic-data screen gives a default are filled as it would fill
 // them (FillBlankDefaults), without a word.
@@ -51,9 +53,14 @@ std::vector<std::string> SettleAndTell(CDocument& d);
 std::string WedgeTakenText(const CDocument& d, Guideline guide);
 
 // A case's standards that changed (a kCaseStandards record), each with the
-// value it held and the value it holds, as shown (n "6", a factor "1.20"; a
-// blank as "未入力"). Without `because` the rule's words, which set n alone
-// and say why: the standard of d's guideline and wall type. With it (the
+// value it held and the value it holds, as shown (n "6", a factor or a
+// premium "1.20"; a blank as "未入力"), n named by the wall and guideline it
+// is the standard of (the initial-conditions dialog names the wall it sets,
+// not the one it leaves). Without `because`: where the case's kind changed,
+// its new kind as the reason (「常時のケースになったため、」, or the special
+// loads it has by their rows' labels) and every value that changed in one
+// sentence after it; otherwise the rule's words, which set n alone and say
+// why: the standard of the guideline and wall type. With `because` (the
 // initial-conditions dialog's 「適用基準を変えたため、」) the case's changed
 // values in one sentence after it. Empty where no shown value changed.
 std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,

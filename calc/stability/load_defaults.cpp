@@ -4,17 +4,8 @@
 #include <cmath>
 
 #include "document/document.h"
-#include "document/load_case.h"
 
 namespace norva {
-
-double GetDefQaPremium(const CKajyuCase& kase) { return IsSpecialCase(kase) ? 1.5 : 1.0; }
-
-double GetDefAllowPremium(const CKajyuCase& k) {
-  if (Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash)) return 1.5;
-  if (Acts(k.nWind)) return 1.25;
-  return 1.0;
-}
 
 double GetKh0(Guideline guide, int16_t groundClass, int16_t level) {
   static constexpr double kLow[3] = {0.12, 0.15, 0.18};

@@ -1,9 +1,9 @@
 #pragma once
-// Default allowables of a load case and the seismic coefficients of the
-// design-conditions report. The defaults that follow the guideline and the
-// wall type (GetDefEa, GetDefFsTentou, GetDefFsKatsudou, GetDefQuPremium) and
-// IsSpecialCase live with the document (document/def_premium.h), since the
-// reader and the initial-conditions dialog set them.
+// The seismic coefficients of the design-conditions report. A load case's
+// defaults (GetDefEa, GetDefFsTentou, GetDefFsKatsudou, GetDefQaPremium,
+// GetDefAllowPremium, GetDefQuPremium) and IsSpecialCase live with the
+// document (document/def_premium.h, included here for the callers), since
+// the reader, the initial-conditions dialog and the screens set them.
 #include <cstdint>
 #include <vector>
 
@@ -13,10 +13,6 @@
 namespace norva {
 
 class CDocument;
-class CKajyuCase;
-
-double GetDefQaPremium(const CKajyuCase& kase);
-double GetDefAllowPremium(const CKajyuCase& kase);
 
 // Standard horizontal seismic coefficient by guideline, ground class (0, 1, 2)
 // and level switch.

@@ -55,10 +55,7 @@ frmKihon::frmKihon() : InputScreen(0, "frmKihon") {
     conditions::HintOnFocus(b, imtHelp, "切土部擁壁時の土圧の算出方法を選択します。");
 
   connect(chkKh, &QCheckBox::toggled, this, [this](bool on) {
-    Edit([&](CDocument& d) {
-      d.bQuake = on ? -1 : 0;
-      return std::vector<SettledSetting>{};
-    });
+    Edit([on](CDocument& d) { return ChooseQuake(d, on); });
     SetFormState();
   });
   connect(optKirido, &OptionArray::Click, this, [this](int i) {

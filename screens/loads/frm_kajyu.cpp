@@ -299,7 +299,9 @@ void frmKajyu::OptionClick(int16_t CDocumentInputs::*sw, int index) {
 }
 
 void frmKajyu::Settle() {
-  // A load left out leaves no case with it (no word: the row shows "-").
+  // A load left out leaves no case with it (the row shows "-"); a special
+  // load's leaves each case it acted in another kind, with that kind's
+  // standards, said.
   TellSettled(imtHelp, SettleAndTell(*m_cDoc));
 }
 
@@ -466,11 +468,12 @@ void frmKajyu::fgComb_AfterEdit(int row, int col) {
   const int i = col - 1;
   if (i < 0 || i > m_cDoc->nCase() - 1) return;
   auto kase = m_cDoc->pCase(i);
-  const CaseEdit r = WriteBackCaseCell(*m_cDoc, layout_, *kase, row,
+  const CaseEdit r = WriteBackCaseCell(*m_cDoc, layout_, i, *kase, row,
                                        fgComb->CellChecked(row, col) == FlexGrid::kChecked,
                                        fgComb->TextMatrix(row, col).toStdString());
   if (!r.text.empty()) fgComb->SetTextMatrix(row, col, Q(r.text));
   if (r.factorsReset) SetCaseColumnCells(col, *kase);
+  TellSettled(imtHelp, r.told);
   // A case's factor may complete the screen or leave it incomplete: "次へ"
   // and its reason follow every edit of the table.
   SetFormState();

@@ -731,10 +731,17 @@ TEST_F(DocFileTest, Version03ReadsToeSlabAndTokPich) {
   ASSERT_EQ(d.nCase(), 1);
   EXPECT_EQ(d.pCase(0)->CaseName, "雪");
   // The design leaves the wind out (nWind 1): so does its case, which is
-  // then no occasional case.
+  // then a normal case and takes a normal case's standards, said.
   EXPECT_EQ(d.pCase(0)->nWind, 0);
-  EXPECT_EQ(d.pCase(0)->AllowPremium, 1.15);
+  EXPECT_EQ(d.pCase(0)->AllowPremium, 1.0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
+  EXPECT_NE(sink_.shown[0].text.find("荷重ケース1「雪」の「風荷重」のチェックを外しました。\n"
+                                     "荷重ケース1「雪」は常時のケースになったため、"),
+            std::string::npos)
+      << sink_.shown[0].text;
+  EXPECT_NE(sink_.shown[0].text.find("許容応力度割増を 1.15 から 1.00 にしました。"),
+            std::string::npos)
+      << sink_.shown[0].text;
   EXPECT_EQ(d.WallSecY(0, 0), 1);
   EXPECT_EQ(d.TokPich, 300);
   EXPECT_EQ(d.Tiiki, 0);
@@ -764,10 +771,15 @@ TEST_F(DocFileTest, Version04ReadsHeelHeightAndLineOfThrustRules) {
   EXPECT_EQ(d.nJyudo, 0);
   EXPECT_EQ(d.nWater, 1);
   // A design without earthquakes (bQuake 0) has no seismic case: the case's
-  // seismic switch is off, its earth pressure the normal one.
+  // seismic switch is off, its earth pressure the normal one, and it takes a
+  // normal case's standards for the seismic ones it held (1.20, 1.50).
   EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
+  EXPECT_EQ(d.pCase(0)->FsTentou, 1.5);
+  EXPECT_EQ(d.pCase(0)->FsKatsudou, 1.5);
+  EXPECT_EQ(d.pCase(0)->QaPremium, 1.0);
+  EXPECT_EQ(d.pCase(0)->AllowPremium, 1.0);
   EXPECT_EQ(d.cZ, 0.5);
   EXPECT_EQ(d.KiriDlt, 10);
   EXPECT_EQ(d.AutoCrashV, 30);

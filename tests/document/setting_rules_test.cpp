@@ -278,6 +278,13 @@ TEST(SettleSettings, TheLineOfThrustIsOfferedWhereItCanStand) {
   EXPECT_EQ(d.nWlvlAuto, 1);
 }
 
+// The sentences said, one after the other.
+std::string Joined(const std::vector<std::string>& told) {
+  std::string all;
+  for (const std::string& t : told) all += t;
+  return all;
+}
+
 // A wall that stands: a block wall laid horizontally without backfill
 // concrete, by the trial wedge, with an embankment and no key, and a leaning
 // wall's toe slab, so that each row breaks one pair alone.
@@ -480,11 +487,12 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
   }
 }
 
-// The load cases: a switch of a load the design leaves out is off, without a
-// word (the table shows "-"); outside the residential guideline the earth
-// pressure follows the seismic switch as it then stands, said; the n of B/n
-// follows the case's kind as it then stands (a special case's 3 a normal
-// one's 6), said with both values.
+// The load cases: a switch of a load the design leaves out is off, said
+// where it was a special load's that acted; outside the residential
+// guideline the earth pressure follows the seismic switch as it then stands,
+// said; a case whose kind changed takes every standard of its new kind (a
+// normal case: n 6, factors 1.50, premiums 1.00), each said with both
+// values; one whose kind stays keeps its factors.
 TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   CDocument d;
   Standing(d, WallKind::kGravity, Guideline::kRoadEarthworks);
@@ -493,31 +501,64 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   d.SetnCase(2);
   d.pCase(0)->CaseName = "常時";
   d.pCase(0)->Ea = 6;
+  d.pCase(0)->FsTentou = 1.3;  // the user's: the kind stays
   d.pCase(1)->CaseName = "地震時";
   d.pCase(1)->nQuake = 1;
   d.pCase(1)->Doat = 1;
   d.pCase(1)->nWind = 1;
   d.pCase(1)->Ea = 3;
+  d.pCase(1)->FsTentou = d.pCase(1)->FsKatsudou = 1.2;
+  d.pCase(1)->QaPremium = d.pCase(1)->AllowPremium = 1.5;
   CDocument residential;
   residential.Copy(d);
   residential.Sisin = Code(Guideline::kResidentialLand);
-  EXPECT_EQ(SettleAndTell(d),
-            (std::vector<std::string>{
+  const std::string switches =
+      "荷重ケース2「地震時」の「地震の影響」のチェックを外しました。"
+      "荷重ケース2「地震時」の「風荷重」のチェックを外しました。";
+  const std::string standards =
+      "荷重ケース2「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
+      "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
+      "から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。";
+  EXPECT_EQ(Joined(SettleAndTell(d)),
+            switches +
                 "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
-                "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。",
-                "荷重ケース2「地震時」の許容偏心量 B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
-                "重力式擁壁では標準値に従うため、3 から 6 にしました。"}));
+                "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。" +
+                standards);
   EXPECT_EQ(d.pCase(1)->nQuake, 0);  // no earthquake in the design
   EXPECT_EQ(d.pCase(1)->nWind, 0);   // nor wind
   EXPECT_EQ(d.pCase(1)->Doat, 0);
   EXPECT_EQ(d.pCase(1)->Ea, 6);
+  EXPECT_EQ(d.pCase(1)->FsTentou, 1.5);
+  EXPECT_EQ(d.pCase(1)->AllowPremium, 1.0);
+  EXPECT_EQ(d.pCase(0)->FsTentou, 1.3);
   // The residential guideline lets a case choose its earth pressure.
-  EXPECT_EQ(
-      SettleAndTell(residential),
-      std::vector<std::string>{"荷重ケース2「地震時」の許容偏心量 B/n の n は、宅地防災マニュアルの"
-                               "重力式擁壁では標準値に従うため、3 から 6 にしました。"});
+  EXPECT_EQ(Joined(SettleAndTell(residential)), switches + standards);
   EXPECT_EQ(residential.pCase(1)->nQuake, 0);
   EXPECT_EQ(residential.pCase(1)->Doat, 1);
+  EXPECT_EQ(residential.pCase(1)->Ea, 6);
+}
+
+// A switch of a load the design leaves out that did not act (a code other
+// than 1, shown unticked) or that changes no kind (a vehicle's) is turned off
+// without a word, and the case keeps the factors it holds.
+TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
+  CDocument d;
+  Standing(d, WallKind::kGravity, Guideline::kFarmRoads);
+  d.bQuake = 0;
+  d.nAutoMobile = Code(LoadChoice::kNotConsidered);
+  d.SetnCase(1);
+  CKajyuCase& k = *d.pCase(0);
+  k.CaseName = "常時";
+  k.nQuake = 2;
+  k.nAutoMobil = 1;
+  k.Ea = 6;
+  k.FsTentou = k.FsKatsudou = 1.2;
+  k.QaPremium = k.AllowPremium = 1.5;
+  EXPECT_TRUE(SettleAndTell(d).empty());
+  EXPECT_EQ(k.nQuake, 0);
+  EXPECT_EQ(k.nAutoMobil, 0);
+  EXPECT_EQ(k.FsTentou, 1.2);
+  EXPECT_EQ(k.AllowPremium, 1.5);
 }
 
 }  // namespace

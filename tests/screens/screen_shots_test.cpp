@@ -9,11 +9,10 @@
 // governs, and a slip angle refused and the panel after printing; and what
 // the screens show after a change elsewhere (the section drawing after
 // 設計初期条件, a case added with the name typed, the summary panel's
-// reasons). The whole screen is grabbed, so the bar (a window of its own) is
-// in the picture. Runs only when NORVA_SCREEN_SHOTS names a folder, on a real
-// display, e.g. with
-// NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
-// xvfb-run -s "-screen 0 1366x768x24": test_screens --gtest_filter='ScreenShots.*'
+// reasons, the basic-data screen's words after 地震時を考慮 is unticked). The whole screen is
+// grabbed, so the bar (a window of its own) is in the picture. Runs only when NORVA_SCREEN_SHOTS
+// names a folder, on a real display, e.g. with NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb
+// under xvfb-run -s "-screen 0 1366x768x24": test_screens --gtest_filter='ScreenShots.*'
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -241,6 +240,19 @@ TEST_F(ScreenShots, WhatTheScreensShowAfterAChange) {
     sink_.answers = {MsgAnswer::No};
     CloseAll();
   }
+}
+
+// 「地震時を考慮する」 unticked on the basic-data screen: the help line says
+// the seismic case's switch turned off and the normal case's standards it
+// took, each with the value it held.
+TEST_F(ScreenShots, SeismicBoxUnticked) {
+  auto* kihon = OpenOn<frmKihon>("gravity.nrv", 0);
+  ASSERT_NE(kihon, nullptr);
+  WindowOf(*kihon->Doc())->showMaximized();
+  kihon->chkKh->click();
+  Save("k_seismic_box_unticked");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
 }
 
 // The windows and files: two section screens side by side, a refused

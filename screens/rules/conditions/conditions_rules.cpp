@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/angles.h"
+#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -164,7 +165,7 @@ void IniCaseStandards(CDocument& doc, const IniDataFields& chosen, bool guide,
   std::vector<SettledSetting> set;
   for (int32_t i = 0; i < doc.nCase(); ++i)
     if (const std::shared_ptr<CKajyuCase> k = doc.pCase(i))
-      SetCaseStandards(i, *k, WallOf(chosen), GuideOf(chosen), guide, set);
+      SetCaseStandards(i, *k, CaseKindOf(*k), WallOf(chosen), GuideOf(chosen), guide, set);
   for (const SettledSetting& s : set) {
     std::string text = CaseStandardsText(doc, s, because);
     if (!text.empty()) told.push_back(std::move(text));

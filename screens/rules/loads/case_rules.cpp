@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "calc/stability/load_defaults.h"
+#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/overturning_check.h"
@@ -14,6 +14,7 @@
 #include "document/services.h"
 #include "document/setting_rules.h"
 #include "document/surcharges.h"
+#include "document/unoffered_settings.h"
 
 namespace norva {
 namespace {
@@ -70,15 +71,15 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
   }
   if (GroundTentouCheck(doc) == TentouCheck::kFactor) {
     t.rowFsTentou = static_cast<int>(t.labels.size());
-    t.labels.push_back("転倒安全率");
+    t.labels.push_back(kFsTentouCaption);
   }
   if (doc.ChkSlide == 1) {
     t.rowFsKatsudou = static_cast<int>(t.labels.size());
-    t.labels.push_back("滑動安全率");
+    t.labels.push_back(kFsKatsudouCaption);
   }
   t.rowQPremium = static_cast<int>(t.labels.size());
   t.bearingFixed = JudgesBearingByFactor(doc.Guide());
-  t.labels.push_back(t.bearingFixed ? "支持力安全率" : "許容支持力度割増");
+  t.labels.push_back(t.bearingFixed ? kQuPremiumCaption : kQaPremiumCaption);
   t.rows = static_cast<int>(t.labels.size());
   t.doatVisible = CaseChoosesEarthPressure(doc.Guide());
   return t;
@@ -143,10 +144,11 @@ bool ParseFactor(const std::string& text, double* value) {
   return true;
 }
 
-CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, CKajyuCase& kase,
-                           int row, bool checked, const std::string& text) {
+CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, int32_t i,
+                           CKajyuCase& kase, int row, bool checked, const std::string& text) {
   CaseEdit r;
   if (row < kRowQuake || row >= layout.rows) return r;
+  const int32_t heldKind = CaseKindOf(kase);
   const int16_t v = checked ? 1 : 0;
   if (row == kRowDoat) {
     kase.Doat = text == kDoatNormal ? 0 : 1;
@@ -166,19 +168,20 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
     if (!r.refused) *member = x;
     r.text = Factor(*member);
   }
-  if (row == kRowQuake || row == kRowCrash || row == kRowStone || row == kRowWind) {
-    SetCaseStdFactors(doc, kase);
+  if (CaseKindOf(kase) != heldKind) {
+    std::vector<SettledSetting> set;
+    SetCaseStandards(i, kase, heldKind, doc.Wall(), doc.Guide(), false, set);
+    kase.QuPremium = GetDefQuPremium(doc, kase);
     r.factorsReset = true;
+    r.told = SettledTexts(doc, set);
   }
   return r;
 }
 
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase) {
-  // The table shows the factors it sets: no words of them.
+  // The table shows the factors of a new case: no words of them.
   std::vector<SettledSetting> shown;
-  SetCaseStandards(-1, kase, doc.Wall(), doc.Guide(), true, shown);
-  kase.AllowPremium = GetDefAllowPremium(kase);
-  kase.QaPremium = GetDefQaPremium(kase);
+  SetCaseStandards(-1, kase, kNewCase, doc.Wall(), doc.Guide(), true, shown);
   kase.QuPremium = GetDefQuPremium(doc, kase);
 }
 

@@ -79,22 +79,28 @@ std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
 // Outcome of writing an edited cell back into its case.
 struct CaseEdit {
   bool refused = false;       // a factor that is not a number above 0: kept as it was
-  bool factorsReset = false;  // rows 2, 10, 11, 12: the standard factors were set
+  bool factorsReset = false;  // rows 2, 10, 11, 12 changed the case's kind: its standards were set
   std::string text;           // the factor cell's text afterwards
+  std::vector<std::string> told;  // each standard that changed, with both values
 };
-// Writes the cell of `row` (checked: its box; text: its text) into the case.
-// Rows 0 and 1, and rows beyond the table, write nothing. A factor cell
-// takes only a number above 0 (blanks around it and full-width digits are
-// allowed); anything else is refused and the factor keeps its value. The
-// fixed bearing row writes nothing.
-CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, CKajyuCase& kase,
-                           int row, bool checked, const std::string& text);
+// Writes the cell of `row` (checked: its box; text: its text) into case i
+// of the document (kase; the words name it by i). Rows 0 and 1, and rows
+// beyond the table, write nothing. A factor cell takes only a number above 0
+// (blanks around it and full-width digits are allowed); anything else is
+// refused and the factor keeps its value. The fixed bearing row writes
+// nothing. A special load's switch (earthquake, collision, rock fall, wind)
+// that changes the case's kind gives it every standard of its new kind
+// (SetCaseStandards), said in the reader's words; a cell that leaves the
+// kind as it was leaves the factors the user holds.
+CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, int32_t i,
+                           CKajyuCase& kase, int row, bool checked, const std::string& text);
 
 // A factor typed into a cell: true with the value when it is a number above 0.
 bool ParseFactor(const std::string& text, double* value);
 
-// Sets Ea, FsTentou, FsKatsudou, AllowPremium, QaPremium and QuPremium of the
-// case to the standard values of its kind for the document.
+// A case just made takes the standards of its kind for the document (Ea,
+// FsTentou, FsKatsudou, QaPremium, AllowPremium; SetCaseStandards) and its
+// QuPremium; the table shows them, no words.
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase);
 
 // A new case: the name, every switch off, Doat 0, one switch (off) per

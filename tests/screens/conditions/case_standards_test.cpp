@@ -65,27 +65,40 @@ struct CaseItem {
 };
 constexpr CaseItem kItems[] = {{"B/n の n", &CKajyuCase::Ea},
                                {"転倒安全率", &CKajyuCase::FsTentou},
-                               {"滑動安全率", &CKajyuCase::FsKatsudou}};
+                               {"滑動安全率", &CKajyuCase::FsKatsudou},
+                               {"許容支持力度割増", &CKajyuCase::QaPremium},
+                               {"許容応力度割増", &CKajyuCase::AllowPremium}};
 
-// The cases' values of a design at a moment.
-using Held = std::vector<CKajyuCase>;
-Held Cases(const CDocument& d) {
-  Held out;
-  for (int32_t i = 0; i < d.nCase(); ++i) out.push_back(*d.pCase(i));
-  return out;
+// n as the words name it on the wall a document holds: the least distance's
+// on the leaning wall under road earthworks checked by eccentricity, the
+// eccentricity's otherwise.
+std::string NName(const CDocument& d) {
+  return d.Wall() == WallKind::kLeaning && d.Guide() == Guideline::kRoadEarthworks &&
+                 d.Overturning() == OverturningCheck::kEccentricity
+             ? "許容距離 L = B/2 - B/n の n"
+             : "許容偏心量 B/n の n";
 }
 
-std::string CaseLabel(size_t i) { return "荷重ケース" + std::to_string(i + 1) + "「"; }
+using Held = test::HeldCases;
+using test::CaseLabel;
+using test::CasesOf;
 
 struct Tally {
   int cases = 0, changed = 0, said = 0;
 };
 
 // Each item of each case that changed from `before` is said with the value
-// it had and the value it has; none that kept its value is named.
+// it had and the value it has, n by the name it has on the wall it arrived
+// at; none that kept its value is named.
 void ExpectSaid(const Held& before, const CDocument& after, const std::vector<std::string>& told,
                 Tally& t) {
   ASSERT_EQ(before.size(), static_cast<size_t>(after.nCase()));
+  // n is named by the wall it is the standard of, the one it arrived at.
+  for (const std::string& sentence : test::Sentences(told)) {
+    if (sentence.find("B/n の n") != std::string::npos) {
+      EXPECT_NE(sentence.find(NName(after)), std::string::npos) << sentence;
+    }
+  }
   for (size_t i = 0; i < before.size(); ++i) {
     const CKajyuCase& now = *after.pCase(static_cast<int32_t>(i));
     ++t.cases;
@@ -107,7 +120,7 @@ void ExpectSaid(const Held& before, const CDocument& after, const std::vector<st
 // After the dialog took the design from guideline `from` to `to`: every
 // case's n is the standard of the new wall, guideline and case; its factors
 // the new guideline's standards where the guideline changed, else as they
-// were.
+// were; its premiums as they were (no guideline or wall changes a kind).
 void ExpectStandards(const Held& before, const CDocument& after, Guideline from, const Pair& to) {
   for (size_t i = 0; i < before.size(); ++i) {
     SCOPED_TRACE(CaseLabel(i));
@@ -117,6 +130,8 @@ void ExpectStandards(const Held& before, const CDocument& after, Guideline from,
     EXPECT_EQ(now.Ea, StandardN(to.guide, to.wall, special));
     EXPECT_EQ(now.FsTentou, guide ? StandardFs(to.guide, special) : before[i].FsTentou);
     EXPECT_EQ(now.FsKatsudou, guide ? StandardFs(to.guide, special) : before[i].FsKatsudou);
+    EXPECT_EQ(now.QaPremium, before[i].QaPremium);
+    EXPECT_EQ(now.AllowPremium, before[i].AllowPremium);
   }
 }
 
@@ -137,6 +152,12 @@ std::string Example(const char* name) {
 }
 
 void Read(CDocument& d, const std::string& bytes) { ASSERT_TRUE(DataFileReadBytes(d, bytes)); }
+
+std::string Joined(const std::vector<std::string>& told) {
+  std::string all;
+  for (const std::string& t : told) all += t;
+  return all;
+}
 
 // Every sample made under every guideline and wall type the dialog offers,
 // then taken by the dialog to every one: each case holds the standards of
@@ -159,7 +180,7 @@ TEST(CaseStandards, EverySampleOnEveryDialogPathHoldsTheStandardsAndSaysWhatChan
                      "/" + std::to_string(Code(to.wall)));
         CDocument d;
         Read(d, bytes);
-        const Held before = Cases(d);
+        const Held before = CasesOf(d);
         const std::vector<std::string> told = Accept(d, to);
         ExpectStandards(before, d, from.guide, to);
         ExpectSaid(before, d, told, t);
@@ -210,7 +231,7 @@ TEST(CaseStandards, RandomFilesOpenedAndGivenNewConditionsHoldTheStandardsSaid) 
     {
       Recorder sink;
       ASSERT_TRUE(DataFileRead(d));
-      ExpectSaid(Cases(wall), d, sink.shown, opened);
+      ExpectSaid(CasesOf(wall), d, sink.shown, opened);
     }
     const bool refusedPair = WallTypeRefused(d);
     refused += refusedPair;
@@ -220,7 +241,7 @@ TEST(CaseStandards, RandomFilesOpenedAndGivenNewConditionsHoldTheStandardsSaid) 
       EXPECT_EQ(c.FsTentou, wall.pCase(i)->FsTentou);
       EXPECT_EQ(c.FsKatsudou, wall.pCase(i)->FsKatsudou);
     }
-    const Held before = Cases(d);
+    const Held before = CasesOf(d);
     const Guideline from = d.Guide();
     const Pair to = pairs[static_cast<size_t>(pick(17))];
     const std::vector<std::string> told = Accept(d, to);
@@ -233,6 +254,29 @@ TEST(CaseStandards, RandomFilesOpenedAndGivenNewConditionsHoldTheStandardsSaid) 
             << " set by the dialog, " << accepted.said << " said\n";
   EXPECT_EQ(opened.said, opened.changed);
   EXPECT_EQ(accepted.said, accepted.changed);
+}
+
+// examples/gravity.nrv (road earthworks) taken to the leaning wall: its n
+// now bounds the least distance of the resultant from the toe, and the
+// dialog names it so (not by the gravity wall it leaves); taken back, n
+// bounds the eccentricity again, named so.
+TEST(CaseStandards, TheDialogNamesNByTheWallItSets) {
+  CDocument d;
+  Read(d, test::ReadBytes(Example("gravity")));
+  const std::string distance = "許容距離 L = B/2 - B/n の n を ";
+  const std::string eccentricity = "許容偏心量 B/n の n を ";
+  const std::string into = Joined(Accept(d, {Guideline::kRoadEarthworks, WallKind::kLeaning}));
+  ASSERT_EQ(d.Wall(), WallKind::kLeaning);
+  ASSERT_EQ(d.nCase(), 2);
+  const std::string case1 = "荷重ケース1「" + d.pCase(0)->CaseName + "」の";
+  const std::string case2 = "荷重ケース2「" + d.pCase(1)->CaseName + "」の";
+  EXPECT_NE(into.find(case1 + distance + "6 から 0"), std::string::npos) << into;
+  EXPECT_NE(into.find(case2 + distance + "3 から 6"), std::string::npos) << into;
+  EXPECT_EQ(into.find(eccentricity), std::string::npos) << into;
+  const std::string back = Joined(Accept(d, {Guideline::kRoadEarthworks, WallKind::kGravity}));
+  EXPECT_NE(back.find(case1 + eccentricity + "0 から 6"), std::string::npos) << back;
+  EXPECT_NE(back.find(case2 + eccentricity + "6 から 3"), std::string::npos) << back;
+  EXPECT_EQ(back.find(distance), std::string::npos) << back;
 }
 
 // 道路土工 → 農道 → 道路土工 on the shear-key sample holding τa 0.30 (σck

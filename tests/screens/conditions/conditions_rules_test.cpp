@@ -319,7 +319,7 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
                 "1.20 に、滑動安全率を 1.00 から 1.20 にしました。"}},
       // A new wall type keeps the factors; n is the leaning road wall's: 0
       // (B/2 from the toe) in a normal case, 6 (B/2 - B/6 = B/3) in a
-      // seismic one.
+      // seismic one, named by the least distance it now bounds.
       {"a gravity wall made a leaning wall under road earthworks: n alone",
        [](CDocument& d) {
          RoadAllowablesHeld(d);
@@ -328,8 +328,9 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        },
        {"", 2, 1, 1},
        {"", 2, 2, 1},
-       {"擁壁の種類を変えたため、荷重ケース1「常時」の許容偏心量 B/n の n を 6 から 0 にしました。",
-        "擁壁の種類を変えたため、荷重ケース2「地震時」の許容偏心量 B/n の n を 3 から 6 "
+       {"擁壁の種類を変えたため、荷重ケース1「常時」の許容距離 L = B/2 - B/n の n を 6 から 0 "
+        "にしました。",
+        "擁壁の種類を変えたため、荷重ケース2「地震時」の許容距離 L = B/2 - B/n の n を 3 から 6 "
         "にしました。"}},
       // A factor typed apart from the standard gives way to the new
       // guideline's, whose standards are the same here.

@@ -192,6 +192,29 @@ TEST_F(ConditionsScreens, KihonFillChangesNothing) {
   EXPECT_FALSE(s->Box("imnDelt", 1)->isEnabled());
 }
 
+// 「地震時を考慮する」 unticked on the gravity sample: the help line says the
+// seismic case's switch turned off and every standard its new kind gave it,
+// each with the value it had; ticked again, nothing more is said of it.
+TEST_F(ConditionsScreens, KihonSeismicBoxUntickedSaysWhatTheCaseBecame) {
+  CDocument doc;
+  ReadSample(doc, "gravity.nrv");
+  auto s = Show<frmKihon>(doc);
+  s->chkKh->click();
+  ASSERT_EQ(doc.bQuake, 0);
+  const std::string help = s->imtHelp->toPlainText().toStdString();
+  for (const char* said : {"荷重ケース2「自重+慣性力」の「地震の影響」のチェックを外しました。",
+                           "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n "
+                           "の n を 3 から 6 に、",
+                           "許容応力度割増を 1.50 から 1.00 にしました。"})
+    EXPECT_NE(help.find(said), std::string::npos) << said << "\n" << help;
+  EXPECT_EQ(doc.pCase(1)->nQuake, 0);
+  EXPECT_EQ(doc.pCase(1)->FsTentou, 1.5);
+  EXPECT_EQ(doc.pCase(1)->AllowPremium, 1.0);
+  s->chkKh->click();
+  EXPECT_EQ(doc.bQuake, -1);
+  EXPECT_EQ(doc.pCase(1)->nQuake, 0);  // the user ticks the case again on the loads screen
+}
+
 // ---- Stability conditions ---------------------------------------------------------
 
 // Settings that cannot stand together are settled by the reader, which says

@@ -86,6 +86,10 @@ std::vector<Watched> WatchedItems() {
     w.push_back({"a case's FsTentou", caseOf(i, &CKajyuCase::FsTentou), "転倒安全率", true, label});
     w.push_back(
         {"a case's FsKatsudou", caseOf(i, &CKajyuCase::FsKatsudou), "滑動安全率", true, label});
+    w.push_back(
+        {"a case's QaPremium", caseOf(i, &CKajyuCase::QaPremium), "許容支持力度割増", true, label});
+    w.push_back({"a case's AllowPremium", caseOf(i, &CKajyuCase::AllowPremium), "許容応力度割増",
+                 true, label});
     w.push_back({"a case's Doat", caseOf(i, &CKajyuCase::Doat), "の土圧は"});
     for (CaseLoad load : kAllCaseLoads)
       w.push_back({"a case's switch",

@@ -9,9 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "document/document.h"
+#include "document/load_case.h"
 #include "document/nulls.h"
 
 namespace norva::test {
+
+// A design's cases as they are at a moment, to hold against them after a
+// change.
+using HeldCases = std::vector<CKajyuCase>;
+inline HeldCases CasesOf(const CDocument& d) {
+  HeldCases out;
+  for (int32_t i = 0; i < d.nCase(); ++i) out.push_back(*d.pCase(i));
+  return out;
+}
+
+// How the words begin to name case i (from 0): "荷重ケース2「".
+inline std::string CaseLabel(std::size_t i) { return "荷重ケース" + std::to_string(i + 1) + "「"; }
 
 // The sentences of the words, each up to its 「。」.
 inline std::vector<std::string> Sentences(const std::vector<std::string>& told) {

@@ -460,7 +460,7 @@ TEST_F(CaseRulesTest, WriteBackPerRowResetsStandardFactorsOnlyForSpecialLoadRows
     SetCaseStdFactors(d, *k);
     k->FsTentou = 9;  // typed by hand
     k->FsKatsudou = 8;
-    const CaseEdit e = WriteBackCaseCell(d, t, *k, r.row, true, "");
+    const CaseEdit e = WriteBackCaseCell(d, t, 0, *k, r.row, true, "");
     EXPECT_EQ(Switches(*k), r.switches);
     EXPECT_EQ(e.factorsReset, r.reset);
     EXPECT_FALSE(e.refused);
@@ -478,7 +478,7 @@ TEST_F(CaseRulesTest, WriteBackPerRowResetsStandardFactorsOnlyForSpecialLoadRows
   k->nQuake = 1;
   SetCaseStdFactors(d, *k);
   EXPECT_DOUBLE_EQ(k->AllowPremium, 1.5);
-  WriteBackCaseCell(d, t, *k, kRowQuake, false, "");
+  WriteBackCaseCell(d, t, 0, *k, kRowQuake, false, "");
   EXPECT_EQ(k->nQuake, 0);
   EXPECT_DOUBLE_EQ(k->FsTentou, 1.5);
   EXPECT_DOUBLE_EQ(k->AllowPremium, 1.0);
@@ -486,12 +486,12 @@ TEST_F(CaseRulesTest, WriteBackPerRowResetsStandardFactorsOnlyForSpecialLoadRows
 
   // The earth-pressure row takes its text; the name and number rows write
   // nothing.
-  WriteBackCaseCell(d, t, *k, kRowDoat, false, "地震時土圧");
+  WriteBackCaseCell(d, t, 0, *k, kRowDoat, false, "地震時土圧");
   EXPECT_EQ(k->Doat, 1);
-  WriteBackCaseCell(d, t, *k, kRowDoat, false, "常時土圧");
+  WriteBackCaseCell(d, t, 0, *k, kRowDoat, false, "常時土圧");
   EXPECT_EQ(k->Doat, 0);
   const std::string before = k->CaseName;
-  WriteBackCaseCell(d, t, *k, kRowName, true, "他の名前");
+  WriteBackCaseCell(d, t, 0, *k, kRowName, true, "他の名前");
   EXPECT_EQ(k->CaseName, before);
 }
 
@@ -516,7 +516,7 @@ TEST_F(CaseRulesTest, FactorCellsTakeOnlyNumbersAboveZero) {
     for (int row : {t.rowFsTentou, t.rowFsKatsudou, t.rowQPremium}) {
       auto k = NewCase(d, "c");
       SetCaseStdFactors(d, *k);  // 1.5, 1.5, 1.0
-      const CaseEdit e = WriteBackCaseCell(d, t, *k, row, false, r.text);
+      const CaseEdit e = WriteBackCaseCell(d, t, 0, *k, row, false, r.text);
       double* member = row == t.rowFsTentou     ? &k->FsTentou
                        : row == t.rowFsKatsudou ? &k->FsKatsudou
                                                 : &k->QaPremium;
@@ -545,7 +545,7 @@ TEST_F(CaseRulesTest, LargeBlockBearingFactorIsTheStandardAndCannotBeEdited) {
   EXPECT_EQ(cells[static_cast<size_t>(t.rowQPremium)].kind, CaseCell::kFixedFactor);
   EXPECT_EQ(cells[static_cast<size_t>(t.rowQPremium)].text, "2.00");
   const double qa = k->QaPremium;
-  const CaseEdit e = WriteBackCaseCell(d, t, *k, t.rowQPremium, false, "5");
+  const CaseEdit e = WriteBackCaseCell(d, t, 0, *k, t.rowQPremium, false, "5");
   EXPECT_FALSE(e.refused);
   EXPECT_DOUBLE_EQ(k->QuPremium, 2);
   EXPECT_DOUBLE_EQ(k->QaPremium, qa);  // not written either

@@ -266,7 +266,8 @@ TEST_F(FrmKajyuTest, GreyNextSaysWhatIsMissingWhereNoBoxIsBlank) {
 }
 
 // Every edit of the case table checks the screen again: a factor typed in,
-// a switch that resets the factors, a case renamed (its reason names it).
+// a switch that changes the case's kind and so its factors (said), a case
+// renamed (its reason names it).
 TEST_F(FrmKajyuTest, EveryEditOfTheCaseTableChecksTheScreenAgain) {
   auto doc = OpenCopy("gravity.nrv");
   ASSERT_NE(doc, nullptr);
@@ -301,7 +302,38 @@ TEST_F(FrmKajyuTest, EveryEditOfTheCaseTableChecksTheScreenAgain) {
   EXPECT_NE(doc->pCase(1)->nQuake, quake);
   EXPECT_GT(doc->pCase(1)->FsKatsudou, 0);
   EXPECT_TRUE(s->cmdNext->isEnabled());
-  EXPECT_EQ(s->imtHelp->Text(), QStringLiteral("ここに説明が表示されます。"));
+  // The case's new kind: every standard it took, said with what it held.
+  EXPECT_EQ(
+      s->imtHelp->Text().toStdString(),
+      "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 "
+      "に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 未入力 から 1.50 に、許容支持力度割増を "
+      "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。\r\n"
+      "ここに説明が表示されます。");
+}
+
+// The wind group set to 「考慮しない」 on the loads screen: the case the wind
+// acted in becomes a normal case, and the help line says the switch turned
+// off and each standard it took with the value it held.
+TEST_F(FrmKajyuTest, ASpecialLoadLeftOutSaysWhatItsCasesBecame) {
+  auto doc = OpenCopy("gravity.nrv");
+  ASSERT_NE(doc, nullptr);
+  doc->nWind = Code(LoadChoice::kConsidered);
+  CKajyuCase& k = *doc->pCase(0);
+  k.nWind = 1;
+  k.Ea = 3;
+  k.FsTentou = k.FsKatsudou = 1.2;
+  k.QaPremium = 1.5;
+  k.AllowPremium = 1.25;
+  frmKajyu* s = Show(*doc);
+  s->optWind.Item(1)->click();
+  EXPECT_EQ(k.nWind, 0);
+  EXPECT_EQ(s->fgComb->TextMatrix(kRowWind, 1), QStringLiteral("-"));
+  const std::string help = s->imtHelp->Text().toStdString();
+  EXPECT_EQ(help.substr(0, help.find("\r\n")),
+            "荷重ケース1「自重+載荷重(自動車)」の「風荷重」のチェックを外しました。"
+            "荷重ケース1「自重+載荷重(自動車)」は常時のケースになったため、許容偏心量 B/n の n を "
+            "3 から 6 に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、"
+            "許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.25 から 1.00 にしました。");
 }
 
 // A file whose allowed eccentricity's n no box shows (1e12, beyond what the

@@ -1,0 +1,368 @@
+// A load case whose kind changes (a special load's switch turned on or off:
+// the earthquake, a vehicle collision, a rock fall, wind) takes every
+// standard of its new kind, and a case whose kind stays keeps the factors it
+// holds (they are the user's), on every path that changes a kind: the
+// basic-data screen's 「地震時を考慮する」 unticked, the reader settling a
+// seismic switch the design does not take, and the loads screen's rows. Each
+// value that changed is said with the value it had and the value it has, and
+// a switch the program turned off is said by its row's label (the user's own
+// click on a row is not said back). The initial-conditions dialog changes no
+// kind: case_standards_test.cpp.
+//
+// The standards by hand, from the guidelines' tables:
+// - n of B/n: normal 6, special 3; residential land 6 / 2; the leaning wall
+//   under road earthworks 0 / 6;
+// - FsTentou and FsKatsudou: normal 1.5; special: residential land 1.0, the
+//   others 1.2;
+// - QaPremium: normal 1.0, special 1.5;
+// - AllowPremium: an earthquake, a collision or a rock fall 1.5; wind alone
+//   1.25; normal 1.0.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/load_case.h"
+#include "document/setting_rules.h"
+#include "document/surcharges.h"
+#include "document/unoffered_settings.h"
+#include "document/wall_rules.h"
+#include "file_bytes.h"
+#include "fuzz/document_pipeline.h"
+#include "screens/conditions/conditions_test_support.h"
+#include "screens/conditions/said_values.h"
+#include "screens/rules/loads/case_rules.h"
+#include "temp_folder.h"
+
+namespace norva {
+namespace {
+
+struct Standard {
+  double Ea, FsTentou, FsKatsudou, QaPremium, AllowPremium;
+};
+
+Standard ByHand(Guideline g, WallKind w, const CKajyuCase& k) {
+  const bool strong = k.nQuake == 1 || k.nAutoCrash == 1 || k.nStoneCrash == 1;
+  const bool special = strong || k.nWind == 1;
+  Standard s{};
+  if (g == Guideline::kRoadEarthworks && w == WallKind::kLeaning)
+    s.Ea = special ? 6 : 0;
+  else if (g == Guideline::kResidentialLand)
+    s.Ea = special ? 2 : 6;
+  else
+    s.Ea = special ? 3 : 6;
+  s.FsTentou = s.FsKatsudou = !special ? 1.5 : g == Guideline::kResidentialLand ? 1.0 : 1.2;
+  s.QaPremium = special ? 1.5 : 1.0;
+  s.AllowPremium = strong ? 1.5 : special ? 1.25 : 1.0;
+  return s;
+}
+
+// A case's values that follow its kind, by the names the words use.
+struct Item {
+  const char* said;
+  double CKajyuCase::*member;
+  double Standard::*standard;
+};
+constexpr Item kItems[] = {{"B/n の n", &CKajyuCase::Ea, &Standard::Ea},
+                           {"転倒安全率", &CKajyuCase::FsTentou, &Standard::FsTentou},
+                           {"滑動安全率", &CKajyuCase::FsKatsudou, &Standard::FsKatsudou},
+                           {"許容支持力度割増", &CKajyuCase::QaPremium, &Standard::QaPremium},
+                           {"許容応力度割増", &CKajyuCase::AllowPremium, &Standard::AllowPremium}};
+
+// The special loads, with their switches and the labels of their rows.
+struct SpecialLoad {
+  int16_t CKajyuCase::*sw;
+  const char* label;
+};
+constexpr SpecialLoad kSpecial[] = {{&CKajyuCase::nQuake, "地震の影響"},
+                                    {&CKajyuCase::nAutoCrash, "自動車衝突荷重"},
+                                    {&CKajyuCase::nStoneCrash, "落石衝突荷重"},
+                                    {&CKajyuCase::nWind, "風荷重"}};
+
+int KindByHand(const CKajyuCase& k) {
+  int kind = 0;
+  for (size_t j = 0; j < std::size(kSpecial); ++j) kind |= (k.*kSpecial[j].sw == 1) << j;
+  return kind;
+}
+
+using Held = test::HeldCases;
+using test::CaseLabel;
+using test::CasesOf;
+
+bool Contains(const std::vector<std::string>& told, const std::string& text) {
+  for (const std::string& t : told)
+    if (t.find(text) != std::string::npos) return true;
+  return false;
+}
+
+struct Tally {
+  int walls = 0, kindChanged = 0, kindKept = 0, changed = 0, said = 0, switches = 0;
+};
+
+// After a change from `before`: each case whose kind changed holds its new
+// kind's standards by hand, each value that changed said with both values;
+// each special switch that acted before and is off now said by its row's
+// label where `switchesSaid` (the program's change, not the user's click);
+// every other case holds all five values as before, none named.
+void ExpectKindStandards(const Held& before, const CDocument& after,
+                         const std::vector<std::string>& told, bool switchesSaid, Tally& t) {
+  ASSERT_EQ(before.size(), static_cast<size_t>(after.nCase()));
+  for (size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(CaseLabel(i));
+    const CKajyuCase& was = before[i];
+    const CKajyuCase& now = *after.pCase(static_cast<int32_t>(i));
+    const bool changedKind = KindByHand(was) != KindByHand(now);
+    (changedKind ? t.kindChanged : t.kindKept)++;
+    const Standard standard = ByHand(after.Guide(), after.Wall(), now);
+    for (const Item& item : kItems) {
+      SCOPED_TRACE(item.said);
+      const double a = was.*item.member, b = now.*item.member;
+      EXPECT_EQ(b, changedKind ? standard.*item.standard : a);
+      const bool named = !test::Naming(told, CaseLabel(i), item.said).empty();
+      if (a == b) {
+        EXPECT_FALSE(named) << a;
+        continue;
+      }
+      ++t.changed;
+      const bool said = test::SaidFromTo(told, CaseLabel(i), item.said, a, b);
+      t.said += said;
+      EXPECT_TRUE(said) << a << " -> " << b;
+    }
+    for (const SpecialLoad& load : kSpecial) {
+      const bool off = was.*load.sw == 1 && now.*load.sw == 0;
+      const std::string sentence =
+          CaseLabel(i) + now.CaseName + "」の「" + load.label + "」のチェックを外しました。";
+      EXPECT_EQ(Contains(told, sentence), off && switchesSaid) << sentence;
+      t.switches += off && switchesSaid;
+    }
+  }
+}
+
+// A random wall of the samples with a seismic case, as a user leaves it
+// standing: RandomizeDesign's draws; then, from a stream of this test's own,
+// a seismic case with wind, a collision or a rock fall besides now and then,
+// and every case's factors and premiums drawn from other guidelines' values
+// or typed apart, as the loads screen lets a user hold them. False for a wall
+// without a seismic case.
+bool SeismicWall(CDocument& d, int k, std::mt19937& rng, std::mt19937& own) {
+  CDocument wall;
+  if (!DataFileReadFrom(wall, std::string(NORVA_SOURCE_DIR) + "/examples/" +
+                                  pipeline::kSampleDesigns[k % 8] + ".nrv"))
+    return false;
+  pipeline::RandomizeDesign(wall, rng, NORVA_SOURCE_DIR);
+  if (wall.bQuake == 0) return false;
+  bool seismic = false;
+  auto pick = [&own](int n) { return std::uniform_int_distribution<int>(0, n - 1)(own); };
+  constexpr double kFs[] = {1.0, 1.2, 1.3, 1.5}, kPremiums[] = {1.0, 1.25, 1.5, 2.0};
+  for (int32_t i = 0; i < wall.nCase(); ++i) {
+    CKajyuCase& c = *wall.pCase(i);
+    if (c.nQuake == 1) {
+      seismic = true;
+      const int extra = pick(6);
+      if (extra == 0) c.nWind = 1, wall.nWind = Code(LoadChoice::kConsidered);
+      if (extra == 1) c.nAutoCrash = 1, wall.SetnAutoCrash(0, Code(LoadChoice::kConsidered));
+      if (extra == 2) c.nStoneCrash = 1, wall.nStone = Code(LoadChoice::kConsidered);
+    }
+    c.FsTentou = kFs[pick(4)];
+    c.FsKatsudou = kFs[pick(4)];
+    c.QaPremium = kPremiums[pick(4)];
+    c.AllowPremium = kPremiums[pick(4)];
+  }
+  if (!seismic) return false;
+  // As a file holds it, opened: the settings stand.
+  return DataFileReadBytes(d, DocumentFileBytes(wall));
+}
+
+// Random walls with a seismic case: 「地震時を考慮する」 unticked as the
+// basic-data screen does it (ChooseQuake, then the rule its edit applies),
+// and the same wall saved with the box unticked and its cases still ticked
+// seismic (a file of an older program or edited), opened: every ex-seismic
+// case holds the standards of the kind its other loads leave, each change
+// said with both values and the switch said; every other case keeps its
+// factors and premiums. Both paths leave the same cases, and the wall saved
+// opens without a word of its cases.
+TEST(CaseKind, SeismicBoxUntickedOrReadOffGivesEveryExSeismicCaseItsNewStandards) {
+  const test::TempFolder folder("case_kind", test::MemoryFolder());
+  std::mt19937 rng(1501), own(15);
+  Tally screen, reader;
+  int refused = 0, draws = 0;
+  for (int k = 0; screen.walls + refused < 2400 && draws < 20000; ++k, ++draws) {
+    CDocument start;
+    if (!SeismicWall(start, k, rng, own)) continue;
+    SCOPED_TRACE("draw " + std::to_string(k));
+    const std::string bytes = DocumentFileBytes(start);
+    const Held before = CasesOf(start);
+    if (WallTypeRefused(start)) {
+      // Nothing of the cases is settled until the pair stands.
+      ++refused;
+      CDocument d;
+      ASSERT_TRUE(DataFileReadBytes(d, bytes));
+      ChooseQuake(d, false);
+      for (int32_t i = 0; i < d.nCase(); ++i) EXPECT_EQ(d.pCase(i)->nQuake, before[i].nQuake);
+      continue;
+    }
+    ++screen.walls;
+    CDocument onScreen;
+    ASSERT_TRUE(DataFileReadBytes(onScreen, bytes));
+    const std::vector<std::string> told = SettledTexts(onScreen, ChooseQuake(onScreen, false));
+    ExpectKindStandards(before, onScreen, told, true, screen);
+    EXPECT_TRUE(SettleSettings(onScreen).empty());  // the edit's rule after it: nothing more
+
+    CDocument file;
+    ASSERT_TRUE(DataFileReadBytes(file, bytes));
+    file.bQuake = 0;
+    const std::string path = folder / "wall.nrv";
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << DocumentFileBytes(file);
+    }
+    CDocument opened;
+    opened.FileName = path;
+    test::AnswerSink sink(MsgAnswer::Ok);
+    const test::SinkScope scope(&sink);
+    ASSERT_TRUE(DataFileRead(opened));
+    ++reader.walls;
+    ExpectKindStandards(before, opened, sink.texts, true, reader);
+    for (int32_t i = 0; i < opened.nCase(); ++i)
+      for (const Item& item : kItems)
+        EXPECT_EQ(*opened.pCase(i).*item.member, *onScreen.pCase(i).*item.member);
+
+    CDocument reopened;
+    ASSERT_TRUE(DataFileReadBytes(reopened, DocumentFileBytes(onScreen)));
+    EXPECT_TRUE(SettleSettings(reopened).empty());
+  }
+  std::cout << screen.walls << " random walls with a seismic case unticked (" << refused
+            << " more of a wall type the guideline refuses, left for the next choice): "
+            << screen.kindChanged << " cases changed their kind, " << screen.kindKept
+            << " kept it; " << screen.changed << " values changed, " << screen.said
+            << " said with both values; " << screen.switches << " switches said. Opened with "
+            << "the switch on: " << reader.changed << " values changed, " << reader.said
+            << " said, " << reader.switches << " switches said\n";
+  EXPECT_GT(screen.walls, 2000);
+  EXPECT_EQ(screen.said, screen.changed);
+  EXPECT_EQ(reader.said, reader.changed);
+}
+
+// The loads screen's group of a special load set to 「考慮しない」 (as its
+// option does: the document's switch, then the rule): every case it acted in
+// becomes the kind its other loads leave, said as the reader says it.
+void LeaveOut(const CDocument& start, int which, Tally& t) {
+  CDocument d;
+  d.Copy(start);
+  const int16_t no = Code(LoadChoice::kNotConsidered);
+  if (which == 0) d.nWind = no;
+  if (which == 1) d.nStone = no;
+  if (which == 2) d.SetnAutoCrash(0, no), d.SetnAutoCrash(1, no);
+  const Held before = CasesOf(d);
+  const std::vector<std::string> told = SettledTexts(d, SettleSettings(d));
+  ExpectKindStandards(before, d, told, true, t);
+}
+
+// The same random walls on the loads screen: each special load's row of a
+// case clicked (ticked where it was not, unticked where it was) gives the
+// case the standards of its new kind, each change said with both values and
+// the click itself not said back; every other row leaves the case's factors
+// and premiums as they are, without a word. Each special load's group left
+// out changes the kinds of the cases it acted in, said.
+TEST(CaseKind, LoadsScreenRowsGiveTheNewKindsStandards) {
+  std::mt19937 rng(1502), own(16);
+  Tally t, groups;
+  int clicks = 0, others = 0;
+  for (int k = 0; t.walls < 600; ++k) {
+    CDocument start;
+    if (!SeismicWall(start, k, rng, own) || WallTypeRefused(start)) continue;
+    SCOPED_TRACE("draw " + std::to_string(k));
+    ++t.walls;
+    const FrontSoil soil = FrontSoilActs(start);
+    const CaseTableLayout layout = MakeCaseTableLayout(start);
+    const int32_t i = static_cast<int32_t>(own() % static_cast<unsigned>(start.nCase()));
+    for (int row = kRowQuake; row <= kRowWind; ++row) {
+      if (row == kRowDoat || !CaseRowConsidered(start, soil, row)) continue;
+      SCOPED_TRACE("row " + std::to_string(row));
+      CDocument d;
+      d.Copy(start);
+      CKajyuCase& kase = *d.pCase(i);
+      const std::vector<CaseCell> cells = SetCaseColumn(d, soil, layout, i + 1, kase);
+      const bool ticked = cells[static_cast<size_t>(row)].checked;
+      const Held before = CasesOf(d);
+      const CaseEdit e = WriteBackCaseCell(d, layout, i, kase, row, !ticked, "");
+      const bool special =
+          row == kRowQuake || row == kRowCrash || row == kRowStone || row == kRowWind;
+      ++(special ? clicks : others);
+      EXPECT_EQ(e.factorsReset, special);
+      ExpectKindStandards(before, d, e.told, false, t);
+      if (!special) {
+        EXPECT_TRUE(e.told.empty());
+      }
+    }
+    for (int which = 0; which < 3; ++which) {
+      SCOPED_TRACE("group " + std::to_string(which));
+      LeaveOut(start, which, groups);
+    }
+  }
+  std::cout << t.walls << " random walls, " << clicks << " special rows and " << others
+            << " other rows clicked: " << t.changed << " values changed, " << t.said
+            << " said with both values; the wind, rock-fall and collision groups left out: "
+            << groups.kindChanged << " cases changed their kind, " << groups.changed
+            << " values changed, " << groups.said << " said, " << groups.switches
+            << " switches said\n";
+  EXPECT_EQ(t.said, t.changed);
+  EXPECT_GT(t.changed, 500);
+  EXPECT_EQ(groups.said, groups.changed);
+  EXPECT_GT(groups.switches, 20);
+}
+
+// examples/gravity.nrv (road earthworks), 「地震時を考慮する」 unticked: the
+// seismic case 2 becomes a normal one, in the words the screen shows.
+TEST(CaseKind, GravitySampleUntickedSaysEveryChange) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv"));
+  const std::vector<std::string> told = SettledTexts(d, ChooseQuake(d, false));
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "荷重ケース2「自重+慣性力」の「地震の影響」のチェックを外しました。",
+                      "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)"
+                      "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。",
+                      "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
+                      "を 3 から 6 に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から "
+                      "1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 から "
+                      "1.00 にしました。"}));
+  const CKajyuCase& k = *d.pCase(1);
+  EXPECT_EQ(k.Ea, 6);
+  EXPECT_EQ(k.FsTentou, 1.5);
+  EXPECT_EQ(k.FsKatsudou, 1.5);
+  EXPECT_EQ(k.QaPremium, 1.0);
+  EXPECT_EQ(k.AllowPremium, 1.0);
+  EXPECT_EQ(k.QuPremium, 3);  // road earthworks, normal case
+}
+
+// A seismic case with wind besides keeps a special case's factors and n when
+// the box is unticked, and takes wind's allowable-stress premium 1.25 for
+// the 1.5 of an earthquake, said; the loads screen's wind row unticked then
+// makes it normal, said.
+TEST(CaseKind, AWindCaseLeftSpecialTakesWindsPremium) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv"));
+  d.nWind = Code(LoadChoice::kConsidered);
+  d.pCase(1)->nWind = 1;
+  d.pCase(1)->FsTentou = 1.25;  // typed: the kind's change sets it again
+  const std::vector<std::string> told = SettledTexts(d, ChooseQuake(d, false));
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[2],
+            "荷重ケース2「自重+慣性力」は「風荷重」を含むケースになったため、転倒安全率を 1.25 "
+            "から 1.20 に、許容応力度割増を 1.50 から 1.25 にしました。");
+  const CaseTableLayout layout = MakeCaseTableLayout(d);
+  const CaseEdit e = WriteBackCaseCell(d, layout, 1, *d.pCase(1), kRowWind, false, "");
+  EXPECT_EQ(e.told, std::vector<std::string>{
+                        "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
+                        "を 3 から 6 に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から "
+                        "1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.25 から "
+                        "1.00 にしました。"});
+}
+
+}  // namespace
+}  // namespace norva
