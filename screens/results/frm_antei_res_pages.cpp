@@ -591,12 +591,13 @@ void frmAnteiRes::SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, Te
   SetBack(verdict, row.ok ? kJudgeBoxBlue : kJudgeBoxRed, true);
 }
 
-QLabel* frmAnteiRes::CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent) {
+QLabel* frmAnteiRes::CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent,
+                                uint32_t colour) {
   QLabel* l = labels.Add(index, new QLabel(parent));
   l->setTextFormat(Qt::PlainText);
   l->setWordWrap(true);
   QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, VbColor(kJudgeBoxRed));
+  pal.setColor(QPalette::WindowText, VbColor(colour));
   l->setPalette(pal);
   new WholeHeight(l, [this] { PageHeightsChanged(); });
   l->hide();
@@ -609,8 +610,12 @@ void frmAnteiRes::ShowCauses(int index, const std::vector<std::string>& reasons)
   std::vector<std::string> once;
   for (const std::string& r : reasons)
     if (!r.empty() && std::find(once.begin(), once.end(), r) == once.end()) once.push_back(r);
+  ShowLines(l, once);
+}
+
+void frmAnteiRes::ShowLines(QLabel* l, const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& r : once) text += (text.empty() ? "" : "\n") + r;
+  for (const std::string& r : lines) text += (text.empty() ? "" : "\n") + r;
   l->setText(QString::fromStdString(text));
   l->setVisible(!text.empty());
   if (FitWholeHeight(l)) PageHeightsChanged();

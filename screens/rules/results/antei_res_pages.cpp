@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
@@ -427,13 +428,18 @@ std::shared_ptr<CKusabiRes> UserOmegaRecord(const CDocument& doc, int caseIndex,
   return r->Kusabi(doc.Back() == BackGround::kEmbankment ? 0 : (wedge == 1 ? 1 : 0));
 }
 
+void FixSlipAngle(CKusabiRes& w, double angle) {
+  if (w.bChgOmg == 0) w.searched = KusabiSearched{w.fOmega, KusabiNoForce(w) ? kNullBox : w.fPa};
+  w.bChgOmg = -1;
+  w.fChgOmg = angle;
+}
+
 bool ApplyUserOmega(CDocument& doc, int caseIndex, int part, int wedge, double angle,
                     const std::function<bool(CDocument&, int32_t)>& recalc) {
   if (!IsComputedResult(angle)) return false;
   const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, caseIndex, part, wedge);
   if (!w) return false;
-  w->bChgOmg = -1;
-  w->fChgOmg = angle;
+  FixSlipAngle(*w, angle);
   if (recalc) recalc(doc, caseIndex);
   return true;
 }

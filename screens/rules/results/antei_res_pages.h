@@ -238,9 +238,15 @@ std::string SlipAngleHint(const std::string& tag, double min, double max);
 std::shared_ptr<CKusabiRes> UserOmegaRecord(const CDocument& doc, int caseIndex, int part,
                                             int wedge);
 
-// Fixes the angle (degrees) on that record and recalculates the case with
-// `recalc`. A blank box's value (kNullBox) or a value that is not finite is
-// no angle: nothing happens. True when the case was recalculated.
+// Fixes slip angle `angle` (degrees) on wedge record w; a wedge its search
+// placed first keeps what the search found (CKusabiRes::searched), which the
+// recalculations at the fixed angle carry on.
+void FixSlipAngle(CKusabiRes& w, double angle);
+
+// Fixes the angle (degrees) on that record (FixSlipAngle) and recalculates
+// the case with `recalc`. A blank box's value (kNullBox) or a value that is
+// not finite is no angle: nothing happens. True when the case was
+// recalculated.
 bool ApplyUserOmega(CDocument& doc, int caseIndex, int part, int wedge, double angle,
                     const std::function<bool(CDocument&, int32_t)>& recalc);
 

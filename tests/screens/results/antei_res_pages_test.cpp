@@ -818,6 +818,11 @@ TEST(AnteiResSlipAngle, FixesTheAngleAndRecalculatesOnce) {
     recalculated = i;
     return true;
   };
+  // What the search found stays with the wedge: 46.2° and 30.5 kN/m.
+  auto w = doc->AntRes(0, 1)->Kusabi(1);
+  w->fOmega = 46.2 * kRad;
+  w->fPa = 30.5;
+  w->SetNq(0);
   EXPECT_TRUE(ApplyUserOmega(*doc, 1, 0, 1, 47.5, recalc));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(recalculated, 1);
@@ -826,11 +831,22 @@ TEST(AnteiResSlipAngle, FixesTheAngleAndRecalculatesOnce) {
   EXPECT_EQ(w1->fChgOmg, 47.5);
   EXPECT_EQ(doc->AntRes(0, 1)->Kusabi(0)->bChgOmg, 0);  // the other wedge is searched
 
+  ASSERT_TRUE(w1->searched);
+  EXPECT_EQ(w1->searched->omega, 46.2 * kRad);
+  EXPECT_EQ(w1->searched->pa, 30.5);
+  // Another angle typed is set beside the same search, not the first typed.
+  w1->fOmega = 47.5 * kRad;
+  w1->fPa = 31.0;
+  EXPECT_TRUE(ApplyUserOmega(*doc, 1, 0, 1, 48, recalc));
+  EXPECT_EQ(w1->searched->omega, 46.2 * kRad);
+  EXPECT_EQ(w1->searched->pa, 30.5);
+  EXPECT_EQ(calls, 2);
+
   // A blank box is no angle; Coulomb has no wedge.
   EXPECT_FALSE(ApplyUserOmega(*doc, 1, 0, 0, kNullBox, recalc));
   auto coulomb = WedgeDoc(1, 0, 0);
   EXPECT_FALSE(ApplyUserOmega(*coulomb, 0, 0, 0, 40, recalc));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
