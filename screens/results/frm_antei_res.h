@@ -131,6 +131,13 @@ class frmAnteiRes : public QWidget, public IScreen {
   // thrust with the face through the heel: how, as the report says it
   // (DoatsuBoxes::paNote); hidden elsewhere.
   ControlArray<QLabel> lblDoatsuCarry{"lblDoatsuCarry"};
+  // On the upper wall's earth-pressure pages of a mixed wall, beside its
+  // P_AV 0 and P_AH P_A: the components it hands down to the lower wall,
+  // under the report's heading (kLowerWallThrustFrame). Index of the heading
+  // 0 the embankment page, 1 the cut page; of the boxes 2 * page + 0 P_AV,
+  // + 1 P_AH.
+  ControlArray<QLabel> lblDoatsuLower{"lblDoatsuLower"};
+  ControlArray<NumberBox> imnDoatsuLower{"imnDoatsuLower"};
   SpreadGrid* vsDoatsu1 = nullptr;
   SpreadGrid* vsDoatsu3 = nullptr;
   CanvasWidget* vsdDoatsu1 = nullptr;

@@ -229,6 +229,45 @@ TEST_F(ResultsSayWhy, TheKeysDashesOnTheMemberScreenSayWhy) {
   }
 }
 
+// The mixed repro wall w00001, its upper wall under 「境界面での土圧を採用す
+// る」: the backfill's own wedge, 35.509 kN/m, exceeds the cut face's,
+// 29.126, and governs. The upper wall's page shows what the report prints:
+// its thrust wholly horizontal, P_AV 0 and P_AH = P_A, and beside it the
+// components the lower wall takes at the wedge's α + δ = −16.35° + 0°,
+// whose length is P_A and whose slope is that angle; and why the larger
+// governs, in the report's sentence.
+TEST_F(ResultsSayWhy, AnUpperWallShowsTheThrustAsTheReportPrintsItAndWhyTheBackfillGoverns) {
+  auto doc = OpenSample("mixed_interface_choice_backfill_taken_unsaid_w00001.nrv");
+  ASSERT_NE(doc, nullptr);
+  // Its file keeps a check section outside the wall, deleted when asked.
+  sink_.answers = {MsgAnswer::Ok};
+  frmAnteiRes* s = Results(*doc);
+  ASSERT_FALSE(s->lblAntNotCalculated->isVisible());
+  ASSERT_NE(s, nullptr);
+  s->optAntei.Item(0)->click();
+  s->vstAntDetail[0]->SetCurrentTab(kTabDoatsu);
+  QApplication::processEvents();
+  const auto text = [](const NumberBox* b) { return b->text().toStdString(); };
+  EXPECT_EQ(text(s->imnDoatsu2[6]), "29.126");
+  EXPECT_EQ(text(s->imnDoatsu2[10]), "35.509");
+  EXPECT_EQ(text(s->imnDoatsu2[11]), "35.509");
+  EXPECT_EQ(text(s->imnDoatsu2[13]), "0.000");
+  EXPECT_EQ(text(s->imnDoatsu2[14]), "35.509");
+  EXPECT_EQ(s->lblDoatsuLower[1]->text().toStdString(), "下部擁壁へ作用する土圧");
+  const double pav = s->imnDoatsuLower[2]->Value(), pah = s->imnDoatsuLower[3]->Value();
+  EXPECT_NEAR(std::hypot(pav, pah), 35.509, 0.0015);
+  EXPECT_NEAR(std::atan2(pav, pah) * 180 / 3.14159265358979, -16.35, 0.005);
+  EXPECT_EQ(text(s->imnDoatsuLower[2]), "-9.995");
+  EXPECT_EQ(text(s->imnDoatsuLower[3]), "34.073");
+  const QLabel* why = s->lblDoatsuCarry[1];
+  EXPECT_TRUE(why->isVisible());
+  EXPECT_EQ(why->text().toStdString(),
+            "切土面の上端へのすべり角 34.63° より急なすべり面は、地表面より下で切土面に達しない"
+            "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
 // 「wind」 is worked at the normal state's level, 3.670 m, found on
 // 「normal」, where its own factor is 0.428; its own least, 0.402, lies at
 // 4.508 m. The window names both, as read off the search's stored record; for
