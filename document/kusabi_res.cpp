@@ -76,6 +76,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       twoPartsAtHeel(other.twoPartsAtHeel),
       cannotStand(other.cannotStand),
       standingEdge(other.standingEdge),
+      searched(other.searched),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -120,6 +121,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   twoPartsAtHeel = source.twoPartsAtHeel;
   cannotStand = source.cannotStand;
   standingEdge = source.standingEdge;
+  searched = source.searched;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

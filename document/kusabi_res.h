@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct KusabiStandingEdge {
   Face face = Face::kNone;
   double force = 0;
   bool steeper = false;
+};
+
+// What a wedge's search found before the user fixed another slip angle on
+// the results screen: the slip angle (radians) and its force (kN/m;
+// kNullBox where the search formed no wedge).
+struct KusabiSearched {
+  double omega = 0;
+  double pa = 0;
 };
 
 class CKusabiRes {
@@ -95,6 +104,11 @@ class CKusabiRes {
   // A search whose largest force lies on the last plane whose blocks stand
   // (N1, N2 or E at 0 there). Held in memory only.
   KusabiStandingEdge standingEdge;
+  // A wedge whose slip angle the user fixed (bChgOmg): what its search had
+  // found, kept through every recalculation at the fixed angle so that the
+  // screens can set it beside the fixed angle's results. Empty for a wedge
+  // its search placed. Held in memory only.
+  std::optional<KusabiSearched> searched;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/run/fixed_slip_angles.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -289,6 +290,30 @@ double CaseReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   return n + static_cast<double>(ReasonLines(s, a + w, CaseReason(doc, part, j)).size());
 }
 
+// While a slip angle the user typed on the results screen is in force, that
+// the results of wall part `part` of case j are the typed angle's, beside
+// what the search found (FixedSlipAngleNotes), in lines that fit the panel
+// right of x, each note broken as a sentence.
+std::vector<std::string> TypedAngleLines(Canvas& s, const CDocument& doc, int part, int j,
+                                         double x) {
+  std::vector<std::string> lines;
+  for (const std::string& note : FixedSlipAngleNotes(doc, part, j)) {
+    s.SetCurrentX(x);
+    int32_t n = 0;
+    for (std::string& line : SplitLines(WrapAtWords(s, note, n, "", true)))
+      lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The lines the typed angles of case j take under its labels.
+double TypedAngleLineCount(Canvas& s, const CDocument& doc, int j, double a) {
+  const double x = a + s.TextWidth("00");
+  size_t n = 0;
+  if (IsMixed(doc.Wall())) n += TypedAngleLines(s, doc, 0, j, x).size();
+  return static_cast<double>(n + TypedAngleLines(s, doc, GroundPart(doc.Wall()), j, x).size());
+}
+
 // What the report says beside a check that a line of numbers cannot: an
 // eccentricity beyond the allowed one towards the heel that passes, and why
 // a check shows no value (CheckWithoutValueCause: the line of thrust, the
@@ -387,6 +412,7 @@ PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFra
       if (ChecksBearingCapacity(doc.Guide())) N += 2;
       N += 7;
       N += CaseReasonLineCount(s, doc, j, l.a);
+      N += TypedAngleLineCount(s, doc, j, l.a);
       N += NoteLineCount(s, doc, j, l.a);
     }
     l.H = l.p * N + 10;
@@ -437,6 +463,15 @@ struct SummaryPen {
   void CaseReasonLines(const std::string& reason) {
     const std::vector<std::string> lines = ReasonLines(s, a + w, reason);
     s.SetTextColor(kJudgeRed);
+    DrawLines(s, a + w, LineY(n), p, lines);
+    s.SetTextColor(kJudgeBlack);
+    n += static_cast<double>(lines.size());
+  }
+  // The typed angles of wall part `part` of case j, in blue, a step in from
+  // the case label.
+  void TypedAngles(int part, int j) {
+    const std::vector<std::string> lines = TypedAngleLines(s, doc, part, j, a + w);
+    s.SetTextColor(kJudgeBlue);
     DrawLines(s, a + w, LineY(n), p, lines);
     s.SetTextColor(kJudgeBlack);
     n += static_cast<double>(lines.size());
@@ -596,6 +631,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
     pen.n = 1;
     for (int j = 0; j < cases; ++j) {
       pen.CaseLabel(j);
+      pen.TypedAngles(0, j);
       auto r0 = doc->AntRes(0, j);
       const bool lifted = WallLifted(r0->SgmV);
       pen.Judged(pen.a + pen.w, pen.n, lifted ? LiftedLine() : ThrustLine(r0->Xd, r0->Xh));
@@ -611,6 +647,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
     auto kc = doc->pCase(j);
     const CaseNotes notes = NotesOf(*doc, j, *r, kc.get());
     pen.CaseLabel(j);
+    pen.TypedAngles(GroundPart(doc->Wall()), j);
     pen.CaseReasonLines(CaseReason(*doc, GroundPart(doc->Wall()), j));
     DrawOverturning(pen, *r, kc ? kc->Ea : 0, notes);
     if (doc->ChkSlide == 1) DrawSliding(pen, *r, notes);

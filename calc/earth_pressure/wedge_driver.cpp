@@ -222,12 +222,14 @@ bool RunWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>&
     w.bChgOmg = kTrue;
     w.fMinOmg = old->fMinOmg;
     w.fMaxOmg = old->fMaxOmg;
+    w.searched = old->searched;
     w.largestAtFlattest = false;
     const bool ok = dv.Trial(w) == kKusabiOk;
     if (!ok) w.fPa = kNullBox;
     return ok;
   }
   w.bChgOmg = 0;
+  w.searched.reset();
   const int16_t r = dv.Search(w, search);
   w.fMinOmg = search.lower;
   w.fMaxOmg = search.upper;

@@ -193,7 +193,7 @@ StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
 
   // Values that cannot be formed stay blank from the failing step on.
   auto fail = [&](const char* why, bool fromForce) {
-    if (fromForce) t.Ht = t.ForceS = t.ForceM = kNullBox;
+    if (fromForce) t.Ht = t.ForceS = t.ForceM = t.D = kNullBox;
     t.fAsX = t.fAs = t.fX = kNullBox;
     t.Sgmc = t.Sgms = t.Tauc = kNullBox;
     return StabStatus::Fail(why);

@@ -56,13 +56,16 @@ KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart) {
 }
 
 bool KiriCaseTakesBackfill(const CDocument& doc, int part, int32_t i) {
-  if (doc.KiriDoatsu == 0) return false;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
-  if (!r) return false;
-  const std::shared_ptr<CKusabiRes> k0 = r->Kusabi(0);
+  return r && KiriCaseTakesBackfill(doc, *r);
+}
+
+bool KiriCaseTakesBackfill(const CDocument& doc, const CAntRes& r) {
+  if (doc.KiriDoatsu == 0) return false;
+  const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0);
   // Where no plane reaches the cut face its own form says why.
   if (k0 && KusabiCutFaceBeyondReach(*k0)) return false;
-  return r->Ep.backfillGoverns;
+  return r.Ep.backfillGoverns;
 }
 
 KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool apart) {
@@ -71,21 +74,25 @@ KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool a
   return VariantOf(compare, a ? *a : Apart(KiriMethodVariantFor(doc, part, apart)));
 }
 
-void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusabiRes* k0,
-                                  const std::string& indent) {
+ReportSentence BackfillTakenSentence(const CDocument& doc, const CKusabiRes* k0) {
   const std::string taken =
       "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。";
-  f.Empty();
   if (k0 && CutFaceApart(k0->fDist)) {
-    f.Line(indent +
-               "切土面の上端へのすべり角 ##.##° より急なすべり面は、地表面より下で切土面に"
-               "達しない" +
-               taken,
-           {k0->fMaxOmg});
-  } else {
-    f.Line(indent + "切土面の傾斜角 ε = ##.##° より急なすべり面は、切土面に達しない" + taken,
-           {CutFaceAngle(doc) * kCalcRadToDeg});
+    return {
+        "切土面の上端へのすべり角 ##.##° より急なすべり面は、地表面より下で切土面に"
+        "達しない" +
+            taken,
+        {k0->fMaxOmg}};
   }
+  return {"切土面の傾斜角 ε = ##.##° より急なすべり面は、切土面に達しない" + taken,
+          {CutFaceAngle(doc) * kCalcRadToDeg}};
+}
+
+void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusabiRes* k0,
+                                  const std::string& indent) {
+  const ReportSentence s = BackfillTakenSentence(doc, k0);
+  f.Empty();
+  f.Line(indent + s.templ, s.values);
 }
 
 WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)

@@ -296,12 +296,16 @@ KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool a
 // formed a larger force than the cut-face wedge, or the cut-face wedge none
 // (the cut face beyond every plane excepted, whose form says so itself).
 bool KiriCaseTakesBackfill(const CDocument& doc, int part, int32_t i);
+// The same for a case's result r.
+bool KiriCaseTakesBackfill(const CDocument& doc, const CAntRes& r);
 // The line saying why such a case (or check section) compares the two
 // wedges, its cut-face wedge k0 (null: none worked out), begun with indent:
 // the planes steeper than the one to the cut face's top (ε at the heel) do
-// not reach the cut face.
+// not reach the cut face. BackfillTakenSentence is that line without its
+// indent; the results screen says it beside the pressure it took.
 void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusabiRes* k0,
                                   const std::string& indent);
+ReportSentence BackfillTakenSentence(const CDocument& doc, const CKusabiRes* k0);
 
 // How a case section heads itself: at level 3, one deeper for a mixed wall,
 // or always at level 3 (the lower wall and the embankment wedge).

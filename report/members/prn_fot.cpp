@@ -610,7 +610,7 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   if (const std::optional<std::string> why = SlabNotCalculated(doc, p, r, i)) {
     ItemOpen(f, doc, i, "応力度計算", flag);
     f.Empty();
-    PrnNotCalculatedLine(f, "", *why, "応力度は計算していない。");
+    PrnNotCalculatedLine(f, "", *why, kStressesNotCalculated);
     PrnBlockClose(f);
     return;
   }
@@ -706,6 +706,13 @@ void RegisterFotTokWriters() {
   ReportWriters& w = PrnWriters();
   w.PrnFot = PrnFot;
   w.PrnTokki = PrnTokki;
+}
+
+std::optional<std::string> FotSlabNotCalculated(const CDocument& doc, const KutaiOutline& p,
+                                                int32_t i) {
+  const std::shared_ptr<CFotRes> rec = Record(doc, i);
+  if (!rec) return std::nullopt;
+  return SlabNotCalculated(doc, p, *rec, i);
 }
 
 }  // namespace norva

@@ -9,6 +9,7 @@
 // SecX), the base from the toe to the heel. Each case takes the state
 // (normal or seismic) its check took (RunState).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/outline.h"
@@ -41,6 +42,14 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i,
                   int16_t& flag);
+
+// Why the toe-slab check of case i formed no section forces, as the
+// reaction, force and stress items begin the line they print instead: the
+// case's force sums not formed, the resultant outside the base, no reaction
+// under the slab, a load on the slab not formed. Empty for forces it formed,
+// or a case without a record.
+std::optional<std::string> FotSlabNotCalculated(const CDocument& doc, const KutaiOutline& p,
+                                                int32_t i);
 
 // Puts PrnFot and PrnTokki into the report's writer registry.
 void RegisterFotTokWriters();

@@ -21,6 +21,7 @@
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/members/key_causes.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "report/stability/stability_markup.h"
@@ -38,45 +39,12 @@ void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnQuakeNote(f, doc, i);
 }
 
-// Why the key check of case i took no horizontal force, as the run kept it
-// (CTokRes::outcome) and as the line of an item that stops there begins: the
-// case's force sums were not formed (PrnCaseNotCalculated), nothing presses
-// the base onto the ground, the resultant lies outside the base, the base
-// has no resistance to share, or the share was not formed otherwise. Empty
-// where the key took its share, or none (KeyTakesNone).
-std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, const CTokRes& t) {
-  constexpr const char* kNoShare = "突起が受け持つ水平力が求まらないため";
-  switch (t.outcome) {
-    case KeyForceOutcome::kTaken:
-    case KeyForceOutcome::kNoSlidingForce:
-    case KeyForceOutcome::kShareNotPositive:
-      return std::nullopt;
-    case KeyForceOutcome::kNoSums:
-      return PrnCaseNotCalculated(doc, 1, i).value_or(kNoShare);
-    case KeyForceOutcome::kLifted:
-      return "鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため";
-    case KeyForceOutcome::kOutsideBase:
-      return "合力の作用位置が底面の外にあるため";
-    case KeyForceOutcome::kNoResistance:
-      return "底面の抵抗力が 0 のため";
-    case KeyForceOutcome::kNotFormed:
-      break;
-  }
-  return kNoShare;
-}
-
 // Where the key takes no force, the line that says why and that `what` is
-// left out: no force pushes the wall along its base, or the key's share is
-// not positive (its value named). False where it takes its share.
+// left out (KeyTakesNoneLine). False where it takes its share.
 bool KeyTakesNone(PrnFile& f, const CTokRes& t, const char* what) {
-  const std::string rest = std::string("なので、突起に水平力は作用せず、") + what;
-  if (t.outcome == KeyForceOutcome::kNoSlidingForce) {
-    f.Line("ΣH≦0" + rest);
-  } else if (t.outcome == KeyForceOutcome::kShareNotPositive) {
-    f.Line("H<sub>T</sub>=##.## (@/m)≦0" + rest, {t.Ht, kForceUnit});
-  } else {
-    return false;
-  }
+  const std::optional<KeyLine> line = KeyTakesNoneLine(t, what);
+  if (!line) return false;
+  f.Line(line->templ, line->values);
   return true;
 }
 
@@ -85,13 +53,6 @@ bool KeyTakesNone(PrnFile& f, const CTokRes& t, const char* what) {
 std::string FactorMask(double Fs) {
   if (Missing(Fs)) return "#.##";
   return MaskWithDecimals("#.##", DecimalsApart(Fs, 0, 2));
-}
-
-// Why a key that took its force has no required steel: its section has no
-// effective depth, or the steel no allowable stress. Empty when it has.
-std::optional<std::string> KeySteelMissing(const CTokRes& t) {
-  if (!Missing(t.fAs)) return std::nullopt;
-  return t.D > 0 ? "必要鉄筋量が求まらないため" : "突起の有効高が 0 のため";
 }
 
 // The bar and its spacing as chosen, "D16-250.0"; where one is not given it
@@ -317,8 +278,19 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   const CTokRes t = tp ? *tp : CTokRes{};
   const double As = RebarArea(doc.TokDia, "mm") * MaxOf(doc.TokHon, {0.0});
   const double d = Milli(t.D), x = Milli(t.fX);
-  // Without steel or effective depth there is no section to stress.
-  const bool blank = As == 0 || !(t.D > 0);
+  // Where the item stops short of the stresses: the line that says why, in
+  // a block of its own after the first.
+  const std::optional<KeyStressStop> stop = KeyStressStopOf(doc, i, t);
+  auto stopsAt = [&](KeyStressStopAt at) {
+    if (!stop || stop->at != at) return false;
+    if (at != KeyStressStopAt::kStart) {
+      PrnBlockOpen(f);
+      f.Empty();
+    }
+    f.Line(stop->line.templ, stop->line.values);
+    PrnBlockClose(f);
+    return true;
+  };
   if (!first) {
     PrnPageBreak(f);
     PrnBlockOpen(f);
@@ -326,12 +298,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Empty();
   CaseHead(f, doc, i);
   f.Empty();
-  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, t)) {
-    PrnNotCalculatedLine(f, "", *why, "応力度は計算していない。");
-    PrnBlockClose(f);
-    return;
-  }
-  if (KeyTakesNone(f, t, "応力度の照査を省略する。")) return PrnBlockClose(f);
+  if (stopsAt(KeyStressStopAt::kStart)) return;
   f.Line("使用鉄筋　@ ###.#本 (As=####.# (mm<sup>2</sup>))", {BarsChosen(doc), doc.TokHon, As});
   f.Empty();
   f.Line("部 材 幅　b = 1000 (mm)");
@@ -344,14 +311,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       "　　<math><bar>A</bar>_s_=<box>M<over>σ_sa_<box>(<left>d-<box>x<over>3</box><right>)"
       "</box></box></math>");
   PrnBlockClose(f);
-  if (const std::optional<std::string> why = KeySteelMissing(t)) {
-    PrnBlockOpen(f);
-    f.Empty();
-    PrnNotCalculatedLine(f, "", *why, "必要鉄筋量及び応力度は計算していない。");
-    PrnBlockClose(f);
-    return;
-  }
-
+  if (stopsAt(KeyStressStopAt::kAfterBars)) return;
   const double R = Missing(t.fAs) ? kNullBox : t.fAs * 1000000;
   const bool rOk = !Missing(R) && R < As;
   PrnBlockOpen(f);
@@ -375,16 +335,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
           ReportVerdict(rOk, {R, As})});
   PrnBlockClose(f);
 
-  if (blank) {
-    // The neutral axis needs the steel in use and the depth.
-    PrnBlockOpen(f);
-    f.Empty();
-    PrnNotCalculatedLine(f, "",
-                         As == 0 ? "使用鉄筋が入力されていないため" : "突起の有効高が 0 のため",
-                         "中立軸の位置及び応力度は計算していない。");
-    PrnBlockClose(f);
-    return;
-  }
+  if (stopsAt(KeyStressStopAt::kAfterSteel)) return;
   SectionStresses(f, t, As, d, x);
 }
 

@@ -381,7 +381,7 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   CaseHead(f, doc, k);
   if (const std::optional<std::string> why = WallSectionNotCalculated(doc, s, k)) {
     f.Empty();
-    PrnNotCalculatedLine(f, "　", *why, "応力度は計算していない。");
+    PrnNotCalculatedLine(f, "　", *why, kStressesNotCalculated);
     PrnBlockClose(f);
     return;
   }

@@ -32,7 +32,11 @@ std::optional<std::string> PrnCaseNotCalculated(const CDocument& doc, int16_t pa
 
 void PrnNotCalculatedLine(PrnFile& f, std::string_view indent, const std::string& cause,
                           std::string_view what) {
-  f.Line(std::string(indent) + "@", {cause + "、" + std::string(what)});
+  f.Line(std::string(indent) + "@", {NotCalculatedText(cause, what)});
+}
+
+std::string NotCalculatedText(const std::string& cause, std::string_view what) {
+  return cause + "、" + std::string(what);
 }
 
 void PrnImage(PrnFile& f, const std::string& path, int percent) {

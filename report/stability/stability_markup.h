@@ -28,9 +28,13 @@ bool PrnSeriesOpen(PrnFile& f, const CDocument& doc, const char* title, int16_t&
 // formed, or without a result.
 std::optional<std::string> PrnCaseNotCalculated(const CDocument& doc, int16_t part, int32_t i);
 // The one line such a section prints in place of its numbers: indent, the
-// cause, "、" and what was not calculated ("転倒に対する検討は行っていない。").
+// cause, "、" and what was not calculated ("転倒に対する検討は行っていない。");
+// NotCalculatedText is that line without its indent, as the screens say it.
 void PrnNotCalculatedLine(PrnFile& f, std::string_view indent, const std::string& cause,
                           std::string_view what);
+std::string NotCalculatedText(const std::string& cause, std::string_view what);
+// What a member's stress item says it did not calculate.
+inline constexpr const char* kStressesNotCalculated = "応力度は計算していない。";
 
 // "<IMG SRC="path", WIDTH=p%, HEIGHT=p%>": the picture line of the
 // stability chapter's figures (a comma between the two sizes).

@@ -206,6 +206,7 @@ QWidget* frmAnteiRes::BuildSummary() {
     // The heading row and three cases stay in sight however small the window.
     g->setMinimumHeight(g->fontMetrics().height() * 5 + 70);
     pv->addWidget(g, 1);
+    pv->addWidget(CauseLabel(lblAntTyped, i, page, kJudgeBoxBlue));
     pv->addWidget(CauseLabel(lblAntNotes, i, page));
     vstAntRes->addTab(page, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
   }
@@ -237,6 +238,8 @@ QWidget* frmAnteiRes::BuildDetail() {
   left->addWidget(lsAntDetail, 1);
   h->addLayout(left);
 
+  auto* right = new QVBoxLayout;
+  right->addWidget(CauseLabel(lblAntTyped, 2, fraAntDetail, kJudgeBoxBlue));
   vstWall = new IndexTab(fraAntDetail);
   vstWall->setObjectName("vstWall");
   for (int i = 0; i < 2; ++i) {
@@ -256,7 +259,8 @@ QWidget* frmAnteiRes::BuildDetail() {
   vstAntDetail[1]->addTab(BuildTentouPage(), QStringLiteral("転倒"));
   vstAntDetail[1]->addTab(BuildKatsudouPages(), QStringLiteral("滑動"));
   vstAntDetail[1]->addTab(BuildSijiPage(), QStringLiteral("支持力"));
-  h->addWidget(vstWall, 1);
+  right->addWidget(vstWall, 1);
+  h->addLayout(right, 1);
   return fraAntDetail;
 }
 
@@ -512,6 +516,7 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
     FitSummaryColumns(g, l);
   }
   ShowSummaryNotes();
+  ShowTypedAngles();
 }
 
 void frmAnteiRes::ShowSummaryNotes() {
@@ -525,6 +530,23 @@ void frmAnteiRes::ShowSummaryNotes() {
     notes->setText(Q(text));
     notes->setVisible(!text.empty());
   }
+}
+
+void frmAnteiRes::ShowTypedAngles() {
+  auto show = [this](int index, const std::vector<std::string>& notes) {
+    ShowLines(lblAntTyped[index], notes);
+  };
+  for (int grid = 0; grid < 2; ++grid) {
+    std::vector<std::string> notes;
+    const bool shown = doc_ && (grid == 1 || IsMixed(doc_->Wall()));
+    const int part = doc_ ? (grid == 0 ? 0 : GroundPart(doc_->Wall())) : 0;
+    for (int i = 0; shown && i < doc_->nCase(); ++i)
+      for (std::string& n : FixedSlipAngleNotes(*doc_, part, i)) notes.push_back(std::move(n));
+    show(grid, notes);
+  }
+  const bool onShow = doc_ && detailCase_ >= 0 && detailCase_ < doc_->nCase();
+  show(2, onShow ? FixedSlipAngleNotes(*doc_, GroundPart(doc_->Wall()), detailCase_)
+                 : std::vector<std::string>{});
 }
 
 // ---- Detail pages ------------------------------------------------------------------
@@ -573,6 +595,7 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
   if (d.ChkSlide != 0) ShowKatsudou(*r);
   ShowSijiFactors(*r);
   ShowSijiDetail(part, caseIndex);
+  ShowTypedAngles();
 }
 
 void frmAnteiRes::DrawKusabiGraphPic(CanvasWidget* pic, const std::string& path,

@@ -87,6 +87,12 @@ class frmAnteiRes : public QWidget, public IScreen {
   // Under each grid, in red: why its cells that show no value have none
   // (SummaryNotes); hidden where every cell has its value.
   ControlArray<QLabel> lblAntNotes{"lblAntNotes"};
+  // In blue, while a slip angle the user typed is in force: that the results
+  // are the typed angle's, beside the angle the search found and its force
+  // (FixedSlipAngleNotes). Index 0 and 1 under the grids (every case of
+  // their wall part), 2 over the detail pages (the case on show); hidden
+  // where no angle is typed.
+  ControlArray<QLabel> lblAntTyped{"lblAntTyped"};
 
   // Detail frame.
   QGroupBox* fraAntDetail = nullptr;
@@ -125,6 +131,13 @@ class frmAnteiRes : public QWidget, public IScreen {
   // thrust with the face through the heel: how, as the report says it
   // (DoatsuBoxes::paNote); hidden elsewhere.
   ControlArray<QLabel> lblDoatsuCarry{"lblDoatsuCarry"};
+  // On the upper wall's earth-pressure pages of a mixed wall, beside its
+  // P_AV 0 and P_AH P_A: the components it hands down to the lower wall,
+  // under the report's heading (kLowerWallThrustFrame). Index of the heading
+  // 0 the embankment page, 1 the cut page; of the boxes 2 * page + 0 P_AV,
+  // + 1 P_AH.
+  ControlArray<QLabel> lblDoatsuLower{"lblDoatsuLower"};
+  ControlArray<NumberBox> imnDoatsuLower{"imnDoatsuLower"};
   SpreadGrid* vsDoatsu1 = nullptr;
   SpreadGrid* vsDoatsu3 = nullptr;
   CanvasWidget* vsdDoatsu1 = nullptr;
@@ -252,11 +265,18 @@ class frmAnteiRes : public QWidget, public IScreen {
   void DrawSiryokusenPic(CanvasWidget* pic, int caseIndex, const std::shared_ptr<CAntRes>& r);
   void SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, TextBox* verdict,
                 const JudgeRow& row);
-  // A red label of wrapped reasons, hidden, as lblAntNotes and lblAntCause hold them.
-  QLabel* CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent);
+  // A label of wrapped reasons, hidden, as lblAntNotes and lblAntCause hold
+  // them (red) and lblAntTyped (blue); colour: a Windows colour number.
+  QLabel* CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent,
+                     uint32_t colour = 255);
   // Label `index` of lblAntCause shows each reason once, one a line.
   void ShowCauses(int index, const std::vector<std::string>& reasons);
+  // A label of reasons shows `lines`, one a line, and only where there are
+  // some.
+  void ShowLines(QLabel* l, const std::vector<std::string>& lines);
   void ShowSummaryNotes();
+  // lblAntTyped from the slip angles fixed now.
+  void ShowTypedAngles();
   // Slip-angle boxes.
   void OmegaGotFocus(const OmegaBox& b);
   void OmegaLostFocus(const OmegaBox& b);

@@ -252,6 +252,26 @@ void AddAdopted(FormGrid& f, FormGrid& g, ControlArray<NumberBox>& boxes, int fi
   g.Add(caption(3, q), Box(boxes, first + 3, "###0.000", -9999.999, 9999.999, q), kn);
 }
 
+// The components an upper wall hands down to the lower wall, under the
+// report's heading, in f: boxes 2 * set and 2 * set + 1 (set 0 the
+// embankment page, 1 the cut page), heading `set` of labels.
+void AddLowerWallThrust(FormGrid& f, int set, ControlArray<QLabel>& labels,
+                        ControlArray<NumberBox>& boxes) {
+  QWidget* p = f.page;
+  f.Full(Lbl(labels, set, QString::fromUtf8(kLowerWallThrustFrame), p));
+  const QString kn = QStringLiteral("(kN/m)");
+  for (int k = 0; k < 2; ++k) {
+    f.Add(Lbl(AdoptedCaption(2 + k, false), p),
+          Box(boxes, 2 * set + k, "###0.000", -9999.999, 9999.999, p), kn);
+  }
+}
+
+void ShowLowerWallThrust(const ControlArray<NumberBox>& boxes, int set, const DoatsuBoxes& values) {
+  const auto& v = values.lowerWall;
+  SetNumBox(boxes[2 * set], v ? v->first : kNullBox);
+  SetNumBox(boxes[2 * set + 1], v ? v->second : kNullBox);
+}
+
 }  // namespace
 
 // ---- Earth pressure ---------------------------------------------------------------
@@ -313,11 +333,18 @@ QWidget* frmAnteiRes::BuildEmbankmentPage(int pageSet) {
   if (pageSet != 0) omega->SetTag(QString::fromUtf8(kOmegaChangeHint));
   omegaBoxes_.push_back({omega, pageSet, 0});
   a.Add(Lbl(QStringLiteral("ω ="), a.page), omega, QStringLiteral("(度)"));
-  // P_AV and P_AH beside ω, P_A and K_A.
+  // P_AV and P_AH beside ω, P_A and K_A; on the upper wall's page what it
+  // hands down to the lower wall beside them.
   AddAdopted(a, b, boxes, 1);
   b.grid->setRowStretch(b.row, 1);
   fh->addWidget(a.page);
   fh->addWidget(b.page);
+  if (pageSet == 0) {
+    FormGrid c = Form(new QWidget(fra));
+    AddLowerWallThrust(c, 0, lblDoatsuLower, imnDoatsuLower);
+    c.grid->setRowStretch(c.row, 1);
+    fh->addWidget(c.page);
+  }
   fh->addStretch(1);
   auto* adopted = new QHBoxLayout;
   adopted->addWidget(fra);
@@ -377,6 +404,7 @@ QWidget* frmAnteiRes::BuildCutPage(int pageSet) {
   f[1].Add(Lbl(QStringLiteral("P<sub>A</sub> ="), p1),
            Box(boxes, 10, "###0.000", -9999.999, 9999.999, p1), kn);
   AddAdopted(f[2], f[2], boxes, 11);
+  if (pageSet == 0) AddLowerWallThrust(f[2], 1, lblDoatsuLower, imnDoatsuLower);
   // The backfill's and the adopted frames are shorter than the boundary's:
   // a thrust the cut face carried is told under them, beside its value.
   for (FormGrid& g : f) g.grid->setRowStretch(g.row, 1);
@@ -500,6 +528,7 @@ void frmAnteiRes::ShowDoatsuDetail(int pageSet, const CAntRes& r) {
       pageSet == 0 ? imnDoatsu2 : (largeBlock ? imnDoatsu5 : imnDoatsu4);
   const DoatsuBoxes values = CutBoxes(*doc_, r);
   Apply(boxes, values);
+  if (pageSet == 0) ShowLowerWallThrust(imnDoatsuLower, 1, values);
   ShowTaken(pageSet == 0 ? 1 : (largeBlock ? 4 : 3), values);
   if (largeBlock) return;
   NumberBox* backfill = boxes[7];
@@ -521,8 +550,9 @@ void frmAnteiRes::SetKusabiTable(int pageSet, const std::string& path, const CAn
       g->SetText(c, row, QString::fromStdString(ResultCellText(values[c - 1], dec)));
     }
   }
-  const DoatsuBoxes values = EmbankmentBoxes(r);
+  const DoatsuBoxes values = EmbankmentBoxes(*doc_, r);
   Apply(pageSet != 0 ? imnDoatsu3 : imnDoatsu1, values);
+  if (pageSet == 0) ShowLowerWallThrust(imnDoatsuLower, 0, values);
   ShowTaken(pageSet != 0 ? 2 : 0, values);
 }
 
@@ -591,12 +621,13 @@ void frmAnteiRes::SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, Te
   SetBack(verdict, row.ok ? kJudgeBoxBlue : kJudgeBoxRed, true);
 }
 
-QLabel* frmAnteiRes::CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent) {
+QLabel* frmAnteiRes::CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent,
+                                uint32_t colour) {
   QLabel* l = labels.Add(index, new QLabel(parent));
   l->setTextFormat(Qt::PlainText);
   l->setWordWrap(true);
   QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, VbColor(kJudgeBoxRed));
+  pal.setColor(QPalette::WindowText, VbColor(colour));
   l->setPalette(pal);
   new WholeHeight(l, [this] { PageHeightsChanged(); });
   l->hide();
@@ -609,8 +640,12 @@ void frmAnteiRes::ShowCauses(int index, const std::vector<std::string>& reasons)
   std::vector<std::string> once;
   for (const std::string& r : reasons)
     if (!r.empty() && std::find(once.begin(), once.end(), r) == once.end()) once.push_back(r);
+  ShowLines(l, once);
+}
+
+void frmAnteiRes::ShowLines(QLabel* l, const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& r : once) text += (text.empty() ? "" : "\n") + r;
+  for (const std::string& r : lines) text += (text.empty() ? "" : "\n") + r;
   l->setText(QString::fromStdString(text));
   l->setVisible(!text.empty());
   if (FitWholeHeight(l)) PageHeightsChanged();

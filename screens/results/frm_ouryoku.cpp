@@ -190,6 +190,7 @@ void frmOuryoku::BuildWall() {
     pv->addLayout(row);
     pv->addWidget(MakeGrid(QStringLiteral("vsWallRes"), page,
                            {2.62, 10.75, 6.5, 6.5, 7.25, 6.25, 11, 11, 11, 4.12}, pic));
+    pv->addWidget(CauseLabel(page, pic));
     vstWall->addTab(pic, page == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
     SpreadGrid* g = vsWallRes[page];
     g->SetText(1, 1, QStringLiteral("荷重ケース"));
@@ -207,6 +208,7 @@ void frmOuryoku::BuildFot() {
   vsFot->SetText(1, 1, QStringLiteral("荷重ケース"));
   vsFot->SetText(8, 1, QStringLiteral("判定"));
   v->addWidget(vsFot);
+  v->addWidget(CauseLabel(2, fraFot));
 }
 
 void frmOuryoku::BuildTok() {
@@ -259,6 +261,29 @@ void frmOuryoku::BuildTok() {
   vsTok->SetText(1, 1, QStringLiteral("荷重ケース"));
   vsTok->SetText(9, 1, QStringLiteral("判定"));
   v->addWidget(vsTok);
+  v->addWidget(CauseLabel(3, fraTok));
+}
+
+QLabel* frmOuryoku::CauseLabel(int index, QWidget* parent) {
+  QLabel* l = lblOuryokuCause.Add(index, new QLabel(parent));
+  // The key's causes keep the chapter's subscripts (H<sub>T</sub>).
+  l->setTextFormat(Qt::RichText);
+  l->setWordWrap(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, kRed);
+  l->setPalette(pal);
+  l->hide();
+  return l;
+}
+
+void frmOuryoku::ShowCauses(int index, const std::vector<std::string>& causes) {
+  QLabel* l = lblOuryokuCause[index];
+  if (l == nullptr || doc_ == nullptr) return;
+  QString text;
+  for (const std::string& line : MemberGridNotes(*doc_, causes))
+    text += (text.isEmpty() ? QString() : QStringLiteral("<br>")) + Q(line);
+  l->setText(text);
+  l->setVisible(!text.isEmpty());
 }
 
 void frmOuryoku::Wire() {
@@ -443,23 +468,24 @@ void frmOuryoku::SetFormState() {
 }
 
 void frmOuryoku::WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, int checkCol,
-                          int areaCol) {
+                          int areaCol, const std::string& cause) {
   const int r = caseNo + 2;
   const std::shared_ptr<CKajyuCase> k = doc_->pCase(caseNo);
   grid->SetText(1, r, k ? Q(k->CaseName) : QString());
+  // A cell's text, right-aligned, with why where it reads "-----".
+  auto put = [&](int col, const std::string& text) {
+    grid->SetText(col, r, Q(text));
+    QTableWidgetItem* it = grid->item(r - 1, col - 1);
+    it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    it->setToolTip(text == kNullCellText ? Q(cause) : QString());
+  };
   size_t n = 0;
-  for (; n < row.numbers.size() && 2 + static_cast<int>(n) < checkCol; ++n) {
-    grid->SetText(2 + static_cast<int>(n), r, Q(row.numbers[n]));
-    grid->item(r - 1, 1 + static_cast<int>(n))->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
-  if (areaCol > 0 && n < row.numbers.size()) {
-    grid->SetText(areaCol, r, Q(row.numbers[n]));
-    grid->item(r - 1, areaCol - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
+  for (; n < row.numbers.size() && 2 + static_cast<int>(n) < checkCol; ++n)
+    put(2 + static_cast<int>(n), row.numbers[n]);
+  if (areaCol > 0 && n < row.numbers.size()) put(areaCol, row.numbers[n]);
   int c = checkCol;
   for (const CheckCell& cell : row.checks) {
-    grid->SetText(c, r, Q(cell.text));
-    grid->item(r - 1, c - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    put(c, cell.text);
     if (cell.color == CheckColor::kRed) grid->SetCellForeColor(c, r, kRed);
     if (cell.color == CheckColor::kBlue) grid->SetCellForeColor(c, r, kBlue);
     if (cell.color == CheckColor::kBlack) grid->SetCellForeColor(c, r, Qt::black);
@@ -476,6 +502,7 @@ void frmOuryoku::WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, in
   }
   grid->SetText(c, r, Q(j.text));
   grid->item(r - 1, c - 1)->setTextAlignment(Qt::AlignCenter);
+  grid->item(r - 1, c - 1)->setToolTip(j.text == kNullCellText ? Q(cause) : QString());
 }
 
 void frmOuryoku::ShowWallRes(int page, int section) {
@@ -483,19 +510,27 @@ void frmOuryoku::ShowWallRes(int page, int section) {
   const int16_t part = PagePart(doc_->Wall(), page);
   SpreadGrid* g = vsWallRes[page];
   SizeGrid(g);
+  std::vector<std::string> causes(static_cast<size_t>(std::max<int>(0, doc_->nCase())));
   for (int i = 0; i < doc_->nCase(); ++i) {
     const std::shared_ptr<CWallRes> res = doc_->pWallRes(part, i, section);
-    if (res) WriteRow(g, i, WallRow(*res), 6, 0);
+    if (!res) continue;
+    causes[static_cast<size_t>(i)] = WallRowCause(*doc_, part, section, i);
+    WriteRow(g, i, WallRow(*res), 6, 0, causes[static_cast<size_t>(i)]);
   }
+  ShowCauses(page, causes);
 }
 
 void frmOuryoku::ShowFotRes() {
   if (doc_ == nullptr) return;
   SizeGrid(vsFot);
+  std::vector<std::string> causes(static_cast<size_t>(std::max<int>(0, doc_->nCase())));
   for (int i = 0; i < doc_->nCase(); ++i) {
     const std::shared_ptr<CFotRes> res = doc_->pFotRes(i);
-    if (res) WriteRow(vsFot, i, FotRow(*res), 5, 0);
+    if (!res) continue;
+    causes[static_cast<size_t>(i)] = FotRowCause(*doc_, i);
+    WriteRow(vsFot, i, FotRow(*res), 5, 0, causes[static_cast<size_t>(i)]);
   }
+  ShowCauses(2, causes);
 }
 
 void frmOuryoku::ShowTokRes() {
@@ -507,10 +542,14 @@ void frmOuryoku::ShowTokRes() {
   else
     imnAs->SetBlank();
   SizeGrid(vsTok);
+  std::vector<std::string> causes(static_cast<size_t>(std::max<int>(0, d.nCase())));
   for (int i = 0; i < d.nCase(); ++i) {
     const std::shared_ptr<CTokRes> res = d.pTokRes(i);
-    if (res) WriteRow(vsTok, i, TokRow(*res), 5, 8);
+    if (!res) continue;
+    causes[static_cast<size_t>(i)] = KeyRowCause(d, i);
+    WriteRow(vsTok, i, TokRow(*res), 5, 8, causes[static_cast<size_t>(i)]);
   }
+  ShowCauses(3, causes);
 }
 
 void frmOuryoku::ShowCover() {

@@ -95,6 +95,11 @@ class frmOuryoku : public QWidget, public IScreen {
   NumberBox* imnKab = nullptr;
   NumberBox* imnAs = nullptr;
   SpreadGrid* vsTok = nullptr;
+  // Under each grid, in red: why its cells that read "-----" have no value,
+  // a line for each such case in the member chapter's words (MemberGridNotes);
+  // hidden where every cell has its value. Index 0 and 1 the stem's pages,
+  // 2 the toe slab, 3 the key.
+  ControlArray<QLabel> lblOuryokuCause{"lblOuryokuCause"};
   TextArea* imtHelp = nullptr;
   QPushButton* cmdPrint = nullptr;
   QPushButton* cmdPrevious = nullptr;
@@ -115,8 +120,14 @@ class frmOuryoku : public QWidget, public IScreen {
   // Rows for every case (at least the designed visible rows), every cell
   // with its border.
   void SizeGrid(SpreadGrid* grid);
-  // Writes one case row: name, numbers from column 2, checks, judgement.
-  void WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, int checkCol, int areaCol);
+  // Writes one case row: name, numbers from column 2, checks, judgement;
+  // each cell that reads "-----" has `cause` as its tip.
+  void WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, int checkCol, int areaCol,
+                const std::string& cause);
+  // A red label of causes under a grid, hidden.
+  QLabel* CauseLabel(int index, QWidget* parent);
+  // Label `index` of lblOuryokuCause from the causes by case.
+  void ShowCauses(int index, const std::vector<std::string>& causes);
   void FillSectionList(int page, int16_t part, int select);
   void CaptionRow(SpreadGrid* grid, const std::vector<std::pair<const char*, const char*>>& cols);
   // A rebar box changed since it took the focus.

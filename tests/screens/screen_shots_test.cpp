@@ -525,5 +525,57 @@ TEST_F(ScreenShots, AResultantBehindTheHeelAndPrintingBeforeACalculation) {
   CloseAll();
 }
 
+// What the screens say of the walls the last words were about: the typed
+// slip angle in force on the results screen and the panel (the leaning wall
+// on a weak cut face, 32.50° typed where the search took 29.59°), the key's
+// rows on the member-stress screen (its share not positive; its resultant
+// outside the base), and the mixed wall's upper wall whose backfill wedge
+// governs (its earth-pressure page).
+TEST_F(ScreenShots, TypedAngleKeyRowsAndUpperWallThrust) {
+  auto typed = OpenSample("leaning_weak_cut_face.nrv");
+  ASSERT_NE(typed, nullptr);
+  ShowForm(*typed, 4);
+  WindowOf(*typed)->showMaximized();
+  auto* s = dynamic_cast<frmAnteiRes*>(typed->DataForm);
+  ASSERT_NE(s, nullptr);
+  s->vstAntDetail[1]->SetCurrentTab(kTabDoatsu);
+  main_->activateWindow();
+  Settle();
+  s->imnDoatsu4[1]->setFocus();
+  test::Retype(s->imnDoatsu4[1], QStringLiteral("32.5"));
+  test::Key(s->imnDoatsu4[1], Qt::Key_Return);
+  Save("l_typed_angle_earth_pressure");
+  s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
+  Save("l_typed_angle_overturning");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  for (const char* file :
+       {"key_share_negative_w00732.nrv", "key_screen_dashes_resultant_outside_w00166.nrv"}) {
+    auto doc = OpenSample(file);
+    ASSERT_NE(doc, nullptr) << file;
+    ShowForm(*doc, 4);  // calculated, as the user comes to the stresses
+    ShowForm(*doc, 5);
+    WindowOf(*doc)->showMaximized();
+    Save(("l_member_screen_" + std::string(file).substr(0, std::string(file).find('.'))).c_str());
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+
+  auto mixed = OpenSample("mixed_interface_choice_backfill_taken_unsaid_w00001.nrv");
+  ASSERT_NE(mixed, nullptr);
+  sink_.answers = {MsgAnswer::Ok};  // the check section outside the wall deleted
+  ShowForm(*mixed, 4);
+  WindowOf(*mixed)->showMaximized();
+  s = dynamic_cast<frmAnteiRes*>(mixed->DataForm);
+  ASSERT_NE(s, nullptr);
+  s->optAntei.Item(0)->click();
+  s->vstAntDetail[0]->SetCurrentTab(kTabDoatsu);
+  Save("l_mixed_upper_wall_earth_pressure");
+  SaveWidget(s->picDoatsu[1], "l_mixed_upper_wall_earth_pressure_page");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
 }  // namespace
 }  // namespace norva

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
@@ -352,19 +353,34 @@ void AddAdoptedBoxes(DoatsuBoxes& d, const CDocument* doc, const CAntRes& r, int
   d.boxes.push_back({first + 1, r.Ep.Ka});
   d.kaBox = first + 1;
   d.kaNote = ActiveCoefficientNote(r);
-  d.boxes.push_back({first + 2, P.Pav});
-  d.boxes.push_back({first + 3, P.Pah});
+  // A thrust the stability takes wholly horizontal, as the report prints
+  // it; an upper wall keeps its wedge's components, which the lower wall
+  // takes, beside it.
+  const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal && IsComputedResult(P.Pa);
+  d.boxes.push_back({first + 2, horizontal ? 0.0 : P.Pav});
+  d.boxes.push_back({first + 3, horizontal ? P.Pa : P.Pah});
+  if (horizontal && doc && IsMixed(doc->Wall())) d.lowerWall = {P.Pav, P.Pah};
   d.taken = TakenThrustOf(r);
 }
 
 }  // namespace
 
-DoatsuBoxes EmbankmentBoxes(const CAntRes& r) {
+namespace {
+
+DoatsuBoxes EmbankmentBoxesOf(const CDocument* doc, const CAntRes& r) {
   DoatsuBoxes d;
   const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0);
   if (k0) d.boxes.push_back(Angle(0, Deg(k0->fOmega), k0->fMinOmg, k0->fMaxOmg));
-  AddAdoptedBoxes(d, nullptr, r, 1);
+  AddAdoptedBoxes(d, doc, r, 1);
   return d;
+}
+
+}  // namespace
+
+DoatsuBoxes EmbankmentBoxes(const CAntRes& r) { return EmbankmentBoxesOf(nullptr, r); }
+
+DoatsuBoxes EmbankmentBoxes(const CDocument& doc, const CAntRes& r) {
+  return EmbankmentBoxesOf(&doc, r);
 }
 
 DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
@@ -416,6 +432,13 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
     wedge(8, k1);
   }
   adopted(11);
+  // Under the cut-face method a backfill wedge larger than the cut face's
+  // governs: why, as the report says it, before any carry.
+  if (KiriCaseTakesBackfill(doc, r)) {
+    const ReportSentence why = BackfillTakenSentence(doc, k0.get());
+    const std::string taken = FillTemplate(why.templ, why.values).text;
+    d.paNote = d.paNote.empty() ? taken : taken + "<br>" + d.paNote;
+  }
   return d;
 }
 
@@ -444,13 +467,18 @@ std::shared_ptr<CKusabiRes> UserOmegaRecord(const CDocument& doc, int caseIndex,
   return r->Kusabi(doc.Back() == BackGround::kEmbankment ? 0 : (wedge == 1 ? 1 : 0));
 }
 
+void FixSlipAngle(CKusabiRes& w, double angle) {
+  if (w.bChgOmg == 0) w.searched = KusabiSearched{w.fOmega, KusabiNoForce(w) ? kNullBox : w.fPa};
+  w.bChgOmg = -1;
+  w.fChgOmg = angle;
+}
+
 bool ApplyUserOmega(CDocument& doc, int caseIndex, int part, int wedge, double angle,
                     const std::function<bool(CDocument&, int32_t)>& recalc) {
   if (!IsComputedResult(angle)) return false;
   const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, caseIndex, part, wedge);
   if (!w) return false;
-  w->bChgOmg = -1;
-  w->fChgOmg = angle;
+  FixSlipAngle(*w, angle);
   if (recalc) recalc(doc, caseIndex);
   return true;
 }

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/stability/stability_checks.h"
@@ -199,19 +201,33 @@ struct DoatsuBoxes {
   // The box of the adopted K_A and what it is (ActiveCoefficientNote).
   int kaBox = -1;
   std::string kaNote;
-  // The box of the adopted P_A and, where a cut face apart from the heel
-  // carried the thrust with the face through the heel (EpRecord::carry), how
-  // (CarriedThrustNote), which the page says beside it; empty elsewhere.
+  // The box of the adopted P_A and what the page says beside it, rich text:
+  // on the cut page, where the backfill's wedge governs under the cut-face
+  // method (KiriCaseTakesBackfill), why (BackfillTakenSentence); where a cut
+  // face apart from the heel carried the thrust with the face through the
+  // heel (EpRecord::carry), how (CarriedThrustNote); a line break between
+  // the two; empty where neither holds.
   int paBox = -1;
   std::string paNote;
   // Where the second slip plane governs, the thrust the stability took.
   TakenThrust taken;
+  // A thrust the stability takes wholly horizontal shows, as the report
+  // prints it, P_AV 0 and P_AH P_A. The upper wall of a mixed wall hands
+  // its wedge's thrust down to the lower wall at the wedge's α + δ: those
+  // components (P_AV, P_AH), which the report prints beside it under
+  // kLowerWallThrustFrame; empty for any other part.
+  std::optional<std::pair<double, double>> lowerWall;
 };
+// The frame of the components the upper wall hands down, as the report
+// heads them (「下部擁壁へ作用する土圧の鉛直及び水平分力」).
+inline constexpr const char* kLowerWallThrustFrame = "下部擁壁へ作用する土圧";
 // The earth-pressure pages set out the face's wedges, so their adopted
 // boxes show the face's own thrust (CAntRes::FaceThrust); where a second
 // slip plane takes the case, `taken` says so beside them.
-// Embankment page (imnDoatsu1 / imnDoatsu3, boxes 0 to 4).
+// Embankment page (imnDoatsu1 / imnDoatsu3, boxes 0 to 4); with the
+// document, an upper wall's components handed down (lowerWall) as well.
 DoatsuBoxes EmbankmentBoxes(const CAntRes& r);
+DoatsuBoxes EmbankmentBoxes(const CDocument& doc, const CAntRes& r);
 // Cut page (imnDoatsu2 / imnDoatsu4, boxes 0 to 14), or under the large-block
 // guideline the boxes 0 to 11 of imnDoatsu5.
 DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r);
@@ -245,9 +261,15 @@ std::string SlipAngleHint(const std::string& tag, double min, double max);
 std::shared_ptr<CKusabiRes> UserOmegaRecord(const CDocument& doc, int caseIndex, int part,
                                             int wedge);
 
-// Fixes the angle (degrees) on that record and recalculates the case with
-// `recalc`. A blank box's value (kNullBox) or a value that is not finite is
-// no angle: nothing happens. True when the case was recalculated.
+// Fixes slip angle `angle` (degrees) on wedge record w; a wedge its search
+// placed first keeps what the search found (CKusabiRes::searched), which the
+// recalculations at the fixed angle carry on.
+void FixSlipAngle(CKusabiRes& w, double angle);
+
+// Fixes the angle (degrees) on that record (FixSlipAngle) and recalculates
+// the case with `recalc`. A blank box's value (kNullBox) or a value that is
+// not finite is no angle: nothing happens. True when the case was
+// recalculated.
 bool ApplyUserOmega(CDocument& doc, int caseIndex, int part, int wedge, double angle,
                     const std::function<bool(CDocument&, int32_t)>& recalc);
 

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "document/document.h"
+#include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "report/members/key_causes.h"
+#include "report/members/prn_fot.h"
+#include "report/members/wall_hooks.h"
+#include "report/members/wall_section.h"
+#include "report/stability/stability_markup.h"
+#include "screens/rules/results/antei_res_rules.h"
 
 namespace norva {
 namespace {
@@ -122,6 +133,46 @@ MemberRow TokRow(const CTokRes& r) {
   if (r.outcome == KeyForceOutcome::kShareNotPositive)
     row.judgement = {kKeyShareNotPositiveText, false, true};
   return row;
+}
+
+std::string WallRowCause(const CDocument& doc, int16_t part, int section, int32_t i) {
+  const std::optional<std::string> why =
+      WallSectionNotCalculated(doc, MakeWallCheckSection(doc, part, section), i);
+  return why ? NotCalculatedText(*why, kStressesNotCalculated) : "";
+}
+
+std::string FotRowCause(const CDocument& doc, int32_t i) {
+  const std::optional<std::string> why = FotSlabNotCalculated(doc, MakeKutaiOutline(doc, 0), i);
+  return why ? NotCalculatedText(*why, kStressesNotCalculated) : "";
+}
+
+std::string KeyRowCause(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CTokRes> t = doc.pTokRes(i);
+  if (!t) return "";
+  const std::optional<KeyStressStop> stop = KeyStressStopOf(doc, i, *t);
+  return stop ? FillTemplate(stop->line.templ, stop->line.values).text : "";
+}
+
+std::vector<std::string> MemberGridNotes(const CDocument& doc,
+                                         const std::vector<std::string>& causes) {
+  // Each cause once, with the cases it holds for, in the order they first come.
+  std::vector<std::pair<std::string, std::string>> byCause;
+  for (size_t i = 0; i < causes.size(); ++i) {
+    if (causes[i].empty()) continue;
+    const auto c = static_cast<int>(i);
+    const std::shared_ptr<CKajyuCase> k = doc.pCase(c);
+    std::string item = CaseListItem(c, k ? k->CaseName : std::string());
+    item.erase(0, item.find_first_not_of(' '));
+    auto same = std::find_if(byCause.begin(), byCause.end(),
+                             [&](const auto& e) { return e.first == causes[i]; });
+    if (same == byCause.end())
+      byCause.emplace_back(causes[i], item);
+    else
+      same->second += "、" + item;
+  }
+  std::vector<std::string> notes;
+  for (const auto& [cause, cases] : byCause) notes.push_back(cases + "：" + cause);
+  return notes;
 }
 
 }  // namespace norva

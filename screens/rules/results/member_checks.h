@@ -7,11 +7,13 @@
 // (kNullBox, or not finite) shows "-----" in black, and any such check makes
 // the row's judgement "-----", never OK. Comparisons are exact (no
 // tolerance): a stress equal to its allowable passes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace norva {
 
+class CDocument;
 class CWallRes;
 class CFotRes;
 class CTokRes;
@@ -83,5 +85,25 @@ MemberRow FotRow(const CFotRes& r);
 inline constexpr const char* kKeyNoSlidingForceText = "ΣH≦0";
 inline constexpr const char* kKeyShareNotPositiveText = "HT≦0";
 MemberRow TokRow(const CTokRes& r);
+
+// Why the cells of a case's row that read "-----" have no value, in the
+// words the member chapters print in place of the case's stresses: the stem
+// at check section `section` of wall part `part` (WallSectionNotCalculated),
+// the toe slab (FotSlabNotCalculated), each with "、応力度は計算していない。";
+// the key as its stress item stops (KeyStressStopOf), in the report's markup
+// ("H<sub>T</sub>=-1.23 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査
+// を省略する。"). Empty where the row has all its values, and for a case
+// without a record.
+std::string WallRowCause(const CDocument& doc, int16_t part, int section, int32_t i);
+std::string FotRowCause(const CDocument& doc, int32_t i);
+std::string KeyRowCause(const CDocument& doc, int32_t i);
+
+// What the notes under a member grid say: each cause (causes, by case
+// index; "" for none) once, a line each in the order they first come: the
+// cases it holds for, as the case list names them ("1.常時", CaseListItem
+// without its leading blank, joined by "、"), "：" and the cause. Empty
+// where no case has one.
+std::vector<std::string> MemberGridNotes(const CDocument& doc,
+                                         const std::vector<std::string>& causes);
 
 }  // namespace norva

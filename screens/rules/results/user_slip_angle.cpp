@@ -6,7 +6,6 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/user_slip_angle.h"
-#include "calc/run/case_outcome.h"
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
@@ -23,8 +22,6 @@ namespace {
 
 // The decimals of a slip-angle box.
 constexpr int kBoxDecimals = 2;
-
-std::string Degrees(double deg) { return FormatPattern(deg, "0.00") + "°"; }
 
 // A force that would pull, with as many decimals as keep it from reading 0.
 std::string Force(double v) {
@@ -53,19 +50,10 @@ std::string RangesText(const std::vector<KusabiAngleRange>& ranges) {
   std::string text;
   for (const KusabiAngleRange& r : ranges) {
     if (!text.empty()) text += "、";
-    text += Degrees(r.lo);
-    if (r.hi != r.lo) text += "～" + Degrees(r.hi);
+    text += SlipAngleText(r.lo);
+    if (r.hi != r.lo) text += "～" + SlipAngleText(r.hi);
   }
   return text;
-}
-
-// The wedge of a slip-angle box as the frames of the page name it.
-std::string WedgeName(const CDocument& doc, int part, int wedge) {
-  std::string name;
-  if (IsMixed(doc.Wall())) name = part == 0 ? "上部擁壁の" : "下部擁壁の";
-  if (doc.Back() != BackGround::kEmbankment)
-    name += wedge == 0 ? "境界面での" : "裏込め土内部のすべり面の";
-  return name + "すべり角 ω";
 }
 
 }  // namespace
@@ -80,7 +68,7 @@ std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int 
   if (t.status == kKusabiOk) return "";
   std::string text;
   if (t.status == kKusabiCannotStand && t.blocks) {
-    text = "すべり角 ω = " + Degrees(angle) + " では、" + TensionText(*t.blocks) +
+    text = "すべり角 ω = " + SlipAngleText(angle) + " では、" + TensionText(*t.blocks) +
            "、土くさびが成り立ちません。";
   } else {
     KusabiNoWedgeCause c;
@@ -93,24 +81,10 @@ std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int 
   const std::vector<KusabiAngleRange> stand =
       UserSlipAnglesThatStand(doc, p, *w, w->fMinOmg, w->fMaxOmg, kBoxDecimals);
   if (stand.empty()) {
-    return text + Degrees(w->fMinOmg) + "～" + Degrees(w->fMaxOmg) +
+    return text + SlipAngleText(w->fMinOmg) + "～" + SlipAngleText(w->fMaxOmg) +
            " のすべり角には、土くさびが成り立つものがありません。";
   }
   return text + "ω は " + RangesText(stand) + " の範囲で入力してください。";
-}
-
-std::vector<FixedSlipAngle> FixedSlipAngles(const CDocument& doc) {
-  std::vector<FixedSlipAngle> out;
-  for (int i = 0; i < doc.nCase(); ++i) {
-    for (int part = 0; part < WallParts(doc.Wall()); ++part) {
-      const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
-      for (int k = 0; k < 2 && r; ++k) {
-        const std::shared_ptr<CKusabiRes> w = r->Kusabi(k);
-        if (w && w->bChgOmg != 0) out.push_back({i, part, k, w->fChgOmg});
-      }
-    }
-  }
-  return out;
 }
 
 std::string SearchedAgainText(const CDocument& doc, const std::vector<FixedSlipAngle>& fixed) {
@@ -122,9 +96,8 @@ std::string SearchedAgainText(const CDocument& doc, const std::vector<FixedSlipA
     const std::shared_ptr<CAntRes> r = doc.AntRes(f.part, f.caseIndex);
     const std::shared_ptr<CKusabiRes> w = r ? r->Kusabi(f.wedge) : nullptr;
     const bool found = w && !KusabiNoForce(*w) && IsComputedResult(w->fOmega);
-    text += "\n" + CaseLabel(doc, f.caseIndex) + "の" + WedgeName(doc, f.part, f.wedge) +
-            "：指定 " + Degrees(f.angle) + " → 印刷 " +
-            (found ? Degrees(w->fOmega * kCalcRadToDeg) : std::string("土くさびなし"));
+    text += "\n" + FixedSlipAngleName(doc, f) + "：指定 " + SlipAngleText(f.angle) + " → 印刷 " +
+            (found ? SlipAngleText(w->fOmega * kCalcRadToDeg) : std::string("土くさびなし"));
   }
   return text +
          "\nこのまま印刷しますか？（キャンセルすると印刷せず、指定したすべり角の結果に戻し"
@@ -137,8 +110,7 @@ void RestoreFixedSlipAngles(CDocument& doc, const std::vector<FixedSlipAngle>& f
   for (const FixedSlipAngle& f : fixed) {
     const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, f.caseIndex, f.part, f.wedge);
     if (!w) continue;
-    w->bChgOmg = -1;
-    w->fChgOmg = f.angle;
+    FixSlipAngle(*w, f.angle);
     cases.insert(f.caseIndex);
   }
   if (!recalc) return;

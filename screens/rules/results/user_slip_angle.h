@@ -2,11 +2,14 @@
 // A slip angle the user types on the results screen: whether it can be taken
 // before the case is recalculated with it, and, as a report calculates
 // every case afresh and so searches each wedge again, what the report then
-// prints in place of the angles the user fixed.
+// prints in place of the angles the user fixed (the angles fixed, and what
+// the screens say while they are in force: calc/run/fixed_slip_angles.h).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "calc/run/fixed_slip_angles.h"
 
 namespace norva {
 
@@ -21,26 +24,15 @@ class CDocument;
 std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int wedge,
                              double angle);
 
-// A slip angle the user fixed: its case, wall part (the AntRes index),
-// wedge (the Kusabi index) and angle (degrees).
-struct FixedSlipAngle {
-  int caseIndex = 0;
-  int part = 0;
-  int wedge = 0;
-  double angle = 0;
-};
-// Every slip angle fixed on the document's results, by case, part and wedge.
-std::vector<FixedSlipAngle> FixedSlipAngles(const CDocument& doc);
-
 // What a report that calculated every case afresh prints for the angles
 // that were fixed before it (the document's wedges now hold the searched
 // ones): each by its case and wedge, the angle fixed and the angle
 // printed, and the question whether to print. Empty without fixed angles.
 std::string SearchedAgainText(const CDocument& doc, const std::vector<FixedSlipAngle>& fixed);
 
-// Fixes the angles again and recalculates each of their cases once with
-// `recalc`, so that the results are those of the angles as the user left
-// them.
+// Fixes the angles again (FixSlipAngle) and recalculates each of their
+// cases once with `recalc`, so that the results are those of the angles as
+// the user left them.
 void RestoreFixedSlipAngles(CDocument& doc, const std::vector<FixedSlipAngle>& fixed,
                             const std::function<bool(CDocument&, int32_t)>& recalc);
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -722,6 +723,93 @@ TEST(AnteiResDoatsuBoxes, ThrustTakenStandsBesideTheFacesWhereThePlaneGoverns) {
   }
 }
 
+// A thrust the stability takes wholly horizontal shows as the report prints
+// it: P_AV 0, P_AH = P_A. The upper wall of a mixed wall keeps its wedge's
+// components, which it hands down to the lower wall, and the page sets
+// them beside it: P_A 35.509 at α + δ = −16.35° + 0° gives P_AV = 35.509 ×
+// sin(−16.35°) = −9.996, P_AH = 35.509 × cos(16.35°) = 34.073.
+TEST(AnteiResDoatsuBoxes, AThrustTakenHorizontalShowsAsTheReportPrintsIt) {
+  const double pa = 35.509, psi = -16.35 * kRad;
+  struct Row {
+    const char* name;
+    int32_t wallType;
+    bool horizontal;
+    EpThrust stored;
+    double pav, pah;                 // the adopted boxes
+    std::optional<double> lowerPav;  // the components handed down
+  };
+  const EpThrust along{pa, pa * std::cos(psi), pa * std::sin(psi), 0, 0};
+  const EpThrust flat{pa, pa, 0, 0, 0};
+  const Row rows[] = {
+      {"a gravity wall along its wedge", 0, false, along, -9.996, 34.073, std::nullopt},
+      {"a wall checked by its line of thrust", 0, true, flat, 0, pa, std::nullopt},
+      {"the upper wall of a mixed wall", 3, true, along, 0, pa, -9.996},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument doc;
+    doc.SetWallType(x.wallType);
+    doc.Sisin = 0;
+    CAntRes r;
+    r.Ep.chosen = EpChoice{EpMechanism::kWedgeCut, x.horizontal};
+    r.FaceThrust() = x.stored;
+    const DoatsuBoxes embankment = EmbankmentBoxes(doc, r);
+    const DoatsuBoxes cut = CutBoxes(doc, r);
+    for (const auto& [page, d, first] :
+         {std::tuple{"embankment", &embankment, 1}, std::tuple{"cut", &cut, 11}}) {
+      SCOPED_TRACE(page);
+      EXPECT_NEAR(Find(*d, first + 2)->value, x.pav, 0.0005);
+      EXPECT_NEAR(Find(*d, first + 3)->value, x.pah, 0.0005);
+      ASSERT_EQ(d->lowerWall.has_value(), x.lowerPav.has_value());
+      if (x.lowerPav) {
+        EXPECT_NEAR(d->lowerWall->first, *x.lowerPav, 0.0005);
+        EXPECT_NEAR(d->lowerWall->second, 34.073, 0.0005);
+      }
+    }
+  }
+}
+
+// Under the cut-face method (KiriDoatsu 1) a backfill wedge larger than the
+// cut face's governs: the page says why beside the adopted pressure, in the
+// report's sentence. The planes steeper than the one to the cut face's top
+// (34.63°) where the cut face stands apart from the heel, else steeper than
+// the cut face, ε = 90° − atan 0.5 = 63.43°. Nothing where the cut face's
+// wedge governs, under the larger-of-two method, or under the large-block
+// guideline, whose blend the flag names.
+TEST(AnteiResDoatsuBoxes, ABackfillWedgeThatGovernsIsSaidBesideThePressure) {
+  const std::string taken =
+      "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。";
+  struct Row {
+    const char* name;
+    int32_t kiri, sisin;
+    bool governs;
+    double dist;
+    std::string note;
+  };
+  const Row rows[] = {
+      {"cut face apart", 1, 0, true, 0.8,
+       "切土面の上端へのすべり角 34.63° より急なすべり面は、地表面より下で切土面に達しない" +
+           taken},
+      {"cut face through the heel", 1, 0, true, 0,
+       "切土面の傾斜角 ε = 63.43° より急なすべり面は、切土面に達しない" + taken},
+      {"cut face's wedge governs", 1, 0, false, 0.8, ""},
+      {"larger of the two compared", 0, 0, true, 0.8, ""},
+      {"large-block blend", 1, 3, true, 0.8, ""},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument doc;
+    doc.KiriDoatsu = x.kiri;
+    doc.Sisin = x.sisin;
+    doc.KiriN = 0.5;
+    CAntRes r;
+    r.Kusabi(0)->fDist = x.dist;
+    r.Kusabi(0)->fMaxOmg = 34.63;
+    r.Ep.backfillGoverns = x.governs;
+    EXPECT_EQ(CutBoxes(doc, r).paNote, x.note);
+  }
+}
+
 TEST(AnteiResDoatsuBoxes, AngleTypedAtTheLimitStaysShown) {
   CAntRes r;
   r.Kusabi(0)->fMinOmg = 30;
@@ -869,6 +957,11 @@ TEST(AnteiResSlipAngle, FixesTheAngleAndRecalculatesOnce) {
     recalculated = i;
     return true;
   };
+  // What the search found stays with the wedge: 46.2° and 30.5 kN/m.
+  auto w = doc->AntRes(0, 1)->Kusabi(1);
+  w->fOmega = 46.2 * kRad;
+  w->fPa = 30.5;
+  w->SetNq(0);
   EXPECT_TRUE(ApplyUserOmega(*doc, 1, 0, 1, 47.5, recalc));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(recalculated, 1);
@@ -877,11 +970,22 @@ TEST(AnteiResSlipAngle, FixesTheAngleAndRecalculatesOnce) {
   EXPECT_EQ(w1->fChgOmg, 47.5);
   EXPECT_EQ(doc->AntRes(0, 1)->Kusabi(0)->bChgOmg, 0);  // the other wedge is searched
 
+  ASSERT_TRUE(w1->searched);
+  EXPECT_EQ(w1->searched->omega, 46.2 * kRad);
+  EXPECT_EQ(w1->searched->pa, 30.5);
+  // Another angle typed is set beside the same search, not the first typed.
+  w1->fOmega = 47.5 * kRad;
+  w1->fPa = 31.0;
+  EXPECT_TRUE(ApplyUserOmega(*doc, 1, 0, 1, 48, recalc));
+  EXPECT_EQ(w1->searched->omega, 46.2 * kRad);
+  EXPECT_EQ(w1->searched->pa, 30.5);
+  EXPECT_EQ(calls, 2);
+
   // A blank box is no angle; Coulomb has no wedge.
   EXPECT_FALSE(ApplyUserOmega(*doc, 1, 0, 0, kNullBox, recalc));
   auto coulomb = WedgeDoc(1, 0, 0);
   EXPECT_FALSE(ApplyUserOmega(*coulomb, 0, 0, 0, 40, recalc));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "screens/conditions/frm_wlvl.h"
 #include "screens/program_windows.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/results/frm_ouryoku.h"
 #include "screens/rules/results/antei_res_rules.h"
 #include "shell/document_forms.h"
 #include "shell/main_window.h"
@@ -173,6 +174,100 @@ TEST_F(ResultsSayWhy, AThrustCarriedFromTheFaceThroughTheEndIsSaidBesideIt) {
   CloseAll();
 }
 
+// The member-stress screen of the key's repro walls. w00732: its reaction
+// lies before its key, H_T = ΣH (tanφ − tanφB) / tanφ = 56.35 × (0.47056 −
+// 0.70804) / 0.47056 = −28.44 kN/m ≦ 0, so the key takes no force and its
+// section is not checked. w00166: the resultant lies outside the base in
+// every case, no force is formed, and the effective depth, which the check
+// never worked out, has no value either. Every "-----" has why as its tip,
+// and the note under the grid says it, in the chapter's words.
+TEST_F(ResultsSayWhy, TheKeysDashesOnTheMemberScreenSayWhy) {
+  struct Wall {
+    const char* file;
+    std::vector<std::string> row;  // S, M, 有効高 of case 1
+    std::string note;              // under the grid, the case names replaced by "#"
+  };
+  const Wall walls[] = {
+      {"key_share_negative_w00732.nrv",
+       {"0.00", "0.00"},
+       "#：H<sub>T</sub>=-28.44 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査を省略する。"},
+      {"key_screen_dashes_resultant_outside_w00166.nrv",
+       {"-----", "-----", "-----"},
+       "#：合力の作用位置が底面の外にあるため、応力度は計算していない。"},
+  };
+  for (const Wall& wall : walls) {
+    SCOPED_TRACE(wall.file);
+    auto doc = OpenSample(wall.file);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(Results(*doc), nullptr);
+    ShowForm(*doc, 5);
+    QApplication::processEvents();
+    auto* s = dynamic_cast<frmOuryoku*>(doc->DataForm);
+    ASSERT_NE(s, nullptr);
+    const SpreadGrid* g = s->vsTok;
+    for (size_t c = 0; c < wall.row.size(); ++c)
+      EXPECT_EQ(g->Text(2 + static_cast<int>(c), 2).toStdString(), wall.row[c]) << c;
+    const QLabel* note = s->lblOuryokuCause[3];
+    EXPECT_TRUE(note->isVisible());
+    std::string cases;
+    for (int i = 0; i < doc->nCase(); ++i) {
+      cases += (i ? "、" : "") + std::to_string(i + 1) + "." + doc->pCase(i)->CaseName;
+      for (int c = 2; c <= g->MaxCols(); ++c) {
+        if (g->Text(c, i + 2) != QStringLiteral("-----")) continue;
+        const std::string tip = g->item(i + 1, c - 1)->toolTip().toStdString();
+        EXPECT_FALSE(tip.empty()) << "case " << i + 1 << " col " << c;
+        EXPECT_NE(note->text().toStdString().find(tip), std::string::npos) << tip;
+      }
+    }
+    std::string want = wall.note;
+    want.replace(0, 1, cases);
+    EXPECT_EQ(note->text().toStdString(), want);
+    // The stem's and the toe slab's rows have every value: nothing said.
+    EXPECT_FALSE(s->lblOuryokuCause[1]->isVisible());
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
+// The mixed repro wall w00001, its upper wall under 「境界面での土圧を採用す
+// る」: the backfill's own wedge, 35.509 kN/m, exceeds the cut face's,
+// 29.126, and governs. The upper wall's page shows what the report prints:
+// its thrust wholly horizontal, P_AV 0 and P_AH = P_A, and beside it the
+// components the lower wall takes at the wedge's α + δ = −16.35° + 0°,
+// whose length is P_A and whose slope is that angle; and why the larger
+// governs, in the report's sentence.
+TEST_F(ResultsSayWhy, AnUpperWallShowsTheThrustAsTheReportPrintsItAndWhyTheBackfillGoverns) {
+  auto doc = OpenSample("mixed_interface_choice_backfill_taken_unsaid_w00001.nrv");
+  ASSERT_NE(doc, nullptr);
+  // Its file keeps a check section outside the wall, deleted when asked.
+  sink_.answers = {MsgAnswer::Ok};
+  frmAnteiRes* s = Results(*doc);
+  ASSERT_FALSE(s->lblAntNotCalculated->isVisible());
+  ASSERT_NE(s, nullptr);
+  s->optAntei.Item(0)->click();
+  s->vstAntDetail[0]->SetCurrentTab(kTabDoatsu);
+  QApplication::processEvents();
+  const auto text = [](const NumberBox* b) { return b->text().toStdString(); };
+  EXPECT_EQ(text(s->imnDoatsu2[6]), "29.126");
+  EXPECT_EQ(text(s->imnDoatsu2[10]), "35.509");
+  EXPECT_EQ(text(s->imnDoatsu2[11]), "35.509");
+  EXPECT_EQ(text(s->imnDoatsu2[13]), "0.000");
+  EXPECT_EQ(text(s->imnDoatsu2[14]), "35.509");
+  EXPECT_EQ(s->lblDoatsuLower[1]->text().toStdString(), "下部擁壁へ作用する土圧");
+  const double pav = s->imnDoatsuLower[2]->Value(), pah = s->imnDoatsuLower[3]->Value();
+  EXPECT_NEAR(std::hypot(pav, pah), 35.509, 0.0015);
+  EXPECT_NEAR(std::atan2(pav, pah) * 180 / 3.14159265358979, -16.35, 0.005);
+  EXPECT_EQ(text(s->imnDoatsuLower[2]), "-9.995");
+  EXPECT_EQ(text(s->imnDoatsuLower[3]), "34.073");
+  const QLabel* why = s->lblDoatsuCarry[1];
+  EXPECT_TRUE(why->isVisible());
+  EXPECT_EQ(why->text().toStdString(),
+            "切土面の上端へのすべり角 34.63° より急なすべり面は、地表面より下で切土面に達しない"
+            "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
 // 「wind」 is worked at the normal state's level, 3.670 m, found on
 // 「normal」, where its own factor is 0.428; its own least, 0.402, lies at
 // 4.508 m. The window names both, as read off the search's stored record; for
@@ -303,6 +398,21 @@ void WalkPanel(const Canvas& panel, const std::string& wall, Walk& w) {
   }
 }
 
+// Random walls as the sweeps draw them, from the samples in turn (wall k
+// from sample k mod 8): wall k, or null where its inputs are incomplete.
+std::unique_ptr<CDocument> RandomWall(int k, std::mt19937& rng) {
+  const std::string source = NORVA_SOURCE_DIR;
+  auto d = std::make_unique<CDocument>();
+  EXPECT_TRUE(
+      DataFileReadFrom(*d, source + "/examples/" + pipeline::kSampleDesigns[k % 8] + ".nrv"));
+  pipeline::RandomizeDesign(*d, rng, source);
+  for (int i = 0; i < 4; ++i) {
+    DataState(*d, i);
+    if (d->bInpSt(i) == 0) return nullptr;
+  }
+  return d;
+}
+
 // Random walls as the sweeps draw them, each calculated (its water level
 // searched where it asks) and shown on the program's results screen: every
 // "-----" of its grids, of each case's pages and of the main window's panel
@@ -311,7 +421,6 @@ void WalkPanel(const Canvas& panel, const std::string& wall, Walk& w) {
 TEST_F(ResultsSayWhy, EveryDashOfRandomWallsHasItsReasonBesideIt) {
   const char* env = std::getenv("NORVA_RESULT_WALLS");
   const int want = env ? std::atoi(env) : 600;
-  const std::string source = NORVA_SOURCE_DIR;
   AnteiResServices saved = AnteiResHooks();
   // The screen's calculation without its progress window: the water level
   // searched where the wall asks, then the stability.
@@ -324,17 +433,9 @@ TEST_F(ResultsSayWhy, EveryDashOfRandomWallsHasItsReasonBesideIt) {
   int walls = 0, notCalculated = 0;
   std::unique_ptr<CDocument> shown;  // the wall on the screen
   for (int k = 0; walls < want && k < 4 * want; ++k) {
-    auto next = std::make_unique<CDocument>();
+    std::unique_ptr<CDocument> next = RandomWall(k, rng);
+    if (!next) continue;
     CDocument& d = *next;
-    ASSERT_TRUE(
-        DataFileReadFrom(d, source + "/examples/" + pipeline::kSampleDesigns[k % 8] + ".nrv"));
-    pipeline::RandomizeDesign(d, rng, source);
-    bool complete = true;
-    for (int i = 0; i < 4; ++i) {
-      DataState(d, i);
-      complete = complete && d.bInpSt(i) != 0;
-    }
-    if (!complete) continue;
     ++walls;
     const std::string wall = "wall " + std::to_string(k);
     s.SetDoc(&d);
@@ -359,6 +460,67 @@ TEST_F(ResultsSayWhy, EveryDashOfRandomWallsHasItsReasonBesideIt) {
   EXPECT_GT(w.said, want / 10);
   std::printf("%d walls shown (%d not calculated): %d \"-----\" shown, %d said\n", walls,
               notCalculated, w.shown, w.said);
+}
+
+// Every cell of a member grid on show that reads "-----" has why in its
+// tip, and the note under its grid says it.
+void WalkMemberGrid(const SpreadGrid* g, const QLabel* note, const std::string& where, Walk& w) {
+  for (int r = 2; r <= g->MaxRows(); ++r) {
+    for (int c = 2; c <= g->MaxCols(); ++c) {
+      if (g->Text(c, r) != QStringLiteral("-----")) continue;
+      ++w.shown;
+      const QTableWidgetItem* it = g->item(r - 1, c - 1);
+      const QString tip = it ? it->toolTip() : QString();
+      if (!tip.isEmpty() && note->isVisibleTo(note->window()) && note->text().contains(tip))
+        ++w.said;
+      else
+        w.unsaid.push_back(where + " row " + std::to_string(r) + " col " + std::to_string(c));
+    }
+  }
+}
+
+// Random walls as the sweeps draw them, calculated and shown on the
+// member-stress screen: every "-----" of the stem at each check section, of
+// the toe slab and of the key has its reason beside it.
+// NORVA_MEMBER_WALLS sets how many walls are shown.
+TEST_F(ResultsSayWhy, EveryDashOfTheMemberScreenOfRandomWallsSaysWhy) {
+  const char* env = std::getenv("NORVA_MEMBER_WALLS");
+  const int want = env ? std::atoi(env) : 300;
+  frmOuryoku m;
+  m.resize(1000, 700);
+  m.show();
+  std::mt19937 rng(20250611);
+  Walk w;
+  int walls = 0;
+  std::unique_ptr<CDocument> shown;  // the wall on the screen
+  for (int k = 0; walls < want && k < 4 * want; ++k) {
+    std::unique_ptr<CDocument> next = RandomWall(k, rng);
+    if (!next || !RunCalculation(*next).ok) continue;
+    CDocument& d = *next;
+    ++walls;
+    const std::string wall = "wall " + std::to_string(k);
+    m.SetDoc(&d);
+    m.DataSet();
+    shown = std::move(next);
+    for (int page = IsMixed(d.Wall()) ? 0 : 1; page <= 1; ++page) {
+      m.vstWall->setCurrentIndex(page);
+      for (int sec = 0; sec < m.cmbWallSecPos[page]->count(); ++sec) {
+        m.cmbWallSecPos[page]->setCurrentIndex(sec);
+        WalkMemberGrid(m.vsWallRes[page], m.lblOuryokuCause[page],
+                       wall + " stem " + std::to_string(page) + "." + std::to_string(sec), w);
+      }
+    }
+    if (d.bFotCalc()) WalkMemberGrid(m.vsFot, m.lblOuryokuCause[2], wall + " toe slab", w);
+    if (m.fraTok->isEnabled()) WalkMemberGrid(m.vsTok, m.lblOuryokuCause[3], wall + " key", w);
+  }
+  m.SetDoc(nullptr);
+  EXPECT_GE(walls, want);
+  EXPECT_TRUE(w.unsaid.empty()) << w.unsaid.size() << " of " << w.shown << ", first "
+                                << w.unsaid.front();
+  for (const std::string& u : w.unsaid) std::printf("UNSAID %s\n", u.c_str());
+  EXPECT_GT(w.said, 0);
+  std::printf("%d walls on the member screen: %d \"-----\" shown, %d said\n", walls, w.shown,
+              w.said);
 }
 
 }  // namespace

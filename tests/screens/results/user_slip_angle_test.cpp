@@ -35,6 +35,7 @@
 #include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
 #include "screens/rules/results/antei_res_pages.h"
+#include "screens/rules/results/antei_res_rules.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
 #include "shell/command_state.h"
@@ -109,6 +110,17 @@ class SlipAngleScreenTest : public test::ProgramWindowsFixture {
     std::string text;
     for (const std::string& t : shown) text += t + "\n";
     return ::testing::AssertionFailure() << "the panel shows\n" << text;
+  }
+  // The panel's blue words that are no check: what it says of a typed
+  // angle, its lines joined.
+  std::string PanelBlue() const {
+    std::string out;
+    for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops()) {
+      if (op.kind != CanvasOpKind::Text || op.style.textColor != 0xFF0000) continue;
+      if (op.text.rfind("e=", 0) == 0 || op.text.rfind("d=", 0) == 0) continue;
+      out += op.text;
+    }
+    return out;
   }
   bool PanelHas(const std::string& prefix) const {
     for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops())
@@ -266,6 +278,49 @@ TEST_F(SlipAngleScreenTest, TheMenusPrintLeavesTheScreenAndPanelOnWhatWasPrinted
   EXPECT_TRUE(PanelShowsStored(*doc));
 }
 
+// The repro wall of the typed angle: the leaning wall on a weak cut face,
+// whose search takes the last plane that stands, ω 29.586°, with 72.537 kN/m
+// (worked by hand in cut_face_distance_test.cpp), where its overturning
+// fails; 32.50°, which stands, passes it. While the typed angle is in
+// force, the grid, the case's pages and the panel say whose results they
+// are, beside the searched angle and its force; 印刷 stopped keeps it so,
+// 印刷 gone on with shows the searched results and says nothing more.
+TEST_F(SlipAngleScreenTest, ATypedAngleIsSaidBesideTheSearchedOneWhileItIsInForce) {
+  auto doc = OpenSample("leaning_weak_cut_face.nrv");
+  ASSERT_NE(doc, nullptr);
+  frmAnteiRes* s = Show(*doc);
+  ASSERT_NE(s, nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntTyped[i]->isVisible()) << i;
+  EXPECT_EQ(PanelBlue(), "");
+  const std::string said = "「" + doc->pCase(0)->CaseName +
+                           "」の境界面でのすべり角 ω：指定 32.50° で計算した結果です"
+                           "（探索した ω=29.59°、P_A=72.54 kN/m）";
+
+  test::Enter(s->imnDoatsu4[1], "32.5");
+  ASSERT_NE(doc->AntRes(0, 0)->Kusabi(0)->bChgOmg, 0);
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(s->lblAntTyped[i]->isVisible()) << i;
+    EXPECT_EQ(s->lblAntTyped[i]->text().toStdString(), said) << i;
+  }
+  EXPECT_FALSE(s->lblAntTyped[0]->isVisible());
+  EXPECT_EQ(PanelBlue(), said);
+  // On every page of the case, not on the earth pressure's alone.
+  s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
+  QApplication::processEvents();
+  EXPECT_TRUE(s->lblAntTyped[2]->isVisible());
+
+  sink_.answers = {MsgAnswer::Cancel};
+  s->cmdPrint->click();
+  EXPECT_EQ(s->lblAntTyped[1]->text().toStdString(), said);
+  EXPECT_EQ(PanelBlue(), said);
+
+  sink_.answers = {MsgAnswer::Ok};
+  s->cmdPrint->click();
+  ASSERT_EQ(doc->AntRes(0, 0)->Kusabi(0)->bChgOmg, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntTyped[i]->isVisible()) << i;
+  EXPECT_EQ(PanelBlue(), "");
+}
+
 // ---- Random walls ------------------------------------------------------------
 
 // The random walls of the sweep: a few dozen on every run; NORVA_SLIP_ANGLE_
@@ -360,6 +415,8 @@ TEST_F(SlipAngleScreenTest, RandomWallsShowTheStoredResultsAfterEveryAction) {
           }
         }
         EXPECT_TRUE(PanelShowsStored(*doc));
+        // While an angle is typed, the case's pages say so.
+        EXPECT_EQ(s->lblAntTyped[2]->isVisible(), !FixedSlipAngles(*doc).empty());
       }
     }
     // Another case.
@@ -372,6 +429,7 @@ TEST_F(SlipAngleScreenTest, RandomWallsShowTheStoredResultsAfterEveryAction) {
     n.printed += renderer_.calls.size() > reports;
     EXPECT_TRUE(FixedSlipAngles(*doc).empty());
     EXPECT_TRUE(PanelShowsStored(*doc));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntTyped[i]->isVisible()) << i;
     // 安定計算結果更新, after a typed angle where one is taken.
     main_->cmdAntResApply->click();
     QApplication::processEvents();
