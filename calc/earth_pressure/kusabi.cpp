@@ -373,12 +373,11 @@ void CutAtTensionCrack(std::vector<DPoint>& pts, KusabiShape& g, double zc, doub
   }
 }
 
-// The polygons of the two parts: P0 up to the vertical through A1, P1 beyond
-// it (a wedge of two parts only).
+// The polygons of the two parts, into g's lists, which a trial's fresh
+// shape has emptied (TrialScratch::Fresh): P1 up to the vertical through A1,
+// P2 beyond it (a wedge of two parts only).
 void SplitParts(const std::vector<DPoint>& pts, KusabiShape& g) {
   const DPoint* A = g.A;
-  g.P1.clear();
-  g.P2.clear();
   for (const DPoint& q : pts) {
     if (q.X <= A[1].X + 1e-5) g.P1.push_back(q);
   }
@@ -466,10 +465,24 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
 
 // The outline and shape a trial works in, kept for the next trial on the
 // same thread: a search makes thousands of trials, and these keep their
-// room from one to the next.
+// room from one to the next. A trial takes its shape from Fresh() alone,
+// which sets the whole of it to a new KusabiShape's value and keeps only
+// the room of its lists, so that no field, one added later included, can
+// carry the thread's last trial into the next; the outline is assigned
+// whole by the trial.
 struct TrialScratch {
   std::vector<DPoint> pts;
   KusabiShape shape;
+
+  KusabiShape& Fresh() {
+    std::vector<DPoint> p1 = std::move(shape.P1), p2 = std::move(shape.P2);
+    shape = KusabiShape{};
+    p1.clear();
+    p2.clear();
+    shape.P1 = std::move(p1);
+    shape.P2 = std::move(p2);
+    return shape;
+  }
 };
 
 TrialScratch& Scratch() {
@@ -517,11 +530,7 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
   TrialScratch& scratch = Scratch();
   std::vector<DPoint>& pts = scratch.pts;
   pts.assign(src, src + n);
-  KusabiShape& g = scratch.shape;
-  g.kA = 0;
-  g.A[0] = g.A[1] = g.A[2] = DPoint{};
-  g.alongCut = false;
-  g.blocks.reset();  // the last trial's, on this thread
+  KusabiShape& g = scratch.Fresh();
   g.phi1 = w.fFai;
   g.phi2 = w.fFaid;
   g.c1 = w.fC;

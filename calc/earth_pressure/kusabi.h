@@ -40,7 +40,10 @@ struct KusabiBlockForces {
   bool stands = true;
 };
 
-// The wedge shape of one trial, kept for tests and figures.
+// The wedge shape of one trial, kept for tests and figures. A trial works
+// its shape from a new KusabiShape's values, whatever the trial before it
+// on the thread left: a field added here starts every trial as a new
+// shape holds it.
 struct KusabiShape {
   int kA = 0;  // 2 or 3 corners
   DPoint A[3];
