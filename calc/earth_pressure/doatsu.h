@@ -188,8 +188,9 @@ StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus 
 struct EpDriverResult {
   StabStatus status;
   double Pa = 0, x = 0, y = 0;
-  // The large-block blend (CalcKusabiOogata): the distance d1 where the
-  // natural ground stops mattering; 0 without one.
+  // The large-block blend (CalcKusabiOogata): the guideline's distance d1,
+  // where the natural ground stops mattering (the embankment wedge's reach
+  // beyond the cut face's line through the heel); 0 without one.
   double d1 = 0;
   // The mixed lower wall (CalcKusabiMxwLower): the height h1 of its back and
   // h2 of the soil above it, which place its thrust (MxwLowerThrustHeight).
@@ -214,8 +215,10 @@ struct EpDriverResult {
   // and the limit of the wedge of two parts (CKusabiRes::twoPartsAtHeel),
   // the one K[0] did not take; null elsewhere.
   std::shared_ptr<CKusabiRes> heelOther{};
-  // A cut face apart from the heel nearer than d1: the thrust with the face
-  // through the heel carried into its distance (Pa is then the carry's).
+  // A cut face apart from the heel nearer than where the face through the
+  // heel meets the ground (HeelCarry::faceTopDistance, not d1 above): the
+  // thrust with the face through the heel carried into its distance (Pa is
+  // then the carry's).
   std::optional<HeelCarry> carry{};
   // The trial files of the wedges it stored (keepTrials), whatever the status.
   KusabiTrialFiles trials{};

@@ -968,6 +968,12 @@ KusabiBracket KusabiBracketOf(const KusabiSearch& search, double alpha, double p
   return b;
 }
 
+KusabiAngleRange KusabiSearchedAngles(const KusabiSearch& search, double alpha, double phi,
+                                      double theta) {
+  const KusabiBracket b = KusabiBracketOf(search, alpha, phi, theta);
+  return {.lo = b.lower, .hi = b.open ? std::max(90.0, b.steepest) : b.upper};
+}
+
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search) {
   double& upper = search.upper;

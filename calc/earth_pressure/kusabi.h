@@ -242,6 +242,13 @@ struct KusabiBracket {
   bool open = false;
 };
 KusabiBracket KusabiBracketOf(const KusabiSearch& search, double alpha, double phi, double theta);
+// Every slip angle (degrees) that search may try on a face at alpha with the
+// friction phi under the seismic angle theta (radians): from its bracket's
+// lower end up to its upper end, or where that is open up to the vertical,
+// which no search passes (it goes on at most to its steepest plane, 90° or
+// less). What a bound of the search's wedges covers (wedge_bound_most.cpp).
+KusabiAngleRange KusabiSearchedAngles(const KusabiSearch& search, double alpha, double phi,
+                                      double theta);
 
 // A search whose force grows without bound as its slip plane nears the back
 // ground's endless last stretch, steeper than the flattest plane searched.

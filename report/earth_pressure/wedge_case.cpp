@@ -443,7 +443,7 @@ std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, con
   return {
       {"切土面は" + start + "から d = " + HeelCarryDistanceMask(c) + " (m) にあり、" + start +
            "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
-       {c.d, c.d1}},
+       {c.d, c.faceTopDistance}},
       {start + "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
            "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
            "より大きいため、" +
@@ -468,7 +468,7 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
   PrnSignedLine(f,
                 indent + "  <math>=<sqrt>1-{(" + dMask +
                     "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                {c.d, c.d1, c.d1, c.PaWedges, c.PaHeel, c.PaHeel});
+                {c.d, c.faceTopDistance, c.faceTopDistance, c.PaWedges, c.PaHeel, c.PaHeel});
   f.Empty();
   f.Line(indent + "  <math>=##.## (@/m)</math>", {c.Pa, kForceUnit});
 }

@@ -603,7 +603,9 @@ TEST(SearchOmega, PassesAndBounds) {
 // the vertical, the steepest plane clear of the back; its 0.2° pass finds
 // 89.4°, (18·½·4·4·tan 0.6° + 300)·tan 59.4° = 509.822, and between its
 // rows the plane through the strip's end: (18·½·4·0.03 + 300)·tan 59.5703°
-// = 301.08 × 1.702436 = 512.569, which joins the trials.
+// = 301.08 × 1.702436 = 512.569, which joins the trials. The slip angles
+// the search may try, which a bound of its wedges covers, reach that far:
+// 30° (φ) to 90°, not the first pass's 89°.
 TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   const KusabiSoil soil{18, 9, 0};
   auto o = FlatOutline();
@@ -614,6 +616,9 @@ TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   w.SetfQxs(0, 0);
   w.SetfQxe(0, 0.03);
   KusabiSearch search;
+  const KusabiAngleRange tried = KusabiSearchedAngles(search, w.fAlpha, w.fFai, w.fKh);
+  EXPECT_NEAR(tried.lo, 30, 1e-9);
+  EXPECT_EQ(tried.hi, 90);
   ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, search), 0);
   EXPECT_NEAR(search.upper, 90, 1e-9);
   EXPECT_NEAR(w.fOmega / kD, std::atan(4 / 0.03) / kD, 1e-5);
@@ -622,6 +627,8 @@ TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   // The 11 rows of the 0.2° pass and the plane between them.
   ASSERT_EQ(search.count, 12);
   EXPECT_NEAR(search.trials.back()->fPa, w.fPa, 1e-12);
+  EXPECT_GE(search.lower, tried.lo);
+  EXPECT_LE(search.upper, tried.hi);
 }
 
 // Between the rows of its last pass the search finds the largest force of
