@@ -402,6 +402,28 @@ EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
 // The cut face's angle ε with the horizontal (radians) from its gradient
 // 1 : KiriN: π/2 − atan(KiriN).
 double CutFaceAngle(const CDocument& doc);
+
+// The start of the pressure face a cut face's distance d is measured from,
+// as the lines about it name it: the wall's heel; the lower end of the
+// pressure face, where that starts in front of the heel (a block wall's
+// footing, a leaning wall's heel step) or above it (a mixed wall's faces);
+// at a member check's section, the wall's back there.
+enum class PressureFaceStart { kHeel, kFaceFoot, kSectionBack };
+// The start as the run found it (PressureFaceStartsAtHeel, which
+// HeelCarry::startAtHeel keeps): the heel or the face's lower end.
+inline PressureFaceStart PressureFaceStartOf(bool atHeel) {
+  return atHeel ? PressureFaceStart::kHeel : PressureFaceStart::kFaceFoot;
+}
+// Its name in a sentence, in the order of the starts above.
+inline const char* PressureFaceStartName(PressureFaceStart s) {
+  static constexpr const char* kNames[] = {"擁壁かかと", "土圧作用面の下端", "断面位置の壁背面"};
+  return kNames[static_cast<int>(s)];
+}
+// What a slip line from the start runs from, said short: 「かかと」 from the
+// heel, 「下端」 from any other start.
+inline const char* PressureFaceStartShortName(PressureFaceStart s) {
+  return s == PressureFaceStart::kHeel ? "かかと" : "下端";
+}
 // The blend itself: Pa0 at d = 0 rising to Pa1 at d = d1 and beyond; without
 // a d1 the larger of the two (OogataTakesPa1).
 double OogataBlend(double Pa0, double Pa1, double d, double d1);

@@ -596,7 +596,7 @@ struct HeelForm {
   NoWedgeOutcome outcome;
   const TrialWedge& trials;
   const char* symbol;
-  std::string start = "擁壁かかと";  // PrnPressureFaceStart
+  PressureFaceStart start = PressureFaceStart::kHeel;  // a carry's: PrnPressureFaceStart
 };
 
 // The cut face through the heel: the plane along it by `plane`, and where
@@ -660,7 +660,7 @@ constexpr TrialWedge kHeelCarried = {
 // the wedges at the start show no force (the lines said why).
 bool CarriedHeel(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
                  int32_t i, const std::string& folder) {
-  const std::string start = PrnPressureFaceStart(c);
+  const PressureFaceStart start = PrnPressureFaceStart(c);
   return PrnHeelCarry(f, start, c, "　", "P_A_", [&] {
     return HeelCase(f, doc, c.heel, c.heelOther, i, folder,
                     {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,

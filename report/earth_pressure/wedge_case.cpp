@@ -326,17 +326,9 @@ HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,
   return k0->twoPartsAtHeel ? HeelWedges{other, k0} : HeelWedges{k0, other};
 }
 
-namespace {
-
-// What the slip line from the start of the pressure face runs from, in the
-// heel's lines: its short name.
-std::string HeelFrom(const std::string& start) { return start == "擁壁かかと" ? "かかと" : "下端"; }
-
-}  // namespace
-
-void PrnHeelPartsLead(PrnFile& f, const std::string& indent, const std::string& start) {
-  f.Line(indent + HeelFrom(start) + "から切土面に達するすべり面（切土面が" + start +
-         "を通るため、その長さ l は 0）、");
+void PrnHeelPartsLead(PrnFile& f, const std::string& indent, PressureFaceStart start) {
+  f.Line(indent + PressureFaceStartShortName(start) + "から切土面に達するすべり面（切土面が" +
+         PressureFaceStartName(start) + "を通るため、その長さ l は 0）、");
 }
 
 void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
@@ -357,8 +349,8 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
                          const HeelWedgesForm& form,
                          const std::function<void(const CKusabiRes&)>& plane,
                          const std::function<WedgeShown(const CKusabiRes&)>& parts) {
-  f.Line(form.indent + form.what + "は、切土面に沿うすべり面と、" + HeelFrom(form.start) +
-         "から切土面に達するすべり面の大きい方とする。");
+  f.Line(form.indent + form.what + "は、切土面に沿うすべり面と、" +
+         PressureFaceStartShortName(form.start) + "から切土面に達するすべり面の大きい方とする。");
   f.Empty();
   f.Line(form.indent + "切土面に沿うすべり面、");
   if (KusabiNoForce(*h.along)) {
@@ -377,8 +369,8 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
   return KusabiNoForce(k0) ? WedgeShown::kNone : WedgeShown::kForce;
 }
 
-std::string PrnPressureFaceStart(const HeelCarry& c) {
-  return c.startAtHeel ? "擁壁かかと" : "土圧作用面の下端";
+PressureFaceStart PrnPressureFaceStart(const HeelCarry& c) {
+  return PressureFaceStartOf(c.startAtHeel);
 }
 
 namespace {
@@ -439,7 +431,8 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
 
 std::string HeelCarryDistanceMask(const HeelCarry& c) { return DigitMask(1, c.dDecimals); }
 
-std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, const HeelCarry& c) {
+std::vector<ReportSentence> HeelCarryLeadSentences(PressureFaceStart at, const HeelCarry& c) {
+  const std::string start = PressureFaceStartName(at);
   return {
       {"切土面は" + start + "から d = " + HeelCarryDistanceMask(c) + " (m) にあり、" + start +
            "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
@@ -451,7 +444,7 @@ std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, con
        {}}};
 }
 
-void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
+void PrnHeelCarryLead(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
                       const std::string& indent) {
   for (const ReportSentence& s : HeelCarryLeadSentences(start, c))
     f.Line(indent + s.templ, s.values);
@@ -473,7 +466,7 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
   f.Line(indent + "  <math>=##.## (@/m)</math>", {c.Pa, kForceUnit});
 }
 
-bool PrnHeelCarry(PrnFile& f, const std::string& start, const HeelCarry& c,
+bool PrnHeelCarry(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
                   const std::string& blendIndent, const std::string& lhs,
                   const std::function<bool()>& heel) {
   PrnBlockClose(f);
