@@ -156,8 +156,9 @@ void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<D
   CloseIfOpen(top);
 }
 
-double KusabiPartTerm(double W, double l, double omega, double phi, double c, double th) {
-  return W * (std::sin(omega - phi) + std::cos(omega - phi) * std::tan(th)) - l * c * std::cos(phi);
+double KusabiPartTerm(double W, double l, double omega, double phi, double c, double theta) {
+  return W * (std::sin(omega - phi) + std::cos(omega - phi) * std::tan(theta)) -
+         l * c * std::cos(phi);
 }
 
 double KusabiUpperTerm(double omega, double phi, double delta, double alphaU, double PaU) {
@@ -184,7 +185,7 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk) {
 
 KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double pa, double E,
                                       double dk) {
-  const double kh = std::tan(w.fKh);
+  const double kh = std::tan(w.fKh);  // fKh holds θ = atan kh
   const double W1 = w.fWQ(0), W2 = w.fWQ(1);
   const double thc = w.fTheta;
   KusabiBlockForces f;
@@ -426,13 +427,13 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
   const double omega = w.fOmega;
   const double thc = w.fTheta;
   const double phi1 = g.phi1, c1 = g.c1, phi2 = g.phi2;
-  const double th = w.fKh;
+  const double theta = w.fKh;
   const double D = KusabiDivisor(omega, phi1, w.fAlpha, w.fDelta);
   w.fPa = 0;
   // Where the wall's thrust turns parallel to the slip plane's reaction, or
   // beyond, the force polygon does not close: no wedge stands there.
   if (!(D >= 1e-5)) return kKusabiNone;
-  const double t1 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi1, c1, th);
+  const double t1 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi1, c1, theta);
   double t2 = 0, E = 0, dk = 0;
   if (w.fL(1) > 0) {
     // The interface friction between the two parts must have been entered.

@@ -93,9 +93,10 @@ void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<D
 
 // The terms of the force polygon, for one part of weight W (strip loads
 // included) sliding a length l on a face at omega with friction phi and
-// cohesion c under the seismic angle th (radians):
+// cohesion c under the seismic angle theta = atan kh (radians; a record's
+// fKh):
 //   W·secθ·sin(ω−φ+θ) − c·l·cosφ, taken as W·(sin(ω−φ) + cos(ω−φ)·tanθ) − l·c·cosφ.
-double KusabiPartTerm(double W, double l, double omega, double phi, double c, double th);
+double KusabiPartTerm(double W, double l, double omega, double phi, double c, double theta);
 // The thrust PaU of the wall above, at alphaU, as it bears on a part sliding
 // at omega with friction phi against a wall friction delta:
 // cos(ω−φ−δ−αU)·PaU.

@@ -482,12 +482,12 @@ Shown BeyondReach(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t
 // numbers; `fullWidth` is the comparing form.
 void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth) {
   const double eps = (fullWidth ? k.fTheta : k.fOmega) * kCalcRadToDeg;
-  const double th = k.fKh * kCalcRadToDeg, dd = k.fFaid * kCalcRadToDeg;
+  const double thetaDeg = k.fKh * kCalcRadToDeg, dd = k.fFaid * kCalcRadToDeg;
   std::vector<ReportValue> v = {k.fWQ(1) + k.fWQ(0),
-                                th,
+                                thetaDeg,
                                 eps,
                                 dd,
-                                th,
+                                thetaDeg,
                                 k.fCd,
                                 k.fL(1) + k.fL(0),
                                 dd,

@@ -300,16 +300,16 @@ void PrnTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& ind
                         const std::string& pa, const std::string& omega, FormulaSigns s,
                         bool lowerWall) {
   const std::string m = s.minus, p = s.plus;
-  const std::string d1 = PrnInterfaceFrictionTerm(doc, m);
+  const std::string delta1 = PrnInterfaceFrictionTerm(doc, m);
   const std::string upper =
       lowerWall ? m + "P_1_･cos(" + omega + m + "φ" + m + "δ" + m + "α_1_)" : "";
   f.Line(indent + "<math>" + pa + "=<box>Z" + upper + "<over>cos(" + omega + m + "φ" + m + "δ" + m +
          (lowerWall ? "α_2_" : "α") + ")</box></math>");
   f.Line(indent + "<math>Z=<box>{<left>W_1_" + p + "W_2_<box>sin(ε" + m + "δ'" + p + "θ)･cos(" +
-         omega + m + "φ" + d1 + ")<over>sin(" + omega + m + "φ" + p + "θ)･cos(ε" + m + "δ'" + d1 +
-         ")</box><right>}</box>･secθ･sin(" + omega + m + "φ" + p + "θ)</math>");
+         omega + m + "φ" + delta1 + ")<over>sin(" + omega + m + "φ" + p + "θ)･cos(ε" + m + "δ'" +
+         delta1 + ")</box><right>}</box>･secθ･sin(" + omega + m + "φ" + p + "θ)</math>");
   f.Line("　　　　　　　　　　<math>" + m + "c･l･cosφ" + m + "c'･l'･cosδ'<box>cos(" + omega + m +
-         "φ" + d1 + ")<over>cos(ε" + m + "δ'" + d1 + ")</box></math>");
+         "φ" + delta1 + ")<over>cos(ε" + m + "δ'" + delta1 + ")</box></math>");
 }
 
 void PrnHeelTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& symbol,
