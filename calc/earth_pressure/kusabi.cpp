@@ -467,21 +467,17 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
 // The outline and shape a trial works in, kept for the next trial on the
 // same thread: a search makes thousands of trials, and these keep their
 // room from one to the next. A trial takes its shape from Fresh() alone,
-// which sets the whole of it to a new KusabiShape's value and keeps only
-// the room of its lists, so that no field, one added later included, can
-// carry the thread's last trial into the next; the outline is assigned
-// whole by the trial.
+// which resets the whole of it (KusabiShape::Reset, which names every field
+// and so cannot leave out one added later): nothing of the thread's last
+// trial reaches the next. The outline is assigned whole by the trial.
+// (Assigning the shape a new one's value did the same at some 2% more of a
+// run's instructions.)
 struct TrialScratch {
   std::vector<DPoint> pts;
   KusabiShape shape;
 
   KusabiShape& Fresh() {
-    std::vector<DPoint> p1 = std::move(shape.P1), p2 = std::move(shape.P2);
-    shape = KusabiShape{};
-    p1.clear();
-    p2.clear();
-    shape.P1 = std::move(p1);
-    shape.P2 = std::move(p2);
+    shape.Reset();
     return shape;
   }
 };
@@ -492,6 +488,18 @@ TrialScratch& Scratch() {
 }
 
 }  // namespace
+
+void KusabiShape::Reset() {
+  auto& [corners, a, out, p1, p2, f1, k1, f2, k2, along, forces] = *this;
+  corners = 0;
+  a[0] = a[1] = a[2] = DPoint{};
+  out.clear();
+  p1.clear();
+  p2.clear();
+  f1 = k1 = f2 = k2 = 0;
+  along = false;
+  forces.reset();
+}
 
 std::optional<CutFaceTop> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
   if (n < 2 || pts == nullptr) return std::nullopt;

@@ -41,9 +41,7 @@ struct KusabiBlockForces {
 };
 
 // The wedge shape of one trial, kept for tests and figures. A trial works
-// its shape from a new KusabiShape's values, whatever the trial before it
-// on the thread left: a field added here starts every trial as a new
-// shape holds it.
+// its shape from Reset(), whatever the trial before it on the thread left.
 struct KusabiShape {
   int kA = 0;  // 2 or 3 corners
   DPoint A[3];
@@ -53,6 +51,11 @@ struct KusabiShape {
   bool alongCut = false;  // the single plane along a cut face through the heel
   // A trial on a cut face whose force polygon closed: its blocks' forces.
   std::optional<KusabiBlockForces> blocks;
+
+  // Every field back to its value above, the lists emptied and keeping
+  // their room. It names every field: one added above stops it compiling
+  // until it is reset there too.
+  void Reset();
 };
 
 // One trial at w.fOmega on the back-ground outline pts[0..n-1]. Writes fZc,
