@@ -167,16 +167,22 @@ class CKusabiRes {
 };
 
 // A cut face apart from the start of the face the earth pressure acts on,
-// nearer than d1 to it: the thrust P_A0 with the face through that start
-// (the larger of its two wedges, the single plane along it and the limit of
-// the wedge of two parts: `heel`, with `heelOther` the other, each keeping
-// no trial file) carried into the face's distance d down to the thrust of
-// the wedges at d (PaWedges, the larger of the two) by the large-block
-// guideline's blend, Pa = √(1 − ((d − d1)/d1)²)·(PaWedges − PaHeel) + PaHeel.
-// d1: where the face through that start meets the ground (m). Kept only
-// where the blend lifts the wedges' thrust (PaHeel > PaWedges).
+// nearer to it than where the face through that start meets the ground: the
+// thrust P_A0 with the face through that start (the larger of its two
+// wedges, the single plane along it and the limit of the wedge of two
+// parts: `heel`, with `heelOther` the other, each keeping no trial file)
+// carried into the face's distance d down to the thrust of the wedges at d
+// (PaWedges, the larger of the two) by the large-block guideline's blend,
+// faceTopDistance taken for its d1: Pa = √(1 − ((d − t)/t)²)·(PaWedges −
+// PaHeel) + PaHeel, t = faceTopDistance. Kept only where the blend lifts
+// the wedges' thrust (PaHeel > PaWedges).
 struct HeelCarry {
-  double d = 0, d1 = 0;
+  double d = 0;
+  // How far behind that start (m) the face through it meets the ground, the
+  // width of the soil resting on that face there. The carry's lines print
+  // it as the blend's d1; the large-block guideline's own d1 (EpRecord::D1)
+  // is another distance, the natural ground's from the embankment wedge.
+  double faceTopDistance = 0;
   double PaHeel = 0, PaWedges = 0, Pa = 0;
   std::shared_ptr<CKusabiRes> heel, heelOther;
   // The decimals d prints with: the fewest, from 3, with which the blend

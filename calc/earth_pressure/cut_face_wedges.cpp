@@ -1,8 +1,8 @@
 // The wedges on a cut face: apart from the heel, the wedges of two blocks on
 // the planes from the horizontal up to the one to the cut face's top; at the
 // heel, the larger of the plane along the cut face and the two blocks'
-// limit; and nearer than d1, the thrust of the face through the heel carried
-// into the cut face's distance.
+// limit; and nearer than the face through the heel meets the ground, the
+// thrust of that face carried into the cut face's distance.
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -33,23 +33,22 @@ std::shared_ptr<CKusabiRes> PlaneAlongCutFaceAtHeel(WedgeDriver& dv, CKusabiRes&
 // plane along it and the wedge of two parts as the cut face nears the heel:
 // its slip line from the heel shrinks to nothing at its angle, and the soil
 // above the cut face slides on it. Just beyond the heel the wedges of two
-// parts tend to that limit where their blocks stand. A tie keeps the plane
-// along the cut face. keep: a wedge of the case, whose two parts' search
-// keeps its trial file under suffix and takes the earlier wedge's fixed
-// angle; else neither (the face through the heel worked beside the case's
-// own, CarryHeel).
-CutWedge LargerWedgeAtHeel(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                           const std::string& suffix, std::shared_ptr<CKusabiRes>& out,
-                           bool keep = true) {
+// parts tend to that limit where their blocks stand; partsSearch is their
+// search (CutFaceSearches::heelParts). A tie keeps the plane along the cut face.
+// keep: a wedge of the case, whose two parts' search keeps its trial file
+// under suffix and takes the earlier wedge's fixed angle; else neither (the
+// face through the heel worked beside the case's own, CarryHeel).
+CutWedge LargerWedgeAtHeel(WedgeDriver& dv, CKusabiRes& w, const KusabiSearch& partsSearch,
+                           const std::shared_ptr<CKusabiRes>& old, const std::string& suffix,
+                           std::shared_ptr<CKusabiRes>& out, bool keep = true) {
   CutWedge c;
-  c.omega = w.fTheta * kCalcRadToDeg;
   CKusabiRes along;
   along.Copy(w);
   bool okAlong = false;
   std::string whyAlong;
   const std::shared_ptr<CKusabiRes> kAlong = PlaneAlongCutFaceAtHeel(dv, along, okAlong, whyAlong);
   w.twoPartsAtHeel = true;
-  KusabiSearch search{.upper = c.omega, .lower = 0, .flattest = 0};
+  KusabiSearch search = partsSearch;
   const std::shared_ptr<CKusabiRes> earlier = keep ? old : nullptr;
   const bool okParts = RunWedge(dv, w, earlier, search);
   const std::shared_ptr<CKusabiRes> kParts = keep ? dv.Store(w, suffix, old, search) : Kept(w);
@@ -64,21 +63,50 @@ CutWedge LargerWedgeAtHeel(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr
 
 }  // namespace
 
+CutFaceSearches CutFaceSearchesOf(int n, const DPoint* pts, const CKusabiRes& w) {
+  CutFaceSearches s;
+  s.atHeel = !(w.fDist > 0);
+  const double thetaDeg = w.fTheta * kCalcRadToDeg;
+  s.heelParts = {.upper = thetaDeg, .lower = 0, .flattest = 0};
+  s.backfill = {.lower = thetaDeg};
+  if (s.atHeel) {
+    s.throughHeel = true;
+    return s;
+  }
+  if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(n, pts, w)) {
+    s.apart = KusabiSearch{.upper = top->omega, .lower = 0, .flattest = 0};
+    s.apart->alongCutFace = std::pair{DPoint{pts[0].X + w.fDist, pts[0].Y}, top->at};
+    s.backfill.lower = top->omega;
+  }
+  CKusabiRes heel;
+  heel.fTheta = w.fTheta;
+  heel.fDist = 0;
+  if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(n, pts, heel)) {
+    s.heelFaceTopDistance = top->at.X - pts[0].X;
+    s.throughHeel = w.fDist < *s.heelFaceTopDistance;
+  }
+  return s;
+}
+
 CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                       const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
-  if (!(w.fDist > 0)) return LargerWedgeAtHeel(dv, w, old, suffix, out);
-  const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w);
-  if (!top) {
+  const CutFaceSearches s = CutFaceSearchesOf(dv.n, dv.pts.data(), w);
+  CutWedge c;
+  if (s.atHeel) {
+    c = LargerWedgeAtHeel(dv, w, s.heelParts, old, suffix, out);
+  } else if (!s.apart) {
     // Every plane flatter than the cut face meets it below the ground; an
     // earlier record must not stand for it.
     out = nullptr;
-    return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
+    c.why = kEpReasonCutFaceNoTop;
+  } else {
+    KusabiSearch search = *s.apart;
+    c.ok = RunWedge(dv, w, old, search);
+    out = dv.Store(w, suffix, old, search);
+    c.why = NoWedgeReason({out.get()});
   }
-  KusabiSearch search{.upper = top->omega, .lower = 0, .flattest = 0};
-  search.alongCutFace = std::pair{DPoint{dv.pts[0].X + w.fDist, dv.pts[0].Y}, top->at};
-  const bool ok = RunWedge(dv, w, old, search);
-  out = dv.Store(w, suffix, old, search);
-  return {.ok = ok, .omega = top->omega, .why = NoWedgeReason({out.get()})};
+  c.backfill = s.backfill;
+  return c;
 }
 
 namespace {
@@ -89,48 +117,47 @@ int CarryDistanceDecimals(const HeelCarry& c) {
   for (int k = 3; k < 8; ++k) {
     const double scale = std::pow(10.0, k);
     const double d = std::round(c.d * scale) / scale;
-    if (d >= c.d1 || d < 0) continue;
-    if (std::fabs(OogataBlend(c.PaHeel, c.PaWedges, d, c.d1) - c.Pa) < 0.004) return k;
+    if (d >= c.faceTopDistance || d < 0) continue;
+    if (std::fabs(OogataBlend(c.PaHeel, c.PaWedges, d, c.faceTopDistance) - c.Pa) < 0.004) return k;
   }
   return 8;
 }
 
 // A cut face apart from the start p0 of the pressure face: the wedges at its
 // distance d give wedgesPa, the larger of the two, and with the face through
-// p0 the larger of the two wedges on it gives P_A0. Nearer than d1 the
-// thrust runs from P_A0 at d = 0 down to the wedges' own along the
-// large-block guideline's blend,
-//   P_A = √(1 − ((d − d1)/d1)²)·(P_A1 − P_A0) + P_A0   (P_A1 = wedgesPa),
+// p0 the larger of the two wedges on it gives P_A0. Nearer than where the
+// face through p0 meets the ground, t behind p0 (the width of the soil that
+// rests on that face there; moved back that far, the face has none of that
+// soil on it), the thrust runs from P_A0 at d = 0 down to the wedges' own
+// along the large-block guideline's blend, t taken for its d1,
+//   P_A = √(1 − ((d − t)/t)²)·(P_A1 − P_A0) + P_A0   (P_A1 = wedgesPa),
 // so that it never steps as d leaves 0 (the soil resting on a weak face
 // through p0 rests on it still a little behind, where the wedges of two
 // blocks whose lower block is a sliver cannot stand) and is never less than
-// the wedges'. d1: where the face through p0 meets the ground, the width of
-// the soil that rests on it there; moved back that far, the face has none
-// of that soil on it. Empty where the blend does not lift wedgesPa. The
-// two parts' search at p0 keeps its trial file under suffix where the carry
-// is kept; it leaves the case's flags alone: a pole among its planes only
-// leaves the carry out.
+// the wedges'. Empty where the blend does not lift wedgesPa. The two parts'
+// search at p0 keeps its trial file under suffix where the carry is kept;
+// it leaves the case's flags alone: a pole among its planes only leaves the
+// carry out.
 std::optional<HeelCarry> CarryHeel(WedgeDriver& dv, const CKusabiRes& w, double wedgesPa,
                                    const std::string& suffix) {
+  const CutFaceSearches s = CutFaceSearchesOf(dv.n, dv.pts.data(), w);
+  if (s.atHeel || !s.throughHeel) return std::nullopt;
   CKusabiRes h;
   h.Copy(w);
   h.TempFile.clear();
   h.fDist = 0;
-  const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), h);
-  if (!top) return std::nullopt;
   HeelCarry c;
   c.d = w.fDist;
-  c.d1 = top->at.X - dv.pts[0].X;
-  if (!(c.d < c.d1)) return std::nullopt;
+  c.faceTopDistance = *s.heelFaceTopDistance;
   WedgeDriver at = dv;
   at.files.clear();
   std::shared_ptr<CKusabiRes> heel;
-  const CutWedge hw = LargerWedgeAtHeel(at, h, nullptr, suffix, heel);
+  const CutWedge hw = LargerWedgeAtHeel(at, h, s.heelParts, nullptr, suffix, heel);
   if (!hw.ok || !at.pole.empty() || at.invalid) return std::nullopt;
   c.PaHeel = KusabiAdoptedPa(heel->fPa);
   c.PaWedges = wedgesPa;
   if (!(c.PaHeel > wedgesPa)) return std::nullopt;
-  c.Pa = OogataBlend(c.PaHeel, wedgesPa, c.d, c.d1);
+  c.Pa = OogataBlend(c.PaHeel, wedgesPa, c.d, c.faceTopDistance);
   c.dDecimals = CarryDistanceDecimals(c);
   c.startAtHeel = PressureFaceStartsAtHeel(dv.doc, dv.wall, dv.pts[0]);
   c.heel = heel;

@@ -188,8 +188,9 @@ StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus 
 struct EpDriverResult {
   StabStatus status;
   double Pa = 0, x = 0, y = 0;
-  // The large-block blend (CalcKusabiOogata): the distance d1 where the
-  // natural ground stops mattering; 0 without one.
+  // The large-block blend (CalcKusabiOogata): the guideline's distance d1,
+  // where the natural ground stops mattering (the embankment wedge's reach
+  // beyond the cut face's line through the heel); 0 without one.
   double d1 = 0;
   // The mixed lower wall (CalcKusabiMxwLower): the height h1 of its back and
   // h2 of the soil above it, which place its thrust (MxwLowerThrustHeight).
@@ -214,8 +215,10 @@ struct EpDriverResult {
   // and the limit of the wedge of two parts (CKusabiRes::twoPartsAtHeel),
   // the one K[0] did not take; null elsewhere.
   std::shared_ptr<CKusabiRes> heelOther{};
-  // A cut face apart from the heel nearer than d1: the thrust with the face
-  // through the heel carried into its distance (Pa is then the carry's).
+  // A cut face apart from the heel nearer than where the face through the
+  // heel meets the ground (HeelCarry::faceTopDistance, not d1 above): the
+  // thrust with the face through the heel carried into its distance (Pa is
+  // then the carry's).
   std::optional<HeelCarry> carry{};
   // The trial files of the wedges it stored (keepTrials), whatever the status.
   KusabiTrialFiles trials{};
@@ -399,6 +402,28 @@ EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
 // The cut face's angle ε with the horizontal (radians) from its gradient
 // 1 : KiriN: π/2 − atan(KiriN).
 double CutFaceAngle(const CDocument& doc);
+
+// The start of the pressure face a cut face's distance d is measured from,
+// as the lines about it name it: the wall's heel; the lower end of the
+// pressure face, where that starts in front of the heel (a block wall's
+// footing, a leaning wall's heel step) or above it (a mixed wall's faces);
+// at a member check's section, the wall's back there.
+enum class PressureFaceStart { kHeel, kFaceFoot, kSectionBack };
+// The start as the run found it (PressureFaceStartsAtHeel, which
+// HeelCarry::startAtHeel keeps): the heel or the face's lower end.
+inline PressureFaceStart PressureFaceStartOf(bool atHeel) {
+  return atHeel ? PressureFaceStart::kHeel : PressureFaceStart::kFaceFoot;
+}
+// Its name in a sentence, in the order of the starts above.
+inline const char* PressureFaceStartName(PressureFaceStart s) {
+  static constexpr const char* kNames[] = {"擁壁かかと", "土圧作用面の下端", "断面位置の壁背面"};
+  return kNames[static_cast<int>(s)];
+}
+// What a slip line from the start runs from, said short: 「かかと」 from the
+// heel, 「下端」 from any other start.
+inline const char* PressureFaceStartShortName(PressureFaceStart s) {
+  return s == PressureFaceStart::kHeel ? "かかと" : "下端";
+}
 // The blend itself: Pa0 at d = 0 rising to Pa1 at d = d1 and beyond; without
 // a d1 the larger of the two (OogataTakesPa1).
 double OogataBlend(double Pa0, double Pa1, double d, double d1);

@@ -156,8 +156,9 @@ void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<D
   CloseIfOpen(top);
 }
 
-double KusabiPartTerm(double W, double l, double omega, double phi, double c, double th) {
-  return W * (std::sin(omega - phi) + std::cos(omega - phi) * std::tan(th)) - l * c * std::cos(phi);
+double KusabiPartTerm(double W, double l, double omega, double phi, double c, double theta) {
+  return W * (std::sin(omega - phi) + std::cos(omega - phi) * std::tan(theta)) -
+         l * c * std::cos(phi);
 }
 
 double KusabiUpperTerm(double omega, double phi, double delta, double alphaU, double PaU) {
@@ -184,7 +185,7 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk) {
 
 KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double pa, double E,
                                       double dk) {
-  const double kh = std::tan(w.fKh);
+  const double kh = std::tan(w.fKh);  // fKh holds θ = atan kh
   const double W1 = w.fWQ(0), W2 = w.fWQ(1);
   const double thc = w.fTheta;
   KusabiBlockForces f;
@@ -373,12 +374,11 @@ void CutAtTensionCrack(std::vector<DPoint>& pts, KusabiShape& g, double zc, doub
   }
 }
 
-// The polygons of the two parts: P0 up to the vertical through A1, P1 beyond
-// it (a wedge of two parts only).
+// The polygons of the two parts, into g's lists, which a trial's fresh
+// shape has emptied (TrialScratch::Fresh): P1 up to the vertical through A1,
+// P2 beyond it (a wedge of two parts only).
 void SplitParts(const std::vector<DPoint>& pts, KusabiShape& g) {
   const DPoint* A = g.A;
-  g.P1.clear();
-  g.P2.clear();
   for (const DPoint& q : pts) {
     if (q.X <= A[1].X + 1e-5) g.P1.push_back(q);
   }
@@ -427,13 +427,13 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
   const double omega = w.fOmega;
   const double thc = w.fTheta;
   const double phi1 = g.phi1, c1 = g.c1, phi2 = g.phi2;
-  const double th = w.fKh;
+  const double theta = w.fKh;
   const double D = KusabiDivisor(omega, phi1, w.fAlpha, w.fDelta);
   w.fPa = 0;
   // Where the wall's thrust turns parallel to the slip plane's reaction, or
   // beyond, the force polygon does not close: no wedge stands there.
   if (!(D >= 1e-5)) return kKusabiNone;
-  const double t1 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi1, c1, th);
+  const double t1 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi1, c1, theta);
   double t2 = 0, E = 0, dk = 0;
   if (w.fL(1) > 0) {
     // The interface friction between the two parts must have been entered.
@@ -466,10 +466,20 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
 
 // The outline and shape a trial works in, kept for the next trial on the
 // same thread: a search makes thousands of trials, and these keep their
-// room from one to the next.
+// room from one to the next. A trial takes its shape from Fresh() alone,
+// which resets the whole of it (KusabiShape::Reset, which names every field
+// and so cannot leave out one added later): nothing of the thread's last
+// trial reaches the next. The outline is assigned whole by the trial.
+// (Assigning the shape a new one's value did the same at some 2% more of a
+// run's instructions.)
 struct TrialScratch {
   std::vector<DPoint> pts;
   KusabiShape shape;
+
+  KusabiShape& Fresh() {
+    shape.Reset();
+    return shape;
+  }
 };
 
 TrialScratch& Scratch() {
@@ -478,6 +488,18 @@ TrialScratch& Scratch() {
 }
 
 }  // namespace
+
+void KusabiShape::Reset() {
+  auto& [corners, a, out, p1, p2, f1, k1, f2, k2, along, forces] = *this;
+  corners = 0;
+  a[0] = a[1] = a[2] = DPoint{};
+  out.clear();
+  p1.clear();
+  p2.clear();
+  f1 = k1 = f2 = k2 = 0;
+  along = false;
+  forces.reset();
+}
 
 std::optional<CutFaceTop> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
   if (n < 2 || pts == nullptr) return std::nullopt;
@@ -517,11 +539,7 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
   TrialScratch& scratch = Scratch();
   std::vector<DPoint>& pts = scratch.pts;
   pts.assign(src, src + n);
-  KusabiShape& g = scratch.shape;
-  g.kA = 0;
-  g.A[0] = g.A[1] = g.A[2] = DPoint{};
-  g.alongCut = false;
-  g.blocks.reset();  // the last trial's, on this thread
+  KusabiShape& g = scratch.Fresh();
   g.phi1 = w.fFai;
   g.phi2 = w.fFaid;
   g.c1 = w.fC;
@@ -957,6 +975,12 @@ KusabiBracket KusabiBracketOf(const KusabiSearch& search, double alpha, double p
   b.lower = std::max(search.flattest != -1000 ? search.flattest : KusabiFlattestOmega(phi, theta),
                      search.lower);
   return b;
+}
+
+KusabiAngleRange KusabiSearchedAngles(const KusabiSearch& search, double alpha, double phi,
+                                      double theta) {
+  const KusabiBracket b = KusabiBracketOf(search, alpha, phi, theta);
+  return {.lo = b.lower, .hi = b.open ? std::max(90.0, b.steepest) : b.upper};
 }
 
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,

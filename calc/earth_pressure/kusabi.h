@@ -40,7 +40,8 @@ struct KusabiBlockForces {
   bool stands = true;
 };
 
-// The wedge shape of one trial, kept for tests and figures.
+// The wedge shape of one trial, kept for tests and figures. A trial works
+// its shape from Reset(), whatever the trial before it on the thread left.
 struct KusabiShape {
   int kA = 0;  // 2 or 3 corners
   DPoint A[3];
@@ -50,6 +51,11 @@ struct KusabiShape {
   bool alongCut = false;  // the single plane along a cut face through the heel
   // A trial on a cut face whose force polygon closed: its blocks' forces.
   std::optional<KusabiBlockForces> blocks;
+
+  // Every field back to its value above, the lists emptied and keeping
+  // their room. It names every field: one added above stops it compiling
+  // until it is reset there too.
+  void Reset();
 };
 
 // One trial at w.fOmega on the back-ground outline pts[0..n-1]. Writes fZc,
@@ -90,9 +96,10 @@ void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<D
 
 // The terms of the force polygon, for one part of weight W (strip loads
 // included) sliding a length l on a face at omega with friction phi and
-// cohesion c under the seismic angle th (radians):
+// cohesion c under the seismic angle theta = atan kh (radians; a record's
+// fKh):
 //   W·secθ·sin(ω−φ+θ) − c·l·cosφ, taken as W·(sin(ω−φ) + cos(ω−φ)·tanθ) − l·c·cosφ.
-double KusabiPartTerm(double W, double l, double omega, double phi, double c, double th);
+double KusabiPartTerm(double W, double l, double omega, double phi, double c, double theta);
 // The thrust PaU of the wall above, at alphaU, as it bears on a part sliding
 // at omega with friction phi against a wall friction delta:
 // cos(ω−φ−δ−αU)·PaU.
@@ -239,6 +246,13 @@ struct KusabiBracket {
   bool open = false;
 };
 KusabiBracket KusabiBracketOf(const KusabiSearch& search, double alpha, double phi, double theta);
+// Every slip angle (degrees) that search may try on a face at alpha with the
+// friction phi under the seismic angle theta (radians): from its bracket's
+// lower end up to its upper end, or where that is open up to the vertical,
+// which no search passes (it goes on at most to its steepest plane, 90° or
+// less). What a bound of the search's wedges covers (wedge_bound_most.cpp).
+KusabiAngleRange KusabiSearchedAngles(const KusabiSearch& search, double alpha, double phi,
+                                      double theta);
 
 // A search whose force grows without bound as its slip plane nears the back
 // ground's endless last stretch, steeper than the flattest plane searched.

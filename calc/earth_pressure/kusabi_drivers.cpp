@@ -69,7 +69,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   // face's top: they leave the ground before they reach the cut face, so
   // they are admissible under either method, and the larger wedge governs.
   ClearCutFace(w);
-  KusabiSearch search{.lower = cut.omega};
+  KusabiSearch search = cut.backfill;
   const bool ok1 = RunWedge(dv, w, old[1], search);
   K[1] = dv.Store(w, "1", old[1], search);
 
@@ -105,28 +105,19 @@ int64_t WedgeMechanismWork(const CDocument& doc, EpMechanism mechanism, const Ep
     case EpMechanism::kWedgeCut:
       break;
   }
-  // The wedge on the cut face (sixty rows along it, or at the heel the two
-  // blocks' limit and the plane along the face), the backfill's own from
-  // the plane to the cut face's top, and the face through the heel where
-  // the thrust may be carried.
+  // The wedge on the cut face apart from the heel (sixty rows along it),
+  // the two wedges through the heel (the two blocks' limit and the plane
+  // along the face) at the heel and where the thrust may be carried, and
+  // the backfill's own from the plane to the cut face's top.
   CKusabiRes w;
   w.Copy(base);
   SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
   const int n = std::min<int>(in.count, static_cast<int>(pts.size()));
-  const double thetaDeg = w.fTheta * kCalcRadToDeg;
-  const int64_t heel = search(thetaDeg) + kBoundTrialWork;
-  double from = thetaDeg;
-  int64_t work = heel;
-  if (w.fDist > 0) {
-    const std::optional<CutFaceTop> top = KusabiCutFaceTop(n, pts.data(), w);
-    if (top) from = top->omega;
-    work = search(60);
-    const double dist = w.fDist;
-    w.fDist = 0;
-    const std::optional<CutFaceTop> heelTop = KusabiCutFaceTop(n, pts.data(), w);
-    if (heelTop && dist < heelTop->at.X - pts[0].X) work += heel;
-  }
-  return work + search(open.upper - std::max(open.lower, from));
+  const CutFaceSearches s = CutFaceSearchesOf(n, pts.data(), w);
+  int64_t work = s.atHeel ? 0 : search(60);
+  if (s.throughHeel) work += search(s.heelParts.upper - s.heelParts.lower) + kBoundTrialWork;
+  const KusabiBracket backfill = KusabiBracketOf(s.backfill, base.fAlpha, base.fFai, base.fKh);
+  return work + search(backfill.upper - backfill.lower);
 }
 
 EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
@@ -173,7 +164,7 @@ WedgeOutcome MxwBackfillWedge(WedgeDriver& dv, CKusabiRes& w,
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
   w.fC = doc.C(dv.state);
   ClearCutFace(w);
-  KusabiSearch search{.lower = cut.omega};
+  KusabiSearch search = cut.backfill;
   const bool ok1 = RunWedge(dv, w, old, search);
   K[1] = dv.Store(w, suffix, old, search);
   WedgeOutcome o;

@@ -54,9 +54,9 @@ std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wa
   // footing puts in front of the heel ｄ is measured from.
   const CutFace cut = CutFaceOf(doc, wall);
   const bool atHeel = PressureFaceStartsAtHeel(doc, wall, p0);
-  return why + "地山が" + (atHeel ? "擁壁かかと" : "土圧作用面の下端") + "から d = " + metres(d) +
-         " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed +
-         BlendHeelWedgeOffer(doc, LeastKiriDBeyond(cut, p0, d1));
+  return why + "地山が" + PressureFaceStartName(PressureFaceStartOf(atHeel)) +
+         "から d = " + metres(d) + " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) +
+         " より近いため、" + needed + BlendHeelWedgeOffer(doc, LeastKiriDBeyond(cut, p0, d1));
 }
 
 }  // namespace

@@ -62,13 +62,12 @@ class WedgeFamilyLeast {
     return t > 0 ? t / hi : 0.0;
   }
 
-  // The largest least force of the trials every member's search of w from
-  // `lower` (degrees; -1000 for the flattest) tries in its first pass, over
-  // the bracket each member's search opens (KusabiBracketOf), the same over
-  // the family where the steepest plane their faces admit is: trials on a
-  // coarse grid, then beside the largest.
-  double Search(const CKusabiRes& w, double lower) {
-    const KusabiSearch opened{.lower = lower};
+  // The largest least force of the trials every member's search of w tries
+  // in its first pass, the driver's search `opened` (its bracket,
+  // KusabiBracketOf, the same over the family where the steepest plane
+  // their faces admit is): trials on a coarse grid, then beside the
+  // largest.
+  double Search(const CKusabiRes& w, const KusabiSearch& opened) {
     const KusabiBracket bracket = KusabiBracketOf(opened, w.fAlpha, w.fFai, w.fKh);
     if (bracket.upper != KusabiBracketOf(opened, alphaHi_, w.fFai, w.fKh).upper) return 0;
     const double U = bracket.upper, L = bracket.lower;
@@ -119,18 +118,6 @@ class WedgeFamilyLeast {
   WedgeBoundTrials& trials_;
 };
 
-// The slip angle (degrees) from which the backfill's own wedge of a cut is
-// searched (CutFaceWedge): that of the plane to the cut face's top where the
-// face stands apart from the heel and meets the ground, else the cut face's.
-double CutBackfillFrom(const WedgeDriver& dv, const CKusabiRes& w) {
-  if (w.fDist > 0) {
-    if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w)) {
-      return top->omega;
-    }
-  }
-  return w.fTheta * kCalcRadToDeg;
-}
-
 }  // namespace
 
 double WedgeMechanismAtLeast(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
@@ -145,16 +132,18 @@ double WedgeMechanismAtLeast(const CDocument& doc, EpMechanism mechanism, const 
   WedgeDriver dv(doc, in);
   WedgeFamilyLeast least(dv, alphaHi, work, budget, trials);
   if (!least.Usable(base)) return 0;
+  // The embankment's search (CalcKusabiMori).
+  const KusabiSearch embankment;
   switch (mechanism) {
     case EpMechanism::kWedgeEmbankment:
       // The search's largest force is at least its first pass's.
-      return least.Search(base, -1000);
+      return least.Search(base, embankment);
     case EpMechanism::kWedgeLargeBlock: {
       // The blend lies between the embankment wedge and the wedge at the cut
       // face's angle, and without the latter is the former.
-      const double embankment = least.Search(base, -1000);
+      const double wedge = least.Search(base, embankment);
       const std::optional<double> atCut = least.At(base, CutFaceAngle(doc));
-      return std::min(embankment, atCut.value_or(0.0));
+      return std::min(wedge, atCut.value_or(0.0));
     }
     case EpMechanism::kWedgeCut:
       break;
@@ -162,14 +151,13 @@ double WedgeMechanismAtLeast(const CDocument& doc, EpMechanism mechanism, const 
       return 0;
   }
   // The cut takes the larger of its two wedges, so at least the backfill's
-  // own, searched from the plane to the cut face's top (whose last pass
-  // tries the first pass's largest again).
+  // own, searched from the plane to the cut face's top (CutFaceSearches;
+  // its last pass tries the first pass's largest again).
   CKusabiRes w;
   w.Copy(base);
   SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
   if (KiriDltMissing(dv)) return 0;
-  const double from = CutBackfillFrom(dv, w);
-  return least.Search(base, from);
+  return least.Search(base, CutFaceSearchesOf(dv.n, pts.data(), w).backfill);
 }
 
 }  // namespace norva

@@ -18,14 +18,7 @@ namespace norva {
 
 namespace {
 
-// The records a bound tries, and under which its trials are kept
-// (WedgeBoundTrials): the backfill's own wedge, the wedge on a cut face
-// apart from the heel, the two blocks' limit at a cut face through the heel
-// and the single plane along that face.
-constexpr int kBackfill = 0;
-constexpr int kCutFace = 1;
-constexpr int kHeelBlocks = 2;
-constexpr int kAlongCutFace = 3;
+using Kind = WedgeBoundTrials::Kind;
 
 // The part of polygon p on the side of the line through q along (dx, dy)
 // to its left (Sutherland–Hodgman, one edge), into out.
@@ -72,7 +65,7 @@ class FamilyTrials {
   FamilyTrials(const WedgeDriver& dv, int64_t& work, WedgeBoundTrials& kept)
       : dv_(dv), work_(work), kept_(kept) {}
 
-  Trial At(const CKusabiRes& w, int kind, double omega) {
+  Trial At(const CKusabiRes& w, Kind kind, double omega) {
     auto it = kept_.trials.find({kind, omega});
     if (it != kept_.trials.end()) return it->second;
     work_ += kBoundTrialWork;
@@ -382,12 +375,33 @@ class WedgeFamilyBound {
         kept_(trials),
         trials_(dv, work, trials) {}
 
+  // Every trial of record w of the kind given that `search` may try
+  // (KusabiSearchedAngles): the driver's own search, whose slip angles the
+  // bound takes from it.
+  bool Searched(const CKusabiRes& w, Kind kind, const KusabiSearch& search) {
+    const KusabiAngleRange tried = KusabiSearchedAngles(search, w.fAlpha, w.fFai, w.fKh);
+    return Searched(w, kind, tried.lo, tried.hi);
+  }
+
+  // The single trial of record w at omega (degrees), its block sliding with
+  // the friction phi0 (radians).
+  bool Single(const CKusabiRes& w, Kind kind, double omega, double phi0) {
+    if (!Usable(w)) return false;
+    const Trial t = trials_.At(w, kind, omega);
+    work_ += kBoundSideWork;
+    return t.formed && OneBlockMost(w, t.weight, omega, omega, phi0, alphaLo_, w.fAlpha) <= limit_;
+  }
+
+ private:
+  static constexpr double kFirstStretch = 16;    // degrees
+  static constexpr double kLeastStretch = 0.01;  // degrees
+
   // Every trial of record w of the kind given from omegaLo to omegaHi
   // (degrees), as SearchOmega takes its bracket: one 0.00001° short of its
   // foot still tries its top, and a pass's rows reach 0.00001° beyond its
   // ends. The stretches a bound like this one showed before are taken first
   // where they cover the slip angles.
-  bool Searched(const CKusabiRes& w, int kind, double omegaLo, double omegaHi) {
+  bool Searched(const CKusabiRes& w, Kind kind, double omegaLo, double omegaHi) {
     if (omegaHi < omegaLo - 1e-5) return true;
     omegaLo = std::min(omegaLo, omegaHi) - 1e-5;
     omegaHi += 1e-5;
@@ -409,19 +423,6 @@ class WedgeFamilyBound {
     }
     return true;
   }
-
-  // The single trial of record w at omega (degrees), its block sliding with
-  // the friction phi0 (radians).
-  bool Single(const CKusabiRes& w, int kind, double omega, double phi0) {
-    if (!Usable(w)) return false;
-    const Trial t = trials_.At(w, kind, omega);
-    work_ += kBoundSideWork;
-    return t.formed && OneBlockMost(w, t.weight, omega, omega, phi0, alphaLo_, w.fAlpha) <= limit_;
-  }
-
- private:
-  static constexpr double kFirstStretch = 16;    // degrees
-  static constexpr double kLeastStretch = 0.01;  // degrees
 
   // Whether the stretches, in the order taken, run from lo to hi.
   static bool Covers(std::vector<std::pair<double, double>> s, double lo, double hi) {
@@ -467,13 +468,13 @@ class WedgeFamilyBound {
     return TwoBlocks(w, dv_.soil, ta, tb, a, b, w1Lo).AtMost(limit_, alphaLo_, w.fAlpha, work_);
   }
 
-  bool Stretch(const CKusabiRes& w, int kind, double a, double b) {
+  bool Stretch(const CKusabiRes& w, Kind kind, double a, double b) {
     if (work_ > budget_) return false;
     const Trial ta = trials_.At(w, kind, a);
     // The bound of every stretch holding a is at least the force there.
     if (ta.wedge && ta.pa > limit_) return false;
     if (ta.formed) {
-      const Trial tb = kind != kBackfill ? trials_.At(w, kind, b) : ta;
+      const Trial tb = kind != Kind::kBackfill ? trials_.At(w, kind, b) : ta;
       if (Shown(w, ta, tb, a, b)) {
         shown_->push_back({a, b});
         return true;
@@ -506,49 +507,44 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
     return false;
   WedgeDriver dv(doc, in);
   WedgeFamilyBound bound(dv, alphaLo, limit, work, budget, trials);
-  const double flattest = KusabiFlattestOmega(base.fFai, base.fKh);
+  // The embankment's search (CalcKusabiMori), and beside it the large-block
+  // blend's wedge at the cut face's angle (CalcKusabiOogata).
+  const KusabiSearch embankment;
   switch (mechanism) {
     case EpMechanism::kWedgeEmbankment:
-      return bound.Searched(base, kBackfill, flattest, 90);
+      return bound.Searched(base, Kind::kBackfill, embankment);
     case EpMechanism::kWedgeLargeBlock:
-      return bound.Searched(base, kBackfill, flattest, 90) &&
-             bound.Single(base, kBackfill, CutFaceAngle(doc) * kCalcRadToDeg, base.fFai);
+      return bound.Searched(base, Kind::kBackfill, embankment) &&
+             bound.Single(base, Kind::kBackfill, CutFaceAngle(doc) * kCalcRadToDeg, base.fFai);
     case EpMechanism::kWedgeCut:
       break;
     case EpMechanism::kCoulomb:
       return false;
   }
-  // The cut's pair (CalcKusabiKiri): the wedge on the cut face, then the
-  // backfill's own from the plane to the cut face's top on.
+  // The cut's pair (CalcKusabiKiri) as CutFaceSearches lays it out: the
+  // wedges on the cut face apart from the heel, down to the horizontal;
+  // the two wedges through the heel, at the heel and apart from it where
+  // the thrust with the face through the heel may be carried into its
+  // distance (CarryHeel, never above that thrust or the wedges'): the plane
+  // along the cut face (its friction) and the two blocks' limit, whose
+  // block on the cut face the family's backs can only make less; then the
+  // backfill's own.
   CKusabiRes w;
   w.Copy(base);
   SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
   if (KiriDltMissing(dv)) return false;
-  double omegaB = w.fTheta * kCalcRadToDeg;
-  // The wedges on the cut face try the planes down to the horizontal.
-  if (w.fDist > 0) {
-    if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, pts.data(), w)) {
-      omegaB = top->omega;
-      if (!bound.Searched(w, kCutFace, 0, omegaB)) return false;
-    }
-  }
-  // At the heel, and apart from it where the thrust with the face through
-  // the heel may be carried into its distance (CarryHeel, never above that
-  // thrust or the wedges'): the plane along the cut face (its friction), and
-  // the two blocks' limit, whose block on the cut face the family's backs
-  // can only make less.
-  CKusabiRes heel;
-  heel.Copy(w);
-  heel.TempFile.clear();
-  heel.fDist = 0;
-  const std::optional<CutFaceTop> heelTop = KusabiCutFaceTop(dv.n, pts.data(), heel);
-  if (!(w.fDist > 0) || (heelTop && w.fDist < heelTop->at.X - pts[0].X)) {
-    const double thetaDeg = w.fTheta * kCalcRadToDeg;
-    if (!bound.Single(heel, kAlongCutFace, thetaDeg, w.fFaid)) return false;
+  const CutFaceSearches s = CutFaceSearchesOf(dv.n, pts.data(), w);
+  if (s.apart && !bound.Searched(w, Kind::kCutFace, *s.apart)) return false;
+  if (s.throughHeel) {
+    CKusabiRes heel;
+    heel.Copy(w);
+    heel.TempFile.clear();
+    heel.fDist = 0;
+    if (!bound.Single(heel, Kind::kAlongCutFace, w.fTheta * kCalcRadToDeg, w.fFaid)) return false;
     heel.twoPartsAtHeel = true;
-    if (!bound.Searched(heel, kHeelBlocks, 0, thetaDeg)) return false;
+    if (!bound.Searched(heel, Kind::kHeelBlocks, s.heelParts)) return false;
   }
-  return bound.Searched(base, kBackfill, std::max(flattest, omegaB), 90);
+  return bound.Searched(base, Kind::kBackfill, s.backfill);
 }
 
 }  // namespace norva

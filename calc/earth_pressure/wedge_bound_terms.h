@@ -10,14 +10,15 @@
 
 namespace norva {
 
-// The largest value of s(x) = sin x + cos x tan th (the factor of a part's
-// weight in its term, KusabiPartTerm) for x from x1 to x2: it rises up to
-// x = π/2 − th and falls beyond.
-inline double PartFactorMax(double x1, double x2, double th) {
-  const double t = std::tan(th);
+// The largest value of s(x) = sin x + cos x tan θ (the factor of a part's
+// weight in its term, KusabiPartTerm) for x from x1 to x2 under the seismic
+// angle theta = atan kh (a record's fKh): it rises up to x = π/2 − θ and
+// falls beyond.
+inline double PartFactorMax(double x1, double x2, double theta) {
+  const double t = std::tan(theta);
   auto s = [t](double x) { return std::sin(x) + std::cos(x) * t; };
   double m = std::max(s(x1), s(x2));
-  const double peak = kCalcHalfPi - th;
+  const double peak = kCalcHalfPi - theta;
   if (x1 < peak && peak < x2) m = std::max(m, s(peak));
   return m;
 }

@@ -20,10 +20,15 @@ inline constexpr int64_t kBoundTrialWork = 80;
 inline constexpr int64_t kBoundSideWork = 16;
 
 // The trials the bounds of WedgeMechanismAtMost made on one back ground, by
-// record (0 the backfill's, 1 the cut face's, 2 the two parts' limit at a
-// cut face through the heel) and slip angle (degrees), for
-// the next bound on the same back ground.
+// the kind of record they tried (Kind) and slip angle (degrees), for the
+// next bound on the same back ground.
 struct WedgeBoundTrials {
+  // The records a bound tries, and under which its trials and stretches are
+  // kept: the backfill's own wedge (the embankment's, and the large-block
+  // blend's wedge at the cut face's angle), the wedges of two blocks on a
+  // cut face apart from the heel, the two blocks' limit at a cut face
+  // through the heel, and the single plane along that face.
+  enum Kind : int { kBackfill = 0, kCutFace = 1, kHeelBlocks = 2, kAlongCutFace = 3 };
   struct Trial {
     bool formed = false;  // the slip line left the outline
     bool wedge = false;   // and the force polygon closed, its blocks standing
@@ -61,8 +66,9 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
 // The work CalcWedgeMechanism does on the back ground in.pts, in the units
 // above: its searches' trials (the rows of each first pass, some forty more
 // around the largest and between the rows), the carry's at a cut face
-// nearer than d1; 0 under the Coulomb formula and where the driver works no
-// wedge.
+// nearer than where the face through the heel meets the ground
+// (CutFaceSearches); 0 under the Coulomb formula and where the driver works
+// no wedge.
 int64_t WedgeMechanismWork(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in);
 // A force that CalcWedgeMechanism, wherever it finds one, finds at least on
 // the back ground in.pts and on every back ground of its family the other

@@ -96,14 +96,46 @@ std::string NoWedgeReason(std::initializer_list<const CKusabiRes*> wedges);
 bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
                  const std::shared_ptr<CKusabiRes>& k1, double& Pa, bool& backfill);
 
-// The cut-face wedge of a part and the slip angle (degrees) the backfill
-// wedge's search starts from: whether it exists, why not, and at a cut face
-// through the heel the other of its two wedges (other).
+// What the cut's pair works on the cut face of record w (fDist behind the
+// heel pts[0] at its level, rising at fTheta), as its drivers work it
+// (CutFaceWedge, the backfill's own wedge beside it, CarryHeel) and as the
+// bounds of their wedges read it (wedge_bound_most.cpp,
+// wedge_bound_least.cpp), which hold only while they cover every plane a
+// driver tries: said here once, so that a change to a driver's searches
+// reaches the bounds.
+struct CutFaceSearches {
+  // The cut face runs through the heel (fDist not above 0).
+  bool atHeel = false;
+  // Apart from the heel, where the cut face meets the ground: the wedges of
+  // two blocks on it, from the horizontal up to the plane to its top, taken
+  // along the cut face. Empty at the heel and where it meets no ground.
+  std::optional<KusabiSearch> apart;
+  // Apart from the heel: how far behind the heel (m) the cut face moved to
+  // the heel meets the ground, the width of the soil resting on it there;
+  // empty at the heel and where it meets none.
+  std::optional<double> heelFaceTopDistance;
+  // Whether the two wedges through the heel are worked: at the heel, or
+  // apart from it nearer than heelFaceTopDistance (the carry, CarryHeel).
+  // They are the plane along the cut face, a single trial at its angle
+  // sliding with its friction, and the limit of the wedges of two blocks,
+  // searched by heelParts from the horizontal up to the cut face's angle.
+  bool throughHeel = false;
+  KusabiSearch heelParts;
+  // The backfill's own wedge: the planes from the one to the cut face's top
+  // (apart's upper end; at the heel, and where the cut face meets no ground,
+  // the cut face's own angle) up to the steepest the face admits.
+  KusabiSearch backfill;
+};
+CutFaceSearches CutFaceSearchesOf(int n, const DPoint* pts, const CKusabiRes& w);
+
+// The cut-face wedge of a part and the search of the backfill wedge beside
+// it (CutFaceSearches::backfill): whether it exists, why not, and at a cut
+// face through the heel the other of its two wedges (other).
 struct CutWedge {
   bool ok = false;
-  double omega = 0;
   std::string why = kEpReasonNoWedge;
   std::shared_ptr<CKusabiRes> other{};
+  KusabiSearch backfill{};
 };
 // The cut-face wedge of a part into out: apart from the heel, the planes
 // from the horizontal up to the one to the cut face's top, where it meets

@@ -365,7 +365,7 @@ Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CK
     CutFaceByZ(f, k, lhs, p1Indent, NoWedgeOutcome::kCutFaceWedge);
   };
   return PrnHeelWedges(
-      f, h, K0, {what, symbol, "擁壁かかと", "　　"}, plane, [&](const CKusabiRes& k) {
+      f, h, K0, {what, symbol, PressureFaceStart::kHeel, "　　"}, plane, [&](const CKusabiRes& k) {
         const Shown b =
             LowerTrials(f, doc, h.parts, stem, i, folder, false, nullptr,
                         "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",

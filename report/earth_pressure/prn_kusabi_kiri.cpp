@@ -482,12 +482,12 @@ Shown BeyondReach(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t
 // numbers; `fullWidth` is the comparing form.
 void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth) {
   const double eps = (fullWidth ? k.fTheta : k.fOmega) * kCalcRadToDeg;
-  const double th = k.fKh * kCalcRadToDeg, dd = k.fFaid * kCalcRadToDeg;
+  const double thetaDeg = k.fKh * kCalcRadToDeg, dd = k.fFaid * kCalcRadToDeg;
   std::vector<ReportValue> v = {k.fWQ(1) + k.fWQ(0),
-                                th,
+                                thetaDeg,
                                 eps,
                                 dd,
-                                th,
+                                thetaDeg,
                                 k.fCd,
                                 k.fL(1) + k.fL(0),
                                 dd,
@@ -596,7 +596,7 @@ struct HeelForm {
   NoWedgeOutcome outcome;
   const TrialWedge& trials;
   const char* symbol;
-  std::string start = "擁壁かかと";  // PrnPressureFaceStart
+  PressureFaceStart start = PressureFaceStart::kHeel;  // a carry's: PrnPressureFaceStart
 };
 
 // The cut face through the heel: the plane along it by `plane`, and where
@@ -660,7 +660,7 @@ constexpr TrialWedge kHeelCarried = {
 // the wedges at the start show no force (the lines said why).
 bool CarriedHeel(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
                  int32_t i, const std::string& folder) {
-  const std::string start = PrnPressureFaceStart(c);
+  const PressureFaceStart start = PrnPressureFaceStart(c);
   return PrnHeelCarry(f, start, c, "　", "P_A_", [&] {
     return HeelCase(f, doc, c.heel, c.heelOther, i, folder,
                     {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,

@@ -307,16 +307,16 @@ void PrnTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& ind
                         const std::string& pa, const std::string& omega, FormulaSigns s,
                         bool lowerWall) {
   const std::string m = s.minus, p = s.plus;
-  const std::string d1 = PrnInterfaceFrictionTerm(doc, m);
+  const std::string delta1 = PrnInterfaceFrictionTerm(doc, m);
   const std::string upper =
       lowerWall ? m + "P_1_･cos(" + omega + m + "φ" + m + "δ" + m + "α_1_)" : "";
   f.Line(indent + "<math>" + pa + "=<box>Z" + upper + "<over>cos(" + omega + m + "φ" + m + "δ" + m +
          (lowerWall ? "α_2_" : "α") + ")</box></math>");
   f.Line(indent + "<math>Z=<box>{<left>W_1_" + p + "W_2_<box>sin(ε" + m + "δ'" + p + "θ)･cos(" +
-         omega + m + "φ" + d1 + ")<over>sin(" + omega + m + "φ" + p + "θ)･cos(ε" + m + "δ'" + d1 +
-         ")</box><right>}</box>･secθ･sin(" + omega + m + "φ" + p + "θ)</math>");
+         omega + m + "φ" + delta1 + ")<over>sin(" + omega + m + "φ" + p + "θ)･cos(ε" + m + "δ'" +
+         delta1 + ")</box><right>}</box>･secθ･sin(" + omega + m + "φ" + p + "θ)</math>");
   f.Line("　　　　　　　　　　<math>" + m + "c･l･cosφ" + m + "c'･l'･cosδ'<box>cos(" + omega + m +
-         "φ" + d1 + ")<over>cos(ε" + m + "δ'" + d1 + ")</box></math>");
+         "φ" + delta1 + ")<over>cos(ε" + m + "δ'" + delta1 + ")</box></math>");
 }
 
 void PrnHeelTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& symbol,
@@ -333,17 +333,9 @@ HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,
   return k0->twoPartsAtHeel ? HeelWedges{other, k0} : HeelWedges{k0, other};
 }
 
-namespace {
-
-// What the slip line from the start of the pressure face runs from, in the
-// heel's lines: its short name.
-std::string HeelFrom(const std::string& start) { return start == "擁壁かかと" ? "かかと" : "下端"; }
-
-}  // namespace
-
-void PrnHeelPartsLead(PrnFile& f, const std::string& indent, const std::string& start) {
-  f.Line(indent + HeelFrom(start) + "から切土面に達するすべり面（切土面が" + start +
-         "を通るため、その長さ l は 0）、");
+void PrnHeelPartsLead(PrnFile& f, const std::string& indent, PressureFaceStart start) {
+  f.Line(indent + PressureFaceStartShortName(start) + "から切土面に達するすべり面（切土面が" +
+         PressureFaceStartName(start) + "を通るため、その長さ l は 0）、");
 }
 
 void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
@@ -364,8 +356,8 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
                          const HeelWedgesForm& form,
                          const std::function<void(const CKusabiRes&)>& plane,
                          const std::function<WedgeShown(const CKusabiRes&)>& parts) {
-  f.Line(form.indent + form.what + "は、切土面に沿うすべり面と、" + HeelFrom(form.start) +
-         "から切土面に達するすべり面の大きい方とする。");
+  f.Line(form.indent + form.what + "は、切土面に沿うすべり面と、" +
+         PressureFaceStartShortName(form.start) + "から切土面に達するすべり面の大きい方とする。");
   f.Empty();
   f.Line(form.indent + "切土面に沿うすべり面、");
   if (KusabiNoForce(*h.along)) {
@@ -384,8 +376,8 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
   return KusabiNoForce(k0) ? WedgeShown::kNone : WedgeShown::kForce;
 }
 
-std::string PrnPressureFaceStart(const HeelCarry& c) {
-  return c.startAtHeel ? "擁壁かかと" : "土圧作用面の下端";
+PressureFaceStart PrnPressureFaceStart(const HeelCarry& c) {
+  return PressureFaceStartOf(c.startAtHeel);
 }
 
 namespace {
@@ -446,11 +438,12 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
 
 std::string HeelCarryDistanceMask(const HeelCarry& c) { return DigitMask(1, c.dDecimals); }
 
-std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, const HeelCarry& c) {
+std::vector<ReportSentence> HeelCarryLeadSentences(PressureFaceStart at, const HeelCarry& c) {
+  const std::string start = PressureFaceStartName(at);
   return {
       {"切土面は" + start + "から d = " + HeelCarryDistanceMask(c) + " (m) にあり、" + start +
            "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
-       {c.d, c.d1}},
+       {c.d, c.faceTopDistance}},
       {start + "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
            "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
            "より大きいため、" +
@@ -458,7 +451,7 @@ std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, con
        {}}};
 }
 
-void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
+void PrnHeelCarryLead(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
                       const std::string& indent) {
   for (const ReportSentence& s : HeelCarryLeadSentences(start, c))
     f.Line(indent + s.templ, s.values);
@@ -475,12 +468,12 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
   PrnSignedLine(f,
                 indent + "  <math>=<sqrt>1-{(" + dMask +
                     "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                {c.d, c.d1, c.d1, c.PaWedges, c.PaHeel, c.PaHeel});
+                {c.d, c.faceTopDistance, c.faceTopDistance, c.PaWedges, c.PaHeel, c.PaHeel});
   f.Empty();
   f.Line(indent + "  <math>=##.## (@/m)</math>", {c.Pa, kForceUnit});
 }
 
-bool PrnHeelCarry(PrnFile& f, const std::string& start, const HeelCarry& c,
+bool PrnHeelCarry(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
                   const std::string& blendIndent, const std::string& lhs,
                   const std::function<bool()>& heel) {
   PrnBlockClose(f);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/kusabi_res.h"
@@ -161,10 +162,10 @@ void PrnHeelTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string&
                             bool lowerWall);
 
 // The lead of the wedge of two parts at the heel, begun with indent.
-// start: the start of the pressure face the cut face passes through, as
-// PrnPressureFaceStart names it.
+// start: the start of the pressure face the cut face passes through
+// (PrnPressureFaceStart for a carry's).
 void PrnHeelPartsLead(PrnFile& f, const std::string& indent,
-                      const std::string& start = "擁壁かかと");
+                      PressureFaceStart start = PressureFaceStart::kHeel);
 // The lines that take the larger of the two wedges at the heel h as the
 // cut-face wedge k0 (named by symbol, markup): its maximum where both formed,
 // then which of them it is; nothing where h is not Both(). Begun with
@@ -177,12 +178,12 @@ void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const 
 
 // How a section sets out the two wedges at the heel: the pressure they give
 // (what, and symbol in the larger's line, markup), the start of the pressure
-// face the cut face passes through (as PrnPressureFaceStart names it) and
+// face the cut face passes through (PrnPressureFaceStart for a carry's) and
 // the indent of the lines.
 struct HeelWedgesForm {
   std::string what;
   std::string symbol;
-  std::string start = "擁壁かかと";
+  PressureFaceStart start = PressureFaceStart::kHeel;
   std::string indent;
 };
 // The two wedges at the heel h, where the run worked both (h.Both()), the
@@ -198,10 +199,10 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
                          const std::function<WedgeShown(const CKusabiRes&)>& parts);
 
 // Where the start of the pressure face a carry runs from lies, as the run
-// named it (HeelCarry::startAtHeel): the heel, or in front of it (a block
+// found it (HeelCarry::startAtHeel): the heel, or in front of it (a block
 // wall's footing, a leaning wall's heel step) or above it (a mixed wall's
-// faces), its lower end.
-std::string PrnPressureFaceStart(const HeelCarry& c);
+// faces), its lower end. The lines name it by PressureFaceStartName.
+PressureFaceStart PrnPressureFaceStart(const HeelCarry& c);
 // The method's block on the wedges on a cut face: they count where their
 // blocks stand, every face pressed (the conditions, with δ1's term where it
 // is shown and the upper wall's thrust P1 on the lower wall of a mixed
@@ -214,27 +215,28 @@ struct ReportSentence {
   std::string templ;
   std::vector<ReportValue> values;
 };
-// A cut face apart from the start of the pressure face (`start` names it),
-// nearer than d1, whose thrust carries the thrust with the face through that
-// start (HeelCarry): the sentences that say so, with their numbers; the
-// results screen says them beside the thrust it carried.
-std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, const HeelCarry& c);
+// A cut face apart from the start of the pressure face, nearer to it than
+// the face through that start meets the ground (printed d1), whose thrust
+// carries the thrust with the face through that start (HeelCarry): the
+// sentences that say so, with their numbers; the results screen says them
+// beside the thrust it carried.
+std::vector<ReportSentence> HeelCarryLeadSentences(PressureFaceStart start, const HeelCarry& c);
 // The mask d prints with in the carry's lines: as many decimals as give the
 // printed P_A.
 std::string HeelCarryDistanceMask(const HeelCarry& c);
 // The lead sentences as lines, before the wedges through the start are set
 // out (begun with indent).
-void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
+void PrnHeelCarryLead(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
                       const std::string& indent);
 // Then the blend: lhs (math markup, P_A by default) from P_A0 down to P_A'
 // (the larger of the two wedges at d), with its numbers.
 void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent,
                        const std::string& lhs = "P_A_");
-// The carry in two blocks: the lead (PrnHeelCarryLead, start naming the
-// start of the face) and the wedges through that start (heel: false where
-// they show no force, which ends the carry there), then the blend (begun
-// with blendIndent, lhs as PrnHeelCarryBlend's). False where heel is.
-bool PrnHeelCarry(PrnFile& f, const std::string& start, const HeelCarry& c,
+// The carry in two blocks: the lead (PrnHeelCarryLead, from the start of
+// the face) and the wedges through that start (heel: false where they show
+// no force, which ends the carry there), then the blend (begun with
+// blendIndent, lhs as PrnHeelCarryBlend's). False where heel is.
+bool PrnHeelCarry(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
                   const std::string& blendIndent, const std::string& lhs,
                   const std::function<bool()>& heel);
 

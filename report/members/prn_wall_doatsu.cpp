@@ -555,7 +555,8 @@ void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
                  const CKusabiRes& K0, const std::string& symbol, Plane plane,
                  const std::string& what = "切土面での土圧") {
   if (heel.Both()) {
-    PrnHeelWedges(f, heel, K0, {what, symbol, "擁壁かかと", ""}, plane, [&](const CKusabiRes& w) {
+    const HeelWedgesForm form{what, symbol, PressureFaceStart::kHeel, ""};
+    PrnHeelWedges(f, heel, K0, form, plane, [&](const CKusabiRes& w) {
       if (KusabiNoForce(w)) {
         PrnWedgeNotFormed(f, w, "", NoWedgeOutcome::kCutFaceWedge);
         return WedgeShown::kNone;
@@ -581,7 +582,7 @@ void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
 template <class Plane>
 void SectionCarry(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                   const std::string& folder, const char* base, const HeelCarry& c, Plane plane) {
-  PrnHeelCarry(f, "断面位置の壁背面", c, "　", "P_A1_", [&] {
+  PrnHeelCarry(f, PressureFaceStart::kSectionBack, c, "　", "P_A1_", [&] {
     f.Empty();
     HeelSection(f, doc, s, k, folder, base, HeelWedgesOf(c.heel, c.heelOther), *c.heel,
                 "P<sub>A0</sub>", plane, "P<sub>A0</sub>");

@@ -103,9 +103,10 @@ std::string CarriedThrustNote(const CAntRes& r) {
     text += FillTemplate(s.templ, s.values).text;
   const std::string d = HeelCarryDistanceMask(c);
   return text + "<br>" +
-         FillTemplate("P<sub>A</sub> = √(1－{(" + d +
-                          "－#.###)/#.###}²)×(##.##－##.##)＋##.## = ##.## (kN/m)",
-                      {c.d, c.d1, c.d1, c.PaWedges, c.PaHeel, c.PaHeel, c.Pa})
+         FillTemplate(
+             "P<sub>A</sub> = √(1－{(" + d +
+                 "－#.###)/#.###}²)×(##.##－##.##)＋##.## = ##.## (kN/m)",
+             {c.d, c.faceTopDistance, c.faceTopDistance, c.PaWedges, c.PaHeel, c.PaHeel, c.Pa})
              .text;
 }
 

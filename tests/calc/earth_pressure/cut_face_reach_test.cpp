@@ -109,7 +109,7 @@ TEST(CutFaceReach, AReachableCutFaceCarriesTheHeelsThrustOverTheBackfillsWedge) 
   ASSERT_TRUE(r->Ep.carry);
   const HeelCarry& c = *r->Ep.carry;
   EXPECT_NEAR(c.d, 2.0665, 1e-4);
-  EXPECT_NEAR(c.d1, 2.65, 1e-9);
+  EXPECT_NEAR(c.faceTopDistance, 2.65, 1e-9);
   EXPECT_EQ(c.PaWedges, r->Kusabi(1)->fPa);
   const double s = std::sqrt(1 - std::pow((c.d - 2.65) / 2.65, 2));
   EXPECT_NEAR(r->GoverningThrust().Pa, c.PaHeel + (c.PaWedges - c.PaHeel) * s, 1e-9);

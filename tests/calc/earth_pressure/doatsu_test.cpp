@@ -385,15 +385,15 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   const double wedges = std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa);
   EXPECT_EQ(r.Ep.cutFaceApart, std::optional<bool>(true));
   EXPECT_EQ(r.Ep.backfillGoverns, r.Kusabi(1)->fPa > r.Kusabi(0)->fPa);
-  // The cut face through the heel meets the ground at x 2: d1 = 2, and with
-  // it the soil on it slides along it, 72 sin(63.43 - 20)/cos(63.43 - 40) =
-  // 53.95264 (the two parts there cannot stand, the sliver having no
-  // weight), above the wedges' own. 1 m behind the heel the thrust carries
+  // The cut face through the heel meets the ground at x 2 (the carry's d1),
+  // and with it the soil on it slides along it, 72 sin(63.43 - 20)/
+  // cos(63.43 - 40) = 53.95264 (the two parts there cannot stand, the
+  // sliver having no weight), above the wedges' own. 1 m behind the heel the thrust carries
   // it: P = 53.95264 + (P' - 53.95264) sqrt(1 - ((1 - 2)/2)^2).
   ASSERT_TRUE(r.Ep.carry);
   const HeelCarry& c = *r.Ep.carry;
   EXPECT_NEAR(c.d, 1, 1e-12);
-  EXPECT_NEAR(c.d1, 2, 1e-9);
+  EXPECT_NEAR(c.faceTopDistance, 2, 1e-9);
   EXPECT_NEAR(c.PaHeel, 53.95263512890572, 1e-9);
   EXPECT_EQ(c.PaWedges, wedges);
   EXPECT_LT(wedges, c.PaHeel);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
@@ -389,6 +391,120 @@ TEST(KusabiTrial, NoWedgeCases) {
   EXPECT_EQ(KusabiTrial(soil, 3, o.data(), w), kKusabiNone);
 }
 
+// A trial of the table below: its record on a back ground.
+struct ScratchRow {
+  const char* name;
+  double H;                   // the vertical back's height, level ground behind
+  double phi, c;              // degrees, kN/m²
+  double dist, thetac, faid;  // the cut face (m, degrees)
+  bool twoPartsAtHeel;
+  double kh, wlvl;
+  double omega;  // degrees
+};
+
+// What a trial gives: its answer, the record's results and the shape.
+struct ScratchOutcome {
+  int16_t r = -1;
+  std::vector<double> results;
+  KusabiShape shape;
+};
+
+ScratchOutcome RunScratchRow(const KusabiSoil& soil, const ScratchRow& row) {
+  CKusabiRes w;
+  Soil(w, row.phi, 0, row.c);
+  w.fDist = row.dist;
+  w.fTheta = row.thetac * kD;
+  w.fFaid = row.faid * kD;
+  w.twoPartsAtHeel = row.twoPartsAtHeel;
+  w.fKh = std::atan(row.kh);
+  w.fWlvl = row.wlvl;
+  w.fOmega = row.omega * kD;
+  const std::vector<DPoint> o = FlatOutline(row.H);
+  ScratchOutcome out;
+  out.r = KusabiTrial(soil, 3, o.data(), w, &out.shape);
+  out.results = {w.fPa,      w.fZc,      w.fL(0),    w.fL(1),    w.fCrossX, w.fCrossY,
+                 w.fW(0, 0), w.fW(0, 1), w.fW(1, 0), w.fW(1, 1), w.fWQ(0),  w.fWQ(1)};
+  return out;
+}
+
+void ExpectSamePoint(const DPoint& a, const DPoint& b) {
+  EXPECT_EQ(a.X, b.X);
+  EXPECT_EQ(a.Y, b.Y);
+}
+
+void ExpectSamePoints(const std::vector<DPoint>& a, const std::vector<DPoint>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t k = 0; k < a.size(); ++k) ExpectSamePoint(a[k], b[k]);
+}
+
+// The two shapes hold the same values, to the bit. The bindings name every
+// field: one added to KusabiShape (or to its blocks' forces) stops this
+// compiling until it is compared here too.
+void ExpectSameShape(const KusabiShape& a, const KusabiShape& b) {
+  const auto& [kA, A, outline, P1, P2, phi1, c1, phi2, c2, alongCut, blocks] = a;
+  const auto& [kA_, A_, outline_, P1_, P2_, phi1_, c1_, phi2_, c2_, alongCut_, blocks_] = b;
+  EXPECT_EQ(kA, kA_);
+  for (int k = 0; k < 3; ++k) ExpectSamePoint(A[k], A_[k]);
+  ExpectSamePoints(outline, outline_);
+  ExpectSamePoints(P1, P1_);
+  ExpectSamePoints(P2, P2_);
+  EXPECT_EQ(phi1, phi1_);
+  EXPECT_EQ(c1, c1_);
+  EXPECT_EQ(phi2, phi2_);
+  EXPECT_EQ(c2, c2_);
+  EXPECT_EQ(alongCut, alongCut_);
+  ASSERT_EQ(blocks.has_value(), blocks_.has_value());
+  if (!blocks) return;
+  const auto& [E, N1, N2, rounding, stands] = *blocks;
+  const auto& [E_, N1_, N2_, rounding_, stands_] = *blocks_;
+  EXPECT_EQ(E, E_);
+  EXPECT_EQ(N1, N1_);
+  EXPECT_EQ(N2, N2_);
+  EXPECT_EQ(rounding, rounding_);
+  EXPECT_EQ(stands, stands_);
+}
+
+// A trial works in an outline and shape its thread keeps from one trial to
+// the next, and keeps nothing of the trial before: after any other trial it
+// gives the answer, results and shape it gives on a thread of its own, where
+// nothing ran before it. The rows leave what a trial may leave: the blocks'
+// forces of a wedge on a cut face, the plane along a cut face through the
+// heel, a third corner, a tension crack, water.
+TEST(KusabiTrial, ATrialKeepsNothingOfTheTrialBeforeItOnItsThread) {
+  const KusabiSoil soil{18, 9, 10 * kD};
+  const ScratchRow rows[] = {
+      {"one block", 4, 30, 0, 0, 0, 0, false, 0, 0, 60},
+      {"a tension crack", 4, 30, 10, 0, 0, 0, false, 0, 0, 60},
+      {"two blocks on a cut face apart", 6, 30, 0, 0.5, 70, 20, false, 0, 0, 45},
+      {"along the cut face through the heel", 4, 30, 0, 0, 60, 20, false, 0, 0, 60},
+      {"the two blocks' limit at the heel", 6, 30, 0, 0, 70, 20, true, 0, 0, 45},
+      {"seismic, in water", 4, 30, 0, 0, 0, 0, false, 0.2, 1.5, 50},
+  };
+  bool blocks = false, along = false, third = false;
+  for (const ScratchRow& row : rows) {
+    ScratchOutcome alone;
+    std::thread([&] { alone = RunScratchRow(soil, row); }).join();
+    blocks = blocks || alone.shape.blocks.has_value();
+    along = along || alone.shape.alongCut;
+    third = third || alone.shape.kA == 3;
+    for (const ScratchRow& before : rows) {
+      SCOPED_TRACE(std::string(before.name) + ", then " + row.name);
+      ScratchOutcome after;
+      std::thread([&] {
+        RunScratchRow(soil, before);
+        after = RunScratchRow(soil, row);
+      }).join();
+      EXPECT_EQ(after.r, alone.r);
+      EXPECT_EQ(after.results, alone.results);
+      ExpectSameShape(after.shape, alone.shape);
+    }
+  }
+  // The rows leave what they are there for.
+  EXPECT_TRUE(blocks);
+  EXPECT_TRUE(along);
+  EXPECT_TRUE(third);
+}
+
 struct SearchCase {
   const char* what;
   double phi, delta, kh, wlvl;
@@ -487,7 +603,9 @@ TEST(SearchOmega, PassesAndBounds) {
 // the vertical, the steepest plane clear of the back; its 0.2° pass finds
 // 89.4°, (18·½·4·4·tan 0.6° + 300)·tan 59.4° = 509.822, and between its
 // rows the plane through the strip's end: (18·½·4·0.03 + 300)·tan 59.5703°
-// = 301.08 × 1.702436 = 512.569, which joins the trials.
+// = 301.08 × 1.702436 = 512.569, which joins the trials. The slip angles
+// the search may try, which a bound of its wedges covers, reach that far:
+// 30° (φ) to 90°, not the first pass's 89°.
 TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   const KusabiSoil soil{18, 9, 0};
   auto o = FlatOutline();
@@ -498,6 +616,9 @@ TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   w.SetfQxs(0, 0);
   w.SetfQxe(0, 0.03);
   KusabiSearch search;
+  const KusabiAngleRange tried = KusabiSearchedAngles(search, w.fAlpha, w.fFai, w.fKh);
+  EXPECT_NEAR(tried.lo, 30, 1e-9);
+  EXPECT_EQ(tried.hi, 90);
   ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, search), 0);
   EXPECT_NEAR(search.upper, 90, 1e-9);
   EXPECT_NEAR(w.fOmega / kD, std::atan(4 / 0.03) / kD, 1e-5);
@@ -506,6 +627,8 @@ TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   // The 11 rows of the 0.2° pass and the plane between them.
   ASSERT_EQ(search.count, 12);
   EXPECT_NEAR(search.trials.back()->fPa, w.fPa, 1e-12);
+  EXPECT_GE(search.lower, tried.lo);
+  EXPECT_LE(search.upper, tried.hi);
 }
 
 // Between the rows of its last pass the search finds the largest force of
