@@ -58,8 +58,8 @@ std::vector<std::string> FixedSlipAngleNotes(const CDocument& doc, int part, int
   for (const FixedSlipAngle& f : FixedSlipAngles(doc)) {
     if (f.caseIndex != caseIndex || f.part > part) continue;
     const std::shared_ptr<CKusabiRes> w = doc.AntRes(f.part, f.caseIndex)->Kusabi(f.wedge);
-    std::string note = FixedSlipAngleName(doc, f) + "：指定 " + SlipAngleText(f.angle) +
-                       " で計算した結果です";
+    std::string note =
+        FixedSlipAngleName(doc, f) + "：指定 " + SlipAngleText(f.angle) + " で計算した結果です";
     if (w && w->searched) note += SearchedText(*w->searched);
     notes.push_back(note);
   }

@@ -37,9 +37,9 @@ std::string FixedSlipAngleName(const CDocument& doc, const FixedSlipAngle& f);
 // thrust it carries): that they are the fixed angle's, beside the angle the
 // search had found and its force P_A (CKusabiRes::searched), in the words
 // 印刷 names the angles in:
-// "「常時」の境界面でのすべり角 ω：指定 32.50° で計算した結果です（探索した ω=29.59°、P_A=72.54 kN/m）";
-// "（探索では土くさびなし）" where the search formed none. Empty where none
-// of the case's angles is fixed.
+// "「常時」の境界面でのすべり角 ω：指定 32.50° で計算した結果です（探索した ω=29.59°、P_A=72.54
+// kN/m）"; "（探索では土くさびなし）" where the search formed none. Empty where none of the case's
+// angles is fixed.
 std::vector<std::string> FixedSlipAngleNotes(const CDocument& doc, int part, int caseIndex);
 
 }  // namespace norva
