@@ -846,7 +846,7 @@ TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
       {"after a level where it failed", {{4.0, false}, {3.6, true}}, 3.2, false},
       {"on down the pass", {{4.0, false}, {3.6, true}}, 0.4, false},
       {"back near a level it showed", {{4.0, false}, {3.6, true}}, 3.9, true},
-      {"halfway between, the later", {{4.0, false}, {3.6, true}}, 3.8, false},
+      {"halfway between, the later", {{4.0, false}, {3.5, true}}, 3.75, false},
       {"failed where the plane governs", {{4.0, true, 0}}, 3.6, false},
       {"after a search that found the plane clear", {{4.0, true, 0}, {3.6, true, 1}}, 3.2, true},
       {"after a search that found it governing", {{4.0, true, 0}, {3.6, true, 0}}, 3.2, false},
@@ -889,13 +889,14 @@ TEST(QuietPlaneMemo, TakesTheStretchesOfTheNearestLevel) {
   EXPECT_TRUE(memo.Shown(0, 3, 2.0).empty());
   memo.KeepShown(0, 3, 4.0, stretches(2), slips(0.25));
   memo.KeepShown(0, 3, 0.4, stretches(64), slips(0.5));
-  memo.KeepShown(0, 3, 3.6, stretches(4), slips(0.125));
-  memo.KeepShown(0, 3, 3.6, stretches(8), slips(0.0625));
+  memo.KeepShown(0, 3, 3.5, stretches(4), slips(0.125));
+  memo.KeepShown(0, 3, 3.5, stretches(8), slips(0.0625));
   const struct {
     double level;
     size_t count;
     double psi;
-  } rows[] = {{3.9, 2, 0.25}, {3.7, 8, 0.0625}, {3.85, 2, 0.25}, {0.5, 64, 0.5}, {1.9, 64, 0.5}};
+  } rows[] = {{3.9, 2, 0.25},    {3.7, 8, 0.0625}, {3.85, 2, 0.25},
+              {3.75, 8, 0.0625}, {0.5, 64, 0.5},   {1.9, 64, 0.5}};
   for (const auto& x : rows) {
     SCOPED_TRACE(x.level);
     EXPECT_EQ(memo.Shown(0, 3, x.level).size(), x.count);
