@@ -826,14 +826,15 @@ TEST(PlaneBound, CoulombThrustRangeHoldsOnEveryPlaneOfTheStretch) {
 // search found the plane clear of the face there: not at the level after one
 // where it failed, nor on down the pass from there until a search finds the
 // plane clear, and again where a pass comes back near a level it showed;
-// never again once it failed where the search then found the plane clear.
+// never again once it failed where the search then found the plane well
+// clear, or at a second level where it found it clear.
 TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
   struct Asked {
     double level;
     bool failed;
-    // Where the bound failed or was not asked, the search: whether it
-    // found the plane clear (-1: not worked, the bound showed it).
-    int clear = -1;
+    // Where the bound failed or was not asked, the least safety the search
+    // found, the face's being 1 (0: not worked, the bound showed it).
+    double plane = 0;
   };
   struct Row {
     const char* name;
@@ -847,11 +848,25 @@ TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
       {"on down the pass", {{4.0, false}, {3.6, true}}, 0.4, false},
       {"back near a level it showed", {{4.0, false}, {3.6, true}}, 3.9, true},
       {"halfway between, the later", {{4.0, false}, {3.5, true}}, 3.75, false},
-      {"failed where the plane governs", {{4.0, true, 0}}, 3.6, false},
-      {"after a search that found the plane clear", {{4.0, true, 0}, {3.6, true, 1}}, 3.2, true},
-      {"after a search that found it governing", {{4.0, true, 0}, {3.6, true, 0}}, 3.2, false},
-      {"failed where the plane stood clear", {{4.0, false}, {3.6, true, 1}}, 3.9, false},
-      {"and on down the pass", {{4.0, false}, {3.6, true, 1}, {3.2, true, 1}}, 3.1, false},
+      {"failed where the plane governs", {{4.0, true, 0.98}}, 3.6, false},
+      {"after a search that found the plane clear",
+       {{4.0, true, 0.98}, {3.6, true, 1.02}},
+       3.2,
+       true},
+      {"after a search that found it governing",
+       {{4.0, true, 0.98}, {3.6, true, 0.98}},
+       3.2,
+       false},
+      {"failed where the plane stood well clear", {{4.0, false}, {3.6, true, 1.2}}, 3.9, false},
+      {"and on down the pass", {{4.0, false}, {3.6, true, 1.2}, {3.2, true, 1.2}}, 3.1, false},
+      {"failed where it stood barely clear, then found clear",
+       {{4.0, false}, {3.6, true, 1.02}, {3.2, true, 1.06}},
+       3.1,
+       true},
+      {"failed at a second level where it stood clear",
+       {{4.0, false}, {3.6, true, 1.02}, {3.2, true, 1.06}, {3.1, true, 1.02}, {2.9, true, 1.06}},
+       2.8,
+       false},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -861,7 +876,7 @@ TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
       // where it was not asked or failed.
       const bool asked = memo.AskBound(0, 3, a.level);
       if (asked) memo.Note(0, 3, a.level, a.failed);
-      if ((!asked || a.failed) && a.clear >= 0) memo.NoteSearch(0, 3, a.level, a.clear == 1);
+      if ((!asked || a.failed) && a.plane > 0) memo.NoteSearch(0, 3, a.level, a.plane, 1.0);
     }
     EXPECT_EQ(memo.AskBound(0, 3, x.level), x.ask);
     // Each case, and each wall part, keeps its own.
