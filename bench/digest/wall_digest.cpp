@@ -26,7 +26,8 @@
 // without the plane and the plane's searches its stored digits need (the
 // search each case prints, and the whole search at each quiet level where
 // the plane governs; bench/plane_switch.h), all in seconds of processor
-// time, and the wall's earth-pressure method, key and cohesion (KindOf).
+// time and taken in turn, R rounds of the four, and the wall's
+// earth-pressure method, key and cohesion (KindOf).
 // --only NAME,NAME... runs those walls alone (a random wall by its name,
 // r00042). --searching N draws random walls as --random does (the same names
 // for the same walls) and keeps those that search the water level, until N
@@ -546,46 +547,49 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The least of `repeats` calculations of the wall, in seconds of processor
-// time; with the plane's floor timed (bench::SetPlaneFloorTiming), the least
-// time of the plane's searches the digits need instead.
-double LeastTime(const Wall& w, int repeats, bool needed = false) {
-  double least = HUGE_VAL;
-  for (int i = 0; i < repeats; ++i) {
-    std::string readLog;
-    const std::unique_ptr<CDocument> doc = Open(w, readLog);
-    if (!InputComplete(*doc)) return 0;
-    RecordingSink sink;
-    bench::SetPlaneFloorTiming(needed);
-    const double t0 = CpuSeconds();
-    try {
-      RunCalculation(*doc);
-    } catch (const std::exception&) {
-    }
-    const double t = needed ? bench::NeededPlaneSeconds() : CpuSeconds() - t0;
-    bench::SetPlaneFloorTiming(false);
-    least = std::min(least, t);
+// One calculation of the wall (the water level search and the run), in
+// seconds of processor time; with the plane's floor timed
+// (bench::SetPlaneFloorTiming), the time of the plane's searches the digits
+// need instead. 0 where the input checks refuse the wall.
+double TimeOnce(const Wall& w, bool needed = false) {
+  std::string readLog;
+  const std::unique_ptr<CDocument> doc = Open(w, readLog);
+  if (!InputComplete(*doc)) return 0;
+  RecordingSink sink;
+  bench::SetPlaneFloorTiming(needed);
+  const double t0 = CpuSeconds();
+  try {
+    RunCalculation(*doc);
+  } catch (const std::exception&) {
   }
-  return least;
+  const double t = needed ? bench::NeededPlaneSeconds() : CpuSeconds() - t0;
+  bench::SetPlaneFloorTiming(false);
+  return t;
 }
 
-// The times --time prints of a wall (seconds): as shipped, without the
-// second slip plane, with the plane's whole search at every quiet level, and
-// the floor: the run without the plane and the plane's searches its stored
-// digits need (LeastTime's needed).
+// The times --time prints of a wall (seconds), each the least of `repeats`:
+// as shipped, without the second slip plane, with the plane's whole search
+// at every quiet level, and the floor: the run without the plane and the
+// plane's searches its stored digits need (TimeOnce's needed). The four are
+// taken in turn, once each in every round, so that other work on the
+// machine slows them alike.
 struct WallTimes {
-  double shipped = 0, without = 0, whole = 0, floor = 0;
+  double shipped = HUGE_VAL, without = HUGE_VAL, whole = HUGE_VAL, floor = HUGE_VAL;
 };
 WallTimes TimeWall(const Wall& w, int repeats) {
   WallTimes t;
-  t.shipped = LeastTime(w, repeats);
-  bench::SetPlaneShortcuts(false);
-  t.whole = LeastTime(w, repeats);
-  bench::SetPlaneShortcuts(true);
-  bench::SetSecondPlane(false);
-  t.without = LeastTime(w, repeats);
-  bench::SetSecondPlane(true);
-  t.floor = t.without + LeastTime(w, repeats, true);
+  double needed = HUGE_VAL;
+  for (int i = 0; i < repeats; ++i) {
+    t.shipped = std::min(t.shipped, TimeOnce(w));
+    bench::SetPlaneShortcuts(false);
+    t.whole = std::min(t.whole, TimeOnce(w));
+    bench::SetPlaneShortcuts(true);
+    bench::SetSecondPlane(false);
+    t.without = std::min(t.without, TimeOnce(w));
+    bench::SetSecondPlane(true);
+    needed = std::min(needed, TimeOnce(w, true));
+  }
+  t.floor = t.without + needed;
   return t;
 }
 
