@@ -11,6 +11,7 @@
 //   norva_wall_digest --time R [--random N [--seed S]] [--only NAMES] FILE.nrv...
 //   norva_wall_digest [--compare-shortcuts | --time R] --searching N [--seed S] FILE.nrv...
 //   norva_wall_digest ... --searching N [--keyed] [--two-frictions] ...
+//   norva_wall_digest ... (--random N | --searching N) --cohesive ...
 //
 // Random walls start from the samples in examples/ and draw their sizes,
 // water, checks, guideline, back ground, earth-pressure method and seismic
@@ -25,7 +26,8 @@
 // without the plane and the plane's searches its stored digits need (the
 // search each case prints, and the whole search at each quiet level where
 // the plane governs; bench/plane_switch.h), all in seconds of processor
-// time, and the wall's earth-pressure method and key (KindOf).
+// time and taken in turn, R rounds of the four, and the wall's
+// earth-pressure method, key and cohesion (KindOf).
 // --only NAME,NAME... runs those walls alone (a random wall by its name,
 // r00042). --searching N draws random walls as --random does (the same names
 // for the same walls) and keeps those that search the water level, until N
@@ -33,7 +35,10 @@
 // counted apart, and the draw is said at the end (on stderr beside the
 // digest's lines); with --keyed it keeps keyed walls alone. --two-frictions
 // draws a keyed random wall's φ of the ground before its key and φB of its
-// base apart (the stream draws the same walls, under the same names).
+// base apart (the stream draws the same walls, under the same names);
+// --cohesive draws in the same way each random wall's backfill cohesion c,
+// normal and seismic, and c′ between it and a cut face, each from 0 to
+// 20 kN/m², and --time marks a wall whose wedges read one "cohesive".
 // Run by hand; not a test.
 #include <time.h>
 
@@ -394,23 +399,53 @@ std::unique_ptr<CDocument> Open(const Wall& w, std::string& readLog) {
 }
 
 // How the random walls are drawn beyond the stream's own draw: keyed walls
-// alone (of those that search), and a keyed wall's φ of the ground before
-// the key and φB of its base behind it drawn apart.
+// alone (of those that search), a keyed wall's φ of the ground before the
+// key and φB of its base behind it drawn apart, and the backfill's
+// cohesions drawn.
 struct DrawKind {
   bool keyedOnly = false;
   bool twoFrictions = false;
+  bool cohesive = false;
 };
 
-// The ground's φ and the base's φB of keyed wall k drawn apart, from a
-// generator of the wall's own, so that the stream draws the same walls.
+// Values drawn for wall k from a generator of the wall's own (one for each
+// `what`), so that the stream draws the same walls: each between lo and hi,
+// to a tenth.
+class OwnDraw {
+ public:
+  OwnDraw(int k, unsigned what) : own_(static_cast<unsigned>(k) * 2654435761u + what) {}
+  double operator()(double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(own_) * 10) / 10;
+  }
+
+ private:
+  std::mt19937 own_;
+};
+
+// The ground's φ and the base's φB of keyed wall k drawn apart (degrees).
 void DrawFrictions(int k, CDocument& doc) {
   if (!HasKey(doc)) return;
-  std::mt19937 own(static_cast<unsigned>(k) * 2654435761u + 1);
-  auto degrees = [&own](double lo, double hi) {
-    return std::round(std::uniform_real_distribution<double>(lo, hi)(own) * 10) / 10;
-  };
+  OwnDraw degrees(k, 1);
   doc.SijiFai = degrees(20, 45);
   doc.Faib = degrees(15, 40);
+}
+
+// The backfill's cohesion c, normal and seismic, and c′ between it and a
+// cut face, of wall k (kN/m², as a backfill of clayey soil may hold; the
+// samples' are 0): the trial wedge reads them.
+void DrawCohesion(int k, CDocument& doc) {
+  OwnDraw kn(k, 2);
+  doc.SetC(0, kn(0, 20));
+  doc.SetC(1, kn(0, 20));
+  doc.Cd = kn(0, 20);
+}
+
+// Whether the wedges of the wall part on the ground read a cohesion above 0
+// (c′ where its back ground is a cut).
+bool ReadsCohesion(const CDocument& doc, EpMechanism m) {
+  if (m == EpMechanism::kCoulomb) return false;
+  return doc.C(0) > 0 || (doc.bQuake != 0 && doc.C(1) > 0) ||
+         (doc.Back() == BackGround::kCut && doc.Cd > 0);
 }
 
 // Random wall k of a stream of them.
@@ -426,6 +461,7 @@ Wall RandomWall(int k, std::mt19937& rng, const std::string& source, const DrawK
   pipeline::RandomizeDesign(*doc, rng, source);
   pipeline::PlainTexts(*doc);
   if (kind.twoFrictions) DrawFrictions(k, *doc);
+  if (kind.cohesive) DrawCohesion(k, *doc);
   // The wall as a file holds it, read back as the program opens it.
   try {
     std::string bytes = DocumentFileBytes(*doc);
@@ -511,54 +547,58 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The least of `repeats` calculations of the wall, in seconds of processor
-// time; with the plane's floor timed (bench::SetPlaneFloorTiming), the least
-// time of the plane's searches the digits need instead.
-double LeastTime(const Wall& w, int repeats, bool needed = false) {
-  double least = HUGE_VAL;
-  for (int i = 0; i < repeats; ++i) {
-    std::string readLog;
-    const std::unique_ptr<CDocument> doc = Open(w, readLog);
-    if (!InputComplete(*doc)) return 0;
-    RecordingSink sink;
-    bench::SetPlaneFloorTiming(needed);
-    const double t0 = CpuSeconds();
-    try {
-      RunCalculation(*doc);
-    } catch (const std::exception&) {
-    }
-    const double t = needed ? bench::NeededPlaneSeconds() : CpuSeconds() - t0;
-    bench::SetPlaneFloorTiming(false);
-    least = std::min(least, t);
+// One calculation of the wall (the water level search and the run), in
+// seconds of processor time; with the plane's floor timed
+// (bench::SetPlaneFloorTiming), the time of the plane's searches the digits
+// need instead. 0 where the input checks refuse the wall.
+double TimeOnce(const Wall& w, bool needed = false) {
+  std::string readLog;
+  const std::unique_ptr<CDocument> doc = Open(w, readLog);
+  if (!InputComplete(*doc)) return 0;
+  RecordingSink sink;
+  bench::SetPlaneFloorTiming(needed);
+  const double t0 = CpuSeconds();
+  try {
+    RunCalculation(*doc);
+  } catch (const std::exception&) {
   }
-  return least;
+  const double t = needed ? bench::NeededPlaneSeconds() : CpuSeconds() - t0;
+  bench::SetPlaneFloorTiming(false);
+  return t;
 }
 
-// The times --time prints of a wall (seconds): as shipped, without the
-// second slip plane, with the plane's whole search at every quiet level, and
-// the floor: the run without the plane and the plane's searches its stored
-// digits need (LeastTime's needed).
+// The times --time prints of a wall (seconds), each the least of `repeats`:
+// as shipped, without the second slip plane, with the plane's whole search
+// at every quiet level, and the floor: the run without the plane and the
+// plane's searches its stored digits need (TimeOnce's needed). The four are
+// taken in turn, once each in every round, so that other work on the
+// machine slows them alike.
 struct WallTimes {
-  double shipped = 0, without = 0, whole = 0, floor = 0;
+  double shipped = HUGE_VAL, without = HUGE_VAL, whole = HUGE_VAL, floor = HUGE_VAL;
 };
 WallTimes TimeWall(const Wall& w, int repeats) {
   WallTimes t;
-  t.shipped = LeastTime(w, repeats);
-  bench::SetPlaneShortcuts(false);
-  t.whole = LeastTime(w, repeats);
-  bench::SetPlaneShortcuts(true);
-  bench::SetSecondPlane(false);
-  t.without = LeastTime(w, repeats);
-  bench::SetSecondPlane(true);
-  t.floor = t.without + LeastTime(w, repeats, true);
+  double needed = HUGE_VAL;
+  for (int i = 0; i < repeats; ++i) {
+    t.shipped = std::min(t.shipped, TimeOnce(w));
+    bench::SetPlaneShortcuts(false);
+    t.whole = std::min(t.whole, TimeOnce(w));
+    bench::SetPlaneShortcuts(true);
+    bench::SetSecondPlane(false);
+    t.without = std::min(t.without, TimeOnce(w));
+    bench::SetSecondPlane(true);
+    needed = std::min(needed, TimeOnce(w, true));
+  }
+  t.floor = t.without + needed;
   return t;
 }
 
 // What the timings are read by: the earth pressure of the wall part that
 // stands on the ground (a mixed wall's lower wall takes wedges), whether its
 // base is keyed, and on two friction angles (φ of the ground before the key
-// and φB of the base behind it), and whether no case takes water, so that
-// the water-level search works no level of its own.
+// and φB of the base behind it), whether no case takes water, so that
+// the water-level search works no level of its own, and whether its wedges
+// read a cohesion (ReadsCohesion).
 std::string KindOf(const Wall& w) {
   std::string readLog;
   const std::unique_ptr<CDocument> doc = Open(w, readLog);
@@ -571,6 +611,7 @@ std::string KindOf(const Wall& w) {
     if (k && CaseTakesWater(*doc, *k)) dry = false;
   }
   if (dry) kind += " dry";
+  if (ReadsCohesion(*doc, m)) kind += " cohesive";
   return kind;
 }
 
@@ -601,6 +642,8 @@ int main(int argc, char** argv) {
       kind.keyedOnly = true;
     } else if (a == "--two-frictions") {
       kind.twoFrictions = true;
+    } else if (a == "--cohesive") {
+      kind.cohesive = true;
     } else if (a == "--compare-shortcuts") {
       compare = true;
     } else if (a == "--time" && i + 1 < argc) {

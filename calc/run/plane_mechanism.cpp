@@ -786,8 +786,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   // record holds the plane kept; the case sets what governs.
   sp.belowFace = face.fs && best.fs < *face.fs;
   if (c.memo && in.scope != CaseScope::kFull && !c.wholeSearch && face.fs)
-    c.memo->NoteSearch(in.part, in.cas, in.wl,
-                       best.ok && best.fs >= *face.fs * QuietPlaneMemo::kClear);
+    c.memo->NoteSearch(in.part, in.cas, in.wl, best.fs, *face.fs);
 }
 
 namespace {
@@ -854,12 +853,15 @@ void QuietPlaneMemo::Note(int16_t part, int32_t cas, double level, bool failed) 
   k.failedAt = failed ? std::optional<double>(level) : std::nullopt;
 }
 
-void QuietPlaneMemo::NoteSearch(int16_t part, int32_t cas, double level, bool clear) {
+void QuietPlaneMemo::NoteSearch(int16_t part, int32_t cas, double level, double plane,
+                                double face) {
   Case& k = cases_[{part, cas}];
+  const bool clear = plane >= face * kClear;
   if (k.failedAt == level) {
     // The search after the bound failed here: the level says what the bound
     // did.
-    if (clear) k.blunt = true;
+    if (clear && (plane >= face * kWellClear || k.hardLevel)) k.blunt = true;
+    k.hardLevel = k.hardLevel || clear;
   } else {
     k.asked.emplace_back(level, clear);
   }

@@ -30,19 +30,24 @@ class PlaneThrusts;
 // the face; and at the first. Not where the bound failed there or the search
 // found the plane governing or near it, so that the bound is not asked again
 // at the level after one where it failed, nor on down a pass from there,
-// until a search finds the plane clear again; and never again for a case
-// whose bound failed at a level where the plane stood clear (it fails there
-// for want of sharpness, and would again). The search is then worked
-// without it. Lives for one search of one document.
+// until a search finds the plane clear again. Never again for a case whose
+// bound failed at a level where the plane stood well clear (it fails there
+// for want of sharpness, and would again), nor once it failed at a second
+// level where the plane stood clear: a plane a few percent above the face
+// may need more than the bound's work allows at one level and not at the
+// next, but a bound that keeps failing costs more than it spares. The
+// search is then worked without it. Lives for one search of one document.
 class QuietPlaneMemo {
  public:
   bool AskBound(int16_t part, int32_t cas, double level) const;
   // The bound asked at the water level given, and whether it failed.
   void Note(int16_t part, int32_t cas, double level, bool failed);
-  // The plane's whole search worked at the level given, and whether its
-  // least safety came out clear of the face's (kClear above it).
-  void NoteSearch(int16_t part, int32_t cas, double level, bool clear);
+  // The plane's whole search worked at the level given: the least safety it
+  // found, and the face's. The plane is clear of the face kClear above it,
+  // and well clear kWellClear above it.
+  void NoteSearch(int16_t part, int32_t cas, double level, double plane, double face);
   static constexpr double kClear = 1.01;
+  static constexpr double kWellClear = 1.05;
 
   // The stretches of the plane's angles (radians, each with the halvings
   // that made it) over which the bound showed the case's planes at the
@@ -67,7 +72,8 @@ class QuietPlaneMemo {
     // The level, and whether the bound showed the plane there, or where it
     // was not asked, whether the search found it clear.
     std::vector<std::pair<double, bool>> asked;
-    bool blunt = false;              // the bound failed where the plane stood clear
+    bool blunt = false;              // the bound failed where it should not have (above)
+    bool hardLevel = false;          // the bound failed once where the plane stood clear
     std::optional<double> failedAt;  // the level where the bound last failed, until its search
     struct Kept {
       double level = 0;

@@ -826,14 +826,15 @@ TEST(PlaneBound, CoulombThrustRangeHoldsOnEveryPlaneOfTheStretch) {
 // search found the plane clear of the face there: not at the level after one
 // where it failed, nor on down the pass from there until a search finds the
 // plane clear, and again where a pass comes back near a level it showed;
-// never again once it failed where the search then found the plane clear.
+// never again once it failed where the search then found the plane well
+// clear, or at a second level where it found it clear.
 TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
   struct Asked {
     double level;
     bool failed;
-    // Where the bound failed or was not asked, the search: whether it
-    // found the plane clear (-1: not worked, the bound showed it).
-    int clear = -1;
+    // Where the bound failed or was not asked, the least safety the search
+    // found, the face's being 1 (0: not worked, the bound showed it).
+    double plane = 0;
   };
   struct Row {
     const char* name;
@@ -846,12 +847,26 @@ TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
       {"after a level where it failed", {{4.0, false}, {3.6, true}}, 3.2, false},
       {"on down the pass", {{4.0, false}, {3.6, true}}, 0.4, false},
       {"back near a level it showed", {{4.0, false}, {3.6, true}}, 3.9, true},
-      {"halfway between, the later", {{4.0, false}, {3.6, true}}, 3.8, false},
-      {"failed where the plane governs", {{4.0, true, 0}}, 3.6, false},
-      {"after a search that found the plane clear", {{4.0, true, 0}, {3.6, true, 1}}, 3.2, true},
-      {"after a search that found it governing", {{4.0, true, 0}, {3.6, true, 0}}, 3.2, false},
-      {"failed where the plane stood clear", {{4.0, false}, {3.6, true, 1}}, 3.9, false},
-      {"and on down the pass", {{4.0, false}, {3.6, true, 1}, {3.2, true, 1}}, 3.1, false},
+      {"halfway between, the later", {{4.0, false}, {3.5, true}}, 3.75, false},
+      {"failed where the plane governs", {{4.0, true, 0.98}}, 3.6, false},
+      {"after a search that found the plane clear",
+       {{4.0, true, 0.98}, {3.6, true, 1.02}},
+       3.2,
+       true},
+      {"after a search that found it governing",
+       {{4.0, true, 0.98}, {3.6, true, 0.98}},
+       3.2,
+       false},
+      {"failed where the plane stood well clear", {{4.0, false}, {3.6, true, 1.2}}, 3.9, false},
+      {"and on down the pass", {{4.0, false}, {3.6, true, 1.2}, {3.2, true, 1.2}}, 3.1, false},
+      {"failed where it stood barely clear, then found clear",
+       {{4.0, false}, {3.6, true, 1.02}, {3.2, true, 1.06}},
+       3.1,
+       true},
+      {"failed at a second level where it stood clear",
+       {{4.0, false}, {3.6, true, 1.02}, {3.2, true, 1.06}, {3.1, true, 1.02}, {2.9, true, 1.06}},
+       2.8,
+       false},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -861,7 +876,7 @@ TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
       // where it was not asked or failed.
       const bool asked = memo.AskBound(0, 3, a.level);
       if (asked) memo.Note(0, 3, a.level, a.failed);
-      if ((!asked || a.failed) && a.clear >= 0) memo.NoteSearch(0, 3, a.level, a.clear == 1);
+      if ((!asked || a.failed) && a.plane > 0) memo.NoteSearch(0, 3, a.level, a.plane, 1.0);
     }
     EXPECT_EQ(memo.AskBound(0, 3, x.level), x.ask);
     // Each case, and each wall part, keeps its own.
@@ -889,13 +904,14 @@ TEST(QuietPlaneMemo, TakesTheStretchesOfTheNearestLevel) {
   EXPECT_TRUE(memo.Shown(0, 3, 2.0).empty());
   memo.KeepShown(0, 3, 4.0, stretches(2), slips(0.25));
   memo.KeepShown(0, 3, 0.4, stretches(64), slips(0.5));
-  memo.KeepShown(0, 3, 3.6, stretches(4), slips(0.125));
-  memo.KeepShown(0, 3, 3.6, stretches(8), slips(0.0625));
+  memo.KeepShown(0, 3, 3.5, stretches(4), slips(0.125));
+  memo.KeepShown(0, 3, 3.5, stretches(8), slips(0.0625));
   const struct {
     double level;
     size_t count;
     double psi;
-  } rows[] = {{3.9, 2, 0.25}, {3.7, 8, 0.0625}, {3.85, 2, 0.25}, {0.5, 64, 0.5}, {1.9, 64, 0.5}};
+  } rows[] = {{3.9, 2, 0.25},    {3.7, 8, 0.0625}, {3.85, 2, 0.25},
+              {3.75, 8, 0.0625}, {0.5, 64, 0.5},   {1.9, 64, 0.5}};
   for (const auto& x : rows) {
     SCOPED_TRACE(x.level);
     EXPECT_EQ(memo.Shown(0, 3, x.level).size(), x.count);
