@@ -431,6 +431,40 @@ std::string SlopeAbove(double i, double bound, const std::string& name) {
 
 std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"); }
 
+// The decimals added to the angles (two) and to A and K_A (four) of the
+// coefficient's lines: none, or as many as give A and K_A from the printed
+// numbers (a slope i just under φ − θ, whose sin(φ − i − θ) the angles'
+// rounding moves by more than 1 %). Angles in degrees, α signed; θ 0 in the
+// normal state.
+int CoefficientAddedDecimals(double phi, double d, double i, double a, double th, double A,
+                             double Ka, bool seismic, bool zeroA) {
+  auto deg = [](double v, int e) { return PrintedValue(v, 2 + e) * kCalcDegToRad; };
+  auto four = [](int e) { return 4 + e; };
+  std::vector<PrintedLine> lines = {
+      {[=](int e) {
+         const double c = std::cos(deg(phi, e) - deg(a, e) - deg(th, e));
+         const double ca = std::cos(deg(a, e));
+         const double one = 1 + (zeroA ? 0 : PrintedValue(A, 4 + e));
+         return c * c /
+                (std::cos(deg(th, e)) * ca * ca * std::cos(deg(a, e) + deg(d, e) + deg(th, e)) *
+                 one * one);
+       },
+       Ka, 4, four}};
+  if (!zeroA) {
+    lines.push_back({[=](int e) {
+                       const double top =
+                           std::sin(deg(phi, e) + deg(d, e)) *
+                           std::sin(deg(phi, e) - deg(i, e) - (seismic ? deg(th, e) : 0));
+                       const double bottom =
+                           std::cos(deg(a, e) + deg(d, e) + (seismic ? deg(th, e) : 0)) *
+                           std::cos(deg(a, e) - deg(i, e));
+                       return top / bottom < 0 ? std::nan("") : std::sqrt(top / bottom);
+                     },
+                     A, 4, four});
+  }
+  return DecimalsGiving(lines, 0).value_or(0);
+}
+
 // The coefficient with the terms of the record t (TermsOf).
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
@@ -439,6 +473,10 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   const double a = e.alphaRad * kCalcRadToDeg, absA = std::fabs(e.alphaRad) * kCalcRadToDeg,
                th = e.thetaRad * kCalcRadToDeg;
   const char* sign = PrnSign(e.alphaRad, true);
+  const bool seismic = e.state != 0;
+  const int added =
+      CoefficientAddedDecimals(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
+  auto numbers = [added](const std::string& line) { return WithAddedDecimals(line, added); };
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -463,11 +501,10 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
     f.Line(
         "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>");
     f.Empty();
-    f.Line(
-        "　　  <math>=<box>cos^2^(##.## @ "
-        "##.##-##.##)<over>cos##.##×cos^2^##.##×cos(##.##+##.##+##.##)×(1+##.####)^2^</"
-        "box>=#.####</math>",
-        {phi, sign, absA, th, th, a, a, d, th, p.A, Ka});
+    f.Line(numbers("　　  <math>=<box>cos^2^(##.## @ "
+                   "##.##-##.##)<over>cos##.##×cos^2^##.##×cos(##.##+##.##+##.##)×(1+##.####)^2^</"
+                   "box>=#.####</math>"),
+           {phi, sign, absA, th, th, a, a, d, th, p.A, Ka});
     deltaNote();
     f.Empty();
     if (!p.zeroA) {
@@ -475,11 +512,11 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
           "sqrt></math>");
       f.Empty();
-      f.Line(
-          "　　　　   "
-          "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>cos(##.##+##.##+##.##)"
-          "×cos(##.##-##.##)</box></sqrt>=##.####</math>",
-          {phi, d, phi, iDeg, th, a, d, th, a, iDeg, p.A});
+      f.Line(numbers("　　　　   "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>cos(##.##+##.#"
+                     "#+##.##)"
+                     "×cos(##.##-##.##)</box></sqrt>=##.####</math>"),
+             {phi, d, phi, iDeg, th, a, d, th, a, iDeg, p.A});
     } else {
       f.Line("　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。");
       slopeNote("　　　　");
@@ -488,19 +525,18 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
           "sqrt></math>");
       f.Empty();
-      f.Line(
-          "　　　　   "
-          "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##.##-##.##)</"
-          "box></sqrt>=0.0000</math>",
-          {phi, d, a, d, th, a, iDeg});
+      f.Line(numbers("　　　　   "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##."
+                     "##-##.##)</"
+                     "box></sqrt>=0.0000</math>"),
+             {phi, d, a, d, th, a, iDeg});
     }
   } else {
     f.Line("　　<math>K_A_=<box>cos^2^(φ－α)<over>cos^2^αcos(α＋δ)･(1+A)^2^</box></math>");
     f.Empty();
-    f.Line(
-        "　　  <math>=<box>cos^2^(##.## @ "
-        "##.##)<over>cos^2^##.##×cos(##.##+##.##)×(1+##.####)^2^</box>=#.####</math>",
-        {phi, sign, absA, a, a, d, p.A, Ka});
+    f.Line(numbers("　　  <math>=<box>cos^2^(##.## @ "
+                   "##.##)<over>cos^2^##.##×cos(##.##+##.##)×(1+##.####)^2^</box>=#.####</math>"),
+           {phi, sign, absA, a, a, d, p.A, Ka});
     deltaNote();
     f.Empty();
     if (!p.zeroA) {
@@ -508,11 +544,11 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
           "math>");
       f.Empty();
-      f.Line(
-          "　　　　 "
-          "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##)<over>cos(##.##+##.##)×cos(##.##-##.#"
-          "#)</box></sqrt>=##.####</math>",
-          {phi, d, phi, iDeg, a, d, a, iDeg, p.A});
+      f.Line(numbers("　　　　 "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##)<over>cos(##.##+##.##)"
+                     "×cos(##.##-##.#"
+                     "#)</box></sqrt>=##.####</math>"),
+             {phi, d, phi, iDeg, a, d, a, iDeg, p.A});
     } else {
       f.Line("　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
       slopeNote("　　　");
@@ -521,11 +557,11 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
           "math>");
       f.Empty();
-      f.Line(
-          "　　　　 "
-          "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##.##)</box></"
-          "sqrt>=0.0000</math>",
-          {phi, d, a, d, a, iDeg});
+      f.Line(numbers("　　　　 "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##."
+                     "##)</box></"
+                     "sqrt>=0.0000</math>"),
+             {phi, d, a, d, a, iDeg});
     }
   }
   PrnBlockClose(f);
@@ -540,8 +576,12 @@ void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
-  const char* pav = "　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>";
-  const char* pah = "　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>";
+  const std::string pav =
+      ComponentAngles("　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>",
+                      P.Pa, a, delta, P.Pav, P.Pah);
+  const std::string pah =
+      ComponentAngles("　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>",
+                      P.Pa, a, delta, P.Pav, P.Pah);
   if (horizontal) {
     f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
     f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {P.Pa, unit});
@@ -607,9 +647,17 @@ void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, d
            {M, kForceUnit});
     return;
   }
+  const int e = lines.fromPrinted ? DecimalsGiving({{lines.fromPrinted, M, 2}}, 0).value_or(0) : 0;
   f.Line(lines.formula);
-  f.Line(lines.numbers, values);
+  f.Line(WithAddedDecimals(lines.numbers, e), values);
   f.Line(lines.value, {M, kForceUnit});
+}
+
+double PrintedPressureMoment(double top, double bottom, double h, double low, double P, int e) {
+  auto force = [e](double v) { return PrintedValue(v, 2 + e); };
+  auto length = [e](double v) { return PrintedValue(v, 3 + e); };
+  const double a = force(top), b = force(bottom);
+  return ((2 * a + b) / (a + b) * (length(h) - length(low)) / 3 + length(low)) * force(P);
 }
 
 void PrnCoulombArmAlone(PrnFile& f, const std::string& name, const std::string& resultant,
@@ -644,7 +692,8 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
          "　　  "
          "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###<over>3</"
          "box>+#.###<right>)</box>×##.##</math>",
-         "　　  <math>=##.## (@･m/m)</math>"},
+         "　　  <math>=##.## (@･m/m)</math>",
+         [&](int e) { return PrintedPressureMoment(p.P1, p.P2, H, hw, p.PA1, e); }},
         p.P1, p.P2, {p.P1, p.P2, p.P1, p.P2, H, hw, hw, p.PA1}, p.MP1);
   } else {
     f.Line("　　<math>M_P1_=0 (@･m/m)</math>", {unit});
@@ -663,7 +712,8 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
          "　　  "
          "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</"
          "box><right>)</box>×##.##</math>",
-         "　　  <math>=##.## (@･m/m)</math>"},
+         "　　  <math>=##.## (@･m/m)</math>",
+         [&](int e) { return PrintedPressureMoment(p.P2, p.P3, hw, 0, p.PA2, e); }},
         p.P2, p.P3, {p.P2, p.P3, p.P2, p.P3, hw, p.PA2}, p.MP2);
   } else {
     f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});

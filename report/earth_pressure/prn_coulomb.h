@@ -3,6 +3,7 @@
 // one load case (surcharge and embankment conversion, coefficient, pressures,
 // resultants, components and point of action).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,17 @@ bool PressurePrintsZero(double v);
 // and `bottom` both print 0.00, which the formula divides by, its value
 // alone: "<indent><math><name>=0.00 (kN･m/m)</math>　(<pressures> が表の桁で
 // 0.00 のため)".
+// fromPrinted(e) works M out of the numbers printed with e decimals added:
+// the numbers take as many as give M.
 struct CoulombMomentLines {
   std::string indent, name, pressures;
   std::string formula, numbers, value;
+  std::function<double(int)> fromPrinted = {};
 };
+// M = ((2･top＋bottom)／(top＋bottom)･(h − low)／3 ＋ low)･P as its numbers
+// print (pressures and P with two decimals, lengths with three, each with e
+// more).
+double PrintedPressureMoment(double top, double bottom, double h, double low, double P, int e);
 void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, double bottom,
                       const std::vector<ReportValue>& values, double M);
 // The point of action `name` ("Y_P", m above `foot`, "土圧作用面の下端") of a
