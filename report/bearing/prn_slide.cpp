@@ -413,15 +413,24 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
       return;
     case ReactionWidthForm::kHeelTriangle:
       // Measured from the heel, as the triangle is.
-      f.Line("　　<math>x=3(B/2-|e|)=3×(" + L + "/2-" + L + ")=" + L + " (m)</math>", {B, -e, x});
+      f.Line("　　<math>x=3(B/2-|e|)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L +
+                 " (m)</math>",
+             {B, -e, x});
       return;
     case ReactionWidthForm::kToeTriangle:
-      f.Line("　　<math>x=3(B/2-e)=3×(" + L + "/2-" + L + ")=" + L + " (m)</math>", {B, e, x});
+      f.Line(
+          "　　<math>x=3(B/2-e)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L + " (m)</math>",
+          {B, e, x});
       return;
   }
 }
 
 std::string ReactionLengthMask(double x) { return DigitMask(1, DifferenceDecimals(x)); }
+
+std::string ExactLengthMask(double v, const std::string& L) {
+  const bool exact = IsReportNumber(v) && PrintedValue(v, 3) == v;
+  return exact && MaskDecimals(L) > 3 ? DigitMask(1, 3) : L;
+}
 
 PrintedLine TriangleWidthLine(double B, double e, double x) {
   const double absE = std::fabs(e);
@@ -563,20 +572,22 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
     f.Line("突起前面位置での地盤反力");
     f.Line(std::string("　　<math>q_3_=<box>") + (fromToe ? "q_1_" : "q_2_") + "<over>x</box>･(x-" +
                (fromToe ? "l_1_" : "l_2_") + ")=<box>" + Q + "<over>" + L + "</box>×(" + L + "-" +
-               L + ")=" + Q + " (@/m<sup>2</sup>)</math>",
+               ExactLengthMask(fromToe ? l1 : l2, L) + ")=" + Q + " (@/m<sup>2</sup>)</math>",
            {fromToe ? k.qToe : k.qHeel, x, x, fromToe ? l1 : l2, k.qKey, kN});
   }
   f.Empty();
   f.Line("突起前面より前方、後方の接地長");
   if (fromToe && key) {
+    const std::string l = ExactLengthMask(l1, L);
     f.Line(
-        "　　<math>l_1_'=l_1_=" + L + " (m)、l_2_'=x-l_1_=" + L + "-" + L + "=" + L + " (m)</math>",
+        "　　<math>l_1_'=l_1_=" + l + " (m)、l_2_'=x-l_1_=" + L + "-" + l + "=" + L + " (m)</math>",
         {k.front.length, x, l1, k.back.length});
   } else if (fromToe) {
     f.Line("　　<math>l_1_'=x=" + L + " (m)、l_2_'=0 (m)</math>", {k.front.length});
   } else if (key) {
+    const std::string l = ExactLengthMask(l2, L);
     f.Line(
-        "　　<math>l_1_'=x-l_2_=" + L + "-" + L + "=" + L + " (m)、l_2_'=l_2_=" + L + " (m)</math>",
+        "　　<math>l_1_'=x-l_2_=" + L + "-" + l + "=" + L + " (m)、l_2_'=l_2_=" + l + " (m)</math>",
         {x, l2, k.front.length, k.back.length});
   } else {
     f.Line("　　<math>l_1_'=0 (m)、l_2_'=x=" + L + " (m)</math>", {k.back.length});

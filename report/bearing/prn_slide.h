@@ -66,6 +66,9 @@ enum class ReactionWidthForm { kLineFromToe, kLineFromHeel, kHeelTriangle, kToeT
 // mask L (ReactionLengthMask(x), or the digits that give what follows).
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
                       double thet, const std::string& L);
+// A length printed on a line of lengths with mask L: with three decimals
+// where those print it exactly (an entered length), else with L's.
+std::string ExactLengthMask(double v, const std::string& L);
 // The triangle's width x = 3(B/2 − |e|) as a printed line: B and |e| printed
 // with the decimals of the lengths, as x itself.
 PrintedLine TriangleWidthLine(double B, double e, double x);

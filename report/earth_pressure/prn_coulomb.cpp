@@ -653,6 +653,37 @@ void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, d
   f.Line(lines.value, {M, kForceUnit});
 }
 
+int PressureDiagramAddedDecimals(const PressureDiagram& d) {
+  auto result = [](int e) { return 2 + e; };
+  auto at = [](int e) {
+    return [e](double v, int decimals) { return PrintedValue(v, decimals + e); };
+  };
+  return DecimalsGiving({{[&](int e) { return at(e)(d.Ka, 4) * (at(e)(d.qd, 2) + at(e)(d.qw, 2)); },
+                          d.P1, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return P(d.P1, 2) + P(d.Ka, 4) * P(d.gam, 2) * (P(d.H, 3) - P(d.hw, 3));
+                          },
+                          d.P2, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return P(d.P2, 2) + P(d.Ka, 4) * P(d.gamd, 2) * P(d.hw, 3);
+                          },
+                          d.P3, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return (P(d.P1, 2) + P(d.P2, 2)) / 2 * (P(d.H, 3) - P(d.hw, 3));
+                          },
+                          d.PA1, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return (P(d.P2, 2) + P(d.P3, 2)) / 2 * P(d.hw, 3);
+                          },
+                          d.PA2, 2, result}},
+                        0)
+      .value_or(0);
+}
+
 double PrintedPressureMoment(double top, double bottom, double h, double low, double P, int e) {
   auto force = [e](double v) { return PrintedValue(v, 2 + e); };
   auto length = [e](double v) { return PrintedValue(v, 3 + e); };
@@ -751,25 +782,31 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
     if (after) after();
     PrnBlockClose(f);
   };
+  // The diagram's numbers with the decimals that give each of its lines.
+  const int e = PressureDiagramAddedDecimals(
+      {Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p.P1, p.P2, p.P3, p.PA1, p.PA2});
+  auto with = [e](const std::string& line) { return WithAddedDecimals(line, e); };
   block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, t.Ep.Qd, t.Ep.Qw}, res2,
-        p.P1, [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>"), {Ka, t.Ep.Qd, t.Ep.Qw},
+        with(res2), p.P1, [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
   block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>",
-        {p.P1, Ka, doc.Gamb, H, hw}, res2, p.P2);
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>"),
+        {p.P1, Ka, doc.Gamb, H, hw}, with(res2), p.P2);
   block("土圧作用面の下端での土圧", "　　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×##.###</math>", {p.P2, Ka, doc.Gambd, hw},
-        res2, p.P3);
-  block("土圧作用面の上端から水位面までの土圧合力",
-        "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)</math>",
-        {p.P1, p.P2, H, hw}, res1, p.PA1);
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×##.###</math>"),
+        {p.P2, Ka, doc.Gambd, hw}, with(res2), p.P3);
+  block(
+      "土圧作用面の上端から水位面までの土圧合力",
+      "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>",
+      with(
+          "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)</math>"),
+      {p.P1, p.P2, H, hw}, with(res1), p.PA1);
   block("水位面から土圧作用面の下端までの土圧合力",
         "　　<math>P_A2_=<box>1<over>2</box>(P_2_+P_3_)h_w_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>",
-        {p.P2, p.P3, hw}, res1, p.PA2);
+        with("　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>"),
+        {p.P2, p.P3, hw}, with(res1), p.PA2);
   block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>", {p.PA1, p.PA2}, res1, P.Pa, [&] {
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>"), {p.PA1, p.PA2}, res1, P.Pa, [&] {
           const double theta = t.Ep.state != 0 ? t.Ep.thetaRad : 0.0;
           if (t.Ep.steepEmbankment)
             PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, theta, "壁背面", "P<sub>A</sub>");

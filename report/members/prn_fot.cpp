@@ -349,7 +349,9 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
     PrnReactionWidth(f, ReactionWidthForm::kHeelTriangle, B, e, x, dy, thet, L);
   } else if (IsReportNumber(e) && e < 0) {
     // A heel-side resultant: no double minus for a checker to take for a typo.
-    f.Line("　　<math>x=3(B/2+|e|)=3×(" + L + "/2+" + L + ")=" + L + " (m)</math>", {B, -e, x});
+    f.Line(
+        "　　<math>x=3(B/2+|e|)=3×(" + ExactLengthMask(B, L) + "/2+" + L + ")=" + L + " (m)</math>",
+        {B, -e, x});
   } else {
     PrnReactionWidth(f, ReactionWidthForm::kToeTriangle, B, e, x, dy, thet, L);
   }
@@ -391,7 +393,7 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
            {q1, x, Q, kN});
     f.Empty();
     f.Line("合力の作用位置(付け根からの距離)");
-    f.Line("　　<math>X_q_=l-<box>x<over>3</box>=" + L + "-<box>" + L +
+    f.Line("　　<math>X_q_=l-<box>x<over>3</box>=" + ExactLengthMask(l, L) + "-<box>" + L +
                "<over>3</box>=#.### (m)</math>",
            {l, x, XQ});
   } else if (toeSide) {
@@ -453,12 +455,13 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
       // slab nearer the toe carries none.
       f.Line("地盤反力の合力");
       f.Empty();
+      const std::string Bm = ExactLengthMask(B, L), lm = ExactLengthMask(l, L);
       f.Line("　　<math>Q=<box>1<over>2</box>q_0_･(x-B+l)=<box>1<over>2</box>×##.##×(" + L + "-" +
-                 L + "+" + L + ")=##.##(@/m)</math>",
+                 Bm + "+" + lm + ")=##.##(@/m)</math>",
              {q0, x, B, l, Q, kN});
       f.Empty();
       f.Line("合力の作用位置(付け根からの距離)");
-      f.Line("　　<math>X_q_=<box>x-B+l<over>3</box>=<box>" + L + "-" + L + "+" + L +
+      f.Line("　　<math>X_q_=<box>x-B+l<over>3</box>=<box>" + L + "-" + Bm + "+" + lm +
                  "<over>3</box>=#.### (m)</math>",
              {x, B, l, XQ});
     } else {
@@ -701,8 +704,9 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" +
-             ShearForceMask(r.ForceS, r.Height, Kilo(r.Tauc)) + "<over>1.000×#.###</box></math>",
+  const std::string shear = ShearForceMask(r.ForceS, r.Height, Kilo(r.Tauc));
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + shear + "<over>1.000×" +
+             ShearHeightMask(r.ForceS, shear, r.Height, Kilo(r.Tauc)) + "</box></math>",
          {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +

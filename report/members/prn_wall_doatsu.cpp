@@ -193,41 +193,44 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "安定計算で算出された土圧係数K<sub>A</sub>を元に、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
   f.Empty();
+  // The diagram's numbers with the decimals that give each of its lines.
+  const int e = PressureDiagramAddedDecimals(
+      {Ka, qd, qw, doc.Gamb, doc.Gambd, H1, hw, d.p0, d.p1, d.p2, d.P1, d.P2});
+  auto with = [e](const std::string& line) { return WithAddedDecimals(line, e); };
   f.Line("上端での土圧");
   f.Line("　<math>P_1_=K_A_･(q_d_+q_w_)</math>");
-  f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, qd, qw});
-  f.Line(value, {d.p0, kN});
+  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>"), {Ka, qd, qw});
+  f.Line(with(value), {d.p0, kN});
   PrnEmbankmentLoadLegend(f, doc, "　");
   f.Empty();
   f.Line("水位面での土圧");
   f.Line("　<math>P_2_=P_1_+K_A_･γ･(H_1_－h_w_)</math>");
-  f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×(##.###－##.###)</math>",
+  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×(##.###－##.###)</math>"),
          {d.p0, Ka, doc.Gamb, H1, hw});
-  f.Line(value, {d.p1, kN});
+  f.Line(with(value), {d.p1, kN});
   f.Empty();
   f.Line("下端での土圧");
   f.Line("　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>");
-  f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×##.###</math>",
+  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×##.###</math>"),
          {d.p1, Ka, doc.Gambd, hw});
-  f.Line(value, {d.p2, kN});
+  f.Line(with(value), {d.p2, kN});
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("上端から水位面までの土圧合力");
-  f.Line(
-      "　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=<box>1<over>2</box>×"
-      "(##.##+##.##)(#.###-#.###)=##.## (@/m)</math>",
-      {d.p0, d.p1, H1, hw, d.P1, kN});
+  f.Line(with("　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=<box>1<over>2</box>×"
+              "(##.##+##.##)(#.###-#.###)=##.## (@/m)</math>"),
+         {d.p0, d.p1, H1, hw, d.P1, kN});
   f.Empty();
   f.Line("水位面から下端までの土圧合力");
-  f.Line(
-      "　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=<box>1<over>2</box>×"
-      "(##.##+##.##)×#.###=##.## (@/m)</math>",
-      {d.p1, d.p2, hw, d.P2, kN});
+  f.Line(with("　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=<box>1<over>2</box>×"
+              "(##.##+##.##)×#.###=##.## (@/m)</math>"),
+         {d.p1, d.p2, hw, d.P2, kN});
   f.Empty();
   f.Line("以上より、土圧合力はP<sub>A1</sub>は、");
   f.Empty();
-  f.Line("　<math>P_A1_=P_A1_'＋P_A2_'=##.##＋##.##=##.## (@/m)</math>", {d.P1, d.P2, r.Pa, kN});
+  f.Line(with("　<math>P_A1_=P_A1_'＋P_A2_'=##.##＋##.##=") + "##.## (@/m)</math>",
+         {d.P1, d.P2, r.Pa, kN});
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();

@@ -455,9 +455,11 @@ void NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w, bo
   const std::string force = DigitMask(2, 2 + e), length = DigitMask(1, 3 + e);
   f.Empty();
   if (!block) {
+    // A height below 0 is squared in brackets.
+    const std::string squared = w.Height(0) < 0 ? "(" + length + ")" : length;
     f.Line(std::string(lhs) + "<box>N<over>b･h</box>±<box>6･M<over>b･h^2^</box> = <box>" + force +
                "<over>1.000×" + length + "</box>±<box>6×" + DigitMask(1, 2 + e) + "<over>1.000×" +
-               length + "^2^</box></math>",
+               squared + "^2^</box></math>",
            {w.ForceN, w.Height(0), M, w.Height(0)});
   } else {
     f.Line(std::string(lhs) +
@@ -533,9 +535,9 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
   f.Empty();
   if (!block) {
-    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" +
-               ShearForceMask(w.ForceS, w.Height(1), Kilo(w.Tauc)) +
-               "<over>1.000×#.###</box></math>",
+    const std::string shear = ShearForceMask(w.ForceS, w.Height(1), Kilo(w.Tauc));
+    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + shear + "<over>1.000×" +
+               ShearHeightMask(w.ForceS, shear, w.Height(1), Kilo(w.Tauc)) + "</box></math>",
            {w.ForceS, w.Height(1)});
   } else {
     f.Line(

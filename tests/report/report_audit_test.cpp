@@ -7,9 +7,9 @@
 // upper wall, keyed bases lifted to their edge; the second slip plane from
 // fixtures whose back is flatter than it). The failures are listed by
 // chapter and wall. By hand: NORVA_AUDIT_RANDOM sets the number of random
-// walls, NORVA_AUDIT_WALLS adds folders of walls (":" between them),
-// NORVA_AUDIT_FAILURES names a file for the list and NORVA_AUDIT_KEEP a
-// folder for each failing wall's file.
+// walls and NORVA_AUDIT_SEED their seed, NORVA_AUDIT_WALLS adds folders of
+// walls (":" between them), NORVA_AUDIT_FAILURES names a file for the list
+// and NORVA_AUDIT_KEEP a folder for each failing wall's file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,12 +206,15 @@ std::string DrawWhatSweepsDoNot(CDocument& d, std::mt19937& rng) {
 }
 
 // NORVA_AUDIT_RANDOM draws that many random walls in place of 200 (a run by
-// hand over thousands): each start in turn, drawn as the sweeps draw their
+// hand over thousands), NORVA_AUDIT_SEED from another seed than 59: each
+// start in turn, drawn as the sweeps draw their
 // random walls (RandomizeDesign), then given what those draws never give.
 void RandomWalls(Audit& audit) {
   const char* more = std::getenv("NORVA_AUDIT_RANDOM");
   const int random = more ? std::atoi(more) : 200;
-  std::mt19937 rng(59), own(83);
+  const char* seed = std::getenv("NORVA_AUDIT_SEED");
+  const unsigned first = seed ? static_cast<unsigned>(std::atoi(seed)) : 59;
+  std::mt19937 rng(first), own(first + 24);
   constexpr int kCount = static_cast<int>(std::size(kStarts));
   for (int k = 0; k < random; ++k) {
     const Start& start = kStarts[k % kCount];
