@@ -95,12 +95,24 @@ std::optional<int> QuotientOperandDecimals(std::initializer_list<double> numerat
   return std::nullopt;
 }
 
+namespace {
+
+// Whether v, worked out of printed operands, gives `result` as printed with
+// `decimals`: within one unit of its last decimal or 1 % of it. A 0 gives
+// nothing that prints other than 0 (a product over a factor printed 0).
+bool Gives(double v, double result, int decimals) {
+  const double shown = AsPrinted(result, decimals);
+  const double within = std::max(std::pow(10.0, -decimals), 0.01 * std::fabs(shown));
+  if (v == 0 && shown != 0) return false;
+  return std::isfinite(v) && std::fabs(v - shown) <= within * (1 + 1e-9);
+}
+
+}  // namespace
+
 std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least) {
   auto gives = [](const PrintedLine& l, int k) {
-    const double shown = AsPrinted(l.result, l.resultDecimals);
-    const double within = std::max(std::pow(10.0, -l.resultDecimals), 0.01 * std::fabs(shown));
-    const double v = l.fromPrinted(k);
-    return std::isfinite(v) && std::fabs(v - shown) <= within * (1 + 1e-9);
+    return Gives(l.fromPrinted(k), l.result,
+                 l.resultDecimalsAt ? l.resultDecimalsAt(k) : l.resultDecimals);
   };
   for (int k = least; k <= kMostOperandDecimals; ++k) {
     bool all = true;
@@ -110,7 +122,46 @@ std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int lea
   return std::nullopt;
 }
 
+std::optional<AddedDecimals> AddedDecimalsGiving(const std::vector<PrintedPairLine>& lines) {
+  for (int total = 0; total <= kMostOperandDecimals; ++total) {
+    for (int a = total; a >= 0; --a) {
+      const int b = total - a;
+      bool all = true;
+      for (const PrintedPairLine& l : lines) {
+        all = all && (!IsReportNumber(l.result) ||
+                      Gives(l.fromPrinted(a, b), l.result, l.resultDecimals(a, b)));
+      }
+      if (all) return AddedDecimals{a, b};
+    }
+  }
+  return std::nullopt;
+}
+
+int PlusMinusAddedDecimals(const std::function<double(int, int)>& pm, double upper, double lower,
+                           int decimals) {
+  return DecimalsGiving({{[&](int e) { return pm(e, 1); }, upper, decimals},
+                         {[&](int e) { return pm(e, -1); }, lower, decimals}},
+                        0)
+      .value_or(0);
+}
+
 double PrintedValue(double v, int decimals) { return AsPrinted(v, decimals); }
+
+std::string ComponentAngles(std::string_view line, double P, double a, double b, double v,
+                            double h) {
+  constexpr double kDegree = 0.017453292519943295;
+  auto angle = [=](int k) { return (AsPrinted(a, k) + AsPrinted(b, k)) * kDegree; };
+  const double p = AsPrinted(P, 2);
+  const int k = DecimalsGiving({{[&](int k) { return p * std::sin(angle(k)); }, v, 2},
+                                {[&](int k) { return p * std::cos(angle(k)); }, h, 2}},
+                               2)
+                    .value_or(2);
+  const std::string from = "(##.##+##.##)", mask = DigitMask(2, k);
+  std::string out(line);
+  for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + 1))
+    out.replace(at, from.size(), "(" + mask + "+" + mask + ")");
+  return out;
+}
 
 PrintedLine QuotientLine(const PrintedQuotient& q) {
   auto sum = [](const std::vector<double>& terms, int k) {
@@ -151,6 +202,21 @@ std::string MaskWithDecimals(std::string_view mask, int decimals) {
   const std::string whole(mask.substr(0, mask.find('.')));
   const char digit = mask.empty() ? '#' : mask.back();
   return decimals > 0 ? whole + "." + std::string(static_cast<size_t>(decimals), digit) : whole;
+}
+
+std::string WithAddedDecimals(std::string_view text, int added) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    // The last '#' of a run: the end of a mask's decimals where a point and a
+    // '#' stand before the run.
+    if (text[i] != '#' || (i + 1 < text.size() && text[i + 1] == '#')) continue;
+    size_t k = i;
+    while (k > 0 && text[k - 1] == '#') --k;
+    if (k > 0 && text[k - 1] == '.' && k > 1 && text[k - 2] == '#')
+      out += std::string(static_cast<size_t>(std::max(added, 0)), '#');
+  }
+  return out;
 }
 
 const char* RelationMark(PrintedRelation r, const RelationMarks& marks, const char* none) {

@@ -80,13 +80,50 @@ struct PrintedLine {
   std::function<double(int)> fromPrinted;
   double result = 0;
   int resultDecimals = 2;
+  // Where the result itself prints with more decimals as the operands take
+  // more (a weight that is the operand of the next line too): its decimals
+  // at k in place of resultDecimals.
+  std::function<int(int)> resultDecimalsAt = {};
 };
 // The fewest decimals, from `least` up to kMostOperandDecimals, with which
 // every line's operands give its printed result from the printed numbers
-// themselves: within one unit of the result's last decimal or 1 % of it.
+// themselves: within one unit of the result's last decimal or 1 % of it, and
+// not 0 where the result does not print 0 (a factor printed 0).
 // Lines whose result is no report number are left out (`least` where none
 // is left). None where no count gives them all.
 std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least);
+// Lines of two kinds of operands whose decimals are chosen apart (lengths
+// and forces, say): fromPrinted(a, b) works a line out of its operands
+// printed with a decimals added to the first kind and b to the second,
+// resultDecimals(a, b) gives those its result prints with.
+struct PrintedPairLine {
+  std::function<double(int, int)> fromPrinted;
+  double result = 0;
+  std::function<int(int, int)> resultDecimals;
+};
+struct AddedDecimals {
+  int first = 0;
+  int second = 0;
+};
+// The fewest decimals added in all, up to kMostOperandDecimals, with which
+// every line gives its printed result from its printed operands (as
+// DecimalsGiving has it); of the pairs adding as many, the one adding most to
+// the first kind. None where no pair does.
+std::optional<AddedDecimals> AddedDecimalsGiving(const std::vector<PrintedPairLine>& lines);
+// The decimals added to the operands of a "±" line whose pair of results
+// (upper sign first) print with `decimals`: none, or as many as give both
+// from the printed numbers themselves (DecimalsGiving); none where no count
+// does. pm(e, sign) works the upper (+1) or lower (-1) result out of the
+// operands printed with e decimals added.
+int PlusMinusAddedDecimals(const std::function<double(int, int)>& pm, double upper, double lower,
+                           int decimals = 2);
+// A line of a thrust's component, "P･sin(a＋b) = v" or "P･cos(a＋b) = h" (P,
+// v and h with two decimals, the angles in degrees): `line` with its angles'
+// masks "(##.##+##.##)" given two decimals, or as many more as give both
+// components from the printed numbers (an angle sum near 0, whose sine the
+// angles' rounding moves by more than 1 %).
+std::string ComponentAngles(std::string_view line, double P, double a, double b, double v,
+                            double h);
 // v as printed with `decimals` (half away from zero on its decimal form); a
 // number that is no report number as it stands.
 double PrintedValue(double v, int decimals);
@@ -117,6 +154,10 @@ std::string DigitMask(int whole, int decimals);
 // the same mask with n decimals ("##.###", 4 -> "##.####").
 int MaskDecimals(std::string_view mask);
 std::string MaskWithDecimals(std::string_view mask, int decimals);
+// A line's template with `added` more decimals in each of its "#" masks that
+// has a decimal point ("1/3×(#.##×#.#)" with 2 -> "1/3×(#.####×#.###)");
+// masks of whole numbers ("###") as they are.
+std::string WithAddedDecimals(std::string_view text, int added);
 
 // The marks a display uses for "a < b", "a = b" and "a > b".
 struct RelationMarks {

@@ -100,10 +100,19 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
   // |e|, as the stem lines print |M|: the upper sign then gives qmax on either
   // side of the centre.
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
+  // ΣV, B and |e| with the decimals that give the pair from themselves.
+  const int e = PlusMinusAddedDecimals(
+      [&](int e, int sign) {
+        const double B = PrintedValue(r.Breadth, 3 + e);
+        return PrintedValue(r.SgmV, 2 + e) / B * (1 + sign * 6 * PrintedValue(absE, 3 + e) / B);
+      },
+      r.Qmax, r.Qmin, MaskDecimals(j.First("##.##")));
+  const std::string length = DigitMask(1, 3 + e);
   f.Line(
       "<math><box><box>q_max_<atop>q_min_</box><right>}</box>&sp;=&sp; <box>&sum;V<over>B</box>･"
-      "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp;=&sp; <box>##.##<over>#.###</box>×"
-      "<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box></math>",
+      "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp;=&sp; <box>" +
+          DigitMask(2, 2 + e) + "<over>" + length + "</box>×<box>(<left>1±<box>6×" + length +
+          "<over>" + length + "</box><right>)</box></math>",
       {r.SgmV, r.Breadth, absE, r.Breadth});
   f.Line("<math>　　　=&sp; <box>{<left><box>" + j.First("##.##") + " &sp;(@/m^2^)<atop>" +
              j.First("##.##") + " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.Second("#.##") +

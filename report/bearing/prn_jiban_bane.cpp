@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
@@ -405,10 +406,22 @@ void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Empty();
   f.Line("鉛直支持力に対する安全率（極限支持力度 q<sub>u</sub> は入力値）");
   f.Empty();
+  // B and |e'| with three decimals, or as many more as give Fb from them (a
+  // width B' that is a sliver of B).
+  const double absE = std::fabs(v.eDash);
+  const int k = DecimalsGiving({{[&](int k) {
+                                   return PrintedValue(r.Qu, 2) *
+                                          (PrintedValue(r.Breadth, k) - 2 * PrintedValue(absE, k)) /
+                                          PrintedValue(r.Qv, 2);
+                                 },
+                                 r.fB, j.firstDecimals}},
+                               3)
+                    .value_or(3);
   f.Line(
       "　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>"
-      "=<box>###.##×(##.###-2×#.###)<over>####.##</box></math>",
-      {r.Qu, r.Breadth, std::fabs(v.eDash), r.Qv});
+      "=<box>###.##×(" +
+          DigitMask(2, k) + "-2×" + DigitMask(1, k) + ")<over>####.##</box></math>",
+      {r.Qu, r.Breadth, absE, r.Qv});
   f.Line("　　　　<math>=" + j.First("##.##") + " @ " + j.Second("##.##") + "　→　@</math>",
          {r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);

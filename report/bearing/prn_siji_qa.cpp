@@ -347,10 +347,27 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line(
       "　　　　<math>q_a_=<box>1<over>n</box>･(α･κ･c･Nc･Sc＋κ･q･Nq･Sq＋<box>1<over>2</box>"
       "γ_1_･β･B'･Nγ･Sγ)</math>");
-  f.Line("　　　　　 <math>=<box>1<over>" + nMask + "</box>×(##.###×##.###×#.#×#.##×#.###</math>",
+  // The factors with the decimals that give q_a from the printed numbers.
+  const int width = MaskDecimals(WidthMask(Bd));
+  const int e = DecimalsGiving({{[&](int e) {
+                                   auto P = [e](double v, int k) { return PrintedValue(v, k + e); };
+                                   return (P(r.Alpha, 3) * P(r.Kappa, 3) * P(doc.SijiC, 1) *
+                                               P(r.Nc, 2) * P(r.Sc, 3) +
+                                           P(r.Kappa, 3) * P(r.Q, 2) * P(r.Nq, 2) * P(r.Sq, 3) +
+                                           0.5 * P(doc.SijiGam1, 1) * P(r.Beta, 3) * P(Bd, width) *
+                                               P(r.Ng, 2) * P(r.Sg, 3)) /
+                                          PrintedValue(n, MaskDecimals(nMask));
+                                 },
+                                 r.Qa, 2}},
+                               0)
+                    .value_or(0);
+  f.Line("　　　　　 <math>=<box>1<over>" + nMask + "</box>×(" +
+             WithAddedDecimals("##.###×##.###×#.#×#.##×#.###</math>", e),
          {n, r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Sc});
-  f.Line("　　　　　　<math>＋#.###×#.##×#.##×#.###＋<box>1<over>2</box>×#.#×#.###×" +
-             WidthMask(Bd) + "×#.##×#.###)</math>",
+  f.Line(WithAddedDecimals(
+             "　　　　　　<math>＋#.###×#.##×#.##×#.###＋<box>1<over>2</box>×#.#×#.###×" +
+                 DigitMask(1, width) + "×#.##×#.###)</math>",
+             e),
          {r.Kappa, r.Q, r.Nq, r.Sq, doc.SijiGam1, r.Beta, Bd, r.Ng, r.Sg});
   const PrnJudged j = AtLeast(r.Qa, r.Qmax);
   if (BlockUnderRoad(doc.Wall(), doc.Guide())) {
@@ -446,10 +463,23 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("　　以上の条件より、");
   f.Empty();
   f.Line("　　　　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nγ</math>");
-  f.Line("　　　　   <math>=#.###×#.###×#.#×##.##＋#.###×#.##×#.##</math>",
+  // The factors with the decimals that give q_d from the printed numbers.
+  const int width = MaskDecimals(WidthMask(Bd));
+  const int e =
+      DecimalsGiving({{[&](int e) {
+                         auto P = [e](double v, int k) { return PrintedValue(v, k + e); };
+                         return P(r.Alpha, 3) * P(r.Kappa, 3) * P(doc.SijiC, 1) * P(r.Nc, 2) +
+                                P(r.Kappa, 3) * P(r.Q, 2) * P(r.Nq, 2) +
+                                0.5 * P(doc.SijiGam1, 1) * P(r.Beta, 3) * P(Bd, width) * P(r.Ng, 2);
+                       },
+                       r.Qu, 2}},
+                     0)
+          .value_or(0);
+  f.Line(WithAddedDecimals("　　　　   <math>=#.###×#.###×#.#×##.##＋#.###×#.##×#.##</math>", e),
          {r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Kappa, r.Q, r.Nq});
-  f.Line("　　　　　　　　　　<math>＋<box>1<over>2</box>×##.#×#.###×" + WidthMask(Bd) +
-             "×##.##</math>",
+  f.Line(WithAddedDecimals("　　　　　　　　　　<math>＋<box>1<over>2</box>×##.#×#.###×" +
+                               DigitMask(1, width) + "×##.##</math>",
+                           e),
          {doc.SijiGam1, r.Beta, Bd, r.Ng});
   f.Line("　　　　   <math>=###.##&nbsp;(@/m^2^)</math>", {r.Qu, kN});
   PrnBlockClose(f);

@@ -168,6 +168,27 @@ bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
   return RoadFrictionAlone(v, doc, r.Breadth, r.E);
 }
 
+// The mask of the force a factor of safety divides by ("####.##"): two
+// decimals, or as many more as give the printed Fs from the printed
+// resistance (`resistance`, worked out of its printed numbers) over it (a ΣH
+// of 0.05 under an Fs of 1054.29).
+std::string DivisorMask(double resistance, double H, const CAntRes& r) {
+  const int decimals = JudgeFs(r).firstDecimals;
+  const int k =
+      DecimalsGiving({{[&](int k) { return resistance / PrintedValue(H, k); }, r.Fs, decimals}}, 2)
+          .value_or(2);
+  return DigitMask(4, k);
+}
+
+// ΣV･μ (＋c_B･B) (＋0.5P_P) as a flat base's line prints it; `width` the
+// width it takes, as printed.
+double PrintedFlatResistance(const CDocument& doc, const CAntRes& r, double width, double pp,
+                             bool adhesion, bool passive) {
+  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
+  return P(r.SgmV, 2) * P(doc.Myu, 3) + (adhesion ? P(doc.cb, 2) * width : 0) +
+         (passive ? 0.5 * P(pp, 2) : 0);
+}
+
 void PlainJudgement(PrnFile& f, const CAntRes& r) {
   const PrnJudged j = JudgeFs(r);
   f.Line("　　　　　　　　　　<math>=" + j.First("##.##") +
@@ -176,16 +197,17 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
 }
 
 // The reaction V on one stretch that bears: from and to name the reaction at
-// its ends, "0" where the base lifts; its length prints with mask L.
+// its ends, "0" where the base lifts; its length prints with mask L, the
+// reactions with Q.
 void StretchLine(PrnFile& f, const char* n, const ReactionStretch& s, const char* from,
-                 const char* to, const std::string& L) {
+                 const char* to, const std::string& L, const std::string& Q) {
   const std::string name = std::string("V_") + n + "_";
   if (!(s.length > 0)) {
     f.Line("　　<math>" + name + "=0 (@/m)</math>　（接地しない）", {kForceUnit});
     return;
   }
-  f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
-             "_'=<box>##.##＋##.##<over>2</box>×" + L + "=##.## (@/m)</math>",
+  f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n + "_'=<box>" +
+             Q + "＋" + Q + "<over>2</box>×" + L + "=" + Q + " (@/m)</math>",
          {s.qFrom, s.qTo, s.length, StretchReaction(s), kForceUnit});
 }
 
@@ -194,11 +216,25 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   const double absE = std::fabs(r.E);
   const KeyedBaseRecord& k = r.KeyedBase;
   const bool formed = !road && !IsNullValue(k.qToe);
+  const bool passive = WithPassive(doc);
+  // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
+  // the check added half of Pp to.
+  double Hk = r.Hu;
+  if (passive && !IsNullValue(r.Hu)) Hk = KeyedSlideResistance(doc, k);
   if (formed && !k.Whole(r.Breadth)) {
-    PrnKeyedBearing(f, doc, r, k);
+    const KeyedDigits d = KeyedBearingDigits(
+        doc, r, k,
+        [&](const KeyedDigits& d) {
+          return PrintedKeyedResistance(doc, k, d, TanOfPrinted(doc.SijiFai),
+                                        TanOfPrinted(doc.Faib));
+        },
+        Hk);
+    PrnKeyedBearing(f, doc, r, k, d);
     f.Empty();
     f.Line("<math>H_k_=V_1_･tanφ＋V_2_･tanφ_B_＋ｃ･l_1_'</math>");
-    f.Line("　<math>=##.##×tan##.##＋##.##×tan##.##＋##.##×##.###</math>",
+    const std::string Q = DigitMask(2, d.reaction);
+    f.Line("　<math>=" + Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + DigitMask(2, d.length) +
+               "</math>",
            {StretchReaction(k.front), doc.SijiFai, StretchReaction(k.back), doc.Faib, doc.SijiC,
             k.front.length});
   } else if (road) {
@@ -240,20 +276,13 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
         "</math>",
         {k.qHeel, qKey.op, qKey.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
   }
-  const bool passive = WithPassive(doc);
-  // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
-  // the check added half of Pp to.
-  double Hk = r.Hu;
-  if (passive && !IsNullValue(r.Hu)) Hk = KeyedSlideResistance(doc, k);
   f.Line("　<math>=###.##&nbsp;(@/m)</math>", {Hk, kN});
   f.Empty();
-  if (passive) {
-    f.Line("<math>F_s_=<box>H_k_＋0.5P_P_<over>&sum;H</box>=<box>####.##<over>####.##</box></math>",
-           {r.Hu, r.SgmH});
-  } else {
-    f.Line("<math>F_s_=<box>H_k_<over>&sum;H</box>=<box>####.##<over>####.##</box></math>",
-           {Hk, r.SgmH});
-  }
+  const double resistance = passive ? r.Hu : Hk;
+  f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
+             "<over>&sum;H</box>=<box>####.##<over>" +
+             DivisorMask(PrintedValue(resistance, 2), r.SgmH, r) + "</box></math>",
+         {resistance, r.SgmH});
   const PrnJudged j = JudgeFs(r);
   f.Line("　　　　　<math>=" + j.First("##.##") + "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") +
              "　→　@</math>",
@@ -263,41 +292,55 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
 void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road) {
   const bool passive = WithPassive(doc);
   const double absE = std::fabs(r.E);
+  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
   if (road && RoadFrictionAlone(SlideVariant::kRoad, doc, r)) {
     f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
+    const std::string H =
+        DivisorMask(PrintedFlatResistance(doc, r, 0, pp, false, passive), r.SgmH, r);
     if (passive) {
       f.Line(
           "<math>F_s_=<box>&sum;V･μ+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋0.5×###.##"
-          "<over>####.##</box></math>",
+          "<over>" +
+              H + "</box></math>",
           {r.SgmV, doc.Myu, pp, r.SgmH});
     } else {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ<over>&sum;H</box>=<box>####.##×#.###<over>####.##</box>"
-          "</math>",
-          {r.SgmV, doc.Myu, r.SgmH});
+      f.Line("<math>F_s_=<box>&sum;V･μ<over>&sum;H</box>=<box>####.##×#.###<over>" + H +
+                 "</box></math>",
+             {r.SgmV, doc.Myu, r.SgmH});
     }
   } else if (road) {
+    const double width = P(r.Breadth, 3) - 2 * P(absE, 3);
+    const std::string H =
+        DivisorMask(PrintedFlatResistance(doc, r, width, pp, true, passive), r.SgmH, r);
     if (passive) {
       f.Line(
           "<math>F_s_=<box>&sum;V･μ+c_B_･B'+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
-          "(#.###-2×#.###)＋0.5×###.##<over>####.##</box></math>",
+          "(#.###-2×#.###)＋0.5×###.##<over>" +
+              H + "</box></math>",
           {r.SgmV, doc.Myu, doc.cb, r.Breadth, absE, pp, r.SgmH});
     } else {
       f.Line(
           "<math>F_s_=<box>&sum;V･μ+c_B_･B'<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
-          "(#.###-2×#.###)<over>####.##</box></math>",
+          "(#.###-2×#.###)<over>" +
+              H + "</box></math>",
           {r.SgmV, doc.Myu, doc.cb, r.Breadth, absE, r.SgmH});
     }
-  } else if (passive) {
-    f.Line(
-        "<math>F_s_=<box>&sum;V･μ+c_B_･B+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
-        "##.###＋0.5×###.##<over>####.##</box></math>",
-        {r.SgmV, doc.Myu, doc.cb, r.Breadth, pp, r.SgmH});
   } else {
-    f.Line(
-        "<math>F_s_=<box>&sum;V･μ+c_B_･B<over>&sum;H</box>=<box>####.##×#.###＋##.##×##.###"
-        "<over>####.##</box></math>",
-        {r.SgmV, doc.Myu, doc.cb, r.Breadth, r.SgmH});
+    const std::string H =
+        DivisorMask(PrintedFlatResistance(doc, r, P(r.Breadth, 3), pp, true, passive), r.SgmH, r);
+    if (passive) {
+      f.Line(
+          "<math>F_s_=<box>&sum;V･μ+c_B_･B+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
+          "##.###＋0.5×###.##<over>" +
+              H + "</box></math>",
+          {r.SgmV, doc.Myu, doc.cb, r.Breadth, pp, r.SgmH});
+    } else {
+      f.Line(
+          "<math>F_s_=<box>&sum;V･μ+c_B_･B<over>&sum;H</box>=<box>####.##×#.###＋##.##×##.###"
+          "<over>" +
+              H + "</box></math>",
+          {r.SgmV, doc.Myu, doc.cb, r.Breadth, r.SgmH});
+    }
   }
   PlainJudgement(f, r);
 }
@@ -331,16 +374,21 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   }
   f.Line("以上より、");
   f.Empty();
-  if (WithPassive(doc)) {
+  const bool passive = WithPassive(doc);
+  const std::string H = DivisorMask(PrintedValue(b.V, 2) * PrintedValue(doc.Myu, 3) +
+                                        PrintedValue(doc.cb, 2) * PrintedValue(b.Bd, 3) +
+                                        (passive ? 0.5 * PrintedValue(pp, 2) : 0),
+                                    b.H, r);
+  if (passive) {
     f.Line(
         "　　<math>F_s_=<box>V･μ＋c_B_･B'＋0.5P_P_<over>Ｈ</box>=<box>####.##×#.###＋##.##×##.###"
-        "＋0.5×###.##<over>####.##</box></math>",
+        "＋0.5×###.##<over>" +
+            H + "</box></math>",
         {b.V, doc.Myu, doc.cb, b.Bd, pp, b.H});
   } else {
-    f.Line(
-        "　　<math>F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>=<box>####.##×#.###＋##.##×##.###<over>"
-        "####.##</box></math>",
-        {b.V, doc.Myu, doc.cb, b.Bd, b.H});
+    f.Line("　　<math>F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>=<box>####.##×#.###＋##.##×##.###<over>" +
+               H + "</box></math>",
+           {b.V, doc.Myu, doc.cb, b.Bd, b.H});
   }
   PlainJudgement(f, r);
 }
@@ -348,7 +396,7 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
 }  // namespace
 
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
-                      double thet) {
+                      double thet, const std::string& L) {
   switch (form) {
     case ReactionWidthForm::kLineFromToe:
       // Where the line v0 + θ·x reaches zero.
@@ -363,31 +411,133 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
           "(m)</math>",
           {B, dy, thet, x});
       return;
-    case ReactionWidthForm::kHeelTriangle: {
+    case ReactionWidthForm::kHeelTriangle:
       // Measured from the heel, as the triangle is.
-      const std::string L = ReactionLengthMask(x);
-      f.Line("　　<math>x=3(B/2-|e|)=3×(" + L + "/2-" + L + ")=" + L + " (m)</math>", {B, -e, x});
+      f.Line("　　<math>x=3(B/2-|e|)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L +
+                 " (m)</math>",
+             {B, -e, x});
       return;
-    }
-    case ReactionWidthForm::kToeTriangle: {
-      const std::string L = ReactionLengthMask(x);
-      f.Line("　　<math>x=3(B/2-e)=3×(" + L + "/2-" + L + ")=" + L + " (m)</math>", {B, e, x});
+    case ReactionWidthForm::kToeTriangle:
+      f.Line(
+          "　　<math>x=3(B/2-e)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L + " (m)</math>",
+          {B, e, x});
       return;
-    }
   }
 }
 
 std::string ReactionLengthMask(double x) { return DigitMask(1, DifferenceDecimals(x)); }
 
-void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k) {
+std::string ExactLengthMask(double v, const std::string& L) {
+  const bool exact = IsReportNumber(v) && PrintedValue(v, 3) == v;
+  return exact && MaskDecimals(L) > 3 ? DigitMask(1, 3) : L;
+}
+
+PrintedLine TriangleWidthLine(double B, double e, double x) {
+  const double absE = std::fabs(e);
+  return {[=](int k) { return 3 * (PrintedValue(B, k) / 2 - PrintedValue(absE, k)); }, x, 3,
+          [](int k) { return k; }};
+}
+
+namespace {
+
+// Where the reaction of a keyed base bears, as PrnKeyedBearing sets it out.
+struct KeyedBearing {
+  bool springs;
+  bool fromToe;  // the heel lifts and the base bears from the toe
+  double x;      // the width that bears
+  double l;      // the key's front from the edge that bears
+  bool key;      // the reaction reaches the key's front
+  bool uncapped;
+};
+
+KeyedBearing KeyedBearingOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k) {
+  KeyedBearing b;
+  const double B = r.Breadth;
+  b.springs = SpringGround(doc.Guide());
+  b.fromToe = !(k.contact.from > 0);
+  b.x = b.fromToe ? k.contact.to : B - k.contact.from;
+  b.l = b.fromToe ? doc.TokX : B - doc.TokX;
+  b.key = b.x > b.l;
+  b.uncapped = SlideTakesUncappedReaction(doc, r);
+  return b;
+}
+
+// The reaction on a stretch as printed: (from ＋ to)／2 × length.
+double PrintedStretch(const ReactionStretch& s, const KeyedDigits& d) {
+  if (!(s.length > 0)) return 0;
+  return (PrintedValue(s.qFrom, d.reaction) + PrintedValue(s.qTo, d.reaction)) / 2 *
+         PrintedValue(s.length, d.length);
+}
+
+}  // namespace
+
+KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                               const std::function<double(const KeyedDigits&)>& resistance,
+                               double value) {
+  const KeyedBearing b = KeyedBearingOf(doc, r, k);
+  const KeyedDigits least{b.springs ? 3 : DifferenceDecimals(b.x), 2};
+  auto at = [least](int a, int c) { return KeyedDigits{least.length + a, least.reaction + c}; };
+  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
+  const double q = b.fromToe ? k.qToe : k.qHeel;
+  auto reaction = [=](int, int c) { return least.reaction + c; };
+  std::vector<PrintedPairLine> lines;
+  if (!b.springs) {
+    const PrintedLine w = TriangleWidthLine(r.Breadth, r.E, b.x);
+    lines.push_back({[=](int a, int) { return w.fromPrinted(least.length + a); }, b.x,
+                     [=](int a, int) { return least.length + a; }});
+  }
+  if (b.uncapped) {
+    lines.push_back({[=](int a, int c) {
+                       const KeyedDigits d = at(a, c);
+                       return 2 * P(r.SgmV, d.reaction) / P(b.x, d.length);
+                     },
+                     q, reaction});
+  }
+  if (b.key) {
+    lines.push_back({[=](int a, int c) {
+                       const KeyedDigits d = at(a, c);
+                       const double x = P(b.x, d.length);
+                       return P(q, d.reaction) / x * (x - P(b.l, d.length));
+                     },
+                     k.qKey, reaction});
+  }
+  if (b.fromToe == b.key) {
+    // l2' = x − l1 or l1' = x − l2.
+    const double rest = b.fromToe ? k.back.length : k.front.length;
+    lines.push_back({[=](int a, int) {
+                       const int n = least.length + a;
+                       return P(b.x, n) - P(b.l, n);
+                     },
+                     rest, [=](int a, int) { return least.length + a; }});
+  }
+  for (const ReactionStretch* s : {&k.front, &k.back}) {
+    lines.push_back({[=](int a, int c) { return PrintedStretch(*s, at(a, c)); },
+                     StretchReaction(*s), reaction});
+  }
+  lines.push_back(
+      {[=](int a, int c) { return resistance(at(a, c)); }, value, [](int, int) { return 2; }});
+  const AddedDecimals added = AddedDecimalsGiving(lines).value_or(AddedDecimals{});
+  return at(added.first, added.second);
+}
+
+double PrintedKeyedResistance(const CDocument& doc, const KeyedBaseRecord& k, const KeyedDigits& d,
+                              double a, double b) {
+  return PrintedValue(StretchReaction(k.front), d.reaction) * a +
+         PrintedValue(StretchReaction(k.back), d.reaction) * b +
+         PrintedValue(doc.SijiC, 2) * PrintedValue(k.front.length, d.length);
+}
+
+double TanOfPrinted(double degrees) { return std::tan(PrintedValue(degrees, 2) * kCalcDegToRad); }
+
+void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                     const KeyedDigits& d) {
   const std::string& kN = kForceUnit;
   const double B = r.Breadth, l1 = doc.TokX, l2 = B - doc.TokX;
-  const bool springs = SpringGround(doc.Guide());
-  // The heel lifts and the base bears from the toe, or the other way round.
-  const bool fromToe = !(k.contact.from > 0);
-  const double x = fromToe ? k.contact.to : B - k.contact.from;
+  const KeyedBearing b = KeyedBearingOf(doc, r, k);
+  const bool fromToe = b.fromToe, key = b.key;
+  const double x = b.x;
   const std::string lifts = fromToe ? "かかと" : "つま先";
-  if (springs) {
+  if (b.springs) {
     f.Line("地盤バネは引張に抵抗しないため、底面の" + lifts +
            "側が浮き上がり、地盤反力は接地する範囲だけに生じる。");
   } else {
@@ -399,44 +549,45 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   f.Empty();
   f.Line("地盤反力の作用幅");
   const ReactionWidthForm form =
-      springs ? (fromToe ? ReactionWidthForm::kLineFromToe : ReactionWidthForm::kLineFromHeel)
-              : (fromToe ? ReactionWidthForm::kToeTriangle : ReactionWidthForm::kHeelTriangle);
-  PrnReactionWidth(f, form, B, r.E, x, r.dy, r.thet);
+      b.springs ? (fromToe ? ReactionWidthForm::kLineFromToe : ReactionWidthForm::kLineFromHeel)
+                : (fromToe ? ReactionWidthForm::kToeTriangle : ReactionWidthForm::kHeelTriangle);
   // A width that prints 0.000 prints, with the lengths on it, with the digits
-  // that give it.
-  const std::string L = springs ? std::string("#.###") : ReactionLengthMask(x);
-  if (SlideTakesUncappedReaction(doc, r)) {
+  // that give it; so do the reactions on it.
+  const std::string L = DigitMask(1, d.length), Q = DigitMask(2, d.reaction);
+  PrnReactionWidth(f, form, B, r.E, x, r.dy, r.thet, L);
+  if (b.uncapped) {
     // The bearing check's cap is not the reaction the base slides on.
     f.Empty();
     f.Line(std::string(fromToe ? "つま先" : "かかと") +
            "での地盤反力（滑動には、支持力の照査の上限 4ΣV/B によらず、合計が ΣV "
            "となる三角形分布をとる）");
     f.Line("　　<math>" + std::string(fromToe ? "q_1_" : "q_2_") +
-               "=<box>2ΣV<over>x</box>=<box>2×" + "###.##<over>" + L +
-               "</box>=##.## (@/m<sup>2</sup>)</math>",
+               "=<box>2ΣV<over>x</box>=<box>2×" + DigitMask(3, d.reaction) + "<over>" + L +
+               "</box>=" + Q + " (@/m<sup>2</sup>)</math>",
            {r.SgmV, x, fromToe ? k.qToe : k.qHeel, kN});
   }
   // Whether the reaction reaches the key's front from the edge that bears.
-  const bool key = x > (fromToe ? l1 : l2);
   if (key) {
     f.Empty();
     f.Line("突起前面位置での地盤反力");
     f.Line(std::string("　　<math>q_3_=<box>") + (fromToe ? "q_1_" : "q_2_") + "<over>x</box>･(x-" +
-               (fromToe ? "l_1_" : "l_2_") + ")=<box>##.##<over>" + L + "</box>×(" + L + "-" + L +
-               ")=##.## (@/m<sup>2</sup>)</math>",
+               (fromToe ? "l_1_" : "l_2_") + ")=<box>" + Q + "<over>" + L + "</box>×(" + L + "-" +
+               ExactLengthMask(fromToe ? l1 : l2, L) + ")=" + Q + " (@/m<sup>2</sup>)</math>",
            {fromToe ? k.qToe : k.qHeel, x, x, fromToe ? l1 : l2, k.qKey, kN});
   }
   f.Empty();
   f.Line("突起前面より前方、後方の接地長");
   if (fromToe && key) {
+    const std::string l = ExactLengthMask(l1, L);
     f.Line(
-        "　　<math>l_1_'=l_1_=" + L + " (m)、l_2_'=x-l_1_=" + L + "-" + L + "=" + L + " (m)</math>",
+        "　　<math>l_1_'=l_1_=" + l + " (m)、l_2_'=x-l_1_=" + L + "-" + l + "=" + L + " (m)</math>",
         {k.front.length, x, l1, k.back.length});
   } else if (fromToe) {
     f.Line("　　<math>l_1_'=x=" + L + " (m)、l_2_'=0 (m)</math>", {k.front.length});
   } else if (key) {
+    const std::string l = ExactLengthMask(l2, L);
     f.Line(
-        "　　<math>l_1_'=x-l_2_=" + L + "-" + L + "=" + L + " (m)、l_2_'=l_2_=" + L + " (m)</math>",
+        "　　<math>l_1_'=x-l_2_=" + L + "-" + l + "=" + L + " (m)、l_2_'=l_2_=" + l + " (m)</math>",
         {x, l2, k.front.length, k.back.length});
   } else {
     f.Line("　　<math>l_1_'=0 (m)、l_2_'=x=" + L + " (m)</math>", {k.back.length});
@@ -444,8 +595,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   f.Empty();
   f.Line("突起前面より前方、後方の地盤反力");
   const char* atKey = key ? "q_3_" : "0";
-  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey, L);
-  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_", L);
+  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey, L, Q);
+  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_", L, Q);
 }
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {

@@ -5,7 +5,10 @@
 // the guideline; half the passive earth pressure joins the resistance when
 // nJyudo is 1, the calculation's own test.
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "document/printed_relation.h"
 
 namespace norva {
 
@@ -60,9 +63,15 @@ void PrnRoadKeySymbols(PrnFile& f);
 // width the calculation took, B the base and e its eccentricity.
 enum class ReactionWidthForm { kLineFromToe, kLineFromHeel, kHeelTriangle, kToeTriangle };
 // dy and thet are the springs' v0 and θ. The triangle's lengths print with
-// ReactionLengthMask(x).
+// mask L (ReactionLengthMask(x), or the digits that give what follows).
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
-                      double thet);
+                      double thet, const std::string& L);
+// A length printed on a line of lengths with mask L: with three decimals
+// where those print it exactly (an entered length), else with L's.
+std::string ExactLengthMask(double v, const std::string& L);
+// The triangle's width x = 3(B/2 − |e|) as a printed line: B and |e| printed
+// with the decimals of the lengths, as x itself.
+PrintedLine TriangleWidthLine(double B, double e, double x);
 // The mask of the width x a triangle of reaction bears on, of B and e it is
 // worked from and of the lengths set out on it: three decimals, or where x is
 // a sliver as many as give it three figures (DifferenceDecimals).
@@ -75,7 +84,28 @@ std::string ReactionLengthMask(double x);
 // sliding resistance and the key's share take them. Where the bearing check caps the
 // reaction (SlideTakesUncappedReaction), the reaction at the edge that bears
 // 2ΣV / x, whose triangle carries ΣV.
-void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k);
+// Its lengths and reactions print with the reaction width's length decimals
+// (ReactionLengthMask) and two, or with as many more as give every line's
+// result from the printed numbers: theirs, and the resistance the caller
+// works out of V1, V2 and l1' after them (KeyedBearingDigits).
+struct KeyedDigits {
+  int length = 3;
+  int reaction = 2;
+};
+// resistance(d) works the caller's line out of V1, V2 and l1' printed with d;
+// its result (`value`, two decimals) follows.
+KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                               const std::function<double(const KeyedDigits&)>& resistance,
+                               double value);
+void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                     const KeyedDigits& d);
+// V1･a ＋ V2･b ＋ c･l1' as a line after PrnKeyedBearing prints it with d
+// (V1, V2 with its reaction decimals, l1' with its length decimals, c with
+// two); a and b are the line's factors as it prints them.
+double PrintedKeyedResistance(const CDocument& doc, const KeyedBaseRecord& k, const KeyedDigits& d,
+                              double a, double b);
+// tan of an angle in degrees printed with two decimals.
+double TanOfPrinted(double degrees);
 
 // The check of load case i: the substituted formula and the stored Fs against
 // Fsa (equality passes; a value not computed prints "-----"). A keyed base

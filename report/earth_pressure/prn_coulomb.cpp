@@ -431,6 +431,40 @@ std::string SlopeAbove(double i, double bound, const std::string& name) {
 
 std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"); }
 
+// The decimals added to the angles (two) and to A and K_A (four) of the
+// coefficient's lines: none, or as many as give A and K_A from the printed
+// numbers (a slope i just under φ − θ, whose sin(φ − i − θ) the angles'
+// rounding moves by more than 1 %). Angles in degrees, α signed; θ 0 in the
+// normal state.
+int CoefficientAddedDecimals(double phi, double d, double i, double a, double th, double A,
+                             double Ka, bool seismic, bool zeroA) {
+  auto deg = [](double v, int e) { return PrintedValue(v, 2 + e) * kCalcDegToRad; };
+  auto four = [](int e) { return 4 + e; };
+  std::vector<PrintedLine> lines = {
+      {[=](int e) {
+         const double c = std::cos(deg(phi, e) - deg(a, e) - deg(th, e));
+         const double ca = std::cos(deg(a, e));
+         const double one = 1 + (zeroA ? 0 : PrintedValue(A, 4 + e));
+         return c * c /
+                (std::cos(deg(th, e)) * ca * ca * std::cos(deg(a, e) + deg(d, e) + deg(th, e)) *
+                 one * one);
+       },
+       Ka, 4, four}};
+  if (!zeroA) {
+    lines.push_back({[=](int e) {
+                       const double top =
+                           std::sin(deg(phi, e) + deg(d, e)) *
+                           std::sin(deg(phi, e) - deg(i, e) - (seismic ? deg(th, e) : 0));
+                       const double bottom =
+                           std::cos(deg(a, e) + deg(d, e) + (seismic ? deg(th, e) : 0)) *
+                           std::cos(deg(a, e) - deg(i, e));
+                       return top / bottom < 0 ? std::nan("") : std::sqrt(top / bottom);
+                     },
+                     A, 4, four});
+  }
+  return DecimalsGiving(lines, 0).value_or(0);
+}
+
 // The coefficient with the terms of the record t (TermsOf).
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
@@ -439,6 +473,10 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   const double a = e.alphaRad * kCalcRadToDeg, absA = std::fabs(e.alphaRad) * kCalcRadToDeg,
                th = e.thetaRad * kCalcRadToDeg;
   const char* sign = PrnSign(e.alphaRad, true);
+  const bool seismic = e.state != 0;
+  const int added =
+      CoefficientAddedDecimals(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
+  auto numbers = [added](const std::string& line) { return WithAddedDecimals(line, added); };
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -463,11 +501,10 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
     f.Line(
         "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>");
     f.Empty();
-    f.Line(
-        "　　  <math>=<box>cos^2^(##.## @ "
-        "##.##-##.##)<over>cos##.##×cos^2^##.##×cos(##.##+##.##+##.##)×(1+##.####)^2^</"
-        "box>=#.####</math>",
-        {phi, sign, absA, th, th, a, a, d, th, p.A, Ka});
+    f.Line(numbers("　　  <math>=<box>cos^2^(##.## @ "
+                   "##.##-##.##)<over>cos##.##×cos^2^##.##×cos(##.##+##.##+##.##)×(1+##.####)^2^</"
+                   "box>=#.####</math>"),
+           {phi, sign, absA, th, th, a, a, d, th, p.A, Ka});
     deltaNote();
     f.Empty();
     if (!p.zeroA) {
@@ -475,11 +512,11 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
           "sqrt></math>");
       f.Empty();
-      f.Line(
-          "　　　　   "
-          "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>cos(##.##+##.##+##.##)"
-          "×cos(##.##-##.##)</box></sqrt>=##.####</math>",
-          {phi, d, phi, iDeg, th, a, d, th, a, iDeg, p.A});
+      f.Line(numbers("　　　　   "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>cos(##.##+##.#"
+                     "#+##.##)"
+                     "×cos(##.##-##.##)</box></sqrt>=##.####</math>"),
+             {phi, d, phi, iDeg, th, a, d, th, a, iDeg, p.A});
     } else {
       f.Line("　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。");
       slopeNote("　　　　");
@@ -488,19 +525,18 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
           "sqrt></math>");
       f.Empty();
-      f.Line(
-          "　　　　   "
-          "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##.##-##.##)</"
-          "box></sqrt>=0.0000</math>",
-          {phi, d, a, d, th, a, iDeg});
+      f.Line(numbers("　　　　   "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##."
+                     "##-##.##)</"
+                     "box></sqrt>=0.0000</math>"),
+             {phi, d, a, d, th, a, iDeg});
     }
   } else {
     f.Line("　　<math>K_A_=<box>cos^2^(φ－α)<over>cos^2^αcos(α＋δ)･(1+A)^2^</box></math>");
     f.Empty();
-    f.Line(
-        "　　  <math>=<box>cos^2^(##.## @ "
-        "##.##)<over>cos^2^##.##×cos(##.##+##.##)×(1+##.####)^2^</box>=#.####</math>",
-        {phi, sign, absA, a, a, d, p.A, Ka});
+    f.Line(numbers("　　  <math>=<box>cos^2^(##.## @ "
+                   "##.##)<over>cos^2^##.##×cos(##.##+##.##)×(1+##.####)^2^</box>=#.####</math>"),
+           {phi, sign, absA, a, a, d, p.A, Ka});
     deltaNote();
     f.Empty();
     if (!p.zeroA) {
@@ -508,11 +544,11 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
           "math>");
       f.Empty();
-      f.Line(
-          "　　　　 "
-          "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##)<over>cos(##.##+##.##)×cos(##.##-##.#"
-          "#)</box></sqrt>=##.####</math>",
-          {phi, d, phi, iDeg, a, d, a, iDeg, p.A});
+      f.Line(numbers("　　　　 "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##)<over>cos(##.##+##.##)"
+                     "×cos(##.##-##.#"
+                     "#)</box></sqrt>=##.####</math>"),
+             {phi, d, phi, iDeg, a, d, a, iDeg, p.A});
     } else {
       f.Line("　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
       slopeNote("　　　");
@@ -521,11 +557,11 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
           "math>");
       f.Empty();
-      f.Line(
-          "　　　　 "
-          "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##.##)</box></"
-          "sqrt>=0.0000</math>",
-          {phi, d, a, d, a, iDeg});
+      f.Line(numbers("　　　　 "
+                     "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##."
+                     "##)</box></"
+                     "sqrt>=0.0000</math>"),
+             {phi, d, a, d, a, iDeg});
     }
   }
   PrnBlockClose(f);
@@ -540,8 +576,12 @@ void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
-  const char* pav = "　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>";
-  const char* pah = "　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>";
+  const std::string pav =
+      ComponentAngles("　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>",
+                      P.Pa, a, delta, P.Pav, P.Pah);
+  const std::string pah =
+      ComponentAngles("　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>",
+                      P.Pa, a, delta, P.Pav, P.Pah);
   if (horizontal) {
     f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
     f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {P.Pa, unit});
@@ -607,9 +647,48 @@ void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, d
            {M, kForceUnit});
     return;
   }
+  const int e = lines.fromPrinted ? DecimalsGiving({{lines.fromPrinted, M, 2}}, 0).value_or(0) : 0;
   f.Line(lines.formula);
-  f.Line(lines.numbers, values);
+  f.Line(WithAddedDecimals(lines.numbers, e), values);
   f.Line(lines.value, {M, kForceUnit});
+}
+
+int PressureDiagramAddedDecimals(const PressureDiagram& d) {
+  auto result = [](int e) { return 2 + e; };
+  auto at = [](int e) {
+    return [e](double v, int decimals) { return PrintedValue(v, decimals + e); };
+  };
+  return DecimalsGiving({{[&](int e) { return at(e)(d.Ka, 4) * (at(e)(d.qd, 2) + at(e)(d.qw, 2)); },
+                          d.P1, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return P(d.P1, 2) + P(d.Ka, 4) * P(d.gam, 2) * (P(d.H, 3) - P(d.hw, 3));
+                          },
+                          d.P2, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return P(d.P2, 2) + P(d.Ka, 4) * P(d.gamd, 2) * P(d.hw, 3);
+                          },
+                          d.P3, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return (P(d.P1, 2) + P(d.P2, 2)) / 2 * (P(d.H, 3) - P(d.hw, 3));
+                          },
+                          d.PA1, 2, result},
+                         {[&](int e) {
+                            const auto P = at(e);
+                            return (P(d.P2, 2) + P(d.P3, 2)) / 2 * P(d.hw, 3);
+                          },
+                          d.PA2, 2, result}},
+                        0)
+      .value_or(0);
+}
+
+double PrintedPressureMoment(double top, double bottom, double h, double low, double P, int e) {
+  auto force = [e](double v) { return PrintedValue(v, 2 + e); };
+  auto length = [e](double v) { return PrintedValue(v, 3 + e); };
+  const double a = force(top), b = force(bottom);
+  return ((2 * a + b) / (a + b) * (length(h) - length(low)) / 3 + length(low)) * force(P);
 }
 
 void PrnCoulombArmAlone(PrnFile& f, const std::string& name, const std::string& resultant,
@@ -644,7 +723,8 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
          "　　  "
          "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###<over>3</"
          "box>+#.###<right>)</box>×##.##</math>",
-         "　　  <math>=##.## (@･m/m)</math>"},
+         "　　  <math>=##.## (@･m/m)</math>",
+         [&](int e) { return PrintedPressureMoment(p.P1, p.P2, H, hw, p.PA1, e); }},
         p.P1, p.P2, {p.P1, p.P2, p.P1, p.P2, H, hw, hw, p.PA1}, p.MP1);
   } else {
     f.Line("　　<math>M_P1_=0 (@･m/m)</math>", {unit});
@@ -663,7 +743,8 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
          "　　  "
          "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</"
          "box><right>)</box>×##.##</math>",
-         "　　  <math>=##.## (@･m/m)</math>"},
+         "　　  <math>=##.## (@･m/m)</math>",
+         [&](int e) { return PrintedPressureMoment(p.P2, p.P3, hw, 0, p.PA2, e); }},
         p.P2, p.P3, {p.P2, p.P3, p.P2, p.P3, hw, p.PA2}, p.MP2);
   } else {
     f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});
@@ -701,25 +782,31 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
     if (after) after();
     PrnBlockClose(f);
   };
+  // The diagram's numbers with the decimals that give each of its lines.
+  const int e = PressureDiagramAddedDecimals(
+      {Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p.P1, p.P2, p.P3, p.PA1, p.PA2});
+  auto with = [e](const std::string& line) { return WithAddedDecimals(line, e); };
   block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, t.Ep.Qd, t.Ep.Qw}, res2,
-        p.P1, [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>"), {Ka, t.Ep.Qd, t.Ep.Qw},
+        with(res2), p.P1, [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
   block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>",
-        {p.P1, Ka, doc.Gamb, H, hw}, res2, p.P2);
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>"),
+        {p.P1, Ka, doc.Gamb, H, hw}, with(res2), p.P2);
   block("土圧作用面の下端での土圧", "　　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×##.###</math>", {p.P2, Ka, doc.Gambd, hw},
-        res2, p.P3);
-  block("土圧作用面の上端から水位面までの土圧合力",
-        "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)</math>",
-        {p.P1, p.P2, H, hw}, res1, p.PA1);
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×##.###</math>"),
+        {p.P2, Ka, doc.Gambd, hw}, with(res2), p.P3);
+  block(
+      "土圧作用面の上端から水位面までの土圧合力",
+      "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>",
+      with(
+          "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)</math>"),
+      {p.P1, p.P2, H, hw}, with(res1), p.PA1);
   block("水位面から土圧作用面の下端までの土圧合力",
         "　　<math>P_A2_=<box>1<over>2</box>(P_2_+P_3_)h_w_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>",
-        {p.P2, p.P3, hw}, res1, p.PA2);
+        with("　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>"),
+        {p.P2, p.P3, hw}, with(res1), p.PA2);
   block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>", {p.PA1, p.PA2}, res1, P.Pa, [&] {
+        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>"), {p.PA1, p.PA2}, res1, P.Pa, [&] {
           const double theta = t.Ep.state != 0 ? t.Ep.thetaRad : 0.0;
           if (t.Ep.steepEmbankment)
             PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, theta, "壁背面", "P<sub>A</sub>");

@@ -7,6 +7,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
+#include "document/printed_relation.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
@@ -110,14 +111,14 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
-  f.Line(
-      "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α<sub>2</sub>＋δ) = ##.##×sin(##.##+##.##) = ##.## "
-      "(@/m)",
-      {pa, a2, d, P.Pav, unit});
-  f.Line(
-      "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α<sub>2</sub>＋δ) = ##.##×cos(##.##+##.##) = ##.## "
-      "(@/m)",
-      {pa, a2, d, P.Pah, unit});
+  f.Line(ComponentAngles("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α<sub>2</sub>＋δ) = "
+                         "##.##×sin(##.##+##.##) = ##.## (@/m)",
+                         pa, a2, d, P.Pav, P.Pah),
+         {pa, a2, d, P.Pav, unit});
+  f.Line(ComponentAngles("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α<sub>2</sub>＋δ) = "
+                         "##.##×cos(##.##+##.##) = ##.## (@/m)",
+                         pa, a2, d, P.Pav, P.Pah),
+         {pa, a2, d, P.Pah, unit});
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/kusabi.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/cut_face.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
@@ -364,6 +366,12 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Line("　　<math>d_1_=#.### (m)</math>", {r.Ep.D1});
   f.Empty();
   DistanceAtFaceFoot(f, doc, d);
+  // The blend takes a wedge that pulls as 0, as the calculation does.
+  if (r.Ep.blended) {
+    PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>");
+    PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>");
+    if (KusabiPulls(K0.fPa) || KusabiPulls(K1.fPa)) f.Empty();
+  }
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
   // The natural ground at d1 or further: the rule takes the embankment
@@ -390,9 +398,10 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Empty();
   // A case not worked out has no numbers to set in.
   if (r.Ep.blended) {
+    const double pa1 = KusabiAdoptedPa(K0.fPa), pa0 = KusabiAdoptedPa(K1.fPa);
     PrnSignedLine(f,
                   "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                  {d, r.Ep.D1, r.Ep.D1, K0.fPa, K1.fPa, K1.fPa});
+                  {d, r.Ep.D1, r.Ep.D1, pa1, pa0, pa0});
     f.Empty();
   }
   f.Line("　  <math>=##.## (@/m)</math>", {wc.faceThrust.Pa, wc.unit});
@@ -423,10 +432,17 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
   } else {
-    f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-           {wc.faceThrust.Pa, a, dl, wc.faceThrust.Pav, wc.unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-           {wc.faceThrust.Pa, a, dl, wc.faceThrust.Pah, wc.unit});
+    const EpThrust& t = wc.faceThrust;
+    f.Line(
+        ComponentAngles("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = "
+                        "##.## (@/m)",
+                        t.Pa, a, dl, t.Pav, t.Pah),
+        {t.Pa, a, dl, t.Pav, wc.unit});
+    f.Line(
+        ComponentAngles("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = "
+                        "##.## (@/m)",
+                        t.Pa, a, dl, t.Pav, t.Pah),
+        {t.Pa, a, dl, t.Pah, wc.unit});
   }
   PrnWedgePointOfAction(f, doc, wc.r, v.alphaIn, "　");
   PrnBlockClose(f);

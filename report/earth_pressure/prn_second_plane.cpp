@@ -20,6 +20,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/surcharges.h"
 #include "report/bearing/prn_slide.h"
@@ -77,16 +78,22 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     Sentence(f, "　　　　Fs =    -----　", "　　　　", s.why);
     return;
   }
-  f.Line("　　　　ΣV = ####.## (@/m)　　ΣH = ####.## (@/m)",
-         {s.SgmV, kForceUnit, s.SgmH, kForceUnit});
   const SlideVariant v = SlideVariantOf(doc);
   double H = s.SgmH;
   double rise = 0;
-  if (v == SlideVariant::kInclined && GetKeisyaHeight(doc, rise)) {
-    const InclinedBaseForces b = ResolveOnInclinedBase(rise, s.Breadth, s.SgmV, s.SgmH);
-    H = b.H;
-    f.Line("　　　　V = ΣV･cosθ＋ΣH･sinθ = ####.## (@/m)", {b.V, kForceUnit});
-    f.Line("　　　　H = ΣH･cosθ－ΣV･sinθ = ####.## (@/m)", {b.H, kForceUnit});
+  const bool inclined = v == SlideVariant::kInclined && GetKeisyaHeight(doc, rise);
+  const InclinedBaseForces b =
+      inclined ? ResolveOnInclinedBase(rise, s.Breadth, s.SgmV, s.SgmH) : InclinedBaseForces{};
+  if (inclined) H = b.H;
+  // The forces with two decimals, or as many more as give Fs from them; a
+  // force too small for two is said so below.
+  const std::string force = DigitMask(
+      4, PressurePrintsZero(H) ? 2 : DecimalsGivingQuotient({{s.Hu}, {H}, fs, 3}, 2).value_or(2));
+  f.Line("　　　　ΣV = " + force + " (@/m)　　ΣH = " + force + " (@/m)",
+         {s.SgmV, kForceUnit, s.SgmH, kForceUnit});
+  if (inclined) {
+    f.Line("　　　　V = ΣV･cosθ＋ΣH･sinθ = " + force + " (@/m)", {b.V, kForceUnit});
+    f.Line("　　　　H = ΣH･cosθ－ΣV･sinθ = " + force + " (@/m)", {b.H, kForceUnit});
   }
   if (Overturns(s)) {
     f.Line("　　　　合力の作用位置が底面の外 (d = ##.### m、B = #.### m) にあるため、",
@@ -120,7 +127,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     f.Line(head + " = ####.###　(" + sum + " が表の桁で 0.00 のため)", {fs});
     return;
   }
-  f.Line(head + " = ####.##／####.## = ####.###", {s.Hu, H, fs});
+  f.Line(head + " = " + force + "／" + force + " = ####.###", {s.Hu, H, fs});
 }
 
 // Why the plane is worked: the face against the second slip plane, and how
@@ -224,12 +231,23 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, d
            {kForceUnit});
     return;
   }
+  // The height with three decimals, or as many as give q_w from it (a
+  // height of 0.023 m that moves q_w by 2 %).
+  const double Iw = JyousaiCoef(sp.Xw, sp.H);
+  const std::string height = DigitMask(1, DecimalsGiving({{[&](int k) {
+                                                             return PrintedValue(doc.Gamb, 2) *
+                                                                    PrintedValue(sp.H0, k) *
+                                                                    PrintedValue(Iw, 4);
+                                                           },
+                                                           sp.Qw, 2}},
+                                                         3)
+                                              .value_or(3));
   f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
-  f.Line("　　　　高さ H<sub>0</sub>' = #.### (m)、仮想距離 X' = ##.### (m)", {sp.H0, sp.Xw});
-  f.Line(
-      "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = ##.##×#.###×#.#### = ##.## "
-      "(@/m<sup>2</sup>)",
-      {doc.Gamb, sp.H0, JyousaiCoef(sp.Xw, sp.H), sp.Qw, kForceUnit});
+  f.Line("　　　　高さ H<sub>0</sub>' = " + height + " (m)、仮想距離 X' = ##.### (m)",
+         {sp.H0, sp.Xw});
+  f.Line("　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = ##.##×" + height +
+             "×#.#### = ##.## (@/m<sup>2</sup>)",
+         {doc.Gamb, sp.H0, Iw, sp.Qw, kForceUnit});
   if (sp.steepEmbankment) PrnSteepEmbankmentSlope(f, doc, *sp.steepEmbankment, theta);
 }
 
@@ -299,10 +317,16 @@ void Components(PrnFile& f, const CAntRes& r, bool wedge) {
   const EpThrust& P = sp.planeThrust;
   const double a = sp.psiRad * kCalcRadToDeg, d = sp.deltaRad * kCalcRadToDeg;
   f.Empty();
-  f.Line("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-         {P.Pa, a, d, P.Pav, kForceUnit});
-  f.Line("　　P'<sub>AH</sub> = P'<sub>A</sub>･cos(α'＋δ') = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-         {P.Pa, a, d, P.Pah, kForceUnit});
+  f.Line(
+      ComponentAngles("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = ##.##×sin(##.##+##.##) "
+                      "= ##.## (@/m)",
+                      P.Pa, a, d, P.Pav, P.Pah),
+      {P.Pa, a, d, P.Pav, kForceUnit});
+  f.Line(
+      ComponentAngles("　　P'<sub>AH</sub> = P'<sub>A</sub>･cos(α'＋δ') = ##.##×cos(##.##+##.##) "
+                      "= ##.## (@/m)",
+                      P.Pa, a, d, P.Pav, P.Pah),
+      {P.Pa, a, d, P.Pah, kForceUnit});
   const double Yp = P.Pay - r.Ep.toeY, Xp = P.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
   if (wedge) f.Line("　　Y'<sub>P</sub> = H'／3 = #.###／3 = #.### (m)", {sp.H, Yp});
   PrnSignedLine(

@@ -208,8 +208,9 @@ void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc) 
 
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
                         double pa) {
-  f.Line(pav, {pa, wc.alpha, wc.delta, wc.faceThrust.Pav, wc.unit});
-  f.Line(pah, {pa, wc.alpha, wc.delta, wc.faceThrust.Pah, wc.unit});
+  const double v = wc.faceThrust.Pav, h = wc.faceThrust.Pah;
+  f.Line(ComponentAngles(pav, pa, wc.alpha, wc.delta, v, h), {pa, wc.alpha, wc.delta, v, wc.unit});
+  f.Line(ComponentAngles(pah, pa, wc.alpha, wc.delta, v, h), {pa, wc.alpha, wc.delta, h, wc.unit});
 }
 
 double PrnWedgeFaceB(const CAntRes& r) {

@@ -20,6 +20,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/weight.h"
+#include "report/bearing/prn_siji_common.h"
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
@@ -308,20 +309,51 @@ HanryokuForm FormOf(const HanryokuValues& v) {
   return m;
 }
 
-void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, const CAntRes* res) {
+// The decimals of the width x, and of B, e and l on the lines with it: the
+// reaction width's (ReactionLengthMask), or as many more as give the width,
+// the resultant Q and its arm from the printed numbers (a width of 0.000273
+// under a reaction of 2260964.30 prints 0.000 and gives no Q of 308.38).
+int WidthDecimals(const HanryokuValues& v, const HanryokuForm& m) {
+  if (!v.known) return 3;
+  const double B = v.B, l = v.l, x = v.x;
+  auto P = [](double value, int k) { return PrintedValue(value, k); };
+  auto same = [](int k) { return k; };
+  std::vector<PrintedLine> lines;
+  if (!m.lineToe && !m.lineHeel) {
+    // x = 3(B/2 − |e|), or 3(B/2 + |e|) for a heel-side resultant on the toe.
+    const double sign = !m.heelTriangle && v.e < 0 ? 1 : -1;
+    const double absE = std::fabs(v.e);
+    lines.push_back({[=](int k) { return 3 * (P(B, k) / 2 + sign * P(absE, k)); }, x, 3, same});
+  }
+  if (m.toeSide && !m.lineWhole && x < l) {
+    lines.push_back({[=](int k) { return 0.5 * P(v.q1, 2) * P(x, k); }, v.Q, 2});
+    lines.push_back({[=](int k) { return P(l, k) - P(x, k) / 3; }, v.XQ, 3});
+  } else if (m.heelTriangle && !(x < B - l)) {
+    lines.push_back(
+        {[=](int k) { return 0.5 * P(v.q0, 2) * (P(x, k) - P(B, k) + P(l, k)); }, v.Q, 2});
+    lines.push_back({[=](int k) { return (P(x, k) - P(B, k) + P(l, k)) / 3; }, v.XQ, 3});
+  }
+  const int least = DifferenceDecimals(x);
+  return DecimalsGiving(lines, least).value_or(least);
+}
+
+void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, const CAntRes* res,
+                 const std::string& L) {
   const double B = v.B, e = v.e, x = v.x;
   const double dy = res ? res->dy : 0, thet = res ? res->thet : 0;
   if (m.lineToe) {
-    PrnReactionWidth(f, ReactionWidthForm::kLineFromToe, B, e, x, dy, thet);
+    PrnReactionWidth(f, ReactionWidthForm::kLineFromToe, B, e, x, dy, thet, L);
   } else if (m.lineHeel) {
-    PrnReactionWidth(f, ReactionWidthForm::kLineFromHeel, B, e, x, dy, thet);
+    PrnReactionWidth(f, ReactionWidthForm::kLineFromHeel, B, e, x, dy, thet, L);
   } else if (m.heelTriangle) {
-    PrnReactionWidth(f, ReactionWidthForm::kHeelTriangle, B, e, x, dy, thet);
+    PrnReactionWidth(f, ReactionWidthForm::kHeelTriangle, B, e, x, dy, thet, L);
   } else if (IsReportNumber(e) && e < 0) {
     // A heel-side resultant: no double minus for a checker to take for a typo.
-    f.Line("　　<math>x=3(B/2+|e|)=3×(#.###/2+#.###)=#.### (m)</math>", {B, -e, x});
+    f.Line(
+        "　　<math>x=3(B/2+|e|)=3×(" + ExactLengthMask(B, L) + "/2+" + L + ")=" + L + " (m)</math>",
+        {B, -e, x});
   } else {
-    PrnReactionWidth(f, ReactionWidthForm::kToeTriangle, B, e, x, dy, thet);
+    PrnReactionWidth(f, ReactionWidthForm::kToeTriangle, B, e, x, dy, thet, L);
   }
 }
 
@@ -340,7 +372,8 @@ RootMasks RootLineMasks(double q0, const std::function<double(int, int)>& q0Of) 
 
 // The reaction at the root of the slab, its resultant and the resultant's
 // arm, in the form of the reaction's shape.
-void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
+void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
+                  const std::string& L) {
   const std::string& kN = kForceUnit;
   const double B = v.B, l = v.l, x = v.x, q1 = v.q1, q2 = v.q2;
   const double q0 = v.q0, Q = v.Q, XQ = v.XQ;
@@ -355,13 +388,13 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
     f.Empty();
     f.Line("地盤反力の合力");
     f.Empty();
-    f.Line(
-        "　　<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×##.##×#.###=##.##(@/m)"
-        "</math>",
-        {q1, x, Q, kN});
+    f.Line("　　<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×##.##×" + L +
+               "=##.##(@/m)</math>",
+           {q1, x, Q, kN});
     f.Empty();
     f.Line("合力の作用位置(付け根からの距離)");
-    f.Line("　　<math>X_q_=l-<box>x<over>3</box>=#.###-<box>#.###<over>3</box>=#.### (m)</math>",
+    f.Line("　　<math>X_q_=l-<box>x<over>3</box>=" + ExactLengthMask(l, L) + "-<box>" + L +
+               "<over>3</box>=#.### (m)</math>",
            {l, x, XQ});
   } else if (toeSide) {
     f.Line("つま先版付け根位置での地盤反力");
@@ -422,16 +455,15 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
       // slab nearer the toe carries none.
       f.Line("地盤反力の合力");
       f.Empty();
-      f.Line(
-          "　　<math>Q=<box>1<over>2</box>q_0_･(x-B+l)=<box>1<over>2</box>×##.##×(#.###-#.###+"
-          "#.###)=##.##(@/m)</math>",
-          {q0, x, B, l, Q, kN});
+      const std::string Bm = ExactLengthMask(B, L), lm = ExactLengthMask(l, L);
+      f.Line("　　<math>Q=<box>1<over>2</box>q_0_･(x-B+l)=<box>1<over>2</box>×##.##×(" + L + "-" +
+                 Bm + "+" + lm + ")=##.##(@/m)</math>",
+             {q0, x, B, l, Q, kN});
       f.Empty();
       f.Line("合力の作用位置(付け根からの距離)");
-      f.Line(
-          "　　<math>X_q_=<box>x-B+l<over>3</box>=<box>#.###-#.###+#.###<over>3</box>=#.### (m)"
-          "</math>",
-          {x, B, l, XQ});
+      f.Line("　　<math>X_q_=<box>x-B+l<over>3</box>=<box>" + L + "-" + Bm + "+" + lm +
+                 "<over>3</box>=#.### (m)</math>",
+             {x, B, l, XQ});
     } else {
       CommonEnding(f, q1, q0, l, Q, XQ);
     }
@@ -463,7 +495,8 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   f.Line("安定計算で算出した地盤反力を用いる。");
   f.Empty();
   f.Line("地盤反力の作用幅");
-  ActionWidth(f, v, m, res.get());
+  const std::string L = DigitMask(1, WidthDecimals(v, m));
+  ActionWidth(f, v, m, res.get(), L);
   f.Empty();
   f.Line("つま先位置での地盤反力");
   f.Line("　　<math>q_1_=##.## (@/m<sup>2</sup>)</math>", {v.q1, kN});
@@ -471,7 +504,7 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   f.Line("かかと位置での地盤反力");
   f.Line("　　<math>q_2_=##.## (@/m<sup>2</sup>)</math>", {v.q2, kN});
   f.Empty();
-  RootReaction(f, v, m);
+  RootReaction(f, v, m, L);
   PrnBlockClose(f);
 }
 
@@ -633,11 +666,19 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   ItemOpen(f, doc, i, "応力度計算", flag);
   const bool mixed = !blank && sMin < 0 && sMax >= 0;
   const bool tension = !blank && sMax < 0;
+  const double M = Missing(r.ForceM) ? r.ForceM : std::fabs(r.ForceM);
+  // The moment and the height with the decimals that give the pair below.
+  const int e = PlusMinusAddedDecimals(
+      [&](int e, int sign) {
+        const double h = PrintedValue(r.Height, 3 + e);
+        return sign * 6 * PrintedValue(M, 2 + e) / (h * h);
+      },
+      Kilo(mixed ? sMax : s0), Kilo(mixed ? sMin : s1));
   f.Empty();
   f.Line(std::string("<math><box>") + (mixed ? "σ_c_<atop>σ_t_" : "σ_c1_<atop>σ_c2_") +
-             "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = ±<box>6×#.##<over>1.000×#.###^2^"
-             "</box></math>",
-         {Missing(r.ForceM) ? r.ForceM : std::fabs(r.ForceM), r.Height});
+             "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = ±<box>6×" + DigitMask(1, 2 + e) +
+             "<over>1.000×" + DigitMask(1, 3 + e) + "^2^</box></math>",
+         {M, r.Height});
   f.Empty();
   std::string verdict;
   if (mixed) {
@@ -663,8 +704,9 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" +
-             ShearForceMask(r.ForceS, r.Height, Kilo(r.Tauc)) + "<over>1.000×#.###</box></math>",
+  const std::string shear = ShearForceMask(r.ForceS, r.Height, Kilo(r.Tauc));
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + shear + "<over>1.000×" +
+             ShearHeightMask(r.ForceS, shear, r.Height, Kilo(r.Tauc)) + "</box></math>",
          {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +

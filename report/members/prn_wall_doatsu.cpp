@@ -70,12 +70,29 @@ void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
   f.Empty();
   f.Line("土圧の鉛直及び水平成分P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
-  f.Line("　P<sub>AV1</sub> = Ｐ<sub>A1</sub>･sin(" + a +
-             "＋δ) = #.##×sin(##.##+##.##) = #####.## (@/m)",
-         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PV, kN});
-  f.Line("　P<sub>AH1</sub> = Ｐ<sub>A1</sub>･cos(" + a +
-             "＋δ) = #.##×cos(##.##+##.##) = #####.## (@/m)",
-         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PH, kN});
+  const double alpha = r.alpha * kCalcRadToDeg, delta = r.delta * kCalcRadToDeg;
+  f.Line(ComponentAngles("　P<sub>AV1</sub> = Ｐ<sub>A1</sub>･sin(" + a +
+                             "＋δ) = #.##×sin(##.##+##.##) = #####.## (@/m)",
+                         r.Pa, alpha, delta, r.PV, r.PH),
+         {r.Pa, alpha, delta, r.PV, kN});
+  f.Line(ComponentAngles("　P<sub>AH1</sub> = Ｐ<sub>A1</sub>･cos(" + a +
+                             "＋δ) = #.##×cos(##.##+##.##) = #####.## (@/m)",
+                         r.Pa, alpha, delta, r.PV, r.PH),
+         {r.Pa, alpha, delta, r.PH, kN});
+}
+
+// P_AV1 = P_A1･sin(α+δ), P_AH1 = P_A1･cos(α+δ) in numbers, begun with
+// indent; δ in degrees as the method took it.
+void ComponentFormulas(PrnFile& f, const std::string& indent, const Resultant& r, double deltaDeg) {
+  const std::string& kN = kForceUnit;
+  const double alpha = r.alpha * kCalcRadToDeg;
+  for (const char* fn : {"sin", "cos"}) {
+    const bool vertical = fn[0] == 's';
+    f.Line(ComponentAngles(indent + "<math>P_A" + (vertical ? "V" : "H") + "1_=P_A1_･" + fn +
+                               "(α+δ)=##.##×" + fn + "(##.##+##.##)=##.## (@/m)</math>",
+                           r.Pa, alpha, deltaDeg, r.PV, r.PH),
+           {r.Pa, alpha, deltaDeg, vertical ? r.PV : r.PH, kN});
+  }
 }
 
 void ActionHeader(PrnFile& f) {
@@ -140,10 +157,19 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
       "　安定計算で算定された土圧から土圧係数K<sub>A</sub>を求め、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
   f.Empty();
-  f.Line(
-      "<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=<box>2×##.##<over>##.##×##.###^2^</box>="
-      "#.####</math>",
-      {rec.PaWhole, gam, rec.KaH, Ka});
+  // The thrust and the height with the decimals that give K_A from them (a
+  // thrust of 0.28 whose rounding moves K_A by 2 %).
+  const int e = DecimalsGiving({{[&](int e) {
+                                   const double h = PrintedValue(rec.KaH, 3 + e);
+                                   return 2 * PrintedValue(rec.PaWhole, 2 + e) /
+                                          (PrintedValue(gam, 2) * h * h);
+                                 },
+                                 Ka, 4}},
+                               0)
+                    .value_or(0);
+  f.Line("<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=<box>2×" + DigitMask(2, 2 + e) + "<over>##.##×" +
+             DigitMask(2, 3 + e) + "^2^</box>=#.####</math>",
+         {rec.PaWhole, gam, rec.KaH, Ka});
   f.Empty();
   f.Line(
       "<math>P_A1_=<box>1<over>2</box>γ･H_1_^2^･K_A_=<box>1<over>2</box>×##.##×#.###^2^×"
@@ -152,10 +178,7 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
-  f.Line("<math>P_AV1_=P_A1_･sin(α+δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PV, kN});
-  f.Line("<math>P_AH1_=P_A1_･cos(α+δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PH, kN});
+  ComponentFormulas(f, "", r, r.delta * kCalcRadToDeg);
 }
 
 // The diagram the check summed over the face it took, H1 high, hw of it
@@ -170,48 +193,48 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "安定計算で算出された土圧係数K<sub>A</sub>を元に、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
   f.Empty();
+  // The diagram's numbers with the decimals that give each of its lines.
+  const int e = PressureDiagramAddedDecimals(
+      {Ka, qd, qw, doc.Gamb, doc.Gambd, H1, hw, d.p0, d.p1, d.p2, d.P1, d.P2});
+  auto with = [e](const std::string& line) { return WithAddedDecimals(line, e); };
   f.Line("上端での土圧");
   f.Line("　<math>P_1_=K_A_･(q_d_+q_w_)</math>");
-  f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, qd, qw});
-  f.Line(value, {d.p0, kN});
+  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>"), {Ka, qd, qw});
+  f.Line(with(value), {d.p0, kN});
   PrnEmbankmentLoadLegend(f, doc, "　");
   f.Empty();
   f.Line("水位面での土圧");
   f.Line("　<math>P_2_=P_1_+K_A_･γ･(H_1_－h_w_)</math>");
-  f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×(##.###－##.###)</math>",
+  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×(##.###－##.###)</math>"),
          {d.p0, Ka, doc.Gamb, H1, hw});
-  f.Line(value, {d.p1, kN});
+  f.Line(with(value), {d.p1, kN});
   f.Empty();
   f.Line("下端での土圧");
   f.Line("　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>");
-  f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×##.###</math>",
+  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×##.###</math>"),
          {d.p1, Ka, doc.Gambd, hw});
-  f.Line(value, {d.p2, kN});
+  f.Line(with(value), {d.p2, kN});
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("上端から水位面までの土圧合力");
-  f.Line(
-      "　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=<box>1<over>2</box>×"
-      "(##.##+##.##)(#.###-#.###)=##.## (@/m)</math>",
-      {d.p0, d.p1, H1, hw, d.P1, kN});
+  f.Line(with("　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=<box>1<over>2</box>×"
+              "(##.##+##.##)(#.###-#.###)=##.## (@/m)</math>"),
+         {d.p0, d.p1, H1, hw, d.P1, kN});
   f.Empty();
   f.Line("水位面から下端までの土圧合力");
-  f.Line(
-      "　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=<box>1<over>2</box>×"
-      "(##.##+##.##)×#.###=##.## (@/m)</math>",
-      {d.p1, d.p2, hw, d.P2, kN});
+  f.Line(with("　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=<box>1<over>2</box>×"
+              "(##.##+##.##)×#.###=##.## (@/m)</math>"),
+         {d.p1, d.p2, hw, d.P2, kN});
   f.Empty();
   f.Line("以上より、土圧合力はP<sub>A1</sub>は、");
   f.Empty();
-  f.Line("　<math>P_A1_=P_A1_'＋P_A2_'=##.##＋##.##=##.## (@/m)</math>", {d.P1, d.P2, r.Pa, kN});
+  f.Line(with("　<math>P_A1_=P_A1_'＋P_A2_'=##.##＋##.##=") + "##.## (@/m)</math>",
+         {d.P1, d.P2, r.Pa, kN});
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
-  f.Line("　<math>P_AV1_=P_A1_･sin(α+δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kCalcRadToDeg, deltaDeg, r.PV, kN});
-  f.Line("　<math>P_AH1_=P_A1_･cos(α+δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kCalcRadToDeg, deltaDeg, r.PH, kN});
+  ComponentFormulas(f, "　", r, deltaDeg);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
@@ -223,7 +246,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
                     "<over>3</box>+h_w_<right>)</box>P_A1_'</math>",
                     "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>"
                     "#.###-#.###<over>3</box>+#.###<right>)</box>×##.##</math>",
-                    m},
+                    m, [&](int e) { return PrintedPressureMoment(d.p0, d.p1, H1, hw, d.P1, e); }},
                    d.p0, d.p1, {d.p0, d.p1, d.p0, d.p1, H1, hw, hw, d.P1}, d.M1);
   f.Empty();
   f.Line("水位面から下端までの土圧によるモーメント");
@@ -233,7 +256,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
                     "<over>3</box><right>)</box>P_A2_'</math>",
                     "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>"
                     "#.###<over>3</box><right>)</box>×##.##</math>",
-                    m},
+                    m, [&](int e) { return PrintedPressureMoment(d.p1, d.p2, hw, 0, d.P2, e); }},
                    d.p1, d.p2, {d.p1, d.p2, d.p1, d.p2, hw, d.P2}, d.M2);
   f.Empty();
   f.Line("土圧の作用位置X<sub>P1</sub>,Y<sub>P1</sub>は、");

@@ -223,28 +223,60 @@ std::optional<UpperWallItem> OtherLoadsItem(const UpperWallLoad& whole) {
   return std::nullopt;
 }
 
+// The names of a force of the upper wall without its other loads and of its
+// point: "N", "ΣV", "V", "x", "ΣV･x", "V･x".
+struct WithoutNames {
+  const char *force, *sum, *other, *point, *moment, *otherMoment;
+};
+
+// F = ΣF − F_n and its point p = (ΣM − M_n)／F, the sums and the other
+// loads' with two decimals, or as many more as give F and p from the printed
+// numbers; where F is 0 to the last decimal a report prints, p alone and why
+// the quotient cannot be shown.
+void PointWithoutOtherLoads(PrnFile& f, const WithoutNames& s, double sum, double other,
+                            double force, double moment, double otherMoment, double momentLeft) {
+  const std::string& kN = kForceUnit;
+  const double point = momentLeft / force;
+  auto P = [](double v, int k) { return PrintedValue(v, k); };
+  const std::optional<int> k = DecimalsGiving(
+      {{[=](int k) { return P(sum, k) - P(other, k); }, force, 2, [](int k) { return k; }},
+       {[=](int k) {
+          const double d = P(sum, k) - P(other, k);
+          return d == 0 ? std::nan("") : (P(moment, k) - P(otherMoment, k)) / d;
+        },
+        point, 3}},
+      2);
+  const std::string m = DigitMask(3, k.value_or(2));
+  f.Line(std::string("　") + s.force + " = " + s.sum + " @ " + s.other + "<sub>n</sub> = " + m +
+             " @ " + m + " = " + m + " (@/m)",
+         {PrnSign(other, true), sum, PrnSign(other, true), std::fabs(other), force, kN});
+  if (!k) {
+    f.Line(std::string("　") + s.point + " = #.### (m)　(" + s.force +
+               " が表の桁で 0 となり、商を表の値では示せないため)",
+           {point});
+    return;
+  }
+  f.Line(std::string("　") + s.point + " = (" + s.moment + " @ " + s.otherMoment +
+             "<sub>n</sub>)／" + s.force + " = (" + m + " @ " + m + ")／" + m + " = #.### (m)",
+         {PrnSign(otherMoment, true), moment, PrnSign(otherMoment, true), std::fabs(otherMoment),
+          force, point});
+}
+
 // The section counts the upper wall's other loads among its own, each at its
 // point and by its stem switch; the upper wall's row is the stability
 // chapter's load without them.
 void UpperWallWithoutOtherLoads(PrnFile& f, const UpperWallLoad& load, const UpperWallItem& n) {
-  const std::string& kN = kForceUnit;
   f.Line(
       "上部擁壁の荷重は、安定計算の「上部擁壁からの荷重」から「その他の荷重」を除いたもの"
       "(任意荷重は「任意荷重」の行に含む)。");
   f.Empty();
   if (load.V != 0) {
-    f.Line("　N = ΣV @ V<sub>n</sub> = ###.## @ ###.## = ###.## (@/m)",
-           {PrnSign(n.V, true), load.V + n.V, PrnSign(n.V, true), std::fabs(n.V), load.V, kN});
-    f.Line("　x = (ΣV･x @ V･x<sub>n</sub>)／N = (###.## @ ###.##)／###.## = #.### (m)",
-           {PrnSign(n.Vx, true), load.Vx + n.Vx, PrnSign(n.Vx, true), std::fabs(n.Vx), load.V,
-            load.Vx / load.V});
+    PointWithoutOtherLoads(f, {"N", "ΣV", "V", "x", "ΣV･x", "V･x"}, load.V + n.V, n.V, load.V,
+                           load.Vx + n.Vx, n.Vx, load.Vx);
   }
   if (load.H != 0) {
-    f.Line("　S = ΣH @ H<sub>n</sub> = ###.## @ ###.## = ###.## (@/m)",
-           {PrnSign(n.H, true), load.H + n.H, PrnSign(n.H, true), std::fabs(n.H), load.H, kN});
-    f.Line("　y = (ΣH･y @ H･y<sub>n</sub>)／S = (###.## @ ###.##)／###.## = #.### (m)",
-           {PrnSign(n.Hy, true), load.Hy + n.Hy, PrnSign(n.Hy, true), std::fabs(n.Hy), load.H,
-            load.Hy / load.H});
+    PointWithoutOtherLoads(f, {"S", "ΣH", "H", "y", "ΣH･y", "H･y"}, load.H + n.H, n.H, load.H,
+                           load.Hy + n.Hy, n.Hy, load.Hy);
   }
   f.Line(
       "　ここに、V<sub>n</sub>,H<sub>n</sub>,V･x<sub>n</sub>,H･y<sub>n</sub>："
@@ -272,6 +304,50 @@ void UpperWallArms(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
          {q.Y, PrnSign(s.ref.Y, true), std::fabs(s.ref.Y), q.Y - s.ref.Y});
   f.Empty();
   f.Line("　ここに、x<sub>r</sub>,y<sub>r</sub>：断面の中心の位置 (下部擁壁のつま先から) (m)");
+}
+
+}  // namespace
+
+namespace {
+
+// The decimals of the section-force table's forces and moments (two) and
+// arms (three), or as many more as give each row's M = S･Y − N･X and the
+// sums of the forces and moments from the printed numbers (the moment of an
+// earth pressure, the small difference of two products of 20 kN and 0.6 m,
+// off its last digit from arms of three decimals).
+struct SectionForceDigits {
+  int force = 2;
+  int arm = 3;
+};
+SectionForceDigits SectionForceDigitsOf(const CWallRes& w) {
+  std::vector<int> rows;
+  for (int i = 0; i < CWallRes::kAForceItems; ++i)
+    if (w.nAForce(i) != 0) rows.push_back(i);
+  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
+  auto twoPlus = [](int, int b) { return 2 + b; };
+  std::vector<PrintedPairLine> lines;
+  for (const int i : rows) {
+    const double N = w.AForceN(i), S = w.AForceS(i), X = w.AForceX(i), Y = w.AForceY(i);
+    lines.push_back(
+        {[=](int a, int b) { return P(S, 2 + b) * P(Y, 3 + a) - P(N, 2 + b) * P(X, 3 + a); },
+         Y * S - X * N, twoPlus});
+  }
+  auto sum = [&w, rows, P](double (CWallRes::*of)(int) const, int decimals) {
+    double total = 0;
+    for (const int i : rows) total += P((w.*of)(i), decimals);
+    return total;
+  };
+  lines.push_back({[=](int, int b) { return sum(&CWallRes::AForceN, 2 + b); }, w.ForceN, twoPlus});
+  lines.push_back({[=](int, int b) { return sum(&CWallRes::AForceS, 2 + b); }, w.ForceS, twoPlus});
+  lines.push_back({[=, &w](int, int b) {
+                     double total = 0;
+                     for (const int i : rows)
+                       total += P(w.AForceY(i) * w.AForceS(i) - w.AForceX(i) * w.AForceN(i), 2 + b);
+                     return total;
+                   },
+                   w.ForceM, twoPlus});
+  const AddedDecimals added = AddedDecimalsGiving(lines).value_or(AddedDecimals{});
+  return {2 + added.second, 3 + added.first};
 }
 
 }  // namespace
@@ -321,25 +397,27 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
                                   {3, 4, "アーム長 (m)", {"X", "Y"}, true},
                                   {5, 5, "モーメント", {"M=S･Y-N･X (@･m/m)"}}},
                         .named = true});
+  const SectionForceDigits d = SectionForceDigitsOf(w);
+  const std::string force = DigitMask(6, d.force), arm = DigitMask(3, d.arm);
   int r = 2;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
     const double N = w.AForceN(i), S = w.AForceS(i), X = w.AForceX(i), Y = w.AForceY(i);
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {r, w.sAForce(i)});
-    f.Line("<TD SROW=##, SCOL=1>######.##</TD>", {r, N});
-    f.Line("<TD SROW=##, SCOL=2>######.##</TD>", {r, S});
-    f.Line("<TD SROW=##, SCOL=3>###.###</TD>", {r, X});
-    f.Line("<TD SROW=##, SCOL=4>###.###</TD>", {r, Y});
-    f.Line("<TD SROW=##, SCOL=5>######.##</TD>", {r, Y * S - X * N});
+    f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {r, N});
+    f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {r, S});
+    f.Line("<TD SROW=##, SCOL=3>" + arm + "</TD>", {r, X});
+    f.Line("<TD SROW=##, SCOL=4>" + arm + "</TD>", {r, Y});
+    f.Line("<TD SROW=##, SCOL=5>" + force + "</TD>", {r, Y * S - X * N});
     ++r;
   }
   f.Line("</LOOP>");
   f.Line("<FOTTER>");
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=5>", {r, r});
   f.Line("<TD SROW=##, SCOL=0>合　計</TD>", {r});
-  f.Line("<TD SROW=##, SCOL=1>######.##</TD>", {r, w.ForceN});
-  f.Line("<TD SROW=##, SCOL=2>######.##</TD>", {r, w.ForceS});
-  f.Line("<TD SROW=##, SCOL=5>######.##</TD>", {r, w.ForceM});
+  f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {r, w.ForceN});
+  f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {r, w.ForceS});
+  f.Line("<TD SROW=##, SCOL=5>" + force + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
   if (IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0) {
@@ -349,6 +427,52 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
 }
 
 // ---- Stresses -----------------------------------------------------------------------
+
+namespace {
+
+// "N／(b･h) ± 6･M／(b･h²)" (or the block section's with cos α) in numbers,
+// the forces, lengths and cosine with the decimals that give the pair of
+// stresses (kN/m², upper and lower) printed below it.
+void NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w, bool compression,
+                         double upper, double lower) {
+  const bool block = StemSectionIsBlock(doc);
+  const double cosA = BlockSectionCos(doc);
+  const char* lhs = compression ? "<math><box>σ_c1_<atop>σ_c2_</box>}&sp; = "
+                                : "<math><box>σ_c_<atop>σ_t_</box>}&sp; = ";
+  // The moment's magnitude, so that "±" gives the larger stress first, as
+  // the pair below is printed.
+  const double M = Missing(w.ForceM) ? w.ForceM : std::fabs(w.ForceM);
+  // The forces, lengths and cosine with the decimals that give both stresses.
+  const auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
+  const int e = PlusMinusAddedDecimals(
+      [&](int e, int sign) {
+        const double n = P(w.ForceN, 2 + e), m = P(M, 2 + e);
+        const double c = block ? P(cosA, 3 + e) : 1;
+        const double h = block ? P(doc.BlkT, 3 + e) - P(doc.BlkT2, 3 + e) : P(w.Height(0), 3 + e);
+        return n * c / h + sign * 6 * m * c * c / (h * h);
+      },
+      upper, lower);
+  const std::string force = DigitMask(2, 2 + e), length = DigitMask(1, 3 + e);
+  f.Empty();
+  if (!block) {
+    // A height below 0 is squared in brackets.
+    const std::string squared = w.Height(0) < 0 ? "(" + length + ")" : length;
+    f.Line(std::string(lhs) + "<box>N<over>b･h</box>±<box>6･M<over>b･h^2^</box> = <box>" + force +
+               "<over>1.000×" + length + "</box>±<box>6×" + DigitMask(1, 2 + e) + "<over>1.000×" +
+               squared + "^2^</box></math>",
+           {w.ForceN, w.Height(0), M, w.Height(0)});
+  } else {
+    f.Line(std::string(lhs) +
+           "<box>N･cosα<over>b･(t-Δt)</box>±<box>6･M･cos^2^α<over>b･(t-Δt)^2^</box></math>");
+    f.Empty();
+    f.Line("　　<math>= <box>" + force + "×" + length + "<over>1.000×(" + length + " - " + length +
+               ")</box>±<box>6×" + DigitMask(1, 2 + e) + "×" + length + "^2^<over>1.000×(" +
+               length + " - " + length + ")^2^</box></math>",
+           {w.ForceN, cosA, doc.BlkT, doc.BlkT2, M, cosA, doc.BlkT, doc.BlkT2});
+  }
+}
+
+}  // namespace
 
 void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    int16_t& flag) {
@@ -386,26 +510,8 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     return;
   }
 
-  const char* lhs = compression ? "<math><box>σ_c1_<atop>σ_c2_</box>}&sp; = "
-                                : "<math><box>σ_c_<atop>σ_t_</box>}&sp; = ";
-  // The moment's magnitude, so that "±" gives the larger stress first, as
-  // the pair below is printed.
-  const double M = Missing(w.ForceM) ? w.ForceM : std::fabs(w.ForceM);
-  f.Empty();
-  if (!block) {
-    f.Line(std::string(lhs) +
-               "<box>N<over>b･h</box>±<box>6･M<over>b･h^2^</box> = <box>##.##<over>1.000×#.###"
-               "</box>±<box>6×#.##<over>1.000×#.###^2^</box></math>",
-           {w.ForceN, w.Height(0), M, w.Height(0)});
-  } else {
-    f.Line(std::string(lhs) +
-           "<box>N･cosα<over>b･(t-Δt)</box>±<box>6･M･cos^2^α<over>b･(t-Δt)^2^</box></math>");
-    f.Empty();
-    f.Line(
-        "　　<math>= <box>##.##×#.###<over>1.000×(#.### - #.###)</box>±<box>6×#.##×#.###^2^"
-        "<over>1.000×(#.### - #.###)^2^</box></math>",
-        {w.ForceN, cosA, doc.BlkT, doc.BlkT2, M, cosA, doc.BlkT, doc.BlkT2});
-  }
+  NormalStressFormula(f, doc, w, compression, Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMax),
+                      Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMin));
   f.Empty();
   const bool normalOk = c1 && (compression || c2);
   const std::string normalVerdict =
@@ -429,9 +535,9 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
   f.Empty();
   if (!block) {
-    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" +
-               ShearForceMask(w.ForceS, w.Height(1), Kilo(w.Tauc)) +
-               "<over>1.000×#.###</box></math>",
+    const std::string shear = ShearForceMask(w.ForceS, w.Height(1), Kilo(w.Tauc));
+    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + shear + "<over>1.000×" +
+               ShearHeightMask(w.ForceS, shear, w.Height(1), Kilo(w.Tauc)) + "</box></math>",
            {w.ForceS, w.Height(1)});
   } else {
     f.Line(

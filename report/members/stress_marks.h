@@ -34,4 +34,14 @@ inline std::string ShearForceMask(double S, double h, double tauKn) {
   return MaskWithDecimals("##.##", giving);
 }
 
+// The mask of the height h of "S／(1.000×h)" under a shear force printed
+// with `shearMask`: "#.###", or as many decimals more as give the shear
+// stress (kN/m², two decimals) from the printed numbers (a height of
+// -0.0033 printed -0.003).
+inline std::string ShearHeightMask(double S, const std::string& shearMask, double h, double tauKn) {
+  const double s = PrintedValue(S, MaskDecimals(shearMask));
+  const auto tau = [&](int k) { return s / PrintedValue(h, k); };
+  return DigitMask(1, DecimalsGiving({{tau, tauKn, 2}}, 3).value_or(3));
+}
+
 }  // namespace norva

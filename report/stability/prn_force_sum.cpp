@@ -1,10 +1,12 @@
 #include "report/stability/prn_force_sum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/stability/force_sum.h"
 #include "document/angles.h"
@@ -47,30 +49,19 @@ bool AnyNull(std::initializer_list<double> values) {
 ReportValue SignOf(double v) { return PrnSign(IsNullValue(v) ? 0.0 : v, true); }
 double AbsOf(double v) { return IsNullValue(v) ? v : std::fabs(v); }
 
-const char* const kColumnCell[] = {
-    nullptr,
-    "<TD SROW=##, SCOL=1>####.##</TD>",
-    "<TD SROW=##, SCOL=2>####.##</TD>",
-    "<TD SROW=##, SCOL=3>##.###</TD>",
-    "<TD SROW=##, SCOL=4>##.###</TD>",
-    "<TD SROW=##, SCOL=5>####.##</TD>",
-    "<TD SROW=##, SCOL=6>####.##</TD>",
-};
-const char* const kColumnBlank[] = {
-    nullptr,
-    "<TD SROW=##, SCOL=1>－</TD>",
-    "<TD SROW=##, SCOL=2>－</TD>",
-    "<TD SROW=##, SCOL=3>－</TD>",
-    "<TD SROW=##, SCOL=4>－</TD>",
-    "<TD SROW=##, SCOL=5>－</TD>",
-    "<TD SROW=##, SCOL=6>－</TD>",
-};
+// The masks of the table's columns: forces with `force` decimals, arms with
+// `arm`, moments with two.
+std::string ColumnMask(int column, int force, int arm) {
+  if (column == 3 || column == 4) return DigitMask(2, arm);
+  return DigitMask(4, column <= 2 ? force : 2);
+}
 
-void Cellf(PrnFile& f, int column, int row, const Cell& v) {
+void Cellf(PrnFile& f, int column, int row, const Cell& v, int force = 2, int arm = 3) {
+  const std::string cell = "<TD SROW=##, SCOL=" + std::to_string(column) + ">";
   if (v) {
-    f.Line(kColumnCell[column], {row, *v});
+    f.Line(cell + ColumnMask(column, force, arm) + "</TD>", {row, *v});
   } else {
-    f.Line(kColumnBlank[column], {row});
+    f.Line(cell + "－</TD>", {row});
   }
 }
 
@@ -111,10 +102,53 @@ Cell ArmOf(double moment, double force) {
   return moment / force;
 }
 
+// The decimals of the general table's forces (two) and arms (three), or as
+// many more as give each row's moment that is its force times its arm, and
+// the sums of the forces, from the printed numbers (a small earth pressure's
+// V･x off its last digit from a force of two decimals).
+struct TableDigits {
+  int force = 2;
+  int arm = 3;
+};
+TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+                               bool secondTable) {
+  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
+  auto two = [](int, int) { return 2; };
+  auto forces = [](int, int b) { return 2 + b; };
+  std::vector<PrintedPairLine> lines;
+  auto product = [&](const Cell& force, const Cell& arm, const Cell& product, const Cell& shown) {
+    // A moment the row counts otherwise (the large-block rows) is no product.
+    if (!force || !arm || !shown || shown != product) return;
+    const double a = *force, b = *arm;
+    lines.push_back({[=](int x, int y) { return P(a, 2 + y) * P(b, 3 + x); }, *shown, two});
+  };
+  for (const ForceSumRow& row : rows) {
+    product(row.V, row.x, row.Vx, secondTable ? row.Vx : row.Mr);
+    product(row.H, row.y, row.Hy, secondTable ? row.Hy : row.Mo);
+  }
+  auto sum = [&](Cell ForceSumRow::*of, const Cell& total) {
+    if (!total) return;
+    std::vector<double> terms;
+    for (const ForceSumRow& row : rows)
+      if (row.*of) terms.push_back(*(row.*of));
+    lines.push_back({[=](int, int y) {
+                       double t = 0;
+                       for (const double v : terms) t += P(v, 2 + y);
+                       return t;
+                     },
+                     *total, forces});
+  };
+  sum(&ForceSumRow::V, sums.V);
+  sum(&ForceSumRow::H, sums.H);
+  const AddedDecimals added = AddedDecimalsGiving(lines).value_or(AddedDecimals{});
+  return {2 + added.second, 3 + added.first};
+}
+
 // The general table; secondTable shows the V·x and H·y columns (with the sums
 // SgmVX and SgmHY under the large-block guideline).
 void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const TableSums& sums,
                      bool secondTable) {
+  const TableDigits d = GeneralTableDigits(rows, sums, secondTable);
   const int n = static_cast<int>(rows.size());
   const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
   const char* products[2][2] = {{"V･x", "(@･m/m)"}, {"H･y", "(@･m/m)"}};
@@ -132,16 +166,16 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
     const ForceSumRow& row = rows[k];
     const int R = k + 2;
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {R, row.label});
-    Cellf(f, 1, R, row.V);
-    Cellf(f, 2, R, row.H);
-    Cellf(f, 3, R, row.x);
-    Cellf(f, 4, R, row.y);
+    Cellf(f, 1, R, row.V, d.force);
+    Cellf(f, 2, R, row.H, d.force);
+    Cellf(f, 3, R, row.x, d.force, d.arm);
+    Cellf(f, 4, R, row.y, d.force, d.arm);
     Cellf(f, 5, R, secondTable ? row.Vx : row.Mr);
     Cellf(f, 6, R, secondTable ? row.Hy : row.Mo);
   }
   PrnSumRowOpen(f, n + 2);
-  Cellf(f, 1, n + 2, sums.V);
-  Cellf(f, 2, n + 2, sums.H);
+  Cellf(f, 1, n + 2, sums.V, d.force);
+  Cellf(f, 2, n + 2, sums.H, d.force);
   Cellf(f, 5, n + 2, sums.m1);
   Cellf(f, 6, n + 2, sums.m2);
   f.Line("</FOOTER>");
@@ -334,6 +368,22 @@ std::vector<ForceSumRow> UpperItemRows(const UpperWallLoad& load) {
   return rows;
 }
 
+// The numbers of "ΣV･x_U ＋ x_0 × ΣV" (a moment about the upper wall's own
+// toe shifted to the lower wall's): the moment and the force with two
+// decimals and the shift with three, or all with as many more as give the
+// printed moment from them.
+std::string ShiftedMomentNumbers(double moment, double shift, double force, double shifted) {
+  const int e = DecimalsGiving({{[=](int e) {
+                                   return PrintedValue(moment, 2 + e) +
+                                          PrintedValue(shift, 3 + e) * PrintedValue(force, 2 + e);
+                                 },
+                                 shifted, 2}},
+                               0)
+                    .value_or(0);
+  const std::string m = DigitMask(4, 2 + e);
+  return m + "＋" + DigitMask(1, 3 + e) + "×" + m;
+}
+
 // Where each force of the upper wall acts in the lower wall's coordinates,
 // from what the upper wall's own chapters print: the earth pressure's X_P,
 // Y_P and the water pressures' heights are measured from the upper wall's
@@ -368,15 +418,14 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
         const double VX = horz ? u.HorzLoadSgmVX : u.NiniSgmVX;
         const double HY = horz ? u.HorzLoadSgmHY : u.NiniSgmHY;
         if (it.V != 0 || it.Vx != 0) {
-          f.Line(std::string(name) +
-                     "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = ####.##＋#.###×####.## = "
-                     "####.## (@･m/m)",
+          f.Line(std::string(name) + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = " +
+                     ShiftedMomentNumbers(VX, x0, it.V, it.Vx) + " = ####.## (@･m/m)",
                  {VX, x0, it.V, it.Vx, kN});
         }
         if (it.H != 0 || it.Hy != 0) {
           f.Line(std::string(horz ? "　　　　　　" : "　　　　　　　") +
-                     "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = ####.##＋#.###×####.## = "
-                     "####.## (@･m/m)",
+                     "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = " +
+                     ShiftedMomentNumbers(HY, y0, it.H, it.Hy) + " = ####.## (@･m/m)",
                  {HY, y0, it.H, it.Hy, kN});
         }
         break;
@@ -554,6 +603,32 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
   PrnBlockClose(f);
 }
 
+namespace {
+
+// The line-of-thrust table's digits, as the general table's: each item's
+// moment that is its force times its arm.
+TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
+                              const ThrustLineResultant& sum) {
+  auto product = [](double force, double arm, double moment) -> Cell {
+    if (std::fabs(force * arm - moment) > 1e-9 * std::max(1.0, std::fabs(moment))) return {};
+    return moment;
+  };
+  std::vector<ForceSumRow> rows;
+  for (const ThrustLineItem& t : items) {
+    ForceSumRow row;
+    row.V = t.V;
+    row.x = t.X;
+    row.H = t.H;
+    row.y = t.Y;
+    row.Vx = product(t.V, t.X, t.Mr);
+    row.Hy = product(t.H, t.Y, t.Mo);
+    rows.push_back(row);
+  }
+  return GeneralTableDigits(rows, {sum.V, sum.H, std::nullopt, std::nullopt}, true);
+}
+
+}  // namespace
+
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,
                            int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
@@ -582,21 +657,23 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
                  {4, 4, "水平荷重", {"H (@/m)"}},
                  {5, 5, "ｱｰﾑ長", {"y (m)"}},
                  {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
+  const TableDigits d = ThrustTableDigits(items, sum);
+  const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
   int row = 2;
   for (const ThrustLineItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});
-    f.Line("<TD SROW=##, SCOL=1>####.##</TD>", {row, t.V});
-    f.Line("<TD SROW=##, SCOL=2>##.###</TD>", {row, t.X});
+    f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {row, t.V});
+    f.Line("<TD SROW=##, SCOL=2>" + arm + "</TD>", {row, t.X});
     f.Line("<TD SROW=##, SCOL=3>####.##</TD>", {row, t.Mr});
-    f.Line("<TD SROW=##, SCOL=4>####.##</TD>", {row, t.H});
-    f.Line("<TD SROW=##, SCOL=5>##.###</TD>", {row, t.Y});
+    f.Line("<TD SROW=##, SCOL=4>" + force + "</TD>", {row, t.H});
+    f.Line("<TD SROW=##, SCOL=5>" + arm + "</TD>", {row, t.Y});
     f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {row, t.Mo});
     ++row;
   }
   PrnSumRowOpen(f, n + 2);
-  f.Line("<TD SROW=##, SCOL=1>####.##</TD>", {n + 2, sum.V});
+  f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {n + 2, sum.V});
   f.Line("<TD SROW=##, SCOL=3>####.##</TD>", {n + 2, sum.Mr});
-  f.Line("<TD SROW=##, SCOL=4>####.##</TD>", {n + 2, sum.H});
+  f.Line("<TD SROW=##, SCOL=4>" + force + "</TD>", {n + 2, sum.H});
   f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {n + 2, sum.Mo});
   f.Line("</FOOTER>");
   f.Line("</TABLE>");

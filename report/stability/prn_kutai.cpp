@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "document/document.h"
@@ -216,6 +217,31 @@ std::optional<int> CentroidDecimals(const AreaTableRows& t, double xc, double yc
   return std::max(*x, *y);
 }
 
+// The decimals added to the summary's volume (three), weights (two) and arms
+// (three) in the weight's and the moments' lines: none, or as many as give
+// each line's result from its printed numbers themselves (a volume of 0.039
+// under a weight of 0.69, a weight of 0.01 under a moment of -0.04). The
+// weights print with them as results too.
+int SummaryAddedDecimals(double V, double gam, double w, double kh, double xc, double yc,
+                         bool quake, bool arms) {
+  auto weight = [](int e) { return 2 + e; };
+  std::vector<PrintedLine> lines = {
+      {[=](int e) { return PrintedValue(V, 3 + e) * PrintedValue(gam, 2); }, w, 2, weight}};
+  if (quake) {
+    lines.push_back(
+        {[=](int e) { return PrintedValue(w, 2 + e) * PrintedValue(kh, 2); }, kh * w, 2, weight});
+  }
+  if (arms) {
+    lines.push_back(
+        {[=](int e) { return PrintedValue(w, 2 + e) * PrintedValue(xc, 3 + e); }, xc * w, 2});
+    if (quake) {
+      lines.push_back({[=](int e) { return PrintedValue(kh * w, 2 + e) * PrintedValue(yc, 3 + e); },
+                       kh * w * yc, 2});
+    }
+  }
+  return DecimalsGiving(lines, 0).value_or(0);
+}
+
 // The volume, centroid, unit weight, weight and moments under the table.
 void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
                     const AreaTableRows& t, double x0, double y0, bool buoyancy) {
@@ -224,12 +250,16 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
   const double w = polygon.w(), kh = polygon.Kh();
   const double xc = polygon.Xc() - x0, yc = polygon.Yc() - y0;
   const std::optional<int> decimals = CentroidDecimals(t, xc, yc);
+  const int e =
+      SummaryAddedDecimals(t.sumA, polygon.Gam(), w, kh, xc, yc, quake, decimals.has_value());
+  const std::string volume = DigitMask(2, 3 + e), weight = DigitMask(3, 2 + e),
+                    arm = DigitMask(2, 3 + e);
   f.Line("<TABLE ROW=##, COL=2, HALIGN=CENTER>", {quake ? 9 : 7});
   f.Line("<COLWIDTH=12, SCOL=0, ECOL=0>");
   f.Line("<COLWIDTH=53, SCOL=1, ECOL=1>");
   f.Line("<HEADER>");
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>体　　積</TD>", {0});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = ##.### (m<sup>3</sup>)</TD>",
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = " + volume + " (m<sup>3</sup>)</TD>",
          {0, t.sumA});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
   if (decimals) {
@@ -247,15 +277,15 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>γ = ##.## (@/m<sup>3</sup>)</TD>",
          {4, polygon.Gam(), kN});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {5, buoyancy ? "浮　　力" : "重　　量"});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = ##.### × ##.## = ###.## (@/m)</TD>",
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = " + volume + " × ##.## = " + weight +
+             " (@/m)</TD>",
          {5, t.sumA, polygon.Gam(), w, kN});
   int row = 6;
   if (quake) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>慣 性 力</TD>", {row});
-    f.Line(
-        "<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = ###.## × ##.## = ###.## "
-        "(@/m)</TD>",
-        {row, w, kh, kh * w, kN});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = " + weight +
+               " × ##.## = " + weight + " (@/m)</TD>",
+           {row, w, kh, kh * w, kN});
     ++row;
   }
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>モーメント</TD>", {row});
@@ -267,13 +297,13 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
              {row + 1, kh * w * yc, kN});
     }
   } else {
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = ###.## × ##.### =####.## (@･m/m)</TD>",
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = " + weight + " × " + arm +
+               " =####.## (@･m/m)</TD>",
            {row, w, xc, xc * w, kN});
     if (quake) {
-      f.Line(
-          "<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = ###.## × ##.### =####.## "
-          "(@･m/m)</TD>",
-          {row + 1, kh * w, yc, kh * w * yc, kN});
+      f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = " + weight + " × " + arm +
+                 " =####.## (@･m/m)</TD>",
+             {row + 1, kh * w, yc, kh * w * yc, kN});
     }
   }
   f.Line("</HEADER>");

@@ -248,18 +248,28 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
   PrnImage(f, path, 70);
   f.Empty();
   f.Line("示力線位置");
+  // The lengths and the angle with the decimals that give Xh and X' from
+  // them (a difference of two lengths 0.1 m apart, off its last digit).
+  auto at = [&](int e, double part) {
+    const double th = PrintedValue(deg, 2 + e) * kCalcDegToRad;
+    return PrintedValue(H, 3 + e) / std::tan(th) + PrintedValue(b, 3 + e) / std::sin(th) / part;
+  };
+  const int e = DecimalsGiving({{[&](int e) { return at(e, 2) - PrintedValue(d, 3 + e); }, r.Xh, 3},
+                                {[&](int e) { return at(e, 6); }, r.Xd, 3}},
+                               0)
+                    .value_or(0);
+  const std::string length = DigitMask(1, 3 + e), angle = DigitMask(2, 2 + e);
+  const std::string terms =
+      "=" + length + "×cot(" + angle + ")＋<box>" + length + "×cosec(" + angle + ")<over>";
   f.Line("　　<math>X<sub>h</sub>=H･cotθ_0_+<box>b･cosecθ_0_<over>2</box>-d</math>");
   f.Empty();
-  f.Line(
-      "　　   <math>=#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>2</box>-##.###=##.### "
-      "(m)</math>",
-      {H, deg, b, deg, d, r.Xh});
+  f.Line("　　   <math>" + terms + "2</box>-" + DigitMask(2, 3 + e) + "=##.### (m)</math>",
+         {H, deg, b, deg, d, r.Xh});
   f.Empty();
   f.Line("ミドルサード位置");
   f.Line("　　<math>X'=H･cotθ_0_＋<box>b･cosecθ_0_<over>6</box></math>");
   f.Empty();
-  f.Line("　　  <math>=#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>6</box>=#.### (m)</math>",
-         {H, deg, b, deg, r.Xd});
+  f.Line("　　  <math>" + terms + "6</box>=#.### (m)</math>", {H, deg, b, deg, r.Xd});
   f.Empty();
   f.Line("以上より、");
   f.Empty();

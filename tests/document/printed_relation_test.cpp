@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "document/nulls.h"
@@ -246,6 +248,96 @@ TEST(DecimalsGiving, TakesTheDecimalsWhoseOperandsGiveThePrintedResult) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(DecimalsGiving(r.lines, r.least), r.decimals);
   }
+}
+
+// A value worked out as 0 gives no result that prints otherwise: a weight
+// 0.00135 printed 0.00 under its moment 0.00135 × -4.955 = -0.00669 (-0.01)
+// gives 0, one unit off but no moment at all; with three, 0.001 × -4.955 =
+// -0.004955, within 0.01.
+TEST(DecimalsGiving, AProductOverAFactorPrintedZeroGivesNothing) {
+  const PrintedLine moment{[](int k) { return PrintedValue(0.00135, k) * -4.955; },
+                           0.00135 * -4.955, 2};
+  EXPECT_EQ(DecimalsGiving({moment}, 2), 3);
+}
+
+// Decimals added to two kinds of operands apart, the fewest in all:
+// - a force 0.126 printed 0.13 over an arm 5.000: 0.65 against 0.63; one
+//   more for the force gives 0.126 × 5.000 = 0.630;
+// - M = S･Y - N･X of 18.08 × 0.63451 - 21.10 × 0.56549 = -0.4599 (-0.46):
+//   arms of three give 11.4808 - 11.9215 = -0.4407, two of the last digit
+//   off; of four, 11.47176 - 11.93205 = -0.4603;
+// - a line that never gives its result gives none.
+TEST(AddedDecimalsGiving, TakesTheFewestForEachKindOfOperand) {
+  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
+  auto two = [](int, int) { return 2; };
+  struct Row {
+    const char* name;
+    PrintedPairLine line;
+    std::optional<std::pair<int, int>> added;
+  };
+  const Row rows[] = {
+      {"force",
+       {[&](int a, int b) { return P(0.126, 2 + b) * P(5.0, 3 + a); }, 0.63, two},
+       {{0, 1}}},
+      {"arms",
+       {[&](int a, int b) {
+          return P(18.08, 2 + b) * P(0.63451, 3 + a) - P(21.10, 2 + b) * P(0.56549, 3 + a);
+        },
+        18.08 * 0.63451 - 21.10 * 0.56549, two},
+       {{1, 0}}},
+      {"never", {[](int, int) { return std::nan(""); }, 1.0, two}, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::optional<AddedDecimals> got = AddedDecimalsGiving({r.line});
+    ASSERT_EQ(got.has_value(), r.added.has_value());
+    if (got) {
+      EXPECT_EQ(std::make_pair(got->first, got->second), *r.added);
+    }
+  }
+}
+
+TEST(WithAddedDecimals, AddsToEachMaskWithAPoint) {
+  struct Row {
+    const char* text;
+    int added;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"1/3×(#.##×#.#)", 2, "1/3×(#.####×#.###)"},
+      {"(<left>###-<box>###.#<over>3", 1, "(<left>###-<box>###.##<over>3"},
+      {"N<sub>c</sub>=#.#, tan##.##", 1, "N<sub>c</sub>=#.##, tan##.###"},
+      {"#.##", 0, "#.##"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(WithAddedDecimals(r.text, r.added), r.expected);
+  }
+}
+
+// P･sin(a + b) with a + b = -14.6137° + 15° = 0.3863°: 291.05 × sin 0.3863° =
+// 1.9623 (1.96). With angles of two decimals, 291.05 × sin 0.39° = 1.9811,
+// 1.1 % off; of three, 291.05 × sin 0.386° = 1.9608.
+TEST(ComponentAngles, TakesTheDecimalsThatGiveBothComponents) {
+  const double P = 291.05, a = -14.6137, b = 15.0, rad = (a + b) * 3.14159265358979 / 180;
+  EXPECT_EQ(ComponentAngles("=##.##×sin(##.##+##.##)=##.##", P, a, b, P * std::sin(rad),
+                            P * std::cos(rad)),
+            "=##.##×sin(##.###+##.###)=##.##");
+  EXPECT_EQ(ComponentAngles("×cos(##.##+##.##)", P, 30, 15, P * std::sin(0.785398163397448),
+                            P * std::cos(0.785398163397448)),
+            "×cos(##.##+##.##)");
+}
+
+// A stress pair 29.45 / 0.692 ± 6 × 3.39818 / 0.692² = {85.14 / -0.02}: with
+// the moment of two decimals the lower is 42.5578 - 42.6005 = -0.0430; with
+// one more, 42.5578 - 42.5755 = -0.0180, and the upper 85.1336.
+TEST(PlusMinusAddedDecimals, GivesBothOfThePair) {
+  const double N = 29.45, h = 0.692, M = 3.39818;
+  auto pm = [&](int e, int sign) {
+    const double hh = PrintedValue(h, 3 + e);
+    return PrintedValue(N, 2 + e) / hh + sign * 6 * PrintedValue(M, 2 + e) / (hh * hh);
+  };
+  EXPECT_EQ(PlusMinusAddedDecimals(pm, N / h + 6 * M / (h * h), N / h - 6 * M / (h * h)), 1);
 }
 
 }  // namespace

@@ -5,10 +5,16 @@
 // with k decimals stands for [x - 0.5e-k, x + 0.5e-k] (an integer inside an
 // expression is an exact factor such as the 2 of B/2), the expression is
 // evaluated over those intervals, and the printed result's own rounding
-// interval must meet it. Segments holding a symbol or a word are not plain
+// interval must meet it. Beyond that, every expression with an operator (a
+// quotient, a product, a sum, a power, a root, a function, a max) gives its
+// printed result from its printed operands themselves, each number as it
+// stands, to the result's last digit or 1 %; a divisor printed as 0, and a
+// single product or quotient with an operand printed as 0 whose result is not
+// 0, give nothing. Segments holding a symbol or a word are not plain
 // arithmetic and are left alone; in a chain "a = b = c" each neighbouring
-// pair of plain sides is checked. Force tables reproduce their rows'
-// moments and their sums. Shared by the audit test and the statics test.
+// pair of plain sides is checked, and a formula goes on over lines that start
+// with "=" or with a sign. Force tables reproduce their rows' moments and
+// their sums. Shared by the audit test and the statics test.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -160,13 +166,15 @@ inline std::string Encode(const std::u32string& s) {
 
 // Fraction boxes as three marks, a root box as √( ), superscripts as ^x^
 // and subscripts as _x_ (as formulas write them), every other tag, "&sp;"
-// and "&nbsp;" as a space, units in parentheses after a space dropped.
+// and "&nbsp;" as a space, units in parentheses after a space (or glued to
+// a number: "308.38(kN/m)") dropped.
 inline constexpr char32_t kBox = 1, kOver = 2, kBoxEnd = 3;
 
 inline std::u32string PlainLine(std::string line) {
   static const std::regex sp("&sp;|&nbsp;"), box("<box>"), over("<over>"), boxEnd("</box>"),
       root("<sqrt>"), rootEnd("</sqrt>"), sup("</?sup>"), sub("</?sub>"), tag("<[^>]*>"),
-      unit("( |\xE3\x80\x80)\\((?:[^()0-9{}]|\\^[0-9]\\^)+\\)");
+      unit("( |\xE3\x80\x80)\\((?:[^()0-9{}]|\\^[0-9]\\^)+\\)"),
+      glued("([0-9])\\((?:k?N|m|度)[^()]*\\)");
   line = std::regex_replace(line, sp, " ");
   line = std::regex_replace(line, box, "\x01");
   line = std::regex_replace(line, over, "\x02");
@@ -177,6 +185,7 @@ inline std::u32string PlainLine(std::string line) {
   line = std::regex_replace(line, sub, "_");
   line = std::regex_replace(line, tag, " ");
   line = std::regex_replace(line, unit, " ");
+  line = std::regex_replace(line, glued, "$1 ");
   return Decode(line);
 }
 
@@ -189,6 +198,9 @@ inline bool IsTimes(char32_t c) {
 inline bool IsDivide(char32_t c) { return c == U'/' || c == U'÷' || c == U'／'; }
 inline bool IsMinus(char32_t c) { return c == U'-' || c == U'−' || c == U'－'; }
 inline bool IsPlus(char32_t c) { return c == U'+' || c == U'＋'; }
+// Brackets, braces among them: "{(0.500-0.927)/0.927}^2^".
+inline bool IsOpen(char32_t c) { return c == U'(' || c == U'（' || c == U'{'; }
+inline bool IsClose(char32_t c) { return c == U')' || c == U'）' || c == U'}'; }
 
 // Recursive descent over one side of an "=". sign chooses the upper (+1) or
 // lower (-1) sign of a "±". point: each printed number stands for itself
@@ -213,11 +225,16 @@ class Arithmetic {
   bool HasOperator() const { return ops_ > 0; }
   // Whether it divides, or takes the larger or smaller of its numbers.
   bool HasQuotient() const { return quotient_; }
-  // Whether it divides by a number that prints as 0 (its interval holds 0).
+  // Whether it divides by a number that prints as 0 (its interval holds 0;
+  // read point-wise, one that is 0 itself).
   bool DividesByZero() const { return byZero_; }
   // Whether the side is a single quotient (not a term of a sum) whose
   // numerator prints as 0: "0.000 / 0.004" gives no centroid of 0.127.
   bool DividesZero() const { return zeroQuotient_; }
+  // Whether the side is a single product (not a term of a sum) of which a
+  // factor prints as 0: "½×2260964.30×0.000" gives no shear of 308.38. Only
+  // a side read point-wise knows it (a factor that is 0 itself).
+  bool MultipliesZero() const { return zeroProduct_; }
 
  private:
   void Skip() {
@@ -261,14 +278,14 @@ class Arithmetic {
       const Iv r = Product();
       v = Add(v, s > 0 ? r : Neg(r));
     }
-    if (depth_ == 1 && terms) zeroQuotient_ = false;
+    if (depth_ == 1 && terms) zeroQuotient_ = zeroProduct_ = false;
     --depth_;
     return v;
   }
 
   // Starts a factor that may follow another without a sign between them.
   bool StartsFactor(char32_t c) {
-    return c == U'(' || c == U'（' || c == kBox || c == U'√' || c == U'½' || c == U'⅓' ||
+    return IsOpen(c) || c == kBox || c == U'√' || c == U'½' || c == U'⅓' ||
            FunctionAt(s_, i_, false) > 0;
   }
 
@@ -281,15 +298,23 @@ class Arithmetic {
         if (IsDivide(c)) NoteNumerator(v);
         const Iv r = Unary();
         if (IsDivide(c)) NoteDivisor(r);
+        if (IsTimes(c)) NoteFactors(v, r);
         v = IsTimes(c) ? Mul(v, r) : Div(v, r);
       } else if (StartsFactor(c)) {
         ++ops_;
-        v = Mul(v, Unary());
+        const Iv r = Unary();
+        NoteFactors(v, r);
+        v = Mul(v, r);
       } else {
         break;
       }
     }
     return v;
+  }
+  // Factors of the side's own product, read point-wise: one of them 0.
+  void NoteFactors(Iv a, Iv b) {
+    auto zero = [](Iv x) { return x.lo == 0 && x.hi == 0; };
+    if (point_ && depth_ == 1 && (zero(a) || zero(b))) zeroProduct_ = true;
   }
 
   Iv Unary() {
@@ -331,10 +356,10 @@ class Arithmetic {
 
   Iv Primary() {
     const char32_t c = Peek();
-    if (c == U'(' || c == U'（') {
+    if (IsOpen(c)) {
       ++i_;
       const Iv v = Sum();
-      if (Peek() != U')' && Peek() != U'）') return Fail();
+      if (!IsClose(Peek())) return Fail();
       ++i_;
       return v;
     }
@@ -418,11 +443,12 @@ class Arithmetic {
   bool loneInteger_ = false;
   bool byZero_ = false;
   bool zeroQuotient_ = false;
+  bool zeroProduct_ = false;
   int depth_ = 0;
 };
 
 inline const std::u32string kArith =
-    U"0123456789. \t\x3000+-−－＋×·･・⋅*/÷／()（）²√½⅓°^\x01\x02\x03±∓";
+    U"0123456789. \t\x3000+-−－＋×·･・⋅*/÷／()（）{}²√½⅓°^\x01\x02\x03±∓";
 
 inline bool IsLetter(char32_t c) {
   return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_' ||
@@ -432,8 +458,6 @@ inline bool IsLetter(char32_t c) {
 // The arithmetic at the start of a result side: up to the first character
 // that arithmetic does not use ("→ OK", "≦ σ_ca", ", r", "※"). A word glued
 // to a number ("0.5H") leaves no plain result.
-inline bool IsOpen(char32_t c) { return c == U'(' || c == U'（'; }
-inline bool IsClose(char32_t c) { return c == U')' || c == U'）'; }
 
 inline std::u32string ResultPart(const std::u32string& side) {
   std::size_t i = 0;
@@ -491,10 +515,11 @@ inline std::optional<std::pair<Iv, Iv>> PlusMinusPair(const std::u32string& side
 struct Audit {
   int walls = 0, incomplete = 0;
   int checked = 0;
-  int quotients = 0;  // of them, from their printed operands too
+  int fromOperands = 0;  // of them, from their printed operands too
   std::vector<std::string> failures;
   std::vector<std::string> topics;  // the chapter of each failure
   std::map<std::string, int> byChapter;
+  std::map<std::string, int> reached;  // walls of each kind the caller counts
 };
 
 inline std::string Show(Iv v) {
@@ -504,27 +529,45 @@ inline std::string Show(Iv v) {
   return o.str();
 }
 
-// A quotient or a max gives its printed result from its printed operands
-// themselves, to the result's last digit or 1 %: a divisor whose rounding
-// moves the quotient further than that ("(-10.55 - 219.91) / 0.02 =
-// -14522.019" of ΣV 0.0159), or a max that is not its largest, does not.
-inline bool FromPrintedOperands(const std::u32string& left, Iv result, std::string& why) {
-  const std::optional<Iv> p = Arithmetic(left, 1, true).Side();
-  if (!p || !p->Bounded()) return true;
-  const double value = (p->lo + p->hi) / 2, shown = (result.lo + result.hi) / 2;
+// Whether a value worked out of printed operands gives the printed result
+// (its rounding interval): within one unit of its last digit or 1 % of it.
+inline bool Gives(double value, Iv result) {
+  const double shown = (result.lo + result.hi) / 2;
   const double within = std::max(result.hi - result.lo, 0.01 * std::fabs(shown));
-  if (std::fabs(value - shown) <= within * (1 + 1e-9) + 1e-12) return true;
+  return std::fabs(value - shown) <= within * (1 + 1e-9) + 1e-12;
+}
+
+inline std::string GivesWhy(double value, Iv result) {
   std::ostringstream o;
   o.precision(8);
-  o << "gives " << value << " from its printed operands against " << shown;
-  why = o.str();
+  o << "gives " << value << " from its printed operands against " << (result.lo + result.hi) / 2;
+  return o.str();
+}
+
+// A side of arithmetic gives its printed result from its printed operands
+// themselves (each number as it stands, not the values its rounding covers),
+// to the result's last digit or 1 %: a divisor whose rounding moves the
+// quotient further than that ("(-10.55 - 219.91) / 0.02 = -14522.019" of ΣV
+// 0.0159), a factor rounded to one decimal, a max that is not its largest,
+// does not. sign picks the sign of a "±".
+inline bool FromPrintedOperands(const std::u32string& left, Iv result, std::string& why,
+                                int sign = 1) {
+  const std::optional<Iv> p = Arithmetic(left, sign, true).Side();
+  if (!p || !p->Bounded()) return true;
+  if (Gives(p->lo, result)) return true;
+  why = GivesWhy(p->lo, result);
   return false;
 }
 
 // Checks one pair of neighbouring sides; false when it was no plain pair.
-// quotients counts the pairs checked from their printed operands too.
+// fromOperands counts the pairs checked from their printed operands too:
+// every pair whose right side is a plain number and whose left side works it
+// out (a quotient, a product, a sum, a power, a root, a function, a max).
+// What prints as 0 is 0 itself: a divisor printed 0 leaves the printed value
+// nothing it follows from, and a single quotient or product with an operand
+// printed 0 gives 0 alone.
 inline bool CheckPair(const std::u32string& left, const std::u32string& right, std::string& why,
-                      int* quotients = nullptr) {
+                      int* fromOperands = nullptr) {
   const bool pm = left.find(U'±') != std::u32string::npos;
   if (pm) {
     const auto pair = PlusMinusPair(right);
@@ -532,29 +575,38 @@ inline bool CheckPair(const std::u32string& left, const std::u32string& right, s
     Arithmetic up(expr, 1), down(expr, -1);
     const std::optional<Iv> u = up.Side(), d = down.Side();
     if (!pair || !u || !d || !u->Bounded() || !d->Bounded()) return false;
-    if (!Meet(*u, pair->first) || !Meet(*d, pair->second))
+    if (!Meet(*u, pair->first) || !Meet(*d, pair->second)) {
       why = "gives " + Show(*u) + " / " + Show(*d);
+    } else {
+      if (fromOperands) ++*fromOperands;
+      if (FromPrintedOperands(expr, pair->first, why, 1))
+        FromPrintedOperands(expr, pair->second, why, -1);
+    }
     return true;
   }
   const std::u32string a0 = LeftPart(left), b0 = ResultPart(right);
-  Arithmetic l(a0, 1), r(b0, 1);
-  const std::optional<Iv> a = l.Side(), b = r.Side();
-  if (!a || !b || (!l.HasOperator() && !r.HasOperator())) return false;
-  // A divisor printed as 0 leaves the printed value nothing it follows from.
-  if (l.DividesByZero() && !r.DividesByZero()) {
+  Arithmetic l(a0, 1), r(b0, 1, true), point(a0, 1, true);
+  const std::optional<Iv> a = l.Side(), b = Arithmetic(b0, 1).Side();
+  if (!a || !b || !r.Side() || (!l.HasOperator() && !r.HasOperator())) return false;
+  point.Side();
+  if (point.DividesByZero() && !r.DividesByZero()) {
     why = "divides by a number printed as 0";
     return true;
   }
-  if (l.DividesZero() && !r.HasOperator() && !(b->lo <= 0 && b->hi >= 0)) {
-    why = "divides a number printed as 0 into one that is not 0";
+  const bool resultZero = b->lo <= 0 && b->hi >= 0;
+  if (!r.HasOperator() && !resultZero && (point.DividesZero() || point.MultipliesZero())) {
+    why = point.DividesZero() ? "divides a number printed as 0 into one that is not 0"
+                              : "multiplies by a number printed as 0 into one that is not 0";
     return true;
   }
-  if (!a->Bounded() || !b->Bounded()) return false;
-  if (!Meet(*a, *b)) {
+  if (!b->Bounded()) return false;
+  if (a->Bounded() && !Meet(*a, *b)) {
     why = "gives " + Show(*a) + " against " + Show(*b);
-  } else if (l.HasQuotient() && !r.HasOperator()) {
-    if (quotients) ++*quotients;
+  } else if (l.HasOperator() && !r.HasOperator()) {
+    if (fromOperands) ++*fromOperands;
     FromPrintedOperands(a0, *b, why);
+  } else if (!a->Bounded()) {
+    return false;
   }
   return true;
 }
@@ -716,42 +768,57 @@ inline void CheckForceTable(
     const auto cell = row.find(c->second);
     return cell == row.end() ? std::nullopt : Printed(cell->second);
   };
-  auto check = [&](const char* what, std::optional<Iv> expected, std::optional<Iv> shown,
-                   const std::string& label) {
+  // expected over the printed rounding, and from the printed numbers
+  // themselves (point).
+  auto check = [&](const char* what, std::optional<Iv> expected, std::optional<Iv> point,
+                   std::optional<Iv> shown, const std::string& label) {
     if (!expected || !shown || !expected->Bounded()) return;
-    record(Meet(*expected, *shown) ? "" : "gives " + Show(*expected) + " against " + Show(*shown),
-           Decode(label + ": " + what));
+    std::string why;
+    if (!Meet(*expected, *shown))
+      why = "gives " + Show(*expected) + " against " + Show(*shown);
+    else if (point && !Gives(point->lo, *shown))
+      why = GivesWhy(point->lo, *shown);
+    record(why, Decode(label + ": " + what));
   };
-  std::map<Col, Iv> sums;
+  // A printed number as it stands.
+  auto mid = [](std::optional<Iv> v) -> std::optional<Iv> {
+    if (!v) return std::nullopt;
+    const double m = (v->lo + v->hi) / 2;
+    return Iv{m, m};
+  };
+  auto product = [](std::optional<Iv> a, std::optional<Iv> b) -> std::optional<Iv> {
+    if (!a || !b) return std::nullopt;
+    return Mul(*a, *b);
+  };
+  std::map<Col, Iv> sums, points;
   std::map<Col, bool> summed;
   for (const auto& [r, row] : t.cells) {
     if (r == t.sumRow) continue;
     const std::string label = row.count(0) ? row.at(0) : "";
     const auto V = value(row, Col::kV), H = value(row, Col::kH);
     const auto x = value(row, Col::kX), y = value(row, Col::kY);
-    auto product = [](std::optional<Iv> a, std::optional<Iv> b) -> std::optional<Iv> {
-      if (!a || !b) return std::nullopt;
-      return Mul(*a, *b);
-    };
     if (!largeBlock) {
-      check("V･x", product(V, x), value(row, Col::kVx), label);
-      check("H･y", product(H, y), value(row, Col::kHy), label);
-      if (x) check("Mr", product(V, x), value(row, Col::kMr), label);
-      if (y) check("Mo", product(H, y), value(row, Col::kMo), label);
+      const auto Vx = product(mid(V), mid(x)), Hy = product(mid(H), mid(y));
+      check("V･x", product(V, x), Vx, value(row, Col::kVx), label);
+      check("H･y", product(H, y), Hy, value(row, Col::kHy), label);
+      if (x) check("Mr", product(V, x), Vx, value(row, Col::kMr), label);
+      if (y) check("Mo", product(H, y), Hy, value(row, Col::kMo), label);
       if (V && H && x && y)
-        check("M", Add(Mul(*H, *y), Neg(Mul(*V, *x))), value(row, Col::kM), label);
+        check("M", Add(Mul(*H, *y), Neg(Mul(*V, *x))), Iv{Hy->lo - Vx->lo, Hy->lo - Vx->lo},
+              value(row, Col::kM), label);
     }
     for (const auto& [kind, col] : at) {
       if (kind == Col::kX || kind == Col::kY) continue;
       if (const auto v = value(row, kind)) {
         sums[kind] = summed[kind] ? Add(sums[kind], *v) : *v;
+        points[kind] = summed[kind] ? Add(points[kind], *mid(v)) : *mid(v);
         summed[kind] = true;
       }
     }
   }
   if (t.sumRow < 0) return;
   const std::map<int, std::string>& total = t.cells.at(t.sumRow);
-  for (const auto& [kind, s] : sums) check("Σ", s, value(total, kind), "Σ");
+  for (const auto& [kind, s] : sums) check("Σ", s, points.at(kind), value(total, kind), "Σ");
 }
 
 // The audit of report text (UTF-8); AuditMarkup takes the CP932 markup.
@@ -806,7 +873,14 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     }
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     if (line.find('=') == std::string::npos && line.find("＝") == std::string::npos) {
-      carry.clear();
+      // A formula that goes on over lines goes on with a sign: "＋κ･q･Nq…".
+      const std::u32string plain = PlainLine(line);
+      const std::size_t at = plain.find_first_not_of(U" \t\x3000");
+      if (!carry.empty() && line.find("<math>") != std::string::npos &&
+          at != std::u32string::npos && (IsPlus(plain[at]) || IsMinus(plain[at])))
+        carry += plain;
+      else
+        carry.clear();
       continue;
     }
     std::vector<std::u32string> sides = Sides(PlainLine(line));
@@ -817,7 +891,7 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     }
     for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
       std::string why;
-      if (CheckPair(sides[k], sides[k + 1], why, &audit.quotients)) record(why, shown);
+      if (CheckPair(sides[k], sides[k + 1], why, &audit.fromOperands)) record(why, shown);
     }
     carry = sides.back();
   }

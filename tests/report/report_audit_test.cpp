@@ -1,24 +1,41 @@
 // The report reproduces itself: every printed "expression = number" of plain
-// arithmetic gives its printed result within the rounding of what is printed,
-// and every force table its rows' moments and sums (printed_audit.h). Run
-// over the samples, a table of variants and random walls; the failures are
-// listed by chapter and wall (and written to the file named by
-// NORVA_AUDIT_FAILURES when it is set).
+// arithmetic gives its printed result within the rounding of what is printed
+// and from its printed operands themselves, and every force table its rows'
+// moments and sums (printed_audit.h). Run over the samples, a table of
+// variants, fixtures and random walls (drawn as the sweeps draw them, then
+// given what those draws never give: toe slabs, loads on a mixed wall's
+// upper wall, keyed bases lifted to their edge; the second slip plane from
+// fixtures whose back is flatter than it). The failures are listed by
+// chapter and wall. By hand: NORVA_AUDIT_RANDOM sets the number of random
+// walls and NORVA_AUDIT_SEED their seed, NORVA_AUDIT_WALLS adds folders of
+// walls (":" between them), NORVA_AUDIT_FAILURES names a file for the list
+// and NORVA_AUDIT_KEEP a folder for each failing wall's file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/nini_load.h"
+#include "document/angles.h"
+#include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "fuzz/document_pipeline.h"
 #include "report/printed_audit.h"
 #include "report/report_test_support.h"
@@ -40,6 +57,19 @@ using variants::SetWater;
 
 // ---- the walls -------------------------------------------------------------------------
 
+// Kinds of wall whose lines the samples seldom print, each counted by a text
+// only its report prints.
+struct Reached {
+  const char* what;
+  const char* printed;  // a text only such a report prints
+};
+const Reached kReached[] = {
+    {"toe slab", "つま先版付け根位置"},
+    {"keyed base that lifts", "H_k_=V_1_"},
+    {"loads on a mixed wall's upper wall", "H･y<sub>n</sub>"},
+    {"second slip plane", "かかとを通る第二すべり面"},
+};
+
 // Only a document whose input screens are all complete is calculated by the
 // program; any other is left out of the audit.
 void Run(CDocument& doc, const std::string& wall, Audit& audit) {
@@ -50,7 +80,153 @@ void Run(CDocument& doc, const std::string& wall, Audit& audit) {
   ++audit.walls;
   pipeline::PlainTexts(doc);
   const pipeline::Findings f = pipeline::RunDocument(doc, test::ShippedFolder());
-  AuditMarkup(f.markup, wall, audit);
+  const std::string text = Cp932ToUtf8(f.markup);
+  for (const Reached& r : kReached)
+    if (text.find(r.printed) != std::string::npos) ++audit.reached[r.what];
+  const std::size_t before = audit.failures.size();
+  AuditText(text, wall, audit);
+  // NORVA_AUDIT_KEEP names a folder that keeps each failing wall's file.
+  if (const char* keep = std::getenv("NORVA_AUDIT_KEEP"); keep && audit.failures.size() > before) {
+    std::string name = wall;
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    DataFileWrite(doc, std::string(keep) + "/" + name + ".nrv");
+  }
+}
+
+// The designs random walls start from: the samples, and fixtures that hold
+// what no sample does (a gravity wall, a Coulomb wall and a mixed wall whose
+// back is flatter than the second slip plane, keyed bases of gravity and
+// mixed walls, a leaning road wall).
+struct Start {
+  const char* name;
+  bool fixture;
+};
+const Start kStarts[] = {{"block_masonry", false},
+                         {"gravity", false},
+                         {"gravity_canal_water_level", false},
+                         {"gravity_cut_shear_key", false},
+                         {"large_block", false},
+                         {"leaning", false},
+                         {"mixed", false},
+                         {"gravity_fails_seismic_sliding", false},
+                         {"second_plane_gravity_face_b3147", true},
+                         {"second_plane_coulomb_rise", true},
+                         {"second_plane_mixed_lower_face_h3_1000", true},
+                         {"keyed_heel_lifts_x060", true},
+                         {"second_plane_mixed_keyed_face_overturns", true},
+                         {"slow_keyed_ordinary_reaction", true},
+                         {"slow_plane_keyed_two_frictions", true},
+                         {"leaning_road_seismic", true}};
+
+bool ReadStart(CDocument& d, const Start& s) {
+  d.FileName = std::string(NORVA_SOURCE_DIR) +
+               (s.fixture ? "/tests/fixtures/designs/" : "/examples/") + s.name + ".nrv";
+  return DataFileRead(d);
+}
+
+// A horizontal load on the crest of a keyed wall that moves the first
+// case's resultant to a point drawn from rng, so that the reaction bears on
+// a width x = 3d: about B (the base starts to lift), or down to a sliver of
+// it (nearly all of it lifts). The load's size comes from the case as
+// calculated without it (d' = d − P·h／ΣV); the other cases move with it.
+void LiftTheKeyedBase(CDocument& d, std::mt19937& rng) {
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  if (!pipeline::Calculate(d).empty()) return;
+  const std::shared_ptr<CAntRes> r = d.AntRes(GroundPart(d.Wall()), 0);
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
+  const double crest = std::max(o.At(OutlineRole::kCrestFront).Y, o.At(OutlineRole::kCrestBack).Y);
+  const double h = crest - o.At(OutlineRole::kToe).Y;
+  if (!r || !(r->SgmV > 0) || !(r->Breadth > 0) || !(h > 0)) return;
+  const double width = r->Breadth * (uniform(0, 1) < 0.4 ? uniform(0.85, 1.15)
+                                                         : std::exp(uniform(std::log(1e-3), 0)));
+  const double P = std::round((r->D - width / 3) * r->SgmV / h * 100) / 100;
+  if (P == 0) return;
+  const int16_t n = test::AddNiniLoad(d, "荷重", 1, 3, 0, 0, crest, 0, P, 0);
+  for (int32_t c = 0; c < d.nCase(); ++c) {
+    if (d.pCase(c)->nNiniCount() <= n) d.pCase(c)->SetnNiniCount(static_cast<int16_t>(n + 1));
+    d.pCase(c)->SetnNini(n, 1);
+  }
+}
+
+// What the sweeps' draws never give a wall, drawn from rng now and then:
+// a toe slab under a gravity wall on an embankment without one; loads of any size on a mixed
+// wall's upper wall, the horizontal ones either way (so that what the
+// section takes of them can be nearly nothing); a keyed base lifted up to
+// its edge; a Coulomb wall's backfill sloped at nearly φ. Says what it
+// gave.
+std::string DrawWhatSweepsDoNot(CDocument& d, std::mt19937& rng) {
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  auto mm = [](double v) { return std::round(v * 1000) / 1000; };
+  std::string gave;
+  // The large-block manual takes block walls alone: a wall the draw put
+  // under it is designed under another guideline.
+  if (d.Sisin == 3 && d.Wall() != WallKind::kBlockMasonry) {
+    static constexpr int kOthers[] = {0, 2, 4, 5};
+    d.Sisin = kOthers[std::uniform_int_distribution<int>(0, 3)(rng)];
+  }
+  if (d.Wall() == WallKind::kGravity && d.bFotCalc() == 0 && d.BackType != 1 &&
+      uniform(0, 1) < 0.5) {
+    d.GrwB4 = mm(uniform(0.1, 0.4) * d.WallH);
+    d.GrwH1 = mm(uniform(0.08, 0.25) * d.WallH);
+    d.GrwB = mm(d.GrwB + d.GrwB4);
+    gave += ", toe slab";
+  }
+  if (d.Wall() == WallKind::kMixed && uniform(0, 1) < 0.5) {
+    const int16_t first = d.nNiniCount();
+    LoadTheUpperWall(d);
+    for (int16_t n = first; n < d.nNiniCount(); ++n) {
+      CNini& load = *d.pNini(n);
+      const bool horizontal = load.nType % 2 == 1;
+      const double factor = uniform(0.02, 3) * (horizontal && uniform(0, 1) < 0.5 ? -1 : 1);
+      load.P1 = std::round(load.P1 * factor * 100) / 100;
+      load.P2 = std::round(load.P2 * factor * 100) / 100;
+    }
+    gave += ", loads on the upper wall";
+  }
+  if (d.Tokki != 0 && uniform(0, 1) < 0.7) {
+    LiftTheKeyedBase(d, rng);
+    gave += ", a keyed base lifted";
+  }
+  if (d.Doatsu == 0 && uniform(0, 1) < 0.2) {
+    // A backfill slope i just under φ (or φ − θ in an earthquake), whose
+    // sin(φ − i − θ) in Coulomb's root is nearly 0.
+    const double theta =
+        IsNullValue(d.Kh(0)) || uniform(0, 1) < 0.5 ? 0 : std::atan(d.Kh(0)) * kCalcRadToDeg;
+    const double i = d.Fai - theta - uniform(0.005, 0.5);
+    d.SetBackfill(BackfillSurface::kSlope);
+    d.UraN = mm(1 / std::tan(i * kCalcDegToRad));
+    gave += ", a slope near φ";
+  }
+  return gave;
+}
+
+// NORVA_AUDIT_RANDOM draws that many random walls in place of 200 (a run by
+// hand over thousands), NORVA_AUDIT_SEED from another seed than 59: each
+// start in turn, drawn as the sweeps draw their
+// random walls (RandomizeDesign), then given what those draws never give.
+void RandomWalls(Audit& audit) {
+  const char* more = std::getenv("NORVA_AUDIT_RANDOM");
+  const int random = more ? std::atoi(more) : 200;
+  const char* seed = std::getenv("NORVA_AUDIT_SEED");
+  const unsigned first = seed ? static_cast<unsigned>(std::atoi(seed)) : 59;
+  std::mt19937 rng(first), own(first + 24);
+  constexpr int kCount = static_cast<int>(std::size(kStarts));
+  for (int k = 0; k < random; ++k) {
+    const Start& start = kStarts[k % kCount];
+    CDocument d;
+    if (!ReadStart(d, start)) {
+      audit.failures.push_back(std::string(start.name) + ": not read");
+      continue;
+    }
+    pipeline::RandomizeDesign(d, rng, NORVA_SOURCE_DIR);
+    const std::string gave = DrawWhatSweepsDoNot(d, own);
+    Run(d, std::string("random ") + start.name + " wall " + std::to_string(k) + gave, audit);
+  }
 }
 
 Audit RunEverything() {
@@ -126,17 +302,25 @@ Audit RunEverything() {
     }
     Run(d, name, audit);
   }
-  // NORVA_AUDIT_RANDOM draws that many random walls in place of 200 (a run by
-  // hand over thousands).
-  const char* more = std::getenv("NORVA_AUDIT_RANDOM");
-  const int random = more ? std::atoi(more) : 200;
-  std::mt19937 rng(59);
-  for (int k = 0; k < random; ++k) {
-    const char* sample = kTypeSamples[k % 4];
-    CDocument d;
-    Load(d, sample);
-    pipeline::RandomizeWall(d, rng);
-    Run(d, std::string("random ") + sample + " wall " + std::to_string(k), audit);
+  RandomWalls(audit);
+  // NORVA_AUDIT_WALLS names folders (":" between them) whose walls are
+  // audited too (the repro walls of a run by hand).
+  if (const char* folders = std::getenv("NORVA_AUDIT_WALLS")) {
+    std::istringstream in(folders);
+    for (std::string folder; std::getline(in, folder, ':');) {
+      std::vector<std::filesystem::path> files;
+      for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().extension() == ".nrv") files.push_back(e.path());
+      std::sort(files.begin(), files.end());
+      for (const std::filesystem::path& file : files) {
+        CDocument d;
+        d.FileName = file.string();
+        if (DataFileRead(d))
+          Run(d, file.filename().string(), audit);
+        else
+          audit.failures.push_back(file.string() + ": not read");
+      }
+    }
   }
   return audit;
 }
@@ -145,10 +329,10 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   const Audit audit = RunEverything();
   std::ostringstream summary;
   summary << audit.walls << " walls (" << audit.incomplete << " incomplete left out), "
-          << audit.checked << " segments checked (" << audit.quotients
-          << " quotients and maxima from their printed operands too), " << audit.failures.size()
-          << " fail\n";
+          << audit.checked << " segments checked (" << audit.fromOperands
+          << " from their printed operands too), " << audit.failures.size() << " fail\n";
   for (const auto& [chapter, n] : audit.byChapter) summary << "  " << n << "  " << chapter << "\n";
+  for (const auto& [what, n] : audit.reached) summary << "  reached: " << n << " " << what << "\n";
   if (const char* out = std::getenv("NORVA_AUDIT_FAILURES")) {
     std::ofstream file(out);
     file << summary.str();
@@ -222,6 +406,55 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       // The same with the decimals that give it: -0.0004364 / 0.0002534 =
       // -1.72218, printed -1.722.
       {"Xc = ΣGy / ΣA = -0.0004364 /  0.0002534 = -1.722 (m)", 1, 0},
+      // Every expression gives its result from its printed operands, within
+      // the last digit or 1 %, where the rounding of what it prints covers
+      // it. A quotient: 2 x 20.29 / 0.017 = 2387.06, 2.4 % under 2446.60
+      // (0.0165 .. 0.0175 covers it); with x 0.01659, 2446.05.
+      {"<math>q_1_=<box>2ΣV<over>x</box>=<box>2× 20.29<over>0.017</box>=2446.60 (kN/m)</math>", 1,
+       1},
+      {"<math>q_1_=<box>2ΣV<over>x</box>=<box>2× 20.29<over>0.01659</box>=2446.60 (kN/m)</math>", 1,
+       0},
+      // 2 x 0.28 / (16.90 x 0.209^2) = 0.56 / 0.738209 = 0.75859, 1.2 % under
+      // 0.7676; (-0.01) / (-0.03) = 0.333, not 0.511; 49.56 / 0.05 = 991.2,
+      // not 1054.289.
+      {"<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=<box>2× 0.28<over>16.90× 0.209^2^</box>=0.7676"
+       "</math>",
+       1, 1},
+      {"　y = (ΣH･y − H･y_n)／S = (  2.29 -   2.30)／ -0.03 = 0.511 (m)", 1, 1},
+      {"　　　　Fs = (V･μ＋c_B･B')／H =   49.56／   0.05 = 1054.289", 1, 1},
+      // A product: 291.05 x sin(0.39°) = 1.981, 1.1 % over 1.96; a power:
+      // 0.21^2 = 0.0441 against 0.0436.
+      {"P_AV = P_A･sin(α＋δ) = 291.05×sin(-14.61+15.00) =  1.96 (kN/m)", 1, 1},
+      {"H^2^ = 0.21^2^ = 0.0436", 1, 1},
+      // A sum of products over lines that go on with a sign: (0.44 x 1.02 x
+      // 30.0 x 30.65 + 0 + 0.44 x 18.0 x 0.800 x 18.95) / 3 = (412.67 +
+      // 120.07) / 3 = 177.58, 1.2 % under 179.8.
+      {"<math>q_a_=<box>1<over>3</box>･(i_c_･α･c･N_c_)</math>\r\n"
+       "<math>&sp;=&sp; <box>1<over>3</box>×(0.44×1.02×30.0×30.65</math>\r\n"
+       "<math>　　　+ 0.00×0.48×18.0×2.000×16.60 + 0.44×18.0×0.800×18.95)</math>\r\n"
+       "<math>&sp;=&sp; 179.8 &sp; (kN/m^2^)</math>",
+       1, 1},
+      // A stacked pair: 29.45 / 0.692 - 6 x 3.40 / 0.692^2 = 42.558 - 42.601
+      // = -0.043 for the lower sign, printed -0.02.
+      {"<math>σ = <box>29.45<over>1.000×0.692</box>±<box>6×3.40<over>1.000×0.692^2^</box></math>"
+       "\r\n"
+       "<math>={&sp;<box>85.11 (kN/m^2^) = 0.09 (N/mm^2^)<atop>-0.02 (kN/m^2^)</box></math>",
+       1, 1},
+      // A single product with a factor printed 0 gives 0, not 308.38 (its
+      // unit glued to the number); with x 0.000273, 1/2 x 2260964.30 x
+      // 0.000273 = 308.62.
+      {"<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×2260964.30×0.000=308.38(kN/m)"
+       "</math>",
+       1, 1},
+      {"<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×2260964.30×0.000273=308.38(kN/m)"
+       "</math>",
+       1, 0},
+      // A divisor printed 0 gives nothing; a difference of two close numbers
+      // is no number printed 0: 0.01 / 11.77 = 0.00085, printed 0.001.
+      {"　y = (ΣH･y − H･y_n)／S = (  5.04 -   5.03)／  0.00 = 1.779 (m)", 1, 1},
+      {"<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box> 4.64 -  4.63<over>11.77</box>="
+       " 0.001 (m)</math>",
+       1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -235,26 +468,29 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
 // A force table: each row's moments from its force and arm, the sum row from
 // the rows. The upper wall's row 30.62 x 1.099 = 33.65 (33.60 .. 33.70 at
 // the printed rounding) holds; 0.721 in place of 1.099 does not, nor a sum
-// row 128.91 for 33.65 + 42.61 = 76.26.
+// row 128.91 for 33.65 + 42.61 = 76.26, nor a moment the rounding of its
+// force covers that its printed numbers do not give.
 TEST(ReportAudit, ForceTableRowsAndSums) {
-  auto table = [](const char* x, const char* sumMr) {
+  auto table = [](const char* V, const char* x, const char* Mr, const char* sumV,
+                  const char* sumMr) {
     return std::string(
                "<TABLE ROW= 5, COL=7>\r\n<HEADER>\r\n"
                "<TD SROW=1, SCOL=1>V (kN/m)</TD>\r\n<TD SROW=1, SCOL=2>H (kN/m)</TD>\r\n"
                "<TD SROW=1, SCOL=3>x (m)</TD>\r\n<TD SROW=1, SCOL=4>y (m)</TD>\r\n"
                "<TD SROW=1, SCOL=5>Mr (kN･m/m)</TD>\r\n<TD SROW=1, SCOL=6>Mo (kN･m/m)</TD>\r\n"
                "</HEADER>\r\n<LOOP>\r\n"
-               "<TD SROW= 2, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>\r\n<TD SROW= 2, SCOL=1>  "
-               "30.62</TD>\r\n"
-               "<TD SROW= 2, SCOL=2>  11.69</TD>\r\n<TD SROW= 2, SCOL=3> ") +
-           x +
-           "</TD>\r\n<TD SROW= 2, SCOL=4> 2.071</TD>\r\n<TD SROW= 2, SCOL=5>  33.65</TD>\r\n"
+               "<TD SROW= 2, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>\r\n<TD SROW= 2, SCOL=1>  ") +
+           V + "</TD>\r\n<TD SROW= 2, SCOL=2>  11.69</TD>\r\n<TD SROW= 2, SCOL=3> " + x +
+           "</TD>\r\n<TD SROW= 2, SCOL=4> 2.071</TD>\r\n<TD SROW= 2, SCOL=5>  " + Mr +
+           "</TD>\r\n"
            "<TD SROW= 2, SCOL=6>  24.22</TD>\r\n"
            "<TD SROW= 3, SCOL=0, HALIGN=LEFT> く体自重</TD>\r\n<TD SROW= 3, SCOL=1>  48.07</TD>\r\n"
            "<TD SROW= 3, SCOL=2>   0.00</TD>\r\n<TD SROW= 3, SCOL=3> 0.886</TD>\r\n"
            "<TD SROW= 3, SCOL=4> 0.000</TD>\r\n<TD SROW= 3, SCOL=5>  42.61</TD>\r\n"
            "<TD SROW= 3, SCOL=6>   0.00</TD>\r\n</LOOP>\r\n<FOOTER>\r\n"
-           "<TD SROW= 4, SCOL=0>Σ</TD>\r\n<TD SROW= 4, SCOL=1>  78.69</TD>\r\n"
+           "<TD SROW= 4, SCOL=0>Σ</TD>\r\n<TD SROW= 4, SCOL=1>  " +
+           sumV +
+           "</TD>\r\n"
            "<TD SROW= 4, SCOL=2>  11.69</TD>\r\n<TD SROW= 4, SCOL=5> " +
            sumMr + "</TD>\r\n<TD SROW= 4, SCOL=6>  24.22</TD>\r\n</FOOTER>\r\n</TABLE>\r\n";
   };
@@ -262,9 +498,13 @@ TEST(ReportAudit, ForceTableRowsAndSums) {
     const char* name;
     std::string markup;
     int failing;
-  } cases[] = {{"whole", table("1.099", " 76.26"), 0},
-               {"arm off its line", table("0.721", " 76.26"), 1},
-               {"sum of other rows", table("1.099", "128.91"), 1}};
+  } cases[] = {
+      {"whole", table("30.62", "1.099", "33.65", "78.69", " 76.26"), 0},
+      {"arm off its line", table("30.62", "0.721", "33.65", "78.69", " 76.26"), 1},
+      {"sum of other rows", table("30.62", "1.099", "33.65", "78.69", "128.91"), 1},
+      // 0.13 x 5.000 = 0.65 against 0.63, within 0.125 .. 0.135 x 5.000
+      // but off the printed operands by two of the last digit and 3 %.
+      {"moment off its printed operands", table(" 0.13", "5.000", " 0.63", "48.20", " 43.24"), 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Audit a;
