@@ -368,6 +368,8 @@ class CAntRes {
   ThrustLineRecord ThrustLine;  // the line-of-thrust check's record
   double D = 0;
   double E = 0;
+  // The allowed eccentricity B/n in m, worked from the case's Ea, which is
+  // the divisor n.
   double Ea = 0;
   double Qmax = 0;
   double Qmin = 0;

@@ -75,6 +75,9 @@ class CKajyuCase {
   int16_t nStoneCrash = 0;
   int16_t nWind = 0;
   int32_t Doat = 0;  // 0 normal, 1 seismic earth pressure
+  // Not the eccentricity: the divisor n of the allowed eccentricity B/n (on a
+  // leaning wall under road earthworks the n of L = B/2 - B/n); the result's
+  // Ea is B/n itself, in m.
   double Ea = 0;
   double FsTentou = 0;
   double FsKatsudou = 0;

@@ -120,7 +120,7 @@ bool PassiveMayStand(const CDocument& d);
 // bearing capacity and of the allowable stresses (the loads screen shows the
 // factors and the bearing premium; the report's conditions chapter all but n).
 struct CaseStandards {
-  double Ea = 0;
+  double Ea = 0;  // n of B/n, as the case's Ea
   double FsTentou = 0;
   double FsKatsudou = 0;
   double QaPremium = 0;

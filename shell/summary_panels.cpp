@@ -170,21 +170,21 @@ JudgedLine SafetyLine(const char* name, double value, double allowed) {
   return {std::string(name) + "=" + p.first + p.between + p.second, ok ? kJudgeBlack : kJudgeRed};
 }
 
-JudgedLine EccentricityLine(const TentouJudgement& t, double caseEa) {
+JudgedLine EccentricityLine(const TentouJudgement& t, double divisor) {
   // e shows as |e|, the number the verdict holds against B/n (as the result
   // grid does); a heel-side resultant of a block wall passes while reading ">".
   const ShownPair p = Show(t.value, t.bound, 3);
   // n = 0 allows no eccentricity: 0, not B over 0; an n the check cannot
   // take has no B/n to name. Off the base |e| is held against B/2.
   std::string limit =
-      caseEa != 0 && UsableEaDivisor(caseEa) ? "B/" + PlainNumber(caseEa) + "=" : "";
+      divisor != 0 && UsableEaDivisor(divisor) ? "B/" + PlainNumber(divisor) + "=" : "";
   if (t.against == TentouBound::kHalfBreadth) limit = "B/2=";
   return {"e=" + p.first + p.between + limit + p.second, t.ok ? kJudgeBlue : kJudgeRed};
 }
 
 JudgedLine LiftedLine() { return {kLiftedCell, kJudgeRed}; }
 
-JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double caseEa) {
+JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double divisor) {
   const ShownRelation shown = ShowRelation(t.value, t.bound, 3);
   const std::string d =
       "d=" + DisplayNumber(t.value, DecimalPattern(shown.firstDecimals)) + Between(shown.relation);
@@ -193,7 +193,7 @@ JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double caseEa) 
   if (t.against == TentouBound::kBreadth)
     return {d + "B=" + DisplayNumber(t.bound, DecimalPattern(shown.secondDecimals)), color};
   // l with the terms it is worked from: L=1.800/2-1.800/6=0.600.
-  const PrintedBreadthLimit limit = PrintBreadthLimit(BreadthLimitForm::kDistance, Breadth, caseEa,
+  const PrintedBreadthLimit limit = PrintBreadthLimit(BreadthLimitForm::kDistance, Breadth, divisor,
                                                       t.bound, shown.secondDecimals);
   return {d + DistanceLimitLine(limit), color};
 }
@@ -488,7 +488,7 @@ struct SummaryPen {
 };
 
 // "転　倒" and the verdict of the document's overturning method.
-void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa, const CaseNotes& notes) {
+void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const CaseNotes& notes) {
   const CDocument& doc = pen.doc;
   const double x = pen.a + 2 * pen.w;
   pen.Plain(pen.a + pen.w, "転　倒");
@@ -501,10 +501,10 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa, const Cas
   const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
   switch (t.check) {
     case TentouCheck::kDistance:
-      pen.Judged(x, pen.n, LeaningLine(t, r.Breadth, caseEa));
+      pen.Judged(x, pen.n, LeaningLine(t, r.Breadth, divisor));
       break;
     case TentouCheck::kEccentricity:
-      pen.Judged(x, pen.n, EccentricityLine(t, caseEa));
+      pen.Judged(x, pen.n, EccentricityLine(t, divisor));
       break;
     case TentouCheck::kFactor: {
       // A factor that passes a resultant off the base fails all the same.

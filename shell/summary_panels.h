@@ -60,11 +60,11 @@ struct JudgedLine {
 JudgedLine ThrustLine(double Xd, double Xh);
 JudgedLine SafetyLine(const char* name, double value, double allowed);
 // The eccentricity's and the distance's lines of an overturning judgement
-// (JudgeTentou); caseEa: the case's divisor of the allowed eccentricity
-// (Ea = B / caseEa), Breadth: the base width the distance's L is worked from.
+// (JudgeTentou); divisor: the case's n of the allowed eccentricity B/n
+// (the case's Ea), Breadth: the base width the distance's L is worked from.
 // Off the base they hold |e| against B/2 and d against B.
-JudgedLine EccentricityLine(const TentouJudgement& t, double caseEa);
-JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double caseEa);
+JudgedLine EccentricityLine(const TentouJudgement& t, double divisor);
+JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double divisor);
 // The overturning, ground-reaction and bearing line of a wall its loads lift
 // (ΣV <= 0): kLiftedCell in red. The case's reason (kStabReasonLifted) stands
 // in red under its label, wrapped to the panel; so does, for a case whose

@@ -20,7 +20,7 @@ class CDocument;
 class CAntRes;
 
 // Position D of the resultant from the toe, eccentricity E (towards the toe
-// positive), allowable eccentricity Ea, safety factor Fm and its required
+// positive), allowable eccentricity Ea (B/n, m), safety factor Fm and its required
 // value Fma. ΣV = 0 leaves D and E not computed, refused with
 // kStabReasonLifted; a negative ΣV gives them as the formulas do (the
 // verdicts fail the wall it lifts).

@@ -33,14 +33,14 @@ bool WallLifted(double SgmV) { return IsComputedResult(SgmV) && SgmV <= 0; }
 
 bool ThrustLineOk(double Xh, double Xd) { return PassesUpperBound(Xh, Xd); }
 
-EccentricitySide EccentricityPosition(double E, double Ea) {
-  if (!IsComputedResult(E) || !IsComputedResult(Ea)) return EccentricitySide::kNotComputed;
-  if (std::fabs(E) <= Ea) return EccentricitySide::kWithin;
+EccentricitySide EccentricityPosition(double E, double limit) {
+  if (!IsComputedResult(E) || !IsComputedResult(limit)) return EccentricitySide::kNotComputed;
+  if (std::fabs(E) <= limit) return EccentricitySide::kWithin;
   return E > 0 ? EccentricitySide::kToe : EccentricitySide::kHeel;
 }
 
-bool EccentricityOk(double E, double Ea, WallKind wall) {
-  switch (EccentricityPosition(E, Ea)) {
+bool EccentricityOk(double E, double limit, WallKind wall) {
+  switch (EccentricityPosition(E, limit)) {
     case EccentricitySide::kWithin:
       return true;
     case EccentricitySide::kHeel:
@@ -50,13 +50,13 @@ bool EccentricityOk(double E, double Ea, WallKind wall) {
   }
 }
 
-double ResultantDistanceLimit(double Breadth, double Ea) {
-  if (!IsComputedResult(Breadth) || !IsComputedResult(Ea)) return kNullBox;
-  return Breadth / 2 - Ea;
+double ResultantDistanceLimit(double Breadth, double eccentricityLimit) {
+  if (!IsComputedResult(Breadth) || !IsComputedResult(eccentricityLimit)) return kNullBox;
+  return Breadth / 2 - eccentricityLimit;
 }
 
-bool ResultantDistanceOk(double D, double Breadth, double Ea) {
-  return PassesLowerBound(D, ResultantDistanceLimit(Breadth, Ea)) &&
+bool ResultantDistanceOk(double D, double Breadth, double eccentricityLimit) {
+  return PassesLowerBound(D, ResultantDistanceLimit(Breadth, eccentricityLimit)) &&
          ResultantSide(D, Breadth) == BaseSide::kOn;
 }
 

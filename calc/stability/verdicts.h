@@ -111,25 +111,27 @@ bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r);
 // Line of thrust: its base position Xh must not pass the middle third Xd.
 bool ThrustLineOk(double Xh, double Xd);
 
-// Where the resultant lies against the allowed eccentricity Ea (E positive
-// towards the toe): within |E| <= Ea, beyond it towards the toe, or beyond it
-// towards the heel. kNotComputed when E or Ea was not computed.
+// Where the resultant lies against the allowed eccentricity `limit` (B/n,
+// the result's Ea; E positive towards the toe): within |E| <= limit, beyond
+// it towards the toe, or beyond it towards the heel. kNotComputed when E or
+// the limit was not computed.
 enum class EccentricitySide { kWithin, kToe, kHeel, kNotComputed };
-EccentricitySide EccentricityPosition(double E, double Ea);
+EccentricitySide EccentricityPosition(double E, double limit);
 
 // Within the allowed eccentricity the wall passes. Beyond it towards the heel,
 // a wall with a masonry face (HasBlockMasonry) does not overturn: a block wall
 // and the lower wall of a mixed wall (the only part of it judged by
 // eccentricity) pass, others fail. The eccentricity's rule alone: a resultant
 // beyond the heel and off the base fails all the same (JudgeTentou).
-bool EccentricityOk(double E, double Ea, WallKind wall);
+bool EccentricityOk(double E, double limit, WallKind wall);
 
 // Leaning wall under road earthworks: the resultant's distance D from the toe
-// must reach L = Breadth / 2 - Ea, and the resultant lie on the base:
-// L <= D <= Breadth, and D >= 0 where an n under 2 puts L below 0. L is
-// kNullBox when Breadth or Ea was not computed.
-double ResultantDistanceLimit(double Breadth, double Ea);
-bool ResultantDistanceOk(double D, double Breadth, double Ea);
+// must reach L = Breadth / 2 - B/n (the result's Ea, `eccentricityLimit`),
+// and the resultant lie on the base: L <= D <= Breadth, and D >= 0 where an
+// n under 2 puts L below 0. L is kNullBox when Breadth or B/n was not
+// computed.
+double ResultantDistanceLimit(double Breadth, double eccentricityLimit);
+bool ResultantDistanceOk(double D, double Breadth, double eccentricityLimit);
 
 // ---- Sliding ------------------------------------------------------------------
 // kNoForce: the calculation found no horizontal force to resist (Fs holds the

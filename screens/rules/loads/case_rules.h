@@ -98,8 +98,8 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
 // A factor typed into a cell: true with the value when it is a number above 0.
 bool ParseFactor(const std::string& text, double* value);
 
-// A case just made takes the standards of its kind for the document (Ea,
-// FsTentou, FsKatsudou, QaPremium, AllowPremium; SetCaseStandards) and its
+// A case just made takes the standards of its kind for the document (n of
+// B/n, FsTentou, FsKatsudou, QaPremium, AllowPremium; SetCaseStandards) and its
 // QuPremium; the table shows them, no words.
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase);
 

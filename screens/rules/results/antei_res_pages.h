@@ -88,8 +88,8 @@ struct OverturningPage {
   // ("L=1.800/2-1.800/6=", "L=1.800/2=" for n = 0), "L=" where they have no
   // values; "B=" where the box holds the base width, d lying beyond the heel.
   std::string positionTerms;
-  JudgeRow eccentricity;  // |E| against Ea (the E box above shows e = B/2 - d signed)
-  // What stands before the box of Ea: "" (B/n), or "B/2=" where the resultant
+  JudgeRow eccentricity;  // |E| against B/n (the E box above shows e = B/2 - d signed)
+  // What stands before the box of B/n: "", or "B/2=" where the resultant
   // lies off the base and the box holds half the base width.
   std::string eccentricityTerms;
 };

@@ -53,7 +53,7 @@ struct AnteiResState {
   // (GroundTentouCheck), none for the line of thrust.
   bool rowSafety = true;        // Fm against Fma
   bool rowPosition = true;      // d against L = B/2 - B/n
-  bool rowEccentricity = true;  // e against Ea
+  bool rowEccentricity = true;  // e against B/n
 };
 AnteiResState AnteiResFormState(const CDocument& doc);
 
