@@ -335,17 +335,31 @@ void CaseDisplacements(PrnFile& f, const CDocument& doc, const CAntRes& r, const
 
 // The width of the base that bears: the springs carry no tension, so a
 // lifted edge leaves the rest of the base to carry the load.
-void BaseContactLine(PrnFile& f, const CAntRes& r, const BaneValues& v) {
+void BaseContactLine(PrnFile& f, const CAntRes& r, const BaneValues& v, const std::string& b) {
   const SpringBase base = SpringBaseOf(r);
+  const std::string line = "　　底面の接地幅　b = " + b + " (m)　";
   if (!(v.b > 0)) {
-    f.Line("　　底面の接地幅　b = ##.### (m)　（底面は接地しない）", {v.b});
+    f.Line(line + "（底面は接地しない）", {v.b});
   } else if (!(v.b < r.Breadth)) {
-    f.Line("　　底面の接地幅　b = ##.### (m)　（全幅が接地する）", {v.b});
+    f.Line(line + "（全幅が接地する）", {v.b});
   } else if (base.from > 0) {
-    f.Line("　　底面の接地幅　b = ##.### (m)　（つま先側が浮き上がり、かかと側が接地する）", {v.b});
+    f.Line(line + "（つま先側が浮き上がり、かかと側が接地する）", {v.b});
   } else {
-    f.Line("　　底面の接地幅　b = ##.### (m)　（かかと側が浮き上がり、つま先側が接地する）", {v.b});
+    f.Line(line + "（かかと側が浮き上がり、つま先側が接地する）", {v.b});
   }
+}
+
+// b with three decimals, or as many more as give Q_v from it (a sliver of
+// the base that bears under a large q_v1).
+std::string ContactWidthMask(const CAntRes& r, const BaneValues& v) {
+  const int k = DecimalsGiving({{[&](int k) {
+                                   return (PrintedValue(r.Qmax, 2) + PrintedValue(r.Qmin, 2)) *
+                                          PrintedValue(v.b, k) / 2;
+                                 },
+                                 r.Qv, 2}},
+                               3)
+                    .value_or(3);
+  return DigitMask(2, k);
 }
 
 void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
@@ -354,10 +368,12 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Empty();
   f.Line("地盤反力");
   f.Empty();
-  BaseContactLine(f, r, v);
+  const std::string b = ContactWidthMask(r, v);
+  BaseContactLine(f, r, v, b);
   f.Line(
       "　　底面鉛直　　　Q<sub>v</sub> = (q<sub>v1</sub>＋q<sub>v2</sub>)･b/2 = "
-      "(####.##＋####.##)×##.###/2 = ####.## (@/m)",
+      "(####.##＋####.##)×" +
+          b + "/2 = ####.## (@/m)",
       {r.Qmax, r.Qmin, v.b, r.Qv, kN});
   // Forwards positive, as ΣH: the base carries ΣH and the face's push.
   f.Line(
@@ -384,7 +400,7 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   if (v.b > 0 && v.b < r.Breadth) {
     // A triangle over b: its resultant lies b/3 from the edge that bears.
     f.Line("　　<math>e'=<box>B<over>2</box>-<box>b<over>3</box></math>");
-    f.Line("　　  <math>=<box>##.###<over>2</box>-<box>##.###<over>3</box>=#.### (m)</math>",
+    f.Line("　　  <math>=<box>##.###<over>2</box>-<box>" + b + "<over>3</box>=#.### (m)</math>",
            {r.Breadth, v.b, std::fabs(v.eDash)});
   } else {
     f.Line(

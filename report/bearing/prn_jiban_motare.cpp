@@ -12,6 +12,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
@@ -176,10 +177,18 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   f.Empty();
   f.Line("壁面背面に発生する最大壁面地盤反力度");
   f.Line("　　<math>q_t_ &sp;=&sp; <box>2Q_t_<over>k_l_･l</box></math>");
-  f.Line(
-      "　　　<math>&sp;=&sp; <box>2×#.##<over>#.###×#.###</box> &sp;=&sp; #.## &sp; "
-      "(@/m<sup>2</sup>)</math> ",
-      {r.Qt, Kl, r.Ld, r.qtu, kN});
+  // Q_t with two decimals, or as many more as give q_t from it (a small
+  // Q_t whose rounding moves q_t by more than 1 %).
+  const int k = DecimalsGiving({{[&](int k) {
+                                   return 2 * PrintedValue(r.Qt, k) /
+                                          (PrintedValue(Kl, 3) * PrintedValue(r.Ld, 3));
+                                 },
+                                 r.qtu, 2}},
+                               2)
+                    .value_or(2);
+  f.Line("　　　<math>&sp;=&sp; <box>2×" + DigitMask(1, k) +
+             "<over>#.###×#.###</box> &sp;=&sp; #.## &sp; (@/m<sup>2</sup>)</math> ",
+         {r.Qt, Kl, r.Ld, r.qtu, kN});
 }
 
 }  // namespace
