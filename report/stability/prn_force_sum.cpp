@@ -627,6 +627,23 @@ TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
   return GeneralTableDigits(rows, {sum.V, sum.H, std::nullopt, std::nullopt}, true);
 }
 
+// The decimals of the line-of-thrust table's moments: two, or as many more
+// as give the sums ΣMr and ΣMo from the printed items (moments of both signs
+// that nearly cancel), the sums printed with as many.
+int ThrustMomentDecimals(const std::vector<ThrustLineItem>& items, const ThrustLineResultant& sum) {
+  auto column = [&](double ThrustLineItem::*of, double total) {
+    return PrintedLine{[&items, of](int k) {
+                         double t = 0;
+                         for (const ThrustLineItem& item : items) t += PrintedValue(item.*of, k);
+                         return t;
+                       },
+                       total, 2, [](int k) { return k; }};
+  };
+  return DecimalsGiving({column(&ThrustLineItem::Mr, sum.Mr), column(&ThrustLineItem::Mo, sum.Mo)},
+                        2)
+      .value_or(2);
+}
+
 }  // namespace
 
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,
@@ -659,22 +676,23 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
                  {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const TableDigits d = ThrustTableDigits(items, sum);
   const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
+  const std::string moment = DigitMask(4, ThrustMomentDecimals(items, sum));
   int row = 2;
   for (const ThrustLineItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});
     f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {row, t.V});
     f.Line("<TD SROW=##, SCOL=2>" + arm + "</TD>", {row, t.X});
-    f.Line("<TD SROW=##, SCOL=3>####.##</TD>", {row, t.Mr});
+    f.Line("<TD SROW=##, SCOL=3>" + moment + "</TD>", {row, t.Mr});
     f.Line("<TD SROW=##, SCOL=4>" + force + "</TD>", {row, t.H});
     f.Line("<TD SROW=##, SCOL=5>" + arm + "</TD>", {row, t.Y});
-    f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {row, t.Mo});
+    f.Line("<TD SROW=##, SCOL=6>" + moment + "</TD>", {row, t.Mo});
     ++row;
   }
   PrnSumRowOpen(f, n + 2);
   f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {n + 2, sum.V});
-  f.Line("<TD SROW=##, SCOL=3>####.##</TD>", {n + 2, sum.Mr});
+  f.Line("<TD SROW=##, SCOL=3>" + moment + "</TD>", {n + 2, sum.Mr});
   f.Line("<TD SROW=##, SCOL=4>" + force + "</TD>", {n + 2, sum.H});
-  f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {n + 2, sum.Mo});
+  f.Line("<TD SROW=##, SCOL=6>" + moment + "</TD>", {n + 2, sum.Mo});
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
   PrnCrestLoadArm(f, *rp);
