@@ -280,9 +280,21 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
       "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = #.####×(##.##+##.##) = "
       "###.## (@/m<sup>2</sup>)",
       {sp.Ka, sp.Qd, sp.Qw, g.p0, kForceUnit});
+  // H' − h_w with three decimals, or as many more as give p_2 from it (a
+  // sliver of dry height above the water).
+  const double dry = sp.H - g.hw;
+  const std::string h =
+      DigitMask(2, DecimalsGiving({{[&](int k) {
+                                      return PrintedValue(g.p0, 2) + PrintedValue(sp.Ka, 4) *
+                                                                         PrintedValue(doc.Gamb, 2) *
+                                                                         PrintedValue(dry, k);
+                                    },
+                                    g.p1, 2}},
+                                  3)
+                       .value_or(3));
   f.Line("　　p<sub>2</sub> = p<sub>1</sub>＋K<sub>A</sub>'･γ･(H'－h<sub>w</sub>)");
-  f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
-         {g.p0, sp.Ka, doc.Gamb, sp.H - g.hw, g.p1, kForceUnit});
+  f.Line("　　　 = ###.##＋#.####×##.##×" + h + " = ###.## (@/m<sup>2</sup>)",
+         {g.p0, sp.Ka, doc.Gamb, dry, g.p1, kForceUnit});
   if (g.hw > 0) {
     f.Line("　　p<sub>3</sub> = p<sub>2</sub>＋K<sub>A</sub>'･γ'･h<sub>w</sub>");
     f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
@@ -290,8 +302,8 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
-    f.Line("　　　 = (###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2 = ####.## (@/m)",
-           {g.p0, g.p1, sp.H - g.hw, g.p1, g.p2, g.hw, sp.planeThrust.Pa, kForceUnit});
+    f.Line("　　　 = (###.##+###.##)×" + h + "／2+(###.##+###.##)×##.###／2 = ####.## (@/m)",
+           {g.p0, g.p1, dry, g.p1, g.p2, g.hw, sp.planeThrust.Pa, kForceUnit});
     f.Line(
         "　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = (###.##+###.##)"
         "／###.## = #.### (m)",

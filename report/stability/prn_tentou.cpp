@@ -126,9 +126,14 @@ void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   // Fm with three decimals, Fma with two.
   const Judged j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, {r.Fm, 2, 3},
                          {r.Fma, 2, 2}, kAtLeastMarks);
+  // The moments with two decimals, or as many more as give Fm from them (a
+  // small ΣMo under a large Fm).
+  const std::string m = DigitMask(
+      4,
+      DecimalsGivingQuotient({{r.SgmMr}, {r.SgmMo}, r.Fm, MaskDecimals(j.first)}, 2).value_or(2));
   f.Empty();
-  f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>####.##<over>####.##</box>=" +
-             j.first + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>",
+  f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>" + m + "<over>" + m +
+             "</box>=" + j.first + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>",
          {r.SgmMr, r.SgmMo, r.Fm, j.mark, r.Fma, j.verdict});
   // The factor passes, the place of the resultant does not: d as the force
   // sums print it, beside the base it leaves.

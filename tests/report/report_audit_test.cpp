@@ -288,14 +288,16 @@ Audit RunEverything() {
   // slip plane's mechanisms pushed along the base by less than them (the
   // plane, and the face of a back 70° from the vertical), a leaning wall on
   // its springs whose face reaction Q_t rounds by more than 1 % of q_t, an
-  // upper wall whose line-of-thrust moments nearly cancel in their sum.
-  for (const char* name : {"coulomb_embankment_steeper_than_phi_theta", "second_plane_coulomb_rise",
-                           "block_cut_face_footing", "leaning_springs_sliding_sum",
-                           "plane_least_at_end_unsaid", "springs_overturning_cannot",
-                           "coulomb_cut_face_block_d030", "cut_face_wedge_largest_at_phi",
-                           "large_block_cut_d_beyond_d1", "upper_wall_arm_zero_over_zero_w00383",
-                           "second_plane_push_below_print", "second_plane_gravity_face_b3147",
-                           "leaning_face_reaction_small_qt", "upper_wall_thrust_moments_cancel"}) {
+  // upper wall whose line-of-thrust moments nearly cancel in their sum, an
+  // overturning factor over a ΣMo of 0.35.
+  for (const char* name :
+       {"coulomb_embankment_steeper_than_phi_theta", "second_plane_coulomb_rise",
+        "block_cut_face_footing", "leaning_springs_sliding_sum", "plane_least_at_end_unsaid",
+        "springs_overturning_cannot", "coulomb_cut_face_block_d030",
+        "cut_face_wedge_largest_at_phi", "large_block_cut_d_beyond_d1",
+        "upper_wall_arm_zero_over_zero_w00383", "second_plane_push_below_print",
+        "second_plane_gravity_face_b3147", "leaning_face_reaction_small_qt",
+        "upper_wall_thrust_moments_cancel", "overturning_factor_small_mo"}) {
     CDocument d;
     d.FileName =
         std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + std::string(name) + ".nrv";
