@@ -351,12 +351,13 @@ Shown LowerApartCutOnly(PrnFile& f, const CDocument& doc, const WedgeCase& wc, i
 // the plane along it by Z, and where the run worked it the wedge of two
 // parts beside it (its trials' picture named by stem), the larger being k0
 // (named lhs and, in the larger's line, symbol; `what` the pressure they
-// give). kEndless where that wedge's search found no largest force.
+// give; start the start of the face the lines name). kEndless where that
+// wedge's search found no largest force.
 Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& k0,
                       const std::shared_ptr<CKusabiRes>& other, int32_t i,
                       const std::string& folder, const char* lhs, const char* p1Indent,
                       NoWedgeOutcome outcome, const std::string& what, const char* symbol,
-                      const char* stem) {
+                      const char* stem, PressureFaceStart start) {
   const CKusabiRes none;
   const CKusabiRes& K0 = k0 ? *k0 : none;
   const HeelWedges h = HeelWedgesOf(k0, other);
@@ -364,22 +365,21 @@ Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CK
   auto plane = [&](const CKusabiRes& k) {
     CutFaceByZ(f, k, lhs, p1Indent, NoWedgeOutcome::kCutFaceWedge);
   };
-  return PrnHeelWedges(
-      f, h, K0, {what, symbol, PressureFaceStart::kHeel, "　　"}, plane, [&](const CKusabiRes& k) {
-        const Shown b =
-            LowerTrials(f, doc, h.parts, stem, i, folder, false, nullptr,
-                        "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
-                        "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>",
-                        "　　切土面での土圧はω<sub>A</sub>=##.###°の時とする。",
-                        "　　従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
-                        NoWedgeOutcome::kCutFaceWedge);
-        if (b == Shown::kForce) {
-          f.Empty();
-          f.Line(std::string("　　<math>") + lhs + "=##.## (@/m)</math>",
-                 {PrnKusabiFound(k), kForceUnit});
-        }
-        return b;
-      });
+  return PrnHeelWedges(f, h, K0, {what, symbol, start, "　　"}, plane, [&](const CKusabiRes& k) {
+    const Shown b =
+        LowerTrials(f, doc, h.parts, stem, i, folder, false, nullptr,
+                    "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+                    "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>",
+                    "　　切土面での土圧はω<sub>A</sub>=##.###°の時とする。",
+                    "　　従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
+                    NoWedgeOutcome::kCutFaceWedge);
+    if (b == Shown::kForce) {
+      f.Empty();
+      f.Line(std::string("　　<math>") + lhs + "=##.## (@/m)</math>",
+             {PrnKusabiFound(k), kForceUnit});
+    }
+    return b;
+  });
 }
 
 // A lower wall whose cut face apart from its heel carries the thrust with
@@ -388,11 +388,13 @@ Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CK
 // show no force.
 bool LowerCarried(PrnFile& f, const CDocument& doc, const HeelCarry& c, int32_t i,
                   const std::string& folder) {
-  return PrnHeelCarry(f, PrnPressureFaceStart(c), c, "　　", "P_A_", [&] {
+  const PressureFaceStart start = PrnPressureFaceStart(c);
+  return PrnHeelCarry(f, start, c, "　　", "P_A_", [&] {
     f.Empty();
     return LowerHeelWedges(f, doc, c.heel, c.heelOther, i, folder, "P_A0_",
                            "　　　　　　　　　　　　　　　　　", NoWedgeOutcome::kCutFaceWedge,
-                           "P<sub>A0</sub>", "P<sub>A0</sub>", "AntKusabiRes2") == Shown::kForce;
+                           "P<sub>A0</sub>", "P<sub>A0</sub>", "AntKusabiRes2",
+                           start) == Shown::kForce;
   });
 }
 
@@ -404,7 +406,8 @@ Shown LowerHeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, in
                        const std::string& folder, const char* lhs, const char* p1Indent,
                        NoWedgeOutcome outcome) {
   return LowerHeelWedges(f, doc, wc.k0, wc.r.Ep.heelOther, i, folder, lhs, p1Indent, outcome,
-                         "切土面での土圧", "P<sub>A2</sub>", "AntKusabiRes1");
+                         "切土面での土圧", "P<sub>A2</sub>", "AntKusabiRes1",
+                         PressureFaceStart::kHeel);
 }
 // The lower wall's wedges by the form of its cut back ground, up to the
 // pressure taken. False where the case has none: its lines said why.

@@ -340,7 +340,7 @@ void PrnHeelPartsLead(PrnFile& f, const std::string& indent, PressureFaceStart s
 }
 
 void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
-                   const std::string& indent, const std::string& what) {
+                   const std::string& indent, const std::string& what, PressureFaceStart start) {
   if (!h.Both()) return;
   const bool along = !KusabiNoForce(*h.along), parts = !KusabiNoForce(*h.parts);
   if (along && parts) {
@@ -349,7 +349,9 @@ void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const 
   }
   if (!along && !parts) return;
   f.Line(indent + what + "は、" +
-         (k0.twoPartsAtHeel ? "かかとから切土面に達するすべり面" : "切土面に沿うすべり面") +
+         (k0.twoPartsAtHeel
+              ? std::string(PressureFaceStartShortName(start)) + "から切土面に達するすべり面"
+              : std::string("切土面に沿うすべり面")) +
          "で決まる。");
 }
 
@@ -373,7 +375,7 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
   const WedgeShown b = parts(*h.parts);
   if (b == WedgeShown::kEndless) return b;
   f.Empty();
-  PrnHeelLarger(f, h, k0, form.symbol, "　　", form.what);
+  PrnHeelLarger(f, h, k0, form.symbol, "　　", form.what, form.start);
   return KusabiNoForce(k0) ? WedgeShown::kNone : WedgeShown::kForce;
 }
 

@@ -172,9 +172,10 @@ void PrnHeelPartsLead(PrnFile& f, const std::string& indent,
 // indent.
 // what: the pressure they give, as its sentence names it (the cut-face
 // wedge's 「切土面での土圧」, or the pressure with the face through the heel
-// that a face apart from it carries).
+// that a face apart from it carries). start: as PrnHeelPartsLead's.
 void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
-                   const std::string& indent, const std::string& what = "切土面での土圧");
+                   const std::string& indent, const std::string& what = "切土面での土圧",
+                   PressureFaceStart start = PressureFaceStart::kHeel);
 
 // How a section sets out the two wedges at the heel: the pressure they give
 // (what, and symbol in the larger's line, markup), the start of the pressure

@@ -571,14 +571,16 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 // A cut face through the section's heel: the plane along it by `plane` (or
 // why it formed none), and where the check worked it the wedge of two parts
 // beside it, its trials and force, then the larger of the two as the
-// cut-face wedge K0, named symbol.
+// cut-face wedge K0, named symbol. start: the start of the pressure face the
+// lines name (the wall's back at the section where a carry runs from it).
 template <class Plane>
 void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                  const std::string& folder, const char* base, const HeelWedges& heel,
                  const CKusabiRes& K0, const std::string& symbol, Plane plane,
-                 const std::string& what = "切土面での土圧") {
+                 const std::string& what = "切土面での土圧",
+                 PressureFaceStart start = PressureFaceStart::kHeel) {
   if (heel.Both()) {
-    const HeelWedgesForm form{what, symbol, PressureFaceStart::kHeel, ""};
+    const HeelWedgesForm form{what, symbol, start, ""};
     PrnHeelWedges(f, heel, K0, form, plane, [&](const CKusabiRes& w) {
       if (KusabiNoForce(w)) {
         PrnWedgeNotFormed(f, w, "", NoWedgeOutcome::kCutFaceWedge);
@@ -605,10 +607,11 @@ void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
 template <class Plane>
 void SectionCarry(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                   const std::string& folder, const char* base, const HeelCarry& c, Plane plane) {
-  PrnHeelCarry(f, PressureFaceStart::kSectionBack, c, "　", "P_A1_", [&] {
+  const PressureFaceStart start = PressureFaceStart::kSectionBack;
+  PrnHeelCarry(f, start, c, "　", "P_A1_", [&] {
     f.Empty();
     HeelSection(f, doc, s, k, folder, base, HeelWedgesOf(c.heel, c.heelOther), *c.heel,
-                "P<sub>A0</sub>", plane, "P<sub>A0</sub>");
+                "P<sub>A0</sub>", plane, "P<sub>A0</sub>", start);
     return true;
   });
 }

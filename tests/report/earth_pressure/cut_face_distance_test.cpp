@@ -37,7 +37,9 @@
 #include "fuzz/document_pipeline.h"
 #include "hand_cut_case.h"
 #include "hand_wedge.h"
+#include "report/driver/prn_file.h"
 #include "report/earth_pressure/hand_loads.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/report_test_support.h"
 #include "report/variant_walls.h"
 #include "text/cp932.h"
@@ -410,6 +412,100 @@ TEST(CutFaceDistance, TheCarriedThrustNamesTheLargeBlockFormulaItFollows) {
       std::count_if(lines.begin(), lines.end(),
                     [&](const std::string& l) { return l.find(source) != std::string::npos; }),
       1 + 2 + 2 * 2);
+}
+
+// A carry opens by naming the start of the pressure face it runs from; the
+// wedges it then sets out with the face through that start name the same
+// start, never the heel: a block wall's face starts in front of its heel, a
+// mixed wall's lower wall's is named by its lower end, and a member check's
+// at the wall's back at the section.
+TEST(CutFaceDistance, TheWedgesACarrySetsOutNameTheStartItRunsFrom) {
+  struct Start {
+    std::string name, shortName;
+    int carries;
+  };
+  struct Row {
+    const char* name;
+    const char* design;
+    std::vector<Start> starts;
+  };
+  const Start foot{"土圧作用面の下端", "下端", 0};
+  const Start section{"断面位置の壁背面", "下端", 0};
+  auto with = [](Start s, int carries) {
+    s.carries = carries;
+    return s;
+  };
+  const std::vector<Row> rows = {
+      // Its two cases, and the two check sections' two cases each.
+      {"block wall", "carried_thrust_far_behind_heel", {with(foot, 2), with(section, 4)}},
+      // The lower wall's two cases, and a check section's two.
+      {"mixed wall's lower wall",
+       "mixed_interface_choice_backfill_taken_unsaid_w00001",
+       {with(foot, 2), with(section, 2)}},
+  };
+  const std::string reaches = "から切土面に達するすべり面";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, Design(row.design)));
+    const std::vector<std::string> lines = ReportLines(d);
+    const Start* at = nullptr;
+    std::vector<int> leads(row.starts.size()), partsLeads(row.starts.size());
+    for (const std::string& l : lines) {
+      for (size_t k = 0; k < row.starts.size(); ++k) {
+        if (l.rfind("切土面は" + row.starts[k].name + "から d = ", 0) != 0) continue;
+        at = &row.starts[k];
+        ++leads[k];
+      }
+      auto says = [&l](const std::string& part) { return l.find(part) != std::string::npos; };
+      // The blend closes the carry.
+      if (says("以上より、主働土圧合力は")) at = nullptr;
+      if (!at || !says(reaches)) continue;
+      SCOPED_TRACE(l);
+      EXPECT_TRUE(says(at->shortName + reaches));
+      EXPECT_FALSE(says("かかと"));
+      if (says("を通るため")) {
+        EXPECT_TRUE(says("（切土面が" + at->name + "を通るため、その長さ l は 0）"));
+        ++partsLeads[static_cast<size_t>(at - row.starts.data())];
+      }
+    }
+    for (size_t k = 0; k < row.starts.size(); ++k) {
+      SCOPED_TRACE(row.starts[k].name);
+      EXPECT_EQ(leads[k], row.starts[k].carries);
+      EXPECT_EQ(partsLeads[k], row.starts[k].carries);
+    }
+  }
+}
+
+// The larger of the two wedges with the face through the start, where the
+// wedge of two parts is the larger, names that start too (no sample wall's
+// wedge of two parts outweighs the plane along the face).
+TEST(CutFaceDistance, TheWedgeOfTwoPartsThatGovernsIsNamedFromItsStart) {
+  const auto along = std::make_shared<CKusabiRes>();
+  const auto parts = std::make_shared<CKusabiRes>();
+  along->fPa = 10;
+  parts->fPa = 12;
+  parts->twoPartsAtHeel = true;
+  const HeelWedges h{along, parts};
+  struct Row {
+    PressureFaceStart start;
+    const char* line;
+  };
+  const Row rows[] = {
+      {PressureFaceStart::kHeel,
+       "　　P<sub>A0</sub>は、かかとから切土面に達するすべり面で決まる。"},
+      {PressureFaceStart::kFaceFoot,
+       "　　P<sub>A0</sub>は、下端から切土面に達するすべり面で決まる。"},
+      {PressureFaceStart::kSectionBack,
+       "　　P<sub>A0</sub>は、下端から切土面に達するすべり面で決まる。"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.start));
+    const std::vector<std::string> lines = test::Lines(test::Markup([&](PrnFile& f) {
+      PrnHeelLarger(f, h, *parts, "P<sub>A0</sub>", "　　", "P<sub>A0</sub>", row.start);
+    }));
+    EXPECT_TRUE(Has(lines, row.line));
+  }
 }
 
 }  // namespace
