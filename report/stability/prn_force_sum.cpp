@@ -676,7 +676,8 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
                  {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const TableDigits d = ThrustTableDigits(items, sum);
   const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
-  const std::string moment = DigitMask(4, ThrustMomentDecimals(items, sum));
+  const int momentDecimals = ThrustMomentDecimals(items, sum);
+  const std::string moment = DigitMask(4, momentDecimals);
   int row = 2;
   for (const ThrustLineItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});
@@ -703,9 +704,13 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  const std::string m = DigitMask(2, ResultantDecimals(sum.Mr, sum.Mo, sum.V, sum.d).value_or(2));
+  // The sums as the table's Σ row prints them, or with more decimals where
+  // d needs them.
+  const int e = ResultantDecimals(sum.Mr, sum.Mo, sum.V, sum.d).value_or(2);
+  const std::string m = DigitMask(2, std::max(e, momentDecimals)),
+                    v = DigitMask(2, std::max(e, d.force));
   f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box>" + m + " @ " + m + "<over>" +
-             m + "</box>=##.### (m)</math>",
+             v + "</box>=##.### (m)</math>",
          {sum.Mr, PrnSign(sum.Mo, true), IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V,
           sum.d});
   PrnBlockClose(f);
