@@ -467,9 +467,8 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
 // The outline and shape a trial works in, kept for the next trial on the
 // same thread: a search makes thousands of trials, and these keep their
 // room from one to the next. A trial takes its shape from Fresh() alone,
-// which resets the whole of it (KusabiShape::Reset, which names every field
-// and so cannot leave out one added later): nothing of the thread's last
-// trial reaches the next. The outline is assigned whole by the trial.
+// which resets the whole of it (KusabiShape::Reset): nothing of the thread's
+// last trial reaches the next. The outline is assigned whole by the trial.
 // (Assigning the shape a new one's value did the same at some 2% more of a
 // run's instructions.)
 struct TrialScratch {

@@ -53,8 +53,8 @@ struct KusabiShape {
   std::optional<KusabiBlockForces> blocks;
 
   // Every field back to its value above, the lists emptied and keeping
-  // their room. It names every field: one added above stops it compiling
-  // until it is reset there too.
+  // their room. Its binding names every field: a field added above and not
+  // to that binding stops it compiling.
   void Reset();
 };
 

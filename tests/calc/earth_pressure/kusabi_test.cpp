@@ -409,7 +409,9 @@ struct ScratchOutcome {
   KusabiShape shape;
 };
 
-ScratchOutcome RunScratchRow(const KusabiSoil& soil, const ScratchRow& row) {
+// withShape: the shape is asked for, as the tests and figures ask; a search
+// asks for none, and its trial leaves its shape's lists in the scratch.
+ScratchOutcome RunScratchRow(const KusabiSoil& soil, const ScratchRow& row, bool withShape = true) {
   CKusabiRes w;
   Soil(w, row.phi, 0, row.c);
   w.fDist = row.dist;
@@ -421,7 +423,7 @@ ScratchOutcome RunScratchRow(const KusabiSoil& soil, const ScratchRow& row) {
   w.fOmega = row.omega * kD;
   const std::vector<DPoint> o = FlatOutline(row.H);
   ScratchOutcome out;
-  out.r = KusabiTrial(soil, 3, o.data(), w, &out.shape);
+  out.r = KusabiTrial(soil, 3, o.data(), w, withShape ? &out.shape : nullptr);
   out.results = {w.fPa,      w.fZc,      w.fL(0),    w.fL(1),    w.fCrossX, w.fCrossY,
                  w.fW(0, 0), w.fW(0, 1), w.fW(1, 0), w.fW(1, 1), w.fWQ(0),  w.fWQ(1)};
   return out;
@@ -438,8 +440,8 @@ void ExpectSamePoints(const std::vector<DPoint>& a, const std::vector<DPoint>& b
 }
 
 // The two shapes hold the same values, to the bit. The bindings name every
-// field: one added to KusabiShape (or to its blocks' forces) stops this
-// compiling until it is compared here too.
+// field: one added to KusabiShape (or to its blocks' forces) and not to them
+// stops this compiling.
 void ExpectSameShape(const KusabiShape& a, const KusabiShape& b) {
   const auto& [kA, A, outline, P1, P2, phi1, c1, phi2, c2, alongCut, blocks] = a;
   const auto& [kA_, A_, outline_, P1_, P2_, phi1_, c1_, phi2_, c2_, alongCut_, blocks_] = b;
@@ -467,9 +469,11 @@ void ExpectSameShape(const KusabiShape& a, const KusabiShape& b) {
 // A trial works in an outline and shape its thread keeps from one trial to
 // the next, and keeps nothing of the trial before: after any other trial it
 // gives the answer, results and shape it gives on a thread of its own, where
-// nothing ran before it. The rows leave what a trial may leave: the blocks'
-// forces of a wedge on a cut face, the plane along a cut face through the
-// heel, a third corner, a tension crack, water.
+// nothing ran before it. The trial before runs as a search runs it, without
+// asking for its shape: one that asks takes the shape's lists out of the
+// scratch and leaves them empty for the next. The rows leave what a trial
+// may leave: the blocks' forces of a wedge on a cut face, the plane along a
+// cut face through the heel, a third corner, a tension crack, water.
 TEST(KusabiTrial, ATrialKeepsNothingOfTheTrialBeforeItOnItsThread) {
   const KusabiSoil soil{18, 9, 10 * kD};
   const ScratchRow rows[] = {
@@ -491,7 +495,7 @@ TEST(KusabiTrial, ATrialKeepsNothingOfTheTrialBeforeItOnItsThread) {
       SCOPED_TRACE(std::string(before.name) + ", then " + row.name);
       ScratchOutcome after;
       std::thread([&] {
-        RunScratchRow(soil, before);
+        RunScratchRow(soil, before, false);
         after = RunScratchRow(soil, row);
       }).join();
       EXPECT_EQ(after.r, alone.r);
@@ -503,6 +507,33 @@ TEST(KusabiTrial, ATrialKeepsNothingOfTheTrialBeforeItOnItsThread) {
   EXPECT_TRUE(blocks);
   EXPECT_TRUE(along);
   EXPECT_TRUE(third);
+}
+
+// Reset puts every field back as a new shape has it, the lists emptied but
+// keeping their room. The trials above cannot show every field: a trial sets
+// the corner count and the strengths itself, and works its outline apart
+// from the shape's.
+TEST(KusabiShape, ResetPutsEveryFieldBackAndKeepsTheListsRoom) {
+  KusabiShape g;
+  g.kA = 3;
+  g.A[0] = {1, 2};
+  g.A[1] = {3, 4};
+  g.A[2] = {5, 6};
+  g.outline = {{0, 0}, {0, 4}, {9, 4}};
+  g.P1 = {{0, 0}, {0, 4}, {2, 4}};
+  g.P2 = {{2, 4}, {3, 4}, {3, 5}};
+  g.phi1 = 0.5;
+  g.c1 = 10;
+  g.phi2 = 0.3;
+  g.c2 = 5;
+  g.alongCut = true;
+  g.blocks = KusabiBlockForces{.E = 1, .N1 = 2, .N2 = 3, .rounding = 4, .stands = false};
+  const size_t room[] = {g.outline.capacity(), g.P1.capacity(), g.P2.capacity()};
+  g.Reset();
+  ExpectSameShape(g, KusabiShape{});
+  EXPECT_EQ(g.outline.capacity(), room[0]);
+  EXPECT_EQ(g.P1.capacity(), room[1]);
+  EXPECT_EQ(g.P2.capacity(), room[2]);
 }
 
 struct SearchCase {
