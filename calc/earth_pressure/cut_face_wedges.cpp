@@ -88,9 +88,9 @@ CutFaceSearches CutFaceSearchesOf(int n, const DPoint* pts, const CKusabiRes& w)
   return s;
 }
 
-CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                      const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
-  const CutFaceSearches s = CutFaceSearchesOf(dv.n, dv.pts.data(), w);
+CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const CutFaceSearches& s,
+                      const std::shared_ptr<CKusabiRes>& old, const std::string& suffix,
+                      std::shared_ptr<CKusabiRes>& out) {
   CutWedge c;
   if (s.atHeel) {
     c = LargerWedgeAtHeel(dv, w, s.heelParts, old, suffix, out);
@@ -105,7 +105,6 @@ CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKus
     out = dv.Store(w, suffix, old, search);
     c.why = NoWedgeReason({out.get()});
   }
-  c.backfill = s.backfill;
   return c;
 }
 
@@ -123,13 +122,14 @@ int CarryDistanceDecimals(const HeelCarry& c) {
   return 8;
 }
 
-// A cut face apart from the start p0 of the pressure face: the wedges at its
-// distance d give wedgesPa, the larger of the two, and with the face through
-// p0 the larger of the two wedges on it gives P_A0. Nearer than where the
-// face through p0 meets the ground, t behind p0 (the width of the soil that
-// rests on that face there; moved back that far, the face has none of that
-// soil on it), the thrust runs from P_A0 at d = 0 down to the wedges' own
-// along the large-block guideline's blend, t taken for its d1,
+// A cut face apart from the start p0 of the pressure face (w's, whose
+// searches s are): the wedges at its distance d give wedgesPa, the larger
+// of the two, and with the face through p0 the larger of the two wedges on
+// it gives P_A0. Nearer than where the face through p0 meets the ground, t
+// behind p0 (the width of the soil that rests on that face there; moved
+// back that far, the face has none of that soil on it), the thrust runs
+// from P_A0 at d = 0 down to the wedges' own along the large-block
+// guideline's blend, t taken for its d1,
 //   P_A = √(1 − ((d − t)/t)²)·(P_A1 − P_A0) + P_A0   (P_A1 = wedgesPa),
 // so that it never steps as d leaves 0 (the soil resting on a weak face
 // through p0 rests on it still a little behind, where the wedges of two
@@ -138,9 +138,8 @@ int CarryDistanceDecimals(const HeelCarry& c) {
 // search at p0 keeps its trial file under suffix where the carry is kept;
 // it leaves the case's flags alone: a pole among its planes only leaves the
 // carry out.
-std::optional<HeelCarry> CarryHeel(WedgeDriver& dv, const CKusabiRes& w, double wedgesPa,
-                                   const std::string& suffix) {
-  const CutFaceSearches s = CutFaceSearchesOf(dv.n, dv.pts.data(), w);
+std::optional<HeelCarry> CarryHeel(WedgeDriver& dv, const CKusabiRes& w, const CutFaceSearches& s,
+                                   double wedgesPa, const std::string& suffix) {
   if (s.atHeel || !s.throughHeel) return std::nullopt;
   CKusabiRes h;
   h.Copy(w);
@@ -171,9 +170,9 @@ std::optional<HeelCarry> CarryHeel(WedgeDriver& dv, const CKusabiRes& w, double 
 
 }  // namespace
 
-void CarryInto(WedgeDriver& dv, const CKusabiRes& cutRecord, const std::string& suffix, double& Pa,
-               std::optional<HeelCarry>& carry) {
-  carry = CarryHeel(dv, cutRecord, Pa, suffix);
+void CarryInto(WedgeDriver& dv, const CKusabiRes& cutRecord, const CutFaceSearches& s,
+               const std::string& suffix, double& Pa, std::optional<HeelCarry>& carry) {
+  carry = CarryHeel(dv, cutRecord, s, Pa, suffix);
   if (carry) Pa = carry->Pa;
 }
 

@@ -34,7 +34,8 @@ EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
   }
   WedgeDriver dv(doc, in);
   const std::shared_ptr<CKusabiRes> old = holder;
-  KusabiSearch search;
+  KusabiSearch search =
+      MechanismSearchesOf(doc, EpMechanism::kWedgeEmbankment, in.wall, dv.n, pts)->backfill;
   const bool ok = RunWedge(dv, w, old, search);
   holder = dv.Store(w, "", old, search);
   EpDriverResult r;
@@ -61,15 +62,16 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   const bool apart = CutFaceApart(w.fDist);
   // The wedges on the cut face are of two parts wherever it lies.
   if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
+  const MechanismSearches s = *MechanismSearchesOf(doc, EpMechanism::kWedgeCut, wall, dv.n, pts);
   CKusabiRes cutRecord;
   cutRecord.Copy(w);
-  const CutWedge cut = CutFaceWedge(dv, w, old[0], "0", K[0]);
+  const CutWedge cut = CutFaceWedge(dv, w, *s.cut, old[0], "0", K[0]);
 
   // Wedge inside the backfill, on the planes steeper than the one to the cut
   // face's top: they leave the ground before they reach the cut face, so
   // they are admissible under either method, and the larger wedge governs.
   ClearCutFace(w);
-  KusabiSearch search = cut.backfill;
+  KusabiSearch search = s.backfill;
   const bool ok1 = RunWedge(dv, w, old[1], search);
   K[1] = dv.Store(w, "1", old[1], search);
 
@@ -80,10 +82,29 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   std::string why = cut.why;
   const bool ok = ChooseWedge(cut.ok, K[0], ok1, K[1], r.Pa, r.backfill);
   if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
-  if (ok && apart) CarryInto(dv, cutRecord, "2", r.Pa, r.carry);
+  if (ok && apart) CarryInto(dv, cutRecord, *s.cut, "2", r.Pa, r.carry);
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
   return r;
+}
+
+std::optional<MechanismSearches> MechanismSearchesOf(const CDocument& doc, EpMechanism mechanism,
+                                                     const KutaiOutline& wall, int n,
+                                                     const std::vector<DPoint>& pts) {
+  switch (mechanism) {
+    case EpMechanism::kCoulomb:
+      return std::nullopt;
+    case EpMechanism::kWedgeEmbankment:
+      return MechanismSearches{};
+    case EpMechanism::kWedgeLargeBlock:
+      return MechanismSearches{.planeAtCutFaceAngle = CutFaceAngle(doc)};
+    case EpMechanism::kWedgeCut:
+      break;
+  }
+  CKusabiRes w;
+  SetCutFace(doc, w, CutFaceOf(doc, wall).DistanceFrom(pts[0]));
+  const CutFaceSearches cut = CutFaceSearchesOf(n, pts.data(), w);
+  return MechanismSearches{.backfill = cut.backfill, .cut = cut};
 }
 
 int64_t WedgeMechanismWork(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in) {
@@ -91,32 +112,26 @@ int64_t WedgeMechanismWork(const CDocument& doc, EpMechanism mechanism, const Ep
   CKusabiRes base;
   if (!ValidOutline(pts, in.count, in.n) || !FaceLoaded(pts, in.n) || !BaseRecord(doc, in, base))
     return 0;
+  const int n = std::min<int>(in.count, static_cast<int>(pts.size()));
+  const std::optional<MechanismSearches> s = MechanismSearchesOf(doc, mechanism, in.wall, n, pts);
+  if (!s) return 0;
   auto search = [](double rows) {
     return static_cast<int64_t>(std::max(0.0, rows) + 1 + 43) * kBoundTrialWork;
   };
-  const KusabiBracket open = KusabiBracketOf(KusabiSearch{}, base.fAlpha, base.fFai, base.fKh);
-  switch (mechanism) {
-    case EpMechanism::kWedgeEmbankment:
-      return search(open.upper - open.lower);
-    case EpMechanism::kWedgeLargeBlock:
-      return search(open.upper - open.lower) + kBoundTrialWork;
-    case EpMechanism::kCoulomb:
-      return 0;
-    case EpMechanism::kWedgeCut:
-      break;
-  }
   // The wedge on the cut face apart from the heel (sixty rows along it),
   // the two wedges through the heel (the two blocks' limit and the plane
-  // along the face) at the heel and where the thrust may be carried, and
-  // the backfill's own from the plane to the cut face's top.
-  CKusabiRes w;
-  w.Copy(base);
-  SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
-  const int n = std::min<int>(in.count, static_cast<int>(pts.size()));
-  const CutFaceSearches s = CutFaceSearchesOf(n, pts.data(), w);
-  int64_t work = s.atHeel ? 0 : search(60);
-  if (s.throughHeel) work += search(s.heelParts.upper - s.heelParts.lower) + kBoundTrialWork;
-  const KusabiBracket backfill = KusabiBracketOf(s.backfill, base.fAlpha, base.fFai, base.fKh);
+  // along the face) at the heel and where the thrust may be carried, the
+  // large-block blend's plane at the cut face's angle, and the backfill's
+  // own.
+  int64_t work = 0;
+  if (s->cut) {
+    const CutFaceSearches& cut = *s->cut;
+    if (!cut.atHeel) work += search(60);
+    if (cut.throughHeel)
+      work += search(cut.heelParts.upper - cut.heelParts.lower) + kBoundTrialWork;
+  }
+  if (s->planeAtCutFaceAngle) work += kBoundTrialWork;
+  const KusabiBracket backfill = KusabiBracketOf(s->backfill, base.fAlpha, base.fFai, base.fKh);
   return work + search(backfill.upper - backfill.lower);
 }
 
@@ -152,10 +167,11 @@ struct WedgeOutcome {
 
 // Backfill wedge of a mixed-wall part, on the planes steeper than the one to
 // the cut face's top, and the larger of it and the cut-face wedge K[0] (w
-// still holds the cut face), with the carry of the face through the heel.
+// still holds the cut face, whose searches s are), with the carry of the
+// face through the heel.
 WedgeOutcome MxwBackfillWedge(WedgeDriver& dv, CKusabiRes& w,
                               const std::shared_ptr<CKusabiRes>& old, const std::string& suffix,
-                              const CutWedge& cut, KusabiPair& K) {
+                              const CutFaceSearches& s, const CutWedge& cut, KusabiPair& K) {
   const CDocument& doc = dv.doc;
   CKusabiRes cutRecord;
   cutRecord.Copy(w);
@@ -164,7 +180,7 @@ WedgeOutcome MxwBackfillWedge(WedgeDriver& dv, CKusabiRes& w,
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
   w.fC = doc.C(dv.state);
   ClearCutFace(w);
-  KusabiSearch search = cut.backfill;
+  KusabiSearch search = s.backfill;
   const bool ok1 = RunWedge(dv, w, old, search);
   K[1] = dv.Store(w, suffix, old, search);
   WedgeOutcome o;
@@ -173,7 +189,7 @@ WedgeOutcome MxwBackfillWedge(WedgeDriver& dv, CKusabiRes& w,
   o.heelOther = cut.other;
   // The heel's two parts keep their trials beside the part's two wedges.
   const std::string heelSuffix = suffix.substr(0, suffix.size() - 1) + "2";
-  if (o.ok && CutFaceApart(cutRecord.fDist)) CarryInto(dv, cutRecord, heelSuffix, o.Pa, o.carry);
+  if (o.ok && CutFaceApart(cutRecord.fDist)) CarryInto(dv, cutRecord, s, heelSuffix, o.Pa, o.carry);
   return o;
 }
 
@@ -225,8 +241,9 @@ EpDriverResult MxwUpper(const CDocument& doc, const EpDriverInput& in, bool emba
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
     apart = CutFaceApart(w.fDist);
-    const CutWedge cut = CutFaceWedge(dv, w, old[0], "00", K[0]);
-    o = MxwBackfillWedge(dv, w, old[1], "01", cut, K);
+    const CutFaceSearches s = CutFaceSearchesOf(dv.n, pts.data(), w);
+    const CutWedge cut = CutFaceWedge(dv, w, s, old[0], "00", K[0]);
+    o = MxwBackfillWedge(dv, w, old[1], "01", s, cut, K);
   }
   const bool ok = o.ok;
   Pa = o.Pa;
@@ -301,8 +318,9 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
     apart = CutFaceApart(w.fDist);
-    const CutWedge cut = CutFaceWedge(dv, w, old[0], "10", K[0]);
-    o = MxwBackfillWedge(dv, w, old[1], "11", cut, K);
+    const CutFaceSearches s = CutFaceSearchesOf(dv.n, pts.data(), w);
+    const CutWedge cut = CutFaceWedge(dv, w, s, old[0], "10", K[0]);
+    o = MxwBackfillWedge(dv, w, old[1], "11", s, cut, K);
   }
   const bool ok = o.ok;
   Pa = o.Pa;

@@ -82,21 +82,22 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   const DPoint p0 = pts[0];
   EpDriverResult r;
   r.dist = CutFaceOf(doc, wall).DistanceFrom(p0);
+  const MechanismSearches s =
+      *MechanismSearchesOf(doc, EpMechanism::kWedgeLargeBlock, wall, dv.n, pts);
 
   // Embankment wedge (natural ground ignored).
   CKusabiRes w1;
   w1.Copy(base);
-  KusabiSearch search;
+  KusabiSearch search = s.backfill;
   const bool ok1 = RunWedge(dv, w1, nullptr, search);
   K[0] = dv.Store(w1, "", nullptr, search);
   const double pa1 = K[0]->fPa;
   if (ok1) r.d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);
 
   // Wedge with the natural ground at the heel.
-  const double thetaN = CutFaceAngle(doc);
   CKusabiRes w0;
   w0.Copy(base);
-  K[1] = SingleWedge(dv, w0, thetaN);
+  K[1] = SingleWedge(dv, w0, *s.planeAtCutFaceAngle);
   const bool ok0 = K[1] != nullptr;
   if (!ok1) {
     r.status = dv.Done(false, NoWedgeReason({K[0].get(), &w0}));

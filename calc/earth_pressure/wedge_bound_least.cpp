@@ -10,7 +10,6 @@
 #include "calc/earth_pressure/wedge_bound_terms.h"
 #include "calc/earth_pressure/wedge_bounds.h"
 #include "calc/earth_pressure/wedge_driver.h"
-#include "document/cut_face.h"
 
 namespace norva {
 
@@ -132,32 +131,20 @@ double WedgeMechanismAtLeast(const CDocument& doc, EpMechanism mechanism, const 
   WedgeDriver dv(doc, in);
   WedgeFamilyLeast least(dv, alphaHi, work, budget, trials);
   if (!least.Usable(base)) return 0;
-  // The embankment's search (CalcKusabiMori).
-  const KusabiSearch embankment;
-  switch (mechanism) {
-    case EpMechanism::kWedgeEmbankment:
-      // The search's largest force is at least its first pass's.
-      return least.Search(base, embankment);
-    case EpMechanism::kWedgeLargeBlock: {
-      // The blend lies between the embankment wedge and the wedge at the cut
-      // face's angle, and without the latter is the former.
-      const double wedge = least.Search(base, embankment);
-      const std::optional<double> atCut = least.At(base, CutFaceAngle(doc));
-      return std::min(wedge, atCut.value_or(0.0));
-    }
-    case EpMechanism::kWedgeCut:
-      break;
-    case EpMechanism::kCoulomb:
-      return 0;
-  }
+  const std::optional<MechanismSearches> s =
+      MechanismSearchesOf(doc, mechanism, in.wall, dv.n, pts);
+  if (!s) return 0;
   // The cut takes the larger of its two wedges, so at least the backfill's
-  // own, searched from the plane to the cut face's top (CutFaceSearches;
-  // its last pass tries the first pass's largest again).
-  CKusabiRes w;
-  w.Copy(base);
-  SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
-  if (KiriDltMissing(dv)) return 0;
-  return least.Search(base, CutFaceSearchesOf(dv.n, pts.data(), w).backfill);
+  // own, searched from the plane to the cut face's top (its last pass tries
+  // the first pass's largest again); the embankment's search at least its
+  // first pass's largest. The large-block blend lies between the embankment
+  // wedge and the wedge at the cut face's angle, and without the latter is
+  // the former.
+  if (s->cut && KiriDltMissing(dv)) return 0;
+  const double wedge = least.Search(base, s->backfill);
+  if (!s->planeAtCutFaceAngle) return wedge;
+  const std::optional<double> atCut = least.At(base, *s->planeAtCutFaceAngle);
+  return std::min(wedge, atCut.value_or(0.0));
 }
 
 }  // namespace norva

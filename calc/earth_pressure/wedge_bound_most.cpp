@@ -507,20 +507,9 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
     return false;
   WedgeDriver dv(doc, in);
   WedgeFamilyBound bound(dv, alphaLo, limit, work, budget, trials);
-  // The embankment's search (CalcKusabiMori), and beside it the large-block
-  // blend's wedge at the cut face's angle (CalcKusabiOogata).
-  const KusabiSearch embankment;
-  switch (mechanism) {
-    case EpMechanism::kWedgeEmbankment:
-      return bound.Searched(base, Kind::kBackfill, embankment);
-    case EpMechanism::kWedgeLargeBlock:
-      return bound.Searched(base, Kind::kBackfill, embankment) &&
-             bound.Single(base, Kind::kBackfill, CutFaceAngle(doc) * kCalcRadToDeg, base.fFai);
-    case EpMechanism::kWedgeCut:
-      break;
-    case EpMechanism::kCoulomb:
-      return false;
-  }
+  const std::optional<MechanismSearches> s =
+      MechanismSearchesOf(doc, mechanism, in.wall, dv.n, pts);
+  if (!s) return false;
   // The cut's pair (CalcKusabiKiri) as CutFaceSearches lays it out: the
   // wedges on the cut face apart from the heel, down to the horizontal;
   // the two wedges through the heel, at the heel and apart from it where
@@ -528,23 +517,28 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
   // distance (CarryHeel, never above that thrust or the wedges'): the plane
   // along the cut face (its friction) and the two blocks' limit, whose
   // block on the cut face the family's backs can only make less; then the
-  // backfill's own.
-  CKusabiRes w;
-  w.Copy(base);
-  SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
-  if (KiriDltMissing(dv)) return false;
-  const CutFaceSearches s = CutFaceSearchesOf(dv.n, pts.data(), w);
-  if (s.apart && !bound.Searched(w, Kind::kCutFace, *s.apart)) return false;
-  if (s.throughHeel) {
-    CKusabiRes heel;
-    heel.Copy(w);
-    heel.TempFile.clear();
-    heel.fDist = 0;
-    if (!bound.Single(heel, Kind::kAlongCutFace, w.fTheta * kCalcRadToDeg, w.fFaid)) return false;
-    heel.twoPartsAtHeel = true;
-    if (!bound.Searched(heel, Kind::kHeelBlocks, s.heelParts)) return false;
+  // backfill's own, and the large-block blend's plane at the cut face's
+  // angle (CalcKusabiOogata).
+  if (s->cut) {
+    CKusabiRes w;
+    w.Copy(base);
+    SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
+    if (KiriDltMissing(dv)) return false;
+    const CutFaceSearches& cut = *s->cut;
+    if (cut.apart && !bound.Searched(w, Kind::kCutFace, *cut.apart)) return false;
+    if (cut.throughHeel) {
+      CKusabiRes heel;
+      heel.Copy(w);
+      heel.TempFile.clear();
+      heel.fDist = 0;
+      if (!bound.Single(heel, Kind::kAlongCutFace, w.fTheta * kCalcRadToDeg, w.fFaid)) return false;
+      heel.twoPartsAtHeel = true;
+      if (!bound.Searched(heel, Kind::kHeelBlocks, cut.heelParts)) return false;
+    }
   }
-  return bound.Searched(base, Kind::kBackfill, s.backfill);
+  if (!bound.Searched(base, Kind::kBackfill, s->backfill)) return false;
+  return !s->planeAtCutFaceAngle ||
+         bound.Single(base, Kind::kBackfill, *s->planeAtCutFaceAngle * kCalcRadToDeg, base.fFai);
 }
 
 }  // namespace norva

@@ -128,25 +128,50 @@ struct CutFaceSearches {
 };
 CutFaceSearches CutFaceSearchesOf(int n, const DPoint* pts, const CKusabiRes& w);
 
-// The cut-face wedge of a part and the search of the backfill wedge beside
-// it (CutFaceSearches::backfill): whether it exists, why not, and at a cut
+// The wedges a mechanism works on a back ground, as its driver works them
+// (CalcWedgeMechanism: CalcKusabiMori, CalcKusabiOogata, CalcKusabiKiri), as
+// the work it foresees counts them (WedgeMechanismWork) and as the bounds of
+// its force read them (wedge_bound_most.cpp, wedge_bound_least.cpp): said
+// here once, so that a change to a driver's searches reaches the others.
+struct MechanismSearches {
+  // The backfill's own wedge, which every wedge mechanism searches: from
+  // φ − θ behind an embankment and in the large-block blend, from the plane
+  // to the cut face's top behind a cut (CutFaceSearches::backfill).
+  KusabiSearch backfill{};
+  // The large-block blend's wedge at the heel: one trial at the cut face's
+  // angle (radians), sliding with the backfill's friction.
+  std::optional<double> planeAtCutFaceAngle{};
+  // Behind a cut: the wedges on its cut face, and the carry of the face
+  // through the heel.
+  std::optional<CutFaceSearches> cut{};
+};
+// Those of `mechanism` on the back ground pts[0..n-1] of wall (a cut face
+// where the document puts it, measured from pts[0], which must exist: the
+// drivers and bounds ask after ValidOutline); empty under the Coulomb
+// formula.
+std::optional<MechanismSearches> MechanismSearchesOf(const CDocument& doc, EpMechanism mechanism,
+                                                     const KutaiOutline& wall, int n,
+                                                     const std::vector<DPoint>& pts);
+
+// The cut-face wedge of a part: whether it exists, why not, and at a cut
 // face through the heel the other of its two wedges (other).
 struct CutWedge {
   bool ok = false;
   std::string why = kEpReasonNoWedge;
   std::shared_ptr<CKusabiRes> other{};
-  KusabiSearch backfill{};
 };
-// The cut-face wedge of a part into out: apart from the heel, the planes
-// from the horizontal up to the one to the cut face's top, where it meets
-// the ground, those whose blocks stand; none where it meets no ground; at
-// the heel the larger of the plane along the cut face and the two blocks'
-// limit.
-CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                      const std::string& suffix, std::shared_ptr<CKusabiRes>& out);
+// The cut-face wedge of a part into out, by the searches s on w's cut face
+// (CutFaceSearchesOf): apart from the heel, the planes from the horizontal
+// up to the one to the cut face's top, where it meets the ground, those
+// whose blocks stand; none where it meets no ground; at the heel the larger
+// of the plane along the cut face and the two blocks' limit.
+CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const CutFaceSearches& s,
+                      const std::shared_ptr<CKusabiRes>& old, const std::string& suffix,
+                      std::shared_ptr<CKusabiRes>& out);
 // Pa of the wedges at a cut face apart from the heel, with the carry of the
-// face through the heel where it lifts Pa (cut_face_wedges.cpp).
-void CarryInto(WedgeDriver& dv, const CKusabiRes& cutRecord, const std::string& suffix, double& Pa,
-               std::optional<HeelCarry>& carry);
+// face through the heel where it lifts Pa (cut_face_wedges.cpp); s: the
+// searches on cutRecord's cut face.
+void CarryInto(WedgeDriver& dv, const CKusabiRes& cutRecord, const CutFaceSearches& s,
+               const std::string& suffix, double& Pa, std::optional<HeelCarry>& carry);
 
 }  // namespace norva
