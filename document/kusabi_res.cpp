@@ -67,7 +67,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       fOmega(other.fOmega),
       fDist(other.fDist),
       fTheta(other.fTheta),
-      kh(other.kh),
+      seismicCoefficient(other.seismicCoefficient),
       endlessRise(other.endlessRise),
       unreachedRise(other.unreachedRise),
       pole(other.pole),
@@ -112,7 +112,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   fOmega = source.fOmega;
   fDist = source.fDist;
   fTheta = source.fTheta;
-  kh = source.kh;
+  seismicCoefficient = source.seismicCoefficient;
   endlessRise = source.endlessRise;
   unreachedRise = source.unreachedRise;
   pole = source.pole;

@@ -54,7 +54,7 @@ class CKusabiRes {
   // Plain fields (radians unless noted).
   // The seismic composite angle θ = atan kh of the case (SeismicAngle,
   // document/back_face.h; 0 in the normal state), not kh itself: the name is
-  // the trial file's, which the program keeps; kh is held below.
+  // the trial file's, which the program keeps; kh is seismicCoefficient.
   double fKh = 0;
   double fWlvl = 0;
   double fAlpha = 0;
@@ -69,7 +69,7 @@ class CKusabiRes {
   // The design horizontal seismic coefficient kh that fKh = atan kh was taken
   // from (0 in the normal state). Held in memory only: no trial file carries
   // it.
-  double kh = 0;
+  double seismicCoefficient = 0;
   // A search whose force grows without bound as its slip plane nears the back
   // ground's endless last stretch: that stretch's angle (degrees); -1000
   // when the search has a largest force. Held in memory only.

@@ -189,7 +189,7 @@ void AddWedge(Hash& h, const std::shared_ptr<CKusabiRes>& w) {
   if (!w) return h.Add("-");
   const auto packed = w->Pack();
   h.Add(packed.data(), packed.size());
-  h.Add(w->kh);
+  h.Add(w->seismicCoefficient);
 }
 
 // The numbers the run stored for every part and case, and the water level

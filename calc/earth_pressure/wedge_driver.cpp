@@ -137,7 +137,7 @@ void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, dou
     w.SetfQxe(i, l.xe[i]);
   }
   w.fWlvl = wl;
-  w.kh = SeismicCoefficient(doc, state);
+  w.seismicCoefficient = SeismicCoefficient(doc, state);
   w.fKh = SeismicAngle(doc, state);
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(state) * kCalcDegToRad;

@@ -516,7 +516,7 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
          {wc.K0.fTheta * kCalcRadToDeg});
   f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {wc.alpha});
   if (wc.K0.fKh > 0) {
-    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {wc.K0.kh});
+    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {wc.K0.seismicCoefficient});
     f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)",
            {wc.K0.fKh * kCalcRadToDeg});
   }

@@ -81,7 +81,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {wc.alpha});
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kCalcRadToDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {wc.delta});
-  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {wc.K0.kh});
+  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {wc.K0.seismicCoefficient});
   f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kCalcRadToDeg});
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
   if (wc.K0.fWlvl > 0)

@@ -297,7 +297,7 @@ void SectionWedgeValues(PrnFile& f, const CDocument& doc, const CKusabiRes& w) {
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kCalcRadToDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kCalcRadToDeg});
   if (w.fKh > 0) {
-    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {w.kh});
+    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {w.seismicCoefficient});
     f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kCalcRadToDeg});
   }
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, kN});
@@ -669,7 +669,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {c->fFai * kCalcRadToDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {c->fDelta * kCalcRadToDeg});
   if (c->fKh > 0) {
-    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {c->kh});
+    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {c->seismicCoefficient});
     f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {c->fKh * kCalcRadToDeg});
   }
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, kN});
@@ -762,7 +762,7 @@ void LowerWallConstants(PrnFile& f, const CDocument& doc, const CKusabiRes& w) {
 void SeismicLines(PrnFile& f, const CKusabiRes& w, const char* first) {
   if (!(w.fKh > 0)) return;
   f.Empty();
-  f.Line(std::string(first) + "設計水平震度　k<sub>H</sub>  = ###.##", {w.kh});
+  f.Line(std::string(first) + "設計水平震度　k<sub>H</sub>  = ###.##", {w.seismicCoefficient});
   f.Line("　　　　　地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kCalcRadToDeg});
 }
 

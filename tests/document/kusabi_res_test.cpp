@@ -98,7 +98,7 @@ TEST(KusabiResTest, NewRecordAndAccessorGuards) {
 TEST(KusabiResTest, CopyTakesEveryFieldAndKeepsLoadsAboveNewNq) {
   CKusabiRes src;
   src.fKh = 0.1;
-  src.kh = 0.1003347;
+  src.seismicCoefficient = 0.1003347;
   src.fOmega = 0.9;
   src.fPa = 123.5;
   src.SetNq(1);
@@ -123,7 +123,7 @@ TEST(KusabiResTest, CopyTakesEveryFieldAndKeepsLoadsAboveNewNq) {
   dst.SetfQxs(2, 99.0);
   dst.Copy(src);
   EXPECT_EQ(dst.fKh, 0.1);
-  EXPECT_EQ(dst.kh, 0.1003347);
+  EXPECT_EQ(dst.seismicCoefficient, 0.1003347);
   EXPECT_EQ(dst.fOmega, 0.9);
   EXPECT_EQ(dst.fPa, 123.5);
   EXPECT_EQ(dst.Nq(), 1);
@@ -144,10 +144,11 @@ TEST(KusabiResTest, CopyTakesEveryFieldAndKeepsLoadsAboveNewNq) {
   // Entry 2 was not copied: raising Nq again shows the old value.
   dst.SetNq(3);
   EXPECT_EQ(dst.fQxs(2), 99.0);
-  // kh is held in memory only: the packed record does not carry it.
+  // kh (seismicCoefficient) is held in memory only: the packed record does
+  // not carry it.
   CKusabiRes bare;
   bare.Copy(src);
-  bare.kh = 0;
+  bare.seismicCoefficient = 0;
   EXPECT_EQ(bare.Pack(), src.Pack());
 }
 

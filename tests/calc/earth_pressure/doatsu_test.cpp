@@ -225,7 +225,7 @@ TEST(CalcDoatsuCase, CaseKeepsTheFaceAndSeismicTermsItTook) {
       EXPECT_NEAR(r.GoverningThrust().Pay - e.y0, e.H / 3, 1e-12);
       // The wedge keeps the coefficient its angle came from.
       ASSERT_TRUE(r.Kusabi(0));
-      EXPECT_EQ(r.Kusabi(0)->kh, 0.2);
+      EXPECT_EQ(r.Kusabi(0)->seismicCoefficient, 0.2);
       EXPECT_NEAR(r.Kusabi(0)->fKh, th, 5e-9);
     }
   }
@@ -282,7 +282,7 @@ TEST(CalcDoatsuCase, TrialWedgeReproducesCoulomb) {
   }
 }
 
-TEST(CalcDoatsuCase, UserSlipAngleGivesOneTrialAndKeepsTheFile) {
+TEST(CalcDoatsuCase, FixedSlipAngleGivesOneTrialAndKeepsTheFile) {
   auto d = GravityWall();
   d->Doatsu = 1;
   auto r = d->AntRes(0, 0);

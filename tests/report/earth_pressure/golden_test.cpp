@@ -334,7 +334,7 @@ TEST_F(EpGoldens, EmbankmentCaseSeismicWithAFixedSlipAngle) {
   K->fFai = 30 * kPerDeg;
   K->fDelta = 15 * kPerDeg;
   K->fKh = std::atan(0.15);
-  K->kh = 0.15;
+  K->seismicCoefficient = 0.15;
   K->fWlvl = 0.5;
   K->fC = 5;
   K->fOmega = M_PI / 4;

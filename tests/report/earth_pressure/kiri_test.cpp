@@ -411,7 +411,7 @@ TEST_F(KiriSections, CaseComparedAtTheHeelSeismicWithABatteredFace) {
   K0->fDelta = 15 * kPerDeg;
   K0->fFai = 30 * kPerDeg;
   K0->fKh = std::atan(0.15);
-  K0->kh = 0.15;
+  K0->seismicCoefficient = 0.15;
   K0->fWlvl = 0.5;
   K0->fC = 3;
   K0->fFaid = 20 * kPerDeg;

@@ -559,7 +559,7 @@ TEST(WallDoatsu, EmbankmentWedgeMatchesTheHandGolden) {
   wet.fFai = 30 * deg;
   wet.fDelta = 15 * deg;
   wet.fKh = std::atan(0.2);
-  wet.kh = 0.2;
+  wet.seismicCoefficient = 0.2;
   wet.fWlvl = 1.0;
   wet.fC = 5;
   wet.fOmega = 48 * deg;
