@@ -290,11 +290,11 @@ double CaseReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   return n + static_cast<double>(ReasonLines(s, a + w, CaseReason(doc, part, j)).size());
 }
 
-// While a slip angle the user typed on the results screen is in force, that
-// the results of wall part `part` of case j are the typed angle's, beside
+// While a slip angle the user fixed on the results screen is in force, that
+// the results of wall part `part` of case j are the fixed angle's, beside
 // what the search found (FixedSlipAngleNotes), in lines that fit the panel
 // right of x, each note broken as a sentence.
-std::vector<std::string> TypedAngleLines(Canvas& s, const CDocument& doc, int part, int j,
+std::vector<std::string> FixedAngleLines(Canvas& s, const CDocument& doc, int part, int j,
                                          double x) {
   std::vector<std::string> lines;
   for (const std::string& note : FixedSlipAngleNotes(doc, part, j)) {
@@ -306,12 +306,12 @@ std::vector<std::string> TypedAngleLines(Canvas& s, const CDocument& doc, int pa
   return lines;
 }
 
-// The lines the typed angles of case j take under its labels.
-double TypedAngleLineCount(Canvas& s, const CDocument& doc, int j, double a) {
+// The lines the fixed angles of case j take under its labels.
+double FixedAngleLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   const double x = a + s.TextWidth("00");
   size_t n = 0;
-  if (IsMixed(doc.Wall())) n += TypedAngleLines(s, doc, 0, j, x).size();
-  return static_cast<double>(n + TypedAngleLines(s, doc, GroundPart(doc.Wall()), j, x).size());
+  if (IsMixed(doc.Wall())) n += FixedAngleLines(s, doc, 0, j, x).size();
+  return static_cast<double>(n + FixedAngleLines(s, doc, GroundPart(doc.Wall()), j, x).size());
 }
 
 // What the report says beside a check that a line of numbers cannot: an
@@ -412,7 +412,7 @@ PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFra
       if (ChecksBearingCapacity(doc.Guide())) N += 2;
       N += 7;
       N += CaseReasonLineCount(s, doc, j, l.a);
-      N += TypedAngleLineCount(s, doc, j, l.a);
+      N += FixedAngleLineCount(s, doc, j, l.a);
       N += NoteLineCount(s, doc, j, l.a);
     }
     l.H = l.p * N + 10;
@@ -467,10 +467,10 @@ struct SummaryPen {
     s.SetTextColor(kJudgeBlack);
     n += static_cast<double>(lines.size());
   }
-  // The typed angles of wall part `part` of case j, in blue, a step in from
+  // The fixed angles of wall part `part` of case j, in blue, a step in from
   // the case label.
-  void TypedAngles(int part, int j) {
-    const std::vector<std::string> lines = TypedAngleLines(s, doc, part, j, a + w);
+  void FixedAngles(int part, int j) {
+    const std::vector<std::string> lines = FixedAngleLines(s, doc, part, j, a + w);
     s.SetTextColor(kJudgeBlue);
     DrawLines(s, a + w, LineY(n), p, lines);
     s.SetTextColor(kJudgeBlack);
@@ -631,7 +631,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
     pen.n = 1;
     for (int j = 0; j < cases; ++j) {
       pen.CaseLabel(j);
-      pen.TypedAngles(0, j);
+      pen.FixedAngles(0, j);
       auto r0 = doc->AntRes(0, j);
       const bool lifted = WallLifted(r0->SgmV);
       pen.Judged(pen.a + pen.w, pen.n, lifted ? LiftedLine() : ThrustLine(r0->Xd, r0->Xh));
@@ -647,7 +647,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
     auto kc = doc->pCase(j);
     const CaseNotes notes = NotesOf(*doc, j, *r, kc.get());
     pen.CaseLabel(j);
-    pen.TypedAngles(GroundPart(doc->Wall()), j);
+    pen.FixedAngles(GroundPart(doc->Wall()), j);
     pen.CaseReasonLines(CaseReason(*doc, GroundPart(doc->Wall()), j));
     DrawOverturning(pen, *r, kc ? kc->Ea : 0, notes);
     if (doc->ChkSlide == 1) DrawSliding(pen, *r, notes);

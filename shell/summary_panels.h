@@ -45,9 +45,9 @@ struct ResultPanelSize {
 // says beside a check that its numbers cannot (and why a check shows no
 // value, no_value_causes.h) stands under the check's line in its colour, and
 // why a whole case fails or has no value under the case's label in red (see
-// LiftedLine). While a slip angle the user typed on the results screen is in
+// LiftedLine). While a slip angle the user fixed on the results screen is in
 // force, the case's label has under it, in blue, that its results are the
-// typed angle's, beside the angle the search found (FixedSlipAngleNotes).
+// fixed angle's, beside the angle the search found (FixedSlipAngleNotes).
 ResultPanelSize DrawResultSummary(Canvas& surface, const CDocument* doc,
                                   const ResultPanelFrame& frame);
 

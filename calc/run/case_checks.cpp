@@ -26,7 +26,7 @@ namespace norva {
 
 namespace {
 
-void ClearUserAngles(CAntRes& r) {
+void ClearFixedAngles(CAntRes& r) {
   for (int k = 0; k < 2; ++k) {
     if (std::shared_ptr<CKusabiRes> w = r.Kusabi(k)) w->bChgOmg = 0;
   }
@@ -57,7 +57,7 @@ CaseMechanism GoverningOf(const CAntRes& r) {
 bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
               UpperWallHandover& thrust, CaseLog& log, bool& bearing) {
   CAntRes& r = p.r;
-  if (!c.recalculation) ClearUserAngles(r);
+  if (!c.recalculation) ClearFixedAngles(r);
   // A part the run does not reach keeps nothing of an earlier run's earth
   // pressure, nor its second slip plane: no mechanism governs it.
   if (!reached) {

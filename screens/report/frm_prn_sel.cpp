@@ -18,7 +18,7 @@
 #include "report/driver/report_writers.h"
 #include "screens/report/f_print_style.h"
 #include "screens/rules/report/prn_sel_rules.h"
-#include "screens/rules/results/user_slip_angle.h"
+#include "screens/rules/results/fixed_slip_angle.h"
 #include "shell/calculation.h"
 #include "shell/qt_message_sink.h"
 #include "shell/report_renderer.h"

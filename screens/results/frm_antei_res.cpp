@@ -32,7 +32,7 @@
 #include "screens/conditions/frm_wlvl.h"
 #include "screens/rules/results/antei_res_pages.h"
 #include "screens/rules/results/antei_res_rules.h"
-#include "screens/rules/results/user_slip_angle.h"
+#include "screens/rules/results/fixed_slip_angle.h"
 #include "screens/screen_foot.h"
 #include "shell/calculation.h"
 #include "shell/command_state.h"
@@ -206,7 +206,7 @@ QWidget* frmAnteiRes::BuildSummary() {
     // The heading row and three cases stay in sight however small the window.
     g->setMinimumHeight(g->fontMetrics().height() * 5 + 70);
     pv->addWidget(g, 1);
-    pv->addWidget(CauseLabel(lblAntTyped, i, page, kJudgeBoxBlue));
+    pv->addWidget(CauseLabel(lblAntFixed, i, page, kJudgeBoxBlue));
     pv->addWidget(CauseLabel(lblAntNotes, i, page));
     vstAntRes->addTab(page, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
   }
@@ -239,7 +239,7 @@ QWidget* frmAnteiRes::BuildDetail() {
   h->addLayout(left);
 
   auto* right = new QVBoxLayout;
-  right->addWidget(CauseLabel(lblAntTyped, 2, fraAntDetail, kJudgeBoxBlue));
+  right->addWidget(CauseLabel(lblAntFixed, 2, fraAntDetail, kJudgeBoxBlue));
   vstWall = new IndexTab(fraAntDetail);
   vstWall->setObjectName("vstWall");
   for (int i = 0; i < 2; ++i) {
@@ -516,7 +516,7 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
     FitSummaryColumns(g, l);
   }
   ShowSummaryNotes();
-  ShowTypedAngles();
+  ShowFixedAngles();
 }
 
 void frmAnteiRes::ShowSummaryNotes() {
@@ -532,9 +532,9 @@ void frmAnteiRes::ShowSummaryNotes() {
   }
 }
 
-void frmAnteiRes::ShowTypedAngles() {
+void frmAnteiRes::ShowFixedAngles() {
   auto show = [this](int index, const std::vector<std::string>& notes) {
-    ShowLines(lblAntTyped[index], notes);
+    ShowLines(lblAntFixed[index], notes);
   };
   for (int grid = 0; grid < 2; ++grid) {
     std::vector<std::string> notes;
@@ -595,7 +595,7 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
   if (d.ChkSlide != 0) ShowKatsudou(*r);
   ShowSijiFactors(*r);
   ShowSijiDetail(part, caseIndex);
-  ShowTypedAngles();
+  ShowFixedAngles();
 }
 
 void frmAnteiRes::DrawKusabiGraphPic(CanvasWidget* pic, const std::string& path,

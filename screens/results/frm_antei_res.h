@@ -87,12 +87,12 @@ class frmAnteiRes : public QWidget, public IScreen {
   // Under each grid, in red: why its cells that show no value have none
   // (SummaryNotes); hidden where every cell has its value.
   ControlArray<QLabel> lblAntNotes{"lblAntNotes"};
-  // In blue, while a slip angle the user typed is in force: that the results
-  // are the typed angle's, beside the angle the search found and its force
+  // In blue, while a slip angle the user fixed is in force: that the results
+  // are the fixed angle's, beside the angle the search found and its force
   // (FixedSlipAngleNotes). Index 0 and 1 under the grids (every case of
   // their wall part), 2 over the detail pages (the case on show); hidden
-  // where no angle is typed.
-  ControlArray<QLabel> lblAntTyped{"lblAntTyped"};
+  // where no angle is fixed.
+  ControlArray<QLabel> lblAntFixed{"lblAntFixed"};
 
   // Detail frame.
   QGroupBox* fraAntDetail = nullptr;
@@ -266,7 +266,7 @@ class frmAnteiRes : public QWidget, public IScreen {
   void SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, TextBox* verdict,
                 const JudgeRow& row);
   // A label of wrapped reasons, hidden, as lblAntNotes and lblAntCause hold
-  // them (red) and lblAntTyped (blue); colour: a Windows colour number.
+  // them (red) and lblAntFixed (blue); colour: a Windows colour number.
   QLabel* CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent,
                      uint32_t colour = 255);
   // Label `index` of lblAntCause shows each reason once, one a line.
@@ -275,8 +275,8 @@ class frmAnteiRes : public QWidget, public IScreen {
   // some.
   void ShowLines(QLabel* l, const std::vector<std::string>& lines);
   void ShowSummaryNotes();
-  // lblAntTyped from the slip angles fixed now.
-  void ShowTypedAngles();
+  // lblAntFixed from the slip angles fixed now.
+  void ShowFixedAngles();
   // Slip-angle boxes.
   void OmegaGotFocus(const OmegaBox& b);
   void OmegaLostFocus(const OmegaBox& b);

@@ -525,18 +525,18 @@ TEST_F(ScreenShots, AResultantBehindTheHeelAndPrintingBeforeACalculation) {
   CloseAll();
 }
 
-// What the screens say of the walls the last words were about: the typed
+// What the screens say of the walls the last words were about: the fixed
 // slip angle in force on the results screen and the panel (the leaning wall
 // on a weak cut face, 32.50° typed where the search took 29.59°), the key's
 // rows on the member-stress screen (its share not positive; its resultant
 // outside the base), and the mixed wall's upper wall whose backfill wedge
 // governs (its earth-pressure page).
-TEST_F(ScreenShots, TypedAngleKeyRowsAndUpperWallThrust) {
-  auto typed = OpenSample("leaning_weak_cut_face.nrv");
-  ASSERT_NE(typed, nullptr);
-  ShowForm(*typed, 4);
-  WindowOf(*typed)->showMaximized();
-  auto* s = dynamic_cast<frmAnteiRes*>(typed->DataForm);
+TEST_F(ScreenShots, FixedAngleKeyRowsAndUpperWallThrust) {
+  auto fixed = OpenSample("leaning_weak_cut_face.nrv");
+  ASSERT_NE(fixed, nullptr);
+  ShowForm(*fixed, 4);
+  WindowOf(*fixed)->showMaximized();
+  auto* s = dynamic_cast<frmAnteiRes*>(fixed->DataForm);
   ASSERT_NE(s, nullptr);
   s->vstAntDetail[1]->SetCurrentTab(kTabDoatsu);
   main_->activateWindow();

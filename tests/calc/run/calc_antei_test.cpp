@@ -362,7 +362,7 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   for (double v : {r.Qmax, r.Fs, r.KeyedBase.qToe, r.Qu, r.fB}) EXPECT_EQ(v, kNullBox);
 }
 
-TEST(ReCalcCase, KeepsTheUserSlipAngleAndTheLastRunsWater) {
+TEST(ReCalcCase, KeepsTheFixedSlipAngleAndTheLastRunsWater) {
   ScopedTempDir tmp;
   ScopedMessages msg;
   auto d = GravityWall(false);
@@ -700,7 +700,7 @@ namespace {
 // upper-wall handover and steps. Each state has its own water levels (front
 // and back differ, so the earth pressure and water pressure depend on which
 // level a step gets), and the seismic case takes the seismic ones.
-TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
+TEST(ReCalcCase, WithoutFixedAngleReproducesTheRun) {
   struct C {
     const char* what;
     int32_t wallType, doatsu;

@@ -5,7 +5,7 @@
 // case) the main window's result panel shows the stored results, which are
 // those the report prints, the user told before printing where a report
 // takes another angle than the screen showed.
-#include "screens/rules/results/user_slip_angle.h"
+#include "screens/rules/results/fixed_slip_angle.h"
 
 #include <gtest/gtest.h>
 
@@ -135,9 +135,9 @@ class SlipAngleScreenTest : public test::ProgramWindowsFixture {
 };
 
 // The leaning wall on a weak cut face: at 20° the block on the plane would
-// need tension (N1 −3.065 kN/m, tests/calc/earth_pressure/user_slip_angle_
-// test.cpp); its blocks stand from 29.59° up to the plane to the cut
-// face's top, 33.417°.
+// need tension (N1 −3.065 kN/m,
+// tests/calc/earth_pressure/fixed_slip_angle_trial_test.cpp); its blocks
+// stand from 29.59° up to the plane to the cut face's top, 33.417°.
 constexpr const char* kRefusal20 =
     "すべり角 ω = 20.00° では、すべり面に働く垂直力 N₁ が -3.07 kN/m と負になり、引張が生じるため、"
     "土くさびが成り立ちません。ω は 29.59°～33.41° の範囲で入力してください。";
@@ -205,7 +205,7 @@ TEST_F(SlipAngleScreenTest, TheLowerWallOfAMixedWallRefusesToo) {
 // 印刷 searches every wedge again: before it prints, the user is told which
 // angle gives way to which and chooses; going on prints the searched
 // angles and the screen and panel show them, stopping keeps the typed one.
-TEST_F(SlipAngleScreenTest, PrintingSaysWhichTypedAngleGivesWayAndLetsTheUserStop) {
+TEST_F(SlipAngleScreenTest, PrintingSaysWhichFixedAngleGivesWayAndLetsTheUserStop) {
   auto doc = OpenSample("leaning_weak_cut_face.nrv");
   ASSERT_NE(doc, nullptr);
   frmAnteiRes* s = Show(*doc);
@@ -285,12 +285,12 @@ TEST_F(SlipAngleScreenTest, TheMenusPrintLeavesTheScreenAndPanelOnWhatWasPrinted
 // force, the grid, the case's pages and the panel say whose results they
 // are, beside the searched angle and its force; 印刷 stopped keeps it so,
 // 印刷 gone on with shows the searched results and says nothing more.
-TEST_F(SlipAngleScreenTest, ATypedAngleIsSaidBesideTheSearchedOneWhileItIsInForce) {
+TEST_F(SlipAngleScreenTest, AFixedAngleIsSaidBesideTheSearchedOneWhileItIsInForce) {
   auto doc = OpenSample("leaning_weak_cut_face.nrv");
   ASSERT_NE(doc, nullptr);
   frmAnteiRes* s = Show(*doc);
   ASSERT_NE(s, nullptr);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntTyped[i]->isVisible()) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntFixed[i]->isVisible()) << i;
   EXPECT_EQ(PanelBlue(), "");
   const std::string said = "「" + doc->pCase(0)->CaseName +
                            "」の境界面でのすべり角 ω：指定 32.50° で計算した結果です"
@@ -299,25 +299,25 @@ TEST_F(SlipAngleScreenTest, ATypedAngleIsSaidBesideTheSearchedOneWhileItIsInForc
   test::Enter(s->imnDoatsu4[1], "32.5");
   ASSERT_NE(doc->AntRes(0, 0)->Kusabi(0)->bChgOmg, 0);
   for (int i : {1, 2}) {
-    EXPECT_TRUE(s->lblAntTyped[i]->isVisible()) << i;
-    EXPECT_EQ(s->lblAntTyped[i]->text().toStdString(), said) << i;
+    EXPECT_TRUE(s->lblAntFixed[i]->isVisible()) << i;
+    EXPECT_EQ(s->lblAntFixed[i]->text().toStdString(), said) << i;
   }
-  EXPECT_FALSE(s->lblAntTyped[0]->isVisible());
+  EXPECT_FALSE(s->lblAntFixed[0]->isVisible());
   EXPECT_EQ(PanelBlue(), said);
   // On every page of the case, not on the earth pressure's alone.
   s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
   QApplication::processEvents();
-  EXPECT_TRUE(s->lblAntTyped[2]->isVisible());
+  EXPECT_TRUE(s->lblAntFixed[2]->isVisible());
 
   sink_.answers = {MsgAnswer::Cancel};
   s->cmdPrint->click();
-  EXPECT_EQ(s->lblAntTyped[1]->text().toStdString(), said);
+  EXPECT_EQ(s->lblAntFixed[1]->text().toStdString(), said);
   EXPECT_EQ(PanelBlue(), said);
 
   sink_.answers = {MsgAnswer::Ok};
   s->cmdPrint->click();
   ASSERT_EQ(doc->AntRes(0, 0)->Kusabi(0)->bChgOmg, 0);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntTyped[i]->isVisible()) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntFixed[i]->isVisible()) << i;
   EXPECT_EQ(PanelBlue(), "");
 }
 
@@ -416,7 +416,7 @@ TEST_F(SlipAngleScreenTest, RandomWallsShowTheStoredResultsAfterEveryAction) {
         }
         EXPECT_TRUE(PanelShowsStored(*doc));
         // While an angle is typed, the case's pages say so.
-        EXPECT_EQ(s->lblAntTyped[2]->isVisible(), !FixedSlipAngles(*doc).empty());
+        EXPECT_EQ(s->lblAntFixed[2]->isVisible(), !FixedSlipAngles(*doc).empty());
       }
     }
     // Another case.
@@ -429,7 +429,7 @@ TEST_F(SlipAngleScreenTest, RandomWallsShowTheStoredResultsAfterEveryAction) {
     n.printed += renderer_.calls.size() > reports;
     EXPECT_TRUE(FixedSlipAngles(*doc).empty());
     EXPECT_TRUE(PanelShowsStored(*doc));
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntTyped[i]->isVisible()) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->lblAntFixed[i]->isVisible()) << i;
     // 安定計算結果更新, after a typed angle where one is taken.
     main_->cmdAntResApply->click();
     QApplication::processEvents();

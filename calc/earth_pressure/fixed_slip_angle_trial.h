@@ -14,7 +14,7 @@ namespace norva {
 
 class CDocument;
 
-struct UserSlipAngleTrial {
+struct FixedSlipAngleTrial {
   int16_t status = kKusabiNone;  // KusabiTrial's
   double pa = 0;                 // the wedge's force, where it came to one
   // Where the slip plane met the ground (fCrossX of the record); -1000
@@ -28,13 +28,13 @@ struct UserSlipAngleTrial {
 // lower wall of a mixed wall 1) at omegaDeg degrees, as the one-case
 // recalculation works a fixed slip angle: at a cut face through the heel
 // the wedge of two parts whose angle the user sets.
-UserSlipAngleTrial TryUserSlipAngle(const CDocument& doc, int16_t part, const CKusabiRes& wedge,
-                                    double omegaDeg);
+FixedSlipAngleTrial TryFixedSlipAngle(const CDocument& doc, int16_t part, const CKusabiRes& wedge,
+                                      double omegaDeg);
 
 // The angles of `decimals` decimals from lo to hi (degrees) whose trial
 // forms a wedge that stands (KusabiStandingAngles on that back ground).
-std::vector<KusabiAngleRange> UserSlipAnglesThatStand(const CDocument& doc, int16_t part,
-                                                      const CKusabiRes& wedge, double lo, double hi,
-                                                      int decimals);
+std::vector<KusabiAngleRange> FixedSlipAnglesThatStand(const CDocument& doc, int16_t part,
+                                                       const CKusabiRes& wedge, double lo,
+                                                       double hi, int decimals);
 
 }  // namespace norva

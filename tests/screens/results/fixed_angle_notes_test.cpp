@@ -1,8 +1,8 @@
-// What the results screens say while a slip angle typed on the results
-// screen is in force: the typed angle beside the angle the search found and
+// What the results screens say while a slip angle fixed on the results
+// screen is in force: the fixed angle beside the angle the search found and
 // the search's force, held against the independent wedge of two blocks
-// (tests/hand_wedge.h); kept through a second typed angle and through 印刷's
-// return to the typed angles; none once the whole run searched again.
+// (tests/hand_wedge.h); kept through a second fixed angle and through 印刷's
+// return to the fixed angles; none once the whole run searched again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,7 +20,7 @@
 #include "hand_cut_case.h"
 #include "report/report_test_support.h"
 #include "screens/rules/results/antei_res_pages.h"
-#include "screens/rules/results/user_slip_angle.h"
+#include "screens/rules/results/fixed_slip_angle.h"
 
 namespace norva {
 namespace {
@@ -36,9 +36,9 @@ std::unique_ptr<CDocument> Calculated(const char* name) {
 bool Recalc(CDocument& d, int32_t i) { return ReCalcCase(d, i); }
 
 // The leaning wall on a weak cut face: its search takes the last plane whose
-// blocks stand, just above 29.58° (user_slip_angle_test.cpp), whose force
+// blocks stand, just above 29.58° (fixed_slip_angle_trial_test.cpp), whose force
 // the hand wedge gives at that angle; a user types 31.5°, then 32°.
-TEST(TypedAngleNotes, NameTheTypedAngleBesideTheSearchedOneAndItsForce) {
+TEST(FixedAngleNotes, NameTheFixedAngleBesideTheSearchedOneAndItsForce) {
   test::RecordingSink quiet;
   auto d = Calculated("leaning_weak_cut_face");
   EXPECT_TRUE(FixedSlipAngleNotes(*d, 0, 0).empty());
@@ -55,13 +55,13 @@ TEST(TypedAngleNotes, NameTheTypedAngleBesideTheSearchedOneAndItsForce) {
 
   ASSERT_TRUE(ApplyUserOmega(*d, 0, 0, 0, 31.5, Recalc));
   EXPECT_EQ(FixedSlipAngleNotes(*d, 0, 0), std::vector<std::string>{name + "31.50°" + beside});
-  // A second typed angle is set beside what the search found, not beside
-  // the first typed one.
+  // A second fixed angle is set beside what the search found, not beside
+  // the first one.
   ASSERT_TRUE(ApplyUserOmega(*d, 0, 0, 0, 32, Recalc));
   EXPECT_EQ(FixedSlipAngleNotes(*d, 0, 0), std::vector<std::string>{name + "32.00°" + beside});
 
-  // 印刷 calculates afresh: no angle typed any more; stopped, it fixes the
-  // typed angle again, beside the search the run made.
+  // 印刷 calculates afresh: no angle fixed any more; stopped, it fixes the
+  // angle again, beside the search the run made.
   const std::vector<FixedSlipAngle> fixed = FixedSlipAngles(*d);
   ASSERT_TRUE(RunCalculation(*d).ok);
   EXPECT_TRUE(FixedSlipAngleNotes(*d, 0, 0).empty());
@@ -69,9 +69,9 @@ TEST(TypedAngleNotes, NameTheTypedAngleBesideTheSearchedOneAndItsForce) {
   EXPECT_EQ(FixedSlipAngleNotes(*d, 0, 0), std::vector<std::string>{name + "32.00°" + beside});
 }
 
-// A mixed wall's lower wall: its typed angle is said with the lower wall's
+// A mixed wall's lower wall: its fixed angle is said with the lower wall's
 // results, not with the upper wall's, which do not follow it.
-TEST(TypedAngleNotes, TheLowerWallsAngleGoesWithTheLowerWallOnly) {
+TEST(FixedAngleNotes, TheLowerWallsAngleGoesWithTheLowerWallOnly) {
   test::RecordingSink quiet;
   auto d = Calculated("mixed_lower_cut_face_cannot_stand");
   ASSERT_TRUE(ApplyUserOmega(*d, 0, 1, 0, 40, Recalc));

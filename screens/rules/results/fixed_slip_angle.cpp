@@ -1,11 +1,11 @@
-#include "screens/rules/results/user_slip_angle.h"
+#include "screens/rules/results/fixed_slip_angle.h"
 
 #include <cmath>
 #include <memory>
 #include <set>
 
 #include "calc/earth_pressure/doatsu.h"
-#include "calc/earth_pressure/user_slip_angle.h"
+#include "calc/earth_pressure/fixed_slip_angle_trial.h"
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
@@ -64,7 +64,7 @@ std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int 
   const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, caseIndex, part, wedge);
   if (!w) return "";
   const auto p = static_cast<int16_t>(part);
-  const UserSlipAngleTrial t = TryUserSlipAngle(doc, p, *w, angle);
+  const FixedSlipAngleTrial t = TryFixedSlipAngle(doc, p, *w, angle);
   if (t.status == kKusabiOk) return "";
   std::string text;
   if (t.status == kKusabiCannotStand && t.blocks) {
@@ -79,7 +79,7 @@ std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int 
     text = KusabiNoWedgeCauseText(c);
   }
   const std::vector<KusabiAngleRange> stand =
-      UserSlipAnglesThatStand(doc, p, *w, w->fMinOmg, w->fMaxOmg, kBoxDecimals);
+      FixedSlipAnglesThatStand(doc, p, *w, w->fMinOmg, w->fMaxOmg, kBoxDecimals);
   if (stand.empty()) {
     return text + SlipAngleText(w->fMinOmg) + "～" + SlipAngleText(w->fMaxOmg) +
            " のすべり角には、土くさびが成り立つものがありません。";
