@@ -72,29 +72,19 @@ TEST(OverturningReasons, EveryDisplaySaysTheVerdictAndWhy) {
     std::vector<std::string> page;
     const char* panel;
   } rows[] = {
-      {"no moment, on the base",
-       "block_factor_no_overturning_moment.nrv",
-       0,
-       true,
-       kNoOverturningMoment,
-       kNoOverturningMomentCell,
-       stands,
-       kNoOverturningMomentCell},
-      {"a moment the other way, on the base",
-       "block_factor_no_overturning_moment.nrv",
-       3,
-       true,
-       kNoOverturningMoment,
-       kNoOverturningMomentCell,
-       stands,
-       kNoOverturningMomentCell},
+      {"no moment, on the base", "block_factor_no_overturning_moment.nrv", 0, true,
+       kNoOverturningMoment, kNoOverturningMomentCell, stands, kNoOverturningMomentCell},
+      {"a moment the other way, on the base", "block_factor_no_overturning_moment.nrv", 3, true,
+       kNoOverturningMoment, kNoOverturningMomentCell, stands, kNoOverturningMomentCell},
       {"a moment the other way, behind the heel",
        "block_factor_no_overturning_moment.nrv",
        60,
        false,
        kOffBaseOut,
        kNoOverturningMomentCell,
-       {why, "　　<math>d= 2.289&sp;(m) ＞ B= 1.490&sp;(m)　（合力の作用位置が基礎外）　　→　OUT</math>"},
+       {why,
+        "　　<math>d= 2.289&sp;(m) ＞ B= "
+        "1.490&sp;(m)　（合力の作用位置が基礎外）　　→　OUT</math>"},
        kNoOverturningMomentCell},
       {"block wall, heel side on the base",
        "block_heel_side_on_the_base.nrv",
@@ -109,8 +99,8 @@ TEST(OverturningReasons, EveryDisplaySaysTheVerdictAndWhy) {
   for (const auto& x : rows) {
     SCOPED_TRACE(x.name);
     CDocument doc;
-    ASSERT_TRUE(DataFileReadFrom(
-        doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + x.file));
+    ASSERT_TRUE(
+        DataFileReadFrom(doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + x.file));
     ASSERT_TRUE(Refusals(doc).empty());
     if (x.pullBack != 0) test::AddPointLoad(doc, "引張", 1, -x.pullBack, 0, 1.43);
     test::RecordingSink sink;
@@ -125,16 +115,14 @@ TEST(OverturningReasons, EveryDisplaySaysTheVerdictAndWhy) {
 
     // The report: the case's lines, and the summary table's cell, verdict
     // and numbered note.
-    const std::vector<std::string> page = test::Lines(
-        test::Markup([&](PrnFile& f) { PrnTentouCase(f, doc, 0, std::string(), 0); }));
+    const std::vector<std::string> page =
+        test::Lines(test::Markup([&](PrnFile& f) { PrnTentouCase(f, doc, 0, std::string(), 0); }));
     auto at = std::search(page.begin(), page.end(), x.page.begin(), x.page.end());
     EXPECT_NE(at, page.end()) << testing::PrintToString(page);
     for (const std::string& line : page) EXPECT_EQ(line.find("F_m_"), std::string::npos) << line;
-    const std::string table =
-        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, doc); }));
+    const std::string table = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, doc); }));
     EXPECT_NE(table.find(x.cell), std::string::npos) << table;
-    EXPECT_NE(table.find(std::string(x.ok ? "→ OK  ※1" : "→ OUT ※1")), std::string::npos)
-        << table;
+    EXPECT_NE(table.find(std::string(x.ok ? "→ OK  ※1" : "→ OUT ※1")), std::string::npos) << table;
     EXPECT_NE(table.find(std::string("※1：") + x.reason), std::string::npos) << table;
 
     // The results screen: the grid's value, its tip and the notes under it,
@@ -144,8 +132,8 @@ TEST(OverturningReasons, EveryDisplaySaysTheVerdictAndWhy) {
     EXPECT_EQ(g.value.colour, x.ok ? kResultBlue : kResultRed);
     EXPECT_EQ(g.value.tip, x.reason);
     const std::vector<std::string> notes = SummaryNotes(doc, 1);
-    const std::string said = CaseListItem(0, doc.pCase(0)->CaseName).substr(1) +
-                             "の転倒に対する検討：" + x.reason;
+    const std::string said =
+        CaseListItem(0, doc.pCase(0)->CaseName).substr(1) + "の転倒に対する検討：" + x.reason;
     EXPECT_NE(std::find(notes.begin(), notes.end(), said), notes.end())
         << testing::PrintToString(notes);
     const OverturningPage p = OverturningPageModel(doc, 0, r);
