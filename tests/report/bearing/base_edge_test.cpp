@@ -38,12 +38,12 @@ std::vector<std::string> WholeReportLines(CDocument& doc) {
   return lines;
 }
 
-// The keyed wall by canals: e = 0.879955 of B/2 = 0.880, 0.000045 from the
-// toe, x = 3 x 0.000045 = 0.000135 (the reaction, the keyed base's sliding,
-// the toe slab and the key); the mixed wall by road earthworks: |e| =
-// 1.16934 of B/2 = 1.170, B' = 2.34 - 2 x 1.16934 = 0.00132 (the bearing
-// capacity and the keyed base's sliding on B'). The gravity sample's
-// resultants lie well inside their base.
+// The keyed leaning wall by farm roads: e = 0.879955 of B/2 = 0.880,
+// 0.000045 from the toe, x = 3 x 0.000045 = 0.000135 (the reaction, the
+// keyed base's sliding, the toe slab and the key); the keyed mixed wall by
+// road earthworks: |e| = 1.16934 of B/2 = 1.170, B' about 0.0013 (the
+// bearing capacity and the keyed base's sliding on B'). The gravity
+// sample's resultants lie well inside their base.
 TEST(BaseEdge, TheLinesOfANearlyBareWidthSayTheResultantLiesAtTheEdge) {
   const std::regex widthLine(
       "<box>2&sum;V<over>3|x=3\\(B/2|B'=B-2\\|e\\|=|<box>b_1_<over>B'</box>=");
