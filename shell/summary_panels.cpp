@@ -314,13 +314,14 @@ double FixedAngleLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   return static_cast<double>(n + FixedAngleLines(s, doc, GroundPart(doc.Wall()), j, x).size());
 }
 
-// What the report says beside a check that a line of numbers cannot: an
-// eccentricity beyond the allowed one towards the heel that passes, and why
+// What the report says beside a check that a line of numbers cannot: why
+// the overturning passes where its numbers do not show it (an eccentricity
+// beyond the allowed one towards the heel, no moment to bound), and why
 // a check shows no value (CheckWithoutValueCause: the line of thrust, the
 // sliding factor, the reaction, the bearing factor) or why the allowable
 // reaction is 0. Each is empty where it does not apply.
 struct CaseNotes {
-  std::string heel;
+  std::string passes;
   std::string overturning;
   std::string slide;
   std::string reaction;
@@ -334,7 +335,8 @@ CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r, const CKajyuCas
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
   const auto cause = [&](ResultCheck c) { return CheckWithoutValueCause(doc, part, j, c); };
   const TentouJudgement t = JudgeTentou(doc, part, r);
-  if (t.heelSide) n.heel = kHeelSideOverturningOk;
+  if (t.heelSide) n.passes = kHeelSideOverturningOk;
+  if (t.noMoment && !t.offBase) n.passes = kNoOverturningMoment;
   if (t.offBase) {
     n.overturning = kOffBaseOut;
   } else if (OverturningResultCheck(doc, part) == ResultCheck::kThrustLine) {
@@ -374,7 +376,7 @@ double NoteLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   const CaseNotes n = NotesOf(doc, j, *r, doc.pCase(j).get());
   const double x = a + 2 * s.TextWidth("00");
   size_t lines = 0;
-  for (const std::string* note : {&n.heel, &n.overturning, &n.slide, &n.reaction, &n.bearing})
+  for (const std::string* note : {&n.passes, &n.overturning, &n.slide, &n.reaction, &n.bearing})
     lines += NoteLines(s, x, *note).size();
   return static_cast<double>(lines);
 }
@@ -499,30 +501,33 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
     return;
   }
   const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+  JudgedLine line;
   switch (t.check) {
     case TentouCheck::kDistance:
-      pen.Judged(x, pen.n, LeaningLine(t, r.Breadth, divisor));
+      line = LeaningLine(t, r.Breadth, divisor);
       break;
     case TentouCheck::kEccentricity:
-      pen.Judged(x, pen.n, EccentricityLine(t, divisor));
+      line = EccentricityLine(t, divisor);
       break;
-    case TentouCheck::kFactor: {
-      // A factor that passes a resultant off the base fails all the same.
-      JudgedLine line = SafetyLine("Fm", t.value, t.bound);
+    case TentouCheck::kFactor:
+      // No moment to bound: no factor, the condition in its place. A factor
+      // that passes a resultant off the base fails all the same.
+      line = t.noMoment ? JudgedLine{kNoOverturningMomentCell, kJudgeBlack}
+                        : SafetyLine("Fm", t.value, t.bound);
       if (!t.ok) line.color = kJudgeRed;
-      pen.Judged(x, pen.n, line);
       break;
-    }
     case TentouCheck::kThrustLine:
-      pen.Judged(x, pen.n, ThrustLine(r.Xd, r.Xh));
+      line = ThrustLine(r.Xd, r.Xh);
       break;
     case TentouCheck::kNotMade:
       // The lower wall of a mixed wall: its line of thrust is not checked.
-      pen.Judged(x, pen.n, ThrustLine(kNullBox, kNullBox));
+      line = ThrustLine(kNullBox, kNullBox);
       break;
   }
+  pen.Judged(x, pen.n, line);
   pen.n += 1;
-  pen.Note(notes.heel, kJudgeBlue);
+  // Why it passes, in the colour of its line.
+  pen.Note(notes.passes, line.color);
   pen.Note(notes.overturning, kJudgeRed);
 }
 

@@ -24,7 +24,7 @@ inline constexpr const char* kMemReasonUpperPressure =
     "下部擁壁の断面位置から上部に作用する土圧を計算できません。";
 inline constexpr const char* kMemReasonFaceReaction = "壁面地盤反力の分布が求まりません。";
 inline constexpr const char* kMemReasonReaction =
-    "地盤反力が求まっていないため（合力の作用位置が底面の外など）、計算できません。";
+    "地盤反力が求まっていないため（合力の作用位置が基礎外など）、計算できません。";
 inline constexpr const char* kMemReasonBaseWidth = "底版の幅が 0 のため、計算できません。";
 inline constexpr const char* kMemReasonKeyResistance =
     "底面の抵抗力が 0 のため、突起が受け持つ水平力が求まりません。";

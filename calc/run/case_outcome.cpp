@@ -14,6 +14,7 @@
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -83,6 +84,31 @@ bool OnEdge(const CAntRes& r) {
   return FormatPattern(std::fabs(r.E) - r.Breadth / 2, "#0.000") == "0.000";
 }
 
+// A wall that rests on its backfill (a masonry face, a leaning wall) does
+// not fall back into it: beyond the heel its check fails for the resultant
+// off the base alone.
+bool RestsOnBackfill(const CDocument& doc, const CAntRes& r) {
+  return !(r.E > 0) && (HasBlockMasonry(doc.Wall()) || LeansOnBackfill(doc.Wall()));
+}
+
+constexpr const char* kOverturningOut = "転倒の照査が OUT です";
+
+// Where the resultant lies against the base, in the terms of the part's own
+// check: the distance d from the toe where the check reads it (the leaning
+// wall's distance, the safety factor's line off the base), else the
+// eccentricity |e| against B/2.
+std::string WhereAgainstBase(TentouCheck check, const CAntRes& r, bool onEdge) {
+  const bool toe = r.E > 0;
+  const double halfB = r.Breadth / 2, absE = std::fabs(r.E);
+  if (check == TentouCheck::kDistance || check == TentouCheck::kFactor) {
+    if (onEdge) return toe ? "d = 0" : "d = B = " + Metres(r.Breadth);
+    return toe ? "d = " + Metres(r.D) + " ＜ 0"
+               : "d = " + Metres(r.D) + " ＞ B = " + Metres(r.Breadth);
+  }
+  if (onEdge) return "偏心距離 |e| = B/2 = " + Metres(halfB);
+  return "偏心距離 |e| = " + Metres(absE) + " ＞ B/2 = " + Metres(halfB);
+}
+
 // The resultant outside the base: the verdict, where it lies, what has no
 // value and what widens the margin. "" when no check lacks a value: the
 // verdicts then tell the wall as they tell any other.
@@ -91,14 +117,15 @@ std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r
   const std::vector<std::string> none = ChecksWithoutValue(doc, r, f);
   if (none.empty()) return "";
   const bool toe = r.E > 0;
-  const double halfB = r.Breadth / 2, absE = std::fabs(r.E);
-  const double beyond = absE - halfB;  // -d beyond the toe, d - B beyond the heel
+  const double beyond = std::fabs(r.E) - r.Breadth / 2;  // -d beyond the toe, d - B beyond the heel
   const bool onEdge = OnEdge(r);
   const std::string edge = toe ? "つま先" : "かかと";
   const TentouCheck check = TentouCheckOf(doc, part);
   const std::string overturns = OverturningOutsideBase(doc, part, r);
   std::string text = CaseLabel(doc, f.caseIndex);
-  if (!overturns.empty()) {
+  if (overturns == kOverturningOut) {
+    text += "では" + overturns + "。\n";
+  } else if (!overturns.empty()) {
     text += "では" + overturns + "（転倒の照査 OUT）。\n";
   } else if (check == TentouCheck::kNotMade) {
     text += "は";
@@ -108,14 +135,16 @@ std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r
                 ? "の転倒の照査は背面側への転倒のため OK ですが、"
                 : "の転倒の照査は OK ですが、";
   }
+  const std::string where = "（" + WhereAgainstBase(check, r, onEdge) + "）。";
   if (onEdge) {
-    text += "合力の作用位置が底面の端（" + edge +
-            "）にあります（偏心距離 |e| = B/2 = " + Metres(halfB) + "）。";
+    text += "合力の作用位置が底面の端（" + edge + "）にあります" + where;
   } else {
     text += "合力の作用位置が" + edge + "より " + Metres(beyond) + (toe ? " 前" : " 後ろ") +
-            "にあり、底面の外です（偏心距離 |e| = " + Metres(absE) + " ＞ B/2 = " + Metres(halfB) +
-            "）。";
+            "にあり、基礎外です" + where;
   }
+  // Behind the heel the wall would press into its backfill.
+  if (overturns == kOverturningOut && !onEdge)
+    text += "基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。";
   text += "\nこのため、次の照査は値が求まりません：";
   for (size_t i = 0; i < none.size(); ++i) text += (i > 0 ? "、" : "") + none[i];
   text += "。\n底面幅を" + edge + "側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
@@ -197,6 +226,7 @@ std::string KeptLevelBearingText(const CDocument& doc, const CAntRes& r, int32_t
 
 std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAntRes& r) {
   if (TentouCheckOf(doc, part) == TentouCheck::kNotMade || TentouOk(doc, part, r)) return "";
+  if (RestsOnBackfill(doc, r)) return kOverturningOut;
   if (OnEdge(r)) return "擁壁が転倒の限界にあります";
   return r.E > 0 ? "擁壁が転倒します" : "擁壁が背面側へ転倒します";
 }

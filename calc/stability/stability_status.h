@@ -52,7 +52,9 @@ inline std::string WithoutAdvice(const std::string& why) {
   return out;
 }
 
-// Reasons given to the user (the calling run names the load case).
+// Reasons given to the user (the calling run names the load case). A
+// resultant off the base is named in the words every display names it in
+// (基礎外, kOffBaseWords).
 inline constexpr const char* kStabReasonNoSums = "荷重の集計が成立していないため、計算できません。";
 inline constexpr const char* kStabReasonZeroV =
     "鉛直力の合計 ΣV が 0 のため、合力の作用位置が求まりません。";
@@ -85,12 +87,12 @@ inline constexpr const char* kStabReasonSpringEdge =
     "合力の作用位置が底面の端に近く、地盤ばねの接地幅が 0.001 m に満たないため、地盤反力が"
     "求まりません。";
 inline constexpr const char* kStabReasonSpringLifted =
-    "地盤ばねは引張に抵抗しないため、底面が浮き上がり地盤反力が求まりません（合力の作用位置が底面の"
-    "外にあります）。";
+    "地盤ばねは引張に抵抗しないため、底面が浮き上がり地盤反力が求まりません（合力の作用位置が基礎外"
+    "となります）。";
 inline constexpr const char* kStabReasonOutsideBase =
-    "合力の作用位置が底面の外にあるため、滑動抵抗力が求まりません。";
+    "合力の作用位置が基礎外となるため、滑動抵抗力が求まりません。";
 inline constexpr const char* kStabReasonNoEffectiveWidth =
-    "有効載荷幅 B' が 0 以下です（合力の作用位置が底版の外にあります）。";
+    "有効載荷幅 B' が 0 以下です（合力の作用位置が基礎外となります）。";
 inline constexpr const char* kStabReasonNoPp = "受働土圧 Pp が入力されていません。";
 inline constexpr const char* kStabReasonNotFinite = "計算結果が数値になりません。";
 inline constexpr const char* kStabReasonSizeTooLarge =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
@@ -55,9 +56,17 @@ double ResultantDistanceLimit(double Breadth, double eccentricityLimit) {
   return Breadth / 2 - eccentricityLimit;
 }
 
-bool ResultantDistanceOk(double D, double Breadth, double eccentricityLimit) {
-  return PassesLowerBound(D, ResultantDistanceLimit(Breadth, eccentricityLimit)) &&
-         ResultantSide(D, Breadth) == BaseSide::kOn;
+bool NoOverturningMoment(double SgmMo) { return IsComputedResult(SgmMo) && SgmMo <= 0; }
+
+bool ResultantAtBaseEdge(double E, double Breadth) {
+  if (!IsComputedResult(E) || !IsComputedResult(Breadth) || !(Breadth > 0)) return false;
+  const double fromEdge = Breadth / 2 - std::fabs(E);
+  return fromEdge >= 0 && fromEdge <= Breadth / 1000;
+}
+
+std::string AtBaseEdgeSentence(double E) {
+  return std::string("合力の作用位置が底面の端（") + (E > 0 ? "つま先" : "かかと") +
+         "）にあるため、以下は接地する幅がほぼ 0 での値である。";
 }
 
 BaseSide ResultantSide(double D, double Breadth) {
@@ -80,8 +89,14 @@ TentouJudgement ByOwnRule(const CDocument& doc, TentouCheck check, const CAntRes
       j.ok = ThrustLineOk(r.Xh, r.Xd);
       break;
     case TentouCheck::kFactor:
-      j.value = r.Fm;
       j.bound = r.Fma;
+      if (NoOverturningMoment(r.SgmMo) && ResultantSide(r.D, r.Breadth) != BaseSide::kNotComputed) {
+        // Nothing to bound: no factor, and nothing of it fails; where the
+        // resultant lies decides.
+        j.noMoment = true;
+        break;
+      }
+      j.value = r.Fm;
       j.ok = PassesLowerBound(r.Fm, r.Fma);
       break;
     case TentouCheck::kDistance:
@@ -110,6 +125,7 @@ TentouJudgement JudgeTentou(const CDocument& doc, int16_t part, const CAntRes& r
     j.lifted = true;
     j.ok = false;
     j.heelSide = false;
+    j.noMoment = false;
     return j;
   }
   // The line of thrust is judged on the masonry above the base section.

@@ -11,6 +11,7 @@
 //   reaction 1e10 of a resultant outside the base). The displays show such a
 //   value as "-----".
 #include <cstdint>
+#include <string>
 
 #include "document/coded_fields.h"
 #include "document/nulls.h"
@@ -69,9 +70,29 @@ BaseSide ResultantSide(double D, double Breadth);
 // of the part on the ground (the safety factor, the distance, the
 // eccentricity) fails for it whatever its own numbers say. Where they would
 // pass it, every display says so: in its line (kOffBaseWords, in brackets)
-// or as the check's reason (kOffBaseOut).
+// or as the check's reason (kOffBaseOut). Every display names a resultant
+// off the base in these words (基礎外).
 inline constexpr const char* kOffBaseWords = "合力の作用位置が基礎外";
 inline constexpr const char* kOffBaseOut = "合力の作用位置が基礎外となるため、OUT。";
+
+// The verdict of an eccentricity beyond the allowed one on the heel side of
+// a wall that passes it (a block wall, a mixed wall's lower wall): the wall
+// would fall back onto its backfill. Every display of the check gives it,
+// beside the verdict or as its reason.
+inline constexpr const char* kHeelSideOverturningOk = "背面側への転倒故、OK";
+
+// The safety factor of a wall that nothing turns over its toe (ΣMo <= 0)
+// bounds nothing: the calculation's Fm (0 where ΣMo is 0, ΣMr / ΣMo below
+// it) is no factor, and no display prints it. The check passes where the
+// resultant lies on the base, for kNoOverturningMoment, and fails where it
+// does not (kOffBaseOut). A cell too narrow for the reason shows
+// kNoOverturningMomentCell in place of the factor, the reason beside it.
+inline constexpr const char* kNoOverturningMoment =
+    "ΣMo≦0なので、つま先まわりに擁壁を転倒させるモーメントは作用しない。";
+inline constexpr const char* kNoOverturningMomentCell = "ΣMo≦0";
+// The conclusion the overturning page draws from it where the resultant
+// lies on the base.
+inline constexpr const char* kNoOverturningMomentStable = "したがって、転倒に対して安定する。";
 
 // The bound a display holds the check's value against.
 enum class TentouBound {
@@ -100,6 +121,11 @@ struct TentouJudgement {
   // An eccentricity beyond B/n on the heel side that a masonry face passes
   // (kHeelSideOverturningOk).
   bool heelSide = false;
+  // The safety factor where ΣMo <= 0 (kNoOverturningMoment) and the
+  // resultant's place was computed: `value` holds no factor (kNullBox); the
+  // check passes unless the resultant lies off the base (offBase). Never
+  // with `lifted`.
+  bool noMoment = false;
 };
 TentouJudgement JudgeTentou(const CDocument& doc, int16_t part, const CAntRes& r);
 
@@ -125,13 +151,28 @@ EccentricitySide EccentricityPosition(double E, double limit);
 // beyond the heel and off the base fails all the same (JudgeTentou).
 bool EccentricityOk(double E, double limit, WallKind wall);
 
-// Leaning wall under road earthworks: the resultant's distance D from the toe
-// must reach L = Breadth / 2 - B/n (the result's Ea, `eccentricityLimit`),
-// and the resultant lie on the base: L <= D <= Breadth, and D >= 0 where an
-// n under 2 puts L below 0. L is kNullBox when Breadth or B/n was not
-// computed.
+// Leaning wall under road earthworks: the limit L = Breadth / 2 - B/n (the
+// result's Ea, `eccentricityLimit`) the resultant's distance D from the toe
+// must reach; kNullBox when Breadth or B/n was not computed. The check
+// (JudgeTentou) also holds the resultant on the base: L <= D <= Breadth, and
+// D >= 0 where an n under 2 puts L below 0.
 double ResultantDistanceLimit(double Breadth, double eccentricityLimit);
-bool ResultantDistanceOk(double D, double Breadth, double eccentricityLimit);
+
+// True where nothing turns the wall over its toe: ΣMo computed and 0 or less.
+bool NoOverturningMoment(double SgmMo);
+
+// A resultant on its base within a hair of an edge: its distance B/2 - |e|
+// from the nearer edge at most B/1000 (the eccentricity E, positive towards
+// the toe). The base then bears on a width (3(B/2 - |e|), B' = B - 2|e|) on
+// which a reaction, a capacity or a resistance worked out comes to a number
+// that means nothing; every page that prints such numbers says so beside
+// them (AtBaseEdgeSentence). False off the base and where E or B was not
+// computed.
+bool ResultantAtBaseEdge(double E, double Breadth);
+// "合力の作用位置が底面の端（つま先）にあるため、以下は接地する幅がほぼ 0
+// での値である。": the sentence of a resultant at the edge on the toe side
+// (E > 0) or the heel side.
+std::string AtBaseEdgeSentence(double E);
 
 // ---- Sliding ------------------------------------------------------------------
 // kNoForce: the calculation found no horizontal force to resist (Fs holds the

@@ -87,16 +87,6 @@ std::string CheckWithoutValueCause(const CDocument& doc, int16_t part, int32_t i
   return "";
 }
 
-ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part) {
-  switch (TentouCheckOf(doc, part)) {
-    case TentouCheck::kThrustLine:
-    case TentouCheck::kNotMade:
-      return ResultCheck::kThrustLine;
-    default:
-      return ResultCheck::kOverturning;
-  }
-}
-
 std::string WithoutValueCause(const CDocument& doc, int16_t part, int32_t i, ResultCheck check) {
   const std::string cause = CaseWithoutValuesCause(doc, part, i);
   return cause.empty() ? CheckWithoutValueCause(doc, part, i, check) : cause;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "report/stability/stability_markup.h"
+
 namespace norva {
 
 class CAntRes;
@@ -33,14 +35,6 @@ std::string SpringsWithoutReaction(const CAntRes& r);
 // not be summed, the chapter's cause (PrnCaseNotCalculated) with
 // "、検討は行っていない。". Empty for any other case.
 std::string CaseWithoutValuesCause(const CDocument& doc, int16_t part, int32_t i);
-
-// The checks the screens show per case.
-enum class ResultCheck { kThrustLine, kOverturning, kSliding, kReaction, kBearing };
-
-// Which of those the overturning check of wall part `part` is, as
-// TentouCheckOf decides it: the line of thrust where the part is checked by
-// it or leaves it to the upper wall, else kOverturning.
-ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part);
 
 // Why check `check` of case i of wall part `part` has no value, where the
 // case itself has a value (CaseWithoutValuesCause empty): the line of thrust

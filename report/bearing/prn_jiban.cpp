@@ -15,6 +15,7 @@
 #include "report/bearing/siji_blocks.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -126,6 +127,7 @@ void CaseQmin(PrnFile& f) {
 }
 
 void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
+  PrnAtBaseEdge(f, "", r.E, r.Breadth);
   if (toe) {
     QmaxLine(f, r, qa, r.D,
              {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", 2, "3×", 3, " &sp;=&sp; ", " "});

@@ -63,6 +63,7 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   const double B = r.Breadth;
   f.Line("　　d=#.### (m) ≦ B/3=#.###/3=#.### (m) であるから、", {r.D, B, B / 3});
   f.Empty();
+  PrnAtBaseEdge(f, "　　", r.E, B);
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
   const int k = PrnQmaxDecimals(r.SgmV, 2, r.D, 3, r.Qmax);
   f.Line("　　　　<math>=&sp;<box>2×" + DigitMask(1, k - 1) + "<over>3×" + DigitMask(1, k) +

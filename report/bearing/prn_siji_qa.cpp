@@ -20,6 +20,7 @@
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -331,6 +332,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
+  PrnAtBaseEdge(f, "　　　　", r.E, B);
   EffectiveWidthLine(f, B, absE, Bd);
   ShapeAndEmbedment(f, doc, r, Bd);
   f.Empty();

@@ -22,6 +22,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -253,6 +254,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
                        v[n], 2});
     }
     const std::string b = DigitMask(1, DecimalsGiving(loads, width).value_or(width));
+    PrnAtBaseEdge(f, "", r.E, r.Breadth);
     for (int n = 0; n < 3; ++n) {
       f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] +
                  "_<over>B'</box>=###.##×<box>" + b + "<over>" + b + "-2×" + b +
@@ -413,11 +415,13 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
       return;
     case ReactionWidthForm::kHeelTriangle:
       // Measured from the heel, as the triangle is.
+      PrnAtBaseEdge(f, "　　", e, B);
       f.Line("　　<math>x=3(B/2-|e|)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L +
                  " (m)</math>",
              {B, -e, x});
       return;
     case ReactionWidthForm::kToeTriangle:
+      PrnAtBaseEdge(f, "　　", e, B);
       f.Line(
           "　　<math>x=3(B/2-e)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L + " (m)</math>",
           {B, e, x});

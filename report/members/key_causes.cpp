@@ -41,7 +41,7 @@ std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, con
     case KeyForceOutcome::kLifted:
       return "鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため";
     case KeyForceOutcome::kOutsideBase:
-      return "合力の作用位置が底面の外にあるため";
+      return "合力の作用位置が基礎外となるため";
     case KeyForceOutcome::kNoResistance:
       return "底面の抵抗力が 0 のため";
     case KeyForceOutcome::kNotFormed:

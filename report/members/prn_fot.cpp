@@ -62,7 +62,7 @@ std::optional<std::string> ReactionMissing(const CDocument& doc, const KutaiOutl
   ToeSlabReaction t;
   if (ToeSlabReactionOf(doc, *res, len.B, len.l, t)) return std::nullopt;
   if (res->Qmax >= kReactionOutside && std::isfinite(res->Qmax))
-    return "合力の作用位置が底面の外にあるため";
+    return "合力の作用位置が基礎外となるため";
   return "安定計算の地盤反力が求まらないため";
 }
 
@@ -349,6 +349,7 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
     PrnReactionWidth(f, ReactionWidthForm::kHeelTriangle, B, e, x, dy, thet, L);
   } else if (IsReportNumber(e) && e < 0) {
     // A heel-side resultant: no double minus for a checker to take for a typo.
+    PrnAtBaseEdge(f, "　　", e, B);
     f.Line(
         "　　<math>x=3(B/2+|e|)=3×(" + ExactLengthMask(B, L) + "/2+" + L + ")=" + L + " (m)</math>",
         {B, -e, x});

@@ -122,7 +122,32 @@ std::string OffBaseNote(const TentouJudgement& t) {
   return t.offBase ? std::string("　（") + kOffBaseWords + "）" : std::string();
 }
 
+// d as the force sums print it, beside the base it leaves.
+void OffBaseDistance(PrnFile& f, const CAntRes& r, const std::string& tail) {
+  if (ResultantSide(r.D, r.Breadth) == BaseSide::kBeyondToe) {
+    const Judged d = Judge(true, false, {r.D, 2, 3}, {0.0, 1, 0}, kAtLeastMarks);
+    f.Line("　　<math>d=" + d.first + "&sp;(m) ＜ 0" + tail + "</math>", {r.D});
+    return;
+  }
+  const Judged d = Judge(true, false, {r.D, 2, 3}, {r.Breadth, 2, 3}, kAtMostMarks);
+  f.Line("　　<math>d=" + d.first + "&sp;(m) @ B=" + d.second + "&sp;(m)" + tail + "</math>",
+         {r.D, d.mark, r.Breadth});
+}
+
+// Nothing turns the wall over its toe: why no factor is printed; on the
+// base it stands, off the base d against the base it leaves.
+void CaseNoMoment(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
+  f.Empty();
+  f.Line(std::string("　　") + kNoOverturningMoment);
+  if (t.offBase) {
+    OffBaseDistance(f, r, OffBaseNote(t) + "　　→　OUT");
+    return;
+  }
+  f.Line(std::string("　　") + kNoOverturningMomentStable + "　　→　OK");
+}
+
 void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
+  if (t.noMoment) return CaseNoMoment(f, r, t);
   // Fm with three decimals, Fma with two.
   const Judged j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, {r.Fm, 2, 3},
                          {r.Fma, 2, 2}, kAtLeastMarks);
@@ -135,17 +160,8 @@ void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>" + m + "<over>" + m +
              "</box>=" + j.first + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>",
          {r.SgmMr, r.SgmMo, r.Fm, j.mark, r.Fma, j.verdict});
-  // The factor passes, the place of the resultant does not: d as the force
-  // sums print it, beside the base it leaves.
-  if (!t.offBase) return;
-  if (ResultantSide(r.D, r.Breadth) == BaseSide::kBeyondToe) {
-    const Judged d = Judge(true, false, {r.D, 2, 3}, {0.0, 1, 0}, kAtLeastMarks);
-    f.Line("　　<math>d=" + d.first + "&sp;(m) ＜ 0</math>", {r.D});
-    return;
-  }
-  const Judged d = Judge(true, false, {r.D, 2, 3}, {r.Breadth, 2, 3}, kAtMostMarks);
-  f.Line("　　<math>d=" + d.first + "&sp;(m) @ B=" + d.second + "&sp;(m)</math>",
-         {r.D, d.mark, r.Breadth});
+  // The factor passes, the place of the resultant does not.
+  if (t.offBase) OffBaseDistance(f, r, "");
 }
 
 // A printed operand right-aligned as a "#" mask of `width` would print it
@@ -308,16 +324,30 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
 }
 
 // Whether a case of wall part `part` fails its check for the resultant off
-// the base alone.
-bool AnyOffBase(const CDocument& doc, int16_t part) {
+// the base alone (offBase), or has no factor for want of a moment
+// (noMoment).
+bool AnyCase(const CDocument& doc, int16_t part, bool TentouJudgement::*which) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
-    if (r && JudgeTentou(doc, part, *r).offBase) return true;
+    if (r && JudgeTentou(doc, part, *r).*which) return true;
   }
   return false;
 }
 
 }  // namespace
+
+ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part) {
+  switch (TentouCheckOf(doc, part)) {
+    case TentouCheck::kThrustLine:
+    case TentouCheck::kNotMade:
+      return ResultCheck::kThrustLine;
+    case TentouCheck::kFactor:
+    case TentouCheck::kDistance:
+    case TentouCheck::kEccentricity:
+      break;
+  }
+  return ResultCheck::kOverturning;
+}
 
 void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
   f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0　　→　OUT</math>", {r.SgmV, kForceUnit});
@@ -331,9 +361,8 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
   f.Empty();
   PrnHeading(f, doc, 1, "安定計算");
   PrnHeading(f, doc, 2,
-             check == TentouCheck::kThrustLine || check == TentouCheck::kNotMade
-                 ? "示力線法による検討"
-                 : "転倒に対する検討");
+             OverturningResultCheck(doc, part) == ResultCheck::kThrustLine ? "示力線法による検討"
+                                                                           : "転倒に対する検討");
   if (check == TentouCheck::kNotMade) {
     f.Empty();
     f.Line(kThrustLineUpperOnly);
@@ -357,7 +386,14 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
     case TentouCheck::kNotMade:
       break;
   }
-  if (check != TentouCheck::kDistance && AnyOffBase(doc, part)) {
+  if (check == TentouCheck::kFactor && AnyCase(doc, part, &TentouJudgement::noMoment)) {
+    // Mr / Mo bounds nothing where Mo is not positive.
+    f.Empty();
+    f.Line(
+        "ただし、Mo≦0となる場合は、つま先まわりに擁壁を転倒させるモーメントが作用しないため、"
+        "転倒に対して安定するものとする。");
+  }
+  if (check != TentouCheck::kDistance && AnyCase(doc, part, &TentouJudgement::offBase)) {
     // The factor, or beyond the heel a masonry face's eccentricity, passes a
     // resultant that the base does not hold.
     f.Empty();

@@ -8,6 +8,7 @@
 
 #include "calc/run/line_of_thrust.h"
 #include "calc/stability/verdicts.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -16,10 +17,11 @@ class CDocument;
 class PrnFile;
 struct ChapterInput;
 
-// The verdict of an eccentricity beyond the allowed one on the heel side of
-// a wall that passes it (a block wall, a mixed wall's lower wall): the wall
-// would fall back onto its backfill. The result panel gives it too.
-inline constexpr const char* kHeelSideOverturningOk = "背面側への転倒故、OK";
+// Which of the checks a display shows (ResultCheck) the overturning check of
+// wall part `part` is, as TentouCheckOf decides it and the section heads
+// it: the line of thrust where the part is checked by it or leaves it to
+// the upper wall ("示力線法による検討"), else kOverturning ("転倒に対する検討").
+ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part);
 
 // Why the lower wall of a mixed wall has no line of thrust where the line of
 // thrust is chosen: the method's line says it, and every display of the check.
@@ -43,7 +45,11 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
 // the line the check stored; its lines print the check's stored record. Verdicts follow the shared
 // stability rules: a value equal to its limit passes, one not computed prints "-----" and never
 // passes, and beyond the allowed eccentricity on the heel side a block wall
-// and the lower wall of a mixed wall pass (kHeelSideOverturningOk).
+// and the lower wall of a mixed wall pass (kHeelSideOverturningOk). The
+// safety factor of a wall that nothing turns over its toe (ΣMo <= 0) prints
+// no factor: kNoOverturningMoment, then on the base kNoOverturningMomentStable
+// and "→ OK", off it d against the base it leaves and "→ OUT"; its method
+// says so once where a case has it.
 // The check of a wall its loads lift (ΣV <= 0, WallLifted) prints
 // PrnLiftedCheck in place of its judgement: no eccentricity, factor or
 // distance of a force that does not press on the ground.

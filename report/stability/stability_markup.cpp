@@ -2,7 +2,10 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/report_format.h"
@@ -37,6 +40,11 @@ void PrnNotCalculatedLine(PrnFile& f, std::string_view indent, const std::string
 
 std::string NotCalculatedText(const std::string& cause, std::string_view what) {
   return cause + "、" + std::string(what);
+}
+
+void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth) {
+  if (!ResultantAtBaseEdge(E, Breadth)) return;
+  f.Line(std::string(indent) + "※" + AtBaseEdgeSentence(E));
 }
 
 void PrnImage(PrnFile& f, const std::string& path, int percent) {

@@ -36,6 +36,16 @@ std::string NotCalculatedText(const std::string& cause, std::string_view what);
 // What a member's stress item says it did not calculate.
 inline constexpr const char* kStressesNotCalculated = "応力度は計算していない。";
 
+// Where the resultant lies at the edge of its base (ResultantAtBaseEdge of
+// the eccentricity E and the width B): its sentence (AtBaseEdgeSentence) on
+// a line of its own, "※" after `indent`, ahead of the lines whose numbers
+// it makes extreme; nothing where the resultant lies elsewhere.
+void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth);
+
+// The checks of a case the screens, the summary panel and the summary
+// tables show, and why each has no value (report/bearing/no_value_causes.h).
+enum class ResultCheck { kThrustLine, kOverturning, kSliding, kReaction, kBearing };
+
 // "<IMG SRC="path", WIDTH=p%, HEIGHT=p%>": the picture line of the
 // stability chapter's figures (a comma between the two sizes).
 void PrnImage(PrnFile& f, const std::string& path, int percent);

@@ -125,12 +125,19 @@ struct CaseRow {
 };
 
 // A check of a wall its loads lift: the condition in place of the numbers,
-// the reason in the note under the table. True when it was one.
-bool LiftedColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
-  if (!WallLifted(r.SgmV)) return false;
-  f.Line("<TD SROW=##, SCOL=##>@</TD>", {row, col, std::string(kLiftedCell) + " ※"});
-  Verdict(f, last, col, "OUT");
+// the reason in the notes under the table. True when it was one.
+bool LiftedColumn(const CaseRow& c, int col) {
+  if (!WallLifted(c.r.SgmV)) return false;
+  c.f.Line("<TD SROW=##, SCOL=##>@</TD>", {c.row, col, kLiftedCell});
+  Verdict(c.f, c.last, col, "OUT" + c.notes.Mark(kStabReasonLifted));
   return true;
+}
+
+// The factor of a wall that nothing turns over its toe: the condition in
+// place of the factor, the verdict marked with why.
+Judged NoMomentCells(const CaseRow& c, const TentouJudgement& t, int col) {
+  c.f.Line("<TD SROW=##, SCOL=##>@</TD>", {c.row, col, kNoOverturningMomentCell});
+  return {" ", t.ok ? "OK " : "OUT", "", ""};
 }
 
 // The leaning wall's distance: d, then L and the terms it is worked from
@@ -158,11 +165,15 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
   PrnFile& f = c.f;
   const CAntRes& r = c.r;
   const int row = c.row;
-  if (LiftedColumn(f, r, row, c.last, col)) return;
+  if (LiftedColumn(c, col)) return;
   const TentouJudgement t = JudgeTentou(c.doc, c.part, r);
   Judged j;
   switch (t.check) {
     case TentouCheck::kFactor:
+      if (t.noMoment) {
+        j = NoMomentCells(c, t, col);
+        break;
+      }
       j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, r.Fm, r.Fma, 1, 3, "OK ");
       // "Fm" as on the overturning pages; "Fb" is the bearing column's.
       f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
@@ -194,8 +205,14 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
       break;
     }
   }
-  if (t.offBase) {
-    norva::Verdict(f, c.last, col, j.verdict + c.notes.Mark(kOffBaseOut));
+  // Why a verdict its numbers do not give: off the base, no moment, the
+  // heel side.
+  const char* why = t.offBase    ? kOffBaseOut
+                    : t.noMoment ? kNoOverturningMoment
+                    : t.heelSide ? kHeelSideOverturningOk
+                                 : nullptr;
+  if (why) {
+    norva::Verdict(f, c.last, col, j.verdict + c.notes.Mark(why));
     return;
   }
   c.Verdict(col, j.verdict, j.verdict == kReportNullText, OverturningResultCheck(c.doc, c.part));
@@ -234,7 +251,7 @@ void ReactionColumn(const CaseRow& c, int col) {
   const double qa = AllowableReaction(doc, kase.get(), r.Qa);
   // Under the large-block guideline the check is the bearing column.
   const bool judged = !JudgesBearingByFactor(doc.Guide());
-  if (judged && LiftedColumn(f, r, row, c.last, col)) return;
+  if (judged && LiftedColumn(c, col)) return;
   // 1e10 (outside the base) prints as dashes and still exceeds qa.
   const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
                          std::max(r.Qmax, r.Qmin), qa, 4, 2);
@@ -279,23 +296,12 @@ void ReactionColumn(const CaseRow& c, int col) {
 void BearingColumn(const CaseRow& c, int col) {
   PrnFile& f = c.f;
   const CAntRes& r = c.r;
-  if (LiftedColumn(f, r, c.row, c.last, col)) return;
+  if (LiftedColumn(c, col)) return;
   const Judged j = Judge(IsComputedResult(r.fB) && IsComputedResult(r.Fba),
                          BearingFactorOk(r.fB, r.Fba), r.fB, r.Fba, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {c.row, col, r.fB});
   f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {c.row + 1, col, j.mark, r.Fba});
   c.Verdict(col, j.verdict, j.verdict == kReportNullText, ResultCheck::kBearing);
-}
-
-// Under a table with a case of a wall its loads lift: what its "※" means.
-void LiftedNote(PrnFile& f, const CDocument& doc, int part) {
-  for (int32_t k = 0; k < doc.nCase(); ++k) {
-    const std::shared_ptr<CAntRes> r = doc.AntRes(part, k);
-    if (!r || !WallLifted(r->SgmV)) continue;
-    f.Line("<BR>");
-    f.Line(std::string("※") + kLiftedCell + "：" + kStabReasonLifted);
-    return;
-  }
 }
 
 void ListHeader(PrnFile& f, const CDocument& doc, int32_t cols) {
@@ -381,7 +387,6 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
     f.Line("</LOOP>");
     f.Line("</TABLE>");
   }
-  LiftedNote(f, doc, part);
   notes.Print(f);
 }
 
@@ -417,8 +422,8 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
     f.Line("<TD SROW=##, SCOL=2, EROW=##, ECOL=2>@</TD>", {f0, f0 + 1, ConditionText(doc, k)});
     f.Line("<TD SROW=##, SCOL=3, EROW=##, ECOL=3>@</TD>", {f0, f0 + 1, WaterText(doc, k)});
     if (WallLifted(r.SgmV)) {
-      f.Line("<TD SROW=##, SCOL=4>@</TD>", {f0, std::string(kLiftedCell) + " ※"});
-      f.Line("<TD SROW=##, SCOL=4>→　OUT</TD>", {f0 + 1});
+      f.Line("<TD SROW=##, SCOL=4>@</TD>", {f0, kLiftedCell});
+      f.Line("<TD SROW=##, SCOL=4>→　OUT@</TD>", {f0 + 1, notes.Mark(kStabReasonLifted)});
       continue;
     }
     const Judged j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd),
@@ -433,7 +438,6 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
   }
   f.Line("</LOOP>");
   f.Line("</TABLE>");
-  LiftedNote(f, doc, 0);
   notes.Print(f);
   f.Line("</PROTECT>");
 }

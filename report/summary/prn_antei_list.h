@@ -23,14 +23,17 @@ int32_t AnteiListColumns(const CDocument& doc);
 // case's allowable; a resultant outside the base prints "-----". Verdicts
 // follow the shared stability rules; a check that was not computed prints
 // "-----" and never "OK". The overturning, ground-reaction and bearing
-// columns of a wall its loads lift (ΣV <= 0) print "ΣV≦0 ※" and "→ OUT", and
-// a note under the table gives the reason once. A column that shows "-----"
-// marks its verdict (or, without one, its last row) with a numbered "※1"
-// for why (WithoutValueCause), and an overturning check that the resultant
-// off the base fails while its numbers pass marks it so (kOffBaseOut); the
-// causes follow the tables, each once, "※1：…". Overturning by the owner's
-// check (JudgeTentou): off the base the distance is printed against B
-// ("> B="), the eccentricity against B/2 ("> B/2=").
+// columns of a wall its loads lift (ΣV <= 0) print kLiftedCell and "→ OUT".
+// Every note is numbered, "※1" beside the verdict of its column (or,
+// without one, on its last row), the causes following the tables, each
+// once, "※1：…": why a column shows "-----" (WithoutValueCause), why a wall
+// its loads lift fails (kStabReasonLifted), and why an overturning verdict
+// is not the one its numbers read: off the base (kOffBaseOut), beyond B/n
+// on the heel side of a masonry face (kHeelSideOverturningOk), no moment to
+// bound by the factor (kNoOverturningMoment; the column prints
+// kNoOverturningMomentCell in place of the factor). Overturning by the
+// owner's check (JudgeTentou): off the base the distance is printed against
+// B ("> B="), the eccentricity against B/2 ("> B/2=").
 void PrnAnteiList(PrnFile& f, const CDocument& doc);
 
 // The summary of the upper wall of a mixed wall: the line of thrust only (a

@@ -269,8 +269,10 @@ class frmAnteiRes : public QWidget, public IScreen {
   // them (red) and lblAntFixed (blue); colour: a Windows colour number.
   QLabel* CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent,
                      uint32_t colour = 255);
-  // Label `index` of lblAntCause shows each reason once, one a line.
-  void ShowCauses(int index, const std::vector<std::string>& reasons);
+  // Label `index` of lblAntCause shows each reason once, one a line, in
+  // `colour` (a Windows colour number): red where the reasons are why a
+  // check fails or has no value, blue where why one passes.
+  void ShowCauses(int index, const std::vector<std::string>& reasons, uint32_t colour = 255);
   // A label of reasons shows `lines`, one a line, and only where there are
   // some.
   void ShowLines(QLabel* l, const std::vector<std::string>& lines);

@@ -634,9 +634,12 @@ QLabel* frmAnteiRes::CauseLabel(ControlArray<QLabel>& labels, int index, QWidget
   return l;
 }
 
-void frmAnteiRes::ShowCauses(int index, const std::vector<std::string>& reasons) {
+void frmAnteiRes::ShowCauses(int index, const std::vector<std::string>& reasons, uint32_t colour) {
   QLabel* l = lblAntCause[index];
   if (!l) return;
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, VbColor(colour));
+  l->setPalette(pal);
   std::vector<std::string> once;
   for (const std::string& r : reasons)
     if (!r.empty() && std::find(once.begin(), once.end(), r) == once.end()) once.push_back(r);
@@ -740,10 +743,18 @@ void frmAnteiRes::ShowTentou(int caseIndex, const CAntRes& r) {
   OverturningPage p = OverturningPageModel(*doc_, caseIndex, r);
   for (JudgeRow* row : {&p.factor, &p.position, &p.eccentricity})
     *row = WithCause(*row, *doc_, GroundPart(doc_->Wall()), caseIndex, ResultCheck::kOverturning);
-  // The reasons of the rows on show.
+  // The reasons of the rows on show, in the colour of their verdict: the
+  // check the part makes shows one row.
   const AnteiResState s = AnteiResFormState(*doc_);
-  ShowCauses(2, {s.rowSafety ? p.factor.reason : "", s.rowPosition ? p.position.reason : "",
-                 s.rowEccentricity ? p.eccentricity.reason : ""});
+  bool ok = true;
+  for (const auto& [shown, row] :
+       {std::pair{s.rowSafety, &p.factor}, std::pair{s.rowPosition, &p.position},
+        std::pair{s.rowEccentricity, &p.eccentricity}})
+    if (shown && !row->reason.empty()) ok = ok && row->ok;
+  ShowCauses(2,
+             {s.rowSafety ? p.factor.reason : "", s.rowPosition ? p.position.reason : "",
+              s.rowEccentricity ? p.eccentricity.reason : ""},
+             ok ? kJudgeBoxBlue : kJudgeBoxRed);
   lblTentou[20]->setText(QString::fromStdString(p.positionTerms));
   lblTentou[21]->setText(QString::fromStdString(p.eccentricityTerms));
   SetNumBox(imnMr, p.Mr);

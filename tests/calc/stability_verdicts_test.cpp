@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
@@ -133,14 +134,29 @@ TEST(StabilityVerdicts, AWallIsLiftedWhereNothingPressesItOntoTheGround) {
   }
 }
 
+// The leaning wall under road earthworks, judged by its distance, as
+// JudgeTentou sees a result of base width B with d and B/n (the result's Ea).
+bool DistanceOk(double d, double B, double Ea) {
+  CDocument doc;
+  doc.Sisin = 2;
+  doc.SetWallType(2);
+  doc.nTentou = 0;
+  CAntRes r;
+  r.SgmV = 10;
+  r.D = d;
+  r.Breadth = B;
+  r.Ea = Ea;
+  return JudgeTentou(doc, 0, r).ok;
+}
+
 // The terms L is printed with are BreadthLimit's (document/breadth_limit.h).
 TEST(StabilityVerdicts, ResultantDistance) {
   // B = 3 m, case divisor 6: Ea = 0.5, L = 1.5 - 0.5 = 1.0 = B/3.
   EXPECT_DOUBLE_EQ(ResultantDistanceLimit(3.0, 0.5), 1.0);
-  EXPECT_TRUE(ResultantDistanceOk(1.0, 3.0, 0.5));
-  EXPECT_FALSE(ResultantDistanceOk(0.999, 3.0, 0.5));
+  EXPECT_TRUE(DistanceOk(1.0, 3.0, 0.5));
+  EXPECT_FALSE(DistanceOk(0.999, 3.0, 0.5));
   EXPECT_EQ(ResultantDistanceLimit(kNullBox, 0.5), kNullBox);
-  EXPECT_FALSE(ResultantDistanceOk(1.0, 3.0, kNullBox));
+  EXPECT_FALSE(DistanceOk(1.0, 3.0, kNullBox));
 }
 
 // The distance passes only within L <= d <= B: B = 0.390 m, n 6: B/n =
@@ -166,7 +182,7 @@ TEST(StabilityVerdicts, TheDistanceHoldsTheResultantOnTheBase) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(ResultantSide(r.d, 0.390), r.side);
-    EXPECT_EQ(ResultantDistanceOk(r.d, 0.390, r.Ea), r.ok);
+    EXPECT_EQ(DistanceOk(r.d, 0.390, r.Ea), r.ok);
   }
   EXPECT_EQ(ResultantSide(0.2, 0.0), BaseSide::kNotComputed);  // no base width
   EXPECT_EQ(ResultantSide(0.2, kNullBox), BaseSide::kNotComputed);
@@ -248,6 +264,102 @@ TEST(StabilityVerdicts, AResultantOffTheBaseNeverPasses) {
     EXPECT_NEAR(t.value, x.value, 1e-6);
     EXPECT_NEAR(t.bound, x.bound, 1e-9);
     EXPECT_FALSE(t.lifted);
+  }
+}
+
+// A wall that nothing turns over its toe (ΣMo <= 0) has no factor: it
+// passes where its resultant lies on the base, d = (ΣMr - ΣMo) / ΣV by hand,
+// and fails where it does not. The calculation's Fm (0, or ΣMr / ΣMo below
+// 0) is never the judgement's value.
+TEST(StabilityVerdicts, AFactorWithNoMomentToBoundPassesOnTheBase) {
+  struct Row {
+    const char* name;
+    double B, V, Mr, Mo;
+    double d;  // by hand
+    bool noMoment, ok, offBase, lifted;
+    double value;  // as displays show it
+  } rows[] = {
+      // Block masonry under road earthworks, no thrust: d = 131.41 / 94.88.
+      {"no moment, on the base", 1.490, 94.88, 131.41, 0.0, 1.385013, true, true, false, false,
+       kNullBox},
+      // d = (59.52 + 4.29) / 40 = 1.59525 <= 2.0.
+      {"a moment the other way, on the base", 2.0, 40.0, 59.52, -4.29, 1.59525, true, true, false,
+       false, kNullBox},
+      // The same sums on B = 1.5: d = 1.59525 > B, behind the heel.
+      {"a moment the other way, beyond the heel", 1.5, 40.0, 59.52, -4.29, 1.59525, true, false,
+       true, false, kNullBox},
+      // d = 59.52 / 40 = 1.488 = B: on the heel's edge, on the base.
+      {"no moment, on the heel's edge", 1.488, 40.0, 59.52, 0.0, 1.488, true, true, false, false,
+       kNullBox},
+      // The least moment bounds the factor: 131.41 / 0.001 = 131410.
+      {"a hair of moment", 1.490, 94.88, 131.41, 0.001, 1.385002, false, true, false, false,
+       131410.0},
+      // Fm = 131.41 / 100 = 1.3141 < 1.5 by its numbers.
+      {"a moment the factor does not bound", 1.490, 94.88, 131.41, 100.0, 0.331050, false, false,
+       false, false, 1.3141},
+      // ΣV < 0 lifts the wall: its own reason, no factor reason beside it.
+      {"lifted with no moment", 1.490, -5.0, 131.41, 0.0, -26.282, false, false, false, true,
+       kNullBox},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument doc;
+    doc.Sisin = 2;
+    doc.SetWallType(0);
+    doc.nTentou = 1;
+    doc.SetnCase(1);
+    doc.pCase(0)->Ea = 6;
+    doc.pCase(0)->FsTentou = 1.5;
+    CAntRes r;
+    r.Breadth = x.B;
+    r.SgmV = x.V;
+    r.SgmVX = r.SgmMr = x.Mr;
+    r.SgmHY = r.SgmMo = x.Mo;
+    CalcTentou(doc, 0, r);
+    EXPECT_NEAR(r.D, x.d, 1e-6);
+    const TentouJudgement t = JudgeTentou(doc, 0, r);
+    EXPECT_EQ(t.check, TentouCheck::kFactor);
+    EXPECT_EQ(t.noMoment, x.noMoment);
+    EXPECT_EQ(t.ok, x.ok);
+    EXPECT_EQ(TentouOk(doc, 0, r), x.ok);
+    EXPECT_EQ(t.offBase, x.offBase);
+    EXPECT_EQ(t.lifted, x.lifted);
+    EXPECT_FALSE(t.heelSide);
+    EXPECT_NEAR(t.value, x.value, 1e-6);
+    EXPECT_DOUBLE_EQ(t.bound, 1.5);
+    EXPECT_EQ(NoOverturningMoment(x.Mo), x.Mo <= 0);
+  }
+  // A sum not computed is no sum of 0.
+  EXPECT_FALSE(NoOverturningMoment(kNullBox));
+  EXPECT_FALSE(NoOverturningMoment(kNaN));
+}
+
+// The resultant at the edge of its base: within B/1000 of an edge, on the
+// base, on either side. The walls' own numbers: B = 1.760, e = 0.879955
+// (0.000045 from the toe; x = 0.000135); B = 2.340, |e| = 1.16934 (B' =
+// 0.00133).
+TEST(StabilityVerdicts, AResultantWithinAHairOfTheEdgeIsAtTheEdge) {
+  struct Row {
+    const char* name;
+    double E, B;
+    bool atEdge;
+    const char* side;
+  } rows[] = {
+      {"x = 0.000135 at the toe", 0.879955, 1.760, true, "つま先"},
+      {"B' = 0.00133 at the toe", 1.16934, 2.340, true, "つま先"},
+      {"on the heel's edge", -0.5, 1.0, true, "かかと"},
+      {"within B/1000 of the toe", 0.4995, 1.0, true, "つま先"},
+      {"beyond B/1000 of the heel", -0.4985, 1.0, false, "かかと"},
+      {"the middle third's edge", 1.0 / 6, 1.0, false, "つま先"},
+      {"off the base", 0.5001, 1.0, false, "つま先"},
+      {"not computed", kNullBox, 1.0, false, "かかと"},
+      {"no base", 0.0, 0.0, false, "かかと"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(ResultantAtBaseEdge(r.E, r.B), r.atEdge);
+    EXPECT_NE(AtBaseEdgeSentence(r.E).find(std::string("底面の端（") + r.side + "）"),
+              std::string::npos);
   }
 }
 

@@ -525,6 +525,28 @@ TEST_F(ScreenShots, AResultantBehindTheHeelAndPrintingBeforeACalculation) {
   CloseAll();
 }
 
+// Overturning verdicts the numbers do not read, with why beside them: a
+// block wall by the factor that nothing turns over its toe (no factor, OK
+// and why) and a block wall beyond B/6 on the heel side (OK and why), on the
+// grid and its notes, the overturning page and the summary panel.
+TEST_F(ScreenShots, OverturningVerdictsSayWhy) {
+  for (const auto& [file, shot] :
+       {std::pair{"block_factor_no_overturning_moment.nrv", "n_no_moment"},
+        std::pair{"block_heel_side_on_the_base.nrv", "n_heel_side"}}) {
+    auto doc = OpenInput(file);
+    ASSERT_NE(doc, nullptr) << file;
+    ShowForm(*doc, 4);
+    WindowOf(*doc)->showMaximized();
+    auto* s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
+    ASSERT_NE(s, nullptr);
+    s->lsAntDetail->setCurrentRow(0);
+    s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
+    Save(shot);
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
 // What the screens say of the walls the last words were about: the fixed
 // slip angle in force on the results screen and the panel (the leaning wall
 // on a weak cut face, 32.50° typed where the search took 29.59°), the key's

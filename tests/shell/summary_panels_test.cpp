@@ -289,6 +289,50 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
   EXPECT_EQ(Find(t, "支持力"), nullptr);
 }
 
+// A wall that nothing turns over its toe (ΣMo 0 or below) shows no factor:
+// the condition in its place and why under it, in the line's colour; behind
+// the heel it fails for the resultant off the base. B = 3: d = 1.0 on the
+// base, d = 3.2 behind the heel.
+TEST_F(ResultPanelTest, AFactorWithNoMomentToBoundShowsWhy) {
+  doc_.nTentou = 1;
+  const double Mo[] = {0, -4.29}, D[] = {1.0, 3.2};
+  for (int j = 0; j < 2; ++j) {
+    auto r = doc_.AntRes(0, j);
+    r->SgmMr = 150;
+    r->SgmMo = Mo[j];
+    r->Fm = Mo[j] != 0 ? 150 / Mo[j] : 0;
+    r->Fma = 1.5;
+    r->Breadth = 3;
+    r->D = D[j];
+    r->E = 1.5 - D[j];
+  }
+  DrawResultSummary(canvas_, &doc_, Frame());
+  const auto t = Texts(canvas_);
+  // The line, then its note's lines up to the next check, in one colour.
+  struct Said {
+    std::string line, note;
+    uint32_t lineColor, noteColor;
+  };
+  std::vector<Said> said;
+  for (size_t k = 0; k < t.size(); ++k) {
+    if (t[k].text != kNoOverturningMomentCell) continue;
+    Said s{t[k].text, "", t[k].color, 0};
+    for (size_t m = k + 1; m < t.size() && t[m].text != "滑　動"; ++m) {
+      s.note += t[m].text;
+      s.noteColor = t[m].color;
+    }
+    said.push_back(s);
+  }
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].lineColor, kJudgeBlack);
+  EXPECT_EQ(said[0].note, kNoOverturningMoment);
+  EXPECT_EQ(said[0].noteColor, kJudgeBlack);
+  EXPECT_EQ(said[1].lineColor, kJudgeRed);
+  EXPECT_EQ(said[1].note, kOffBaseOut);
+  EXPECT_EQ(said[1].noteColor, kJudgeRed);
+  for (const Drawn& d : t) EXPECT_EQ(d.text.find("Fm="), std::string::npos) << d.text;
+}
+
 // A leaning wall under road earthworks: the overturning line is its
 // distance, d against L = B/2 - B/n with B and the case's n, and fits the
 // panel. B = 1.8 m: L = 1.8/2 = 0.9 (n 0) and 1.8/2 - 1.8/6 = 0.6 (n 6).
@@ -574,7 +618,7 @@ TEST_F(ResultPanelTest, ACaseWithoutValuesSaysWhyUnderItsLines) {
   r0->Fba = 3.0;
   r0->springReason = kStabReasonSpringLifted;
   ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
-  // 10 lines a case, and the reason's 4 (55 characters, 17 a line).
+  // 10 lines a case, and the reason's 4 (54 characters, 17 a line).
   EXPECT_NEAR(size.height, line(24), 1e-9);
   auto t = Texts(canvas_);
   ExpectAt(t, "q1=-----", 370, line(6));
@@ -582,8 +626,8 @@ TEST_F(ResultPanelTest, ACaseWithoutValuesSaysWhyUnderItsLines) {
   ExpectAt(t, "Fb=----- 3.00", 370, line(9), kJudgeRed);
   ExpectAt(t, "地盤ばねは引張に抵抗しないため、底", 370, line(10), kJudgeRed);
   ExpectAt(t, "面が浮き上がり地盤反力が求まりませ", 370, line(11), kJudgeRed);
-  ExpectAt(t, "ん（合力の作用位置が底面の外にあり", 370, line(12), kJudgeRed);
-  ExpectAt(t, "ます）。", 370, line(13), kJudgeRed);
+  ExpectAt(t, "ん（合力の作用位置が基礎外となりま", 370, line(12), kJudgeRed);
+  ExpectAt(t, "す）。", 370, line(13), kJudgeRed);
   ExpectAt(t, "2.地震時", 10, line(14));
 
   doc_.Sisin = 0;
@@ -619,7 +663,7 @@ TEST(ResultPanelOfAWall, SaysWhyAChecksValueIsMissing) {
   } rows[] = {
       {"large_block_springs_resultant_outside.nrv",
        {"q1=-----", "q2=-----", "支持力", "Fb=----- 3.00", "地盤ばねは引張に抵抗しないため、底",
-        "面が浮き上がり地盤反力が求まりませ", "ん（合力の作用位置が底面の外にあり", "ます）。"}},
+        "面が浮き上がり地盤反力が求まりませ", "ん（合力の作用位置が基礎外となりま", "す）。"}},
       {"large_block_blend_not_formed.nrv",
        {"1.ケース", "土圧が求まらないため、", "検討は行っていない。", "転　倒", "e=----- B/6=-----",
         "滑　動", "Fs=----- -----", "地盤反力度", "q1=-----", "q2=-----", "支持力",

@@ -143,10 +143,17 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
                   : t.check == TentouCheck::kDistance     ? &p.position
                   : t.check == TentouCheck::kEccentricity ? &p.eccentricity
                                                           : nullptr;
-  if (own && t.offBase) {
+  if (own && t.noMoment) {
+    // No factor to show: the box stays blank, the verdict says why.
+    *own = {kNullBox, Shown(t.bound),
+            "",       t.ok ? "OK" : "OUT",
+            t.ok,     2,
+            2,        t.offBase ? kOffBaseOut : kNoOverturningMoment};
+  } else if (own && t.offBase) {
     *own = VerdictRow(t.value, t.bound, own == &p.factor ? 2 : 3, false);
     own->reason = kOffBaseOut;
   }
+  if (own && t.heelSide) own->reason = kHeelSideOverturningOk;
   if (t.against == TentouBound::kBreadth) {
     p.positionTerms = "B=";
     return p;

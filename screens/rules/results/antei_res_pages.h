@@ -97,7 +97,11 @@ struct OverturningPage {
 // The row of the check the part on the ground makes (GroundTentouCheck) is
 // its judgement (JudgeTentou): where the resultant lies off the base and its
 // numbers pass it, the row is held against the base's edge where it has one
-// (d against B, |e| against B/2), reads "OUT" and gives kOffBaseOut.
+// (d against B, |e| against B/2), reads "OUT" and gives kOffBaseOut; beyond
+// B/n on the heel side of a masonry face it reads "OK" and gives
+// kHeelSideOverturningOk; the factor of a wall nothing turns over its toe
+// shows no factor and gives kNoOverturningMoment with its "OK" (kOffBaseOut
+// with "OUT" off the base).
 OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const CAntRes& r);
 
 // ---- Sliding ------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "document/report_format.h"
 #include "document/wall_rules.h"
 #include "report/bearing/no_value_causes.h"
+#include "report/stability/prn_tentou.h"
 #include "screens/rules/results/antei_res_pages.h"
 
 namespace norva {
@@ -173,11 +174,19 @@ SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, cons
       break;
   }
   const int decimals = t.check == TentouCheck::kFactor ? 2 : 3;
+  if (t.noMoment) {
+    // No factor: the condition in its place, the verdict's colour, and why.
+    return {{kNoOverturningMomentCell, true, t.ok ? kResultBlue : kResultRed,
+             t.offBase ? kOffBaseOut : kNoOverturningMoment},
+            Plain(""),
+            Plain(ResultCellText(t.bound, decimals))};
+  }
   SummaryGroupCells g =
       t.lifted ? Lifted(t.bound, decimals) : Verdict(t.value, t.bound, decimals, t.ok);
   if (t.check == TentouCheck::kDistance) g.limit.tip = DistanceTip(r, kase, t, g);
   if (t.against == TentouBound::kHalfBreadth) g.limit.tip = "B/2=" + g.limit.text;
   if (t.offBase) g.value.tip = kOffBaseOut;
+  if (t.heelSide) g.value.tip = kHeelSideOverturningOk;
   return g;
 }
 

@@ -10,7 +10,11 @@
 // (ΣV <= 0) show kLiftedCell in red in place of the value, no mark, and the
 // reason kStabReasonLifted as the cell's tip. Every cell that shows no value
 // has why as its tip, in the report's words (WithoutValueCause), and the
-// grid's notes say it under the grid (SummaryNotes).
+// grid's notes say it under the grid (SummaryNotes); so has an overturning
+// value whose verdict its numbers do not read: off the base (kOffBaseOut),
+// beyond B/n on the heel side of a masonry face (kHeelSideOverturningOk), or
+// the factor of a wall nothing turns over its toe, which shows
+// kNoOverturningMomentCell in its place (kNoOverturningMoment).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -115,11 +119,11 @@ struct SummaryRow {
 SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex);
 
 // What the notes under grid 0 or 1 say: for each cell that shows no value
-// (and the sliding check omitted for want of a force), why, as its tip says
-// it, one line for each cause: the cases it holds for ("2.seismic", the case
-// list's items, joined by "、"), the check ("の滑動に対する検討", its group's
-// heading without the method in brackets, checks of the same cases with the
-// same cause joined by "・"; none where the whole case has one cause,
+// or gives why its verdict is not the one its numbers read (and the sliding
+// check omitted for want of a force), why, as its tip says it, one line for each cause: the cases
+// it holds for ("2.seismic", the case list's items, joined by "、"), the check
+// ("の滑動に対する検討", its group's heading without the method in brackets, checks of the same
+// cases with the same cause joined by "・"; none where the whole case has one cause,
 // SummaryRow::cause), "：" and the cause. Empty where every cell has a value.
 std::vector<std::string> SummaryNotes(const CDocument& doc, int grid);
 

@@ -87,10 +87,21 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        noBearing(Base(0.6914)),
        {kStabReasonOutsideBase},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がつま先より 0.091 m 前にあり、底面の外です（偏心距離 |e| = 0.691 m ＞ B/2 "
+       "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（偏心距離 |e| = 0.691 m ＞ B/2 "
        "= 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）、"
        "滑動（粘着力を見込む滑動抵抗力）。\n" +
+           mend},
+      // The same wall checked by its factor, which reads d: d = 0.6 -
+      // 0.6914 = -0.0914 < 0, as its page prints it.
+      {"beyond the toe of a wall checked by its factor",
+       1,
+       1,
+       noBearing(Base(0.6914)),
+       {},
+       "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（d = -0.091 m ＜ 0）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
            mend},
       // d = 0.6 + 0.9 = 1.5, 0.3 beyond the heel; a gravity wall fails there.
       {"beyond the heel of a gravity wall",
@@ -99,20 +110,22 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        noBearing(Base(-0.9)),
        {},
        "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がかかとより 0.300 m 後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ "
+       "合力の作用位置がかかとより 0.300 m 後ろにあり、基礎外です（偏心距離 |e| = 0.900 m ＞ "
        "B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // A block wall passes beyond B/6 towards the heel, but not off the
-      // base: the resultant off the base fails every overturning check.
+      // base: the resultant off the base fails every overturning check. A
+      // wall leaning on its backfill does not fall back into it: off the
+      // base neither the reaction nor the thrust assumed holds.
       {"beyond the heel of a block wall",
        0,
        0,
        Base(-0.9),
        {kStabReasonOutsideBase},
-       "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がかかとより 0.300 m 後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ "
-       "B/2 = 0.600 m）。\n"
+       "「常時」では転倒の照査が OUT です。\n"
+       "合力の作用位置がかかとより 0.300 m 後ろにあり、基礎外です（偏心距離 |e| = 0.900 m ＞ "
+       "B/2 = 0.600 m）。基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。\n"
        "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // On the heel's edge (d = B) the resultant is on the base, and the
@@ -127,15 +140,16 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // A leaning wall under road earthworks is checked by the distance:
-      // d = 0.6 + 0.9 = 1.5 > B = 1.2 fails, as the report prints it.
+      // d = 0.6 + 0.9 = 1.5 > B = 1.2 fails, as the report prints it; it
+      // leans on its backfill.
       {"beyond the heel of a leaning road wall",
        2,
        0,
        noBearing(Base(-0.9)),
        {},
-       "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がかかとより 0.300 m 後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ "
-       "B/2 = 0.600 m）。\n"
+       "「常時」では転倒の照査が OUT です。\n"
+       "合力の作用位置がかかとより 0.300 m 後ろにあり、基礎外です（d = 1.500 m ＞ B = 1.200 "
+       "m）。基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // |e| - B/2 = 0.0004 prints 0.000: on the edge.
@@ -155,7 +169,7 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        3,
        noBearing(Base(0.7)),
        {},
-       "「常時」は合力の作用位置がつま先より 0.100 m 前にあり、底面の外です（偏心距離 |e| = "
+       "「常時」は合力の作用位置がつま先より 0.100 m 前にあり、基礎外です（偏心距離 |e| = "
        "0.700 m ＞ B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
            mend},
@@ -166,7 +180,7 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        Base(0.7),
        {kStabReasonOutsideBase, kStabReasonNoPp},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がつま先より 0.100 m 前にあり、底面の外です（偏心距離 |e| = 0.700 m ＞ "
+       "合力の作用位置がつま先より 0.100 m 前にあり、基礎外です（偏心距離 |e| = 0.700 m ＞ "
        "B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n" +
            mend + "\nまた、次の項目は計算できません。\n" + kStabReasonNoPp},
@@ -211,7 +225,7 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        keyed(springs(Base(0.6914))),
        {kStabReasonSpringEdge},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がつま先より 0.091 m 前にあり、底面の外です（偏心距離 |e| = 0.691 m ＞ B/2 "
+       "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（偏心距離 |e| = 0.691 m ＞ B/2 "
        "= 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力、滑動（突起を含む底面の滑動抵抗力）"
        "。\n" +
@@ -224,7 +238,7 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        springs(Base(0.6914)),
        {kStabReasonSpringLifted},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がつま先より 0.091 m 前にあり、底面の外です（偏心距離 |e| = 0.691 m ＞ B/2 "
+       "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（偏心距離 |e| = 0.691 m ＞ B/2 "
        "= 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力。\n" +
            mend,
@@ -282,7 +296,7 @@ TEST(CaseOutcome, APushedOverWallIsToldItOverturnsOnce) {
   ASSERT_EQ(msg.rec.texts.size(), 1u);
   EXPECT_EQ(msg.rec.texts[0],
             "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
-            "合力の作用位置がつま先より 1.210 m 前にあり、底面の外です（偏心距離 |e| = 2.210 m ＞ "
+            "合力の作用位置がつま先より 1.210 m 前にあり、基礎外です（偏心距離 |e| = 2.210 m ＞ "
             "B/2 = 1.000 m）。\n"
             "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
             "底面幅をつま先側へ広げるなどして、合力の作用位置を底面の中に入れてください。");

@@ -238,9 +238,10 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
 // A mixed wall whose water level is searched: from 0.876 m (normal) and
 // 1.752 m (seismic) up to its top its resultant lies behind the heel, so the
 // search leaves those levels out, saying on which side the resultant leaves
-// the base, as far as the furthest of them puts it, that the lower wall
-// falls back there (off the base its masonry face passes no eccentricity),
-// and that a base widened towards the heel mends it. Below, the keyed base bears on a triangle at
+// the base, as far as the furthest of them puts it, that its overturning
+// check fails there (off the base its masonry face passes no eccentricity,
+// and it does not fall back into its backfill), and that a base widened
+// towards the heel mends it. Below, the keyed base bears on a triangle at
 // the heel, behind the key, so its resistance is ΣV tan φB there: the least factor is the sampled
 // level where that is least against ΣH, and the case is worked at it.
 TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
@@ -282,7 +283,7 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
     EXPECT_EQ(search[static_cast<size_t>(x.record)],
               std::string(x.state) + "の限界水位の計算で「" + x.name +
                   "」について試算した水位のうち " + x.levels +
-                  " m では、擁壁が背面側へ転倒します（合力の作用位置がかかとより最大 " +
+                  " m では、転倒の照査が OUT です（合力の作用位置がかかとより最大 " +
                   FormatPattern(behind, "#0.000") +
                   " m 後ろの底面の外にあり、滑動安全率が求まりません）。底面幅をかかと側へ広げる"
                   "などして、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、"
@@ -328,8 +329,12 @@ TEST(InputFiles, AResultantBehindTheHeelOfALeaningRoadWallFails) {
     EXPECT_EQ(t.against, TentouBound::kBreadth);
     EXPECT_DOUBLE_EQ(t.bound, r.Breadth);
   }
-  EXPECT_TRUE(
-      AnyMessageHas(msg.rec.texts, "「normal」では擁壁が背面側へ転倒します（転倒の照査 OUT）。"));
+  // A wall leaning on its backfill does not fall back into it; where the
+  // resultant lies, by the check's own d and B.
+  EXPECT_TRUE(AnyMessageHas(msg.rec.texts,
+                            "「normal」では転倒の照査が OUT です。\n合力の作用位置がかかとより "
+                            "0.442 m 後ろにあり、基礎外です（d = 0.832 m ＞ B = 0.390 m）。"));
+  EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "背面側へ転倒します"));
   EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "転倒の照査は OK ですが"));
 }
 

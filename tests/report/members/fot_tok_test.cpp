@@ -663,7 +663,7 @@ TEST(TokChapter, SaysWhyTheKeyTookNoForce) {
       {"lifted", [](CDocument& d) { d.AntRes(0, 0)->SgmV = -10; }, KeyForceOutcome::kLifted,
        "鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため、"},
       {"outside the base", [](CDocument& d) { d.AntRes(0, 0)->E = 1.6; },
-       KeyForceOutcome::kOutsideBase, "合力の作用位置が底面の外にあるため、"},
+       KeyForceOutcome::kOutsideBase, "合力の作用位置が基礎外となるため、"},
       {"no resistance",
        [](CDocument& d) {
          d.SijiFai = d.Faib = 0;

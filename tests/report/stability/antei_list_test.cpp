@@ -183,8 +183,57 @@ TEST(AnteiList, OverturningCodesAndTheHeelSide) {
   EXPECT_NE(text.find("<TD SROW= 2, SCOL= 4>e= 0.600</TD>"), std::string::npos) << text;
   // Passes on the heel side, yet 0.600 > 0.400: the mark is the numbers' relation.
   EXPECT_NE(text.find("<TD SROW= 3, SCOL= 4> &gt;   0.400</TD>"), std::string::npos);
-  EXPECT_NE(text.find("<TD SROW= 5, SCOL= 4>→ OK </TD>"), std::string::npos);
+  // Why it passes, as its page says it, numbered like every note.
+  EXPECT_NE(text.find("<TD SROW= 5, SCOL= 4>→ OK  ※1</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("※1：背面側への転倒故、OK"), std::string::npos) << text;
   EXPECT_NE(text.find("<H3>安定計算結果一覧</H3><BR>"), std::string::npos);
+}
+
+// Every note of the table is numbered, each cause once in the order met:
+// a factor with no moment to bound (ΣMo 0 or below) passes on the base (d =
+// 60 / 40 = 1.5 = B, d = (50 + 5) / 40 = 1.375) and fails off it (d = (60 +
+// 5) / 40 = 1.625 > B 1.5), a lifted wall fails its overturning and
+// reaction columns for one reason; no factor of 0 or below is printed.
+TEST(AnteiList, EveryNoteIsNumberedAndNoFactorOfNoMomentIsPrinted) {
+  CDocument doc;
+  Settle(doc, 1, 2, 1, 1, 4);
+  const struct {
+    const char* name;
+    double V, Mr, Mo;
+  } cases[] = {
+      {"ΣMo 0", 40, 60, 0}, {"ΣMo 負", 40, 50, -5}, {"基礎外", 40, 60, -5}, {"浮上り", -5, 60, 0}};
+  for (int k = 0; k < 4; ++k) {
+    doc.pCase(k)->CaseName = cases[k].name;
+    CAntRes& r = *doc.AntRes(0, k);
+    r.SgmV = cases[k].V;
+    r.SgmMr = cases[k].Mr;
+    r.SgmMo = cases[k].Mo;
+    r.Fm = cases[k].Mo != 0 ? cases[k].Mr / cases[k].Mo : 0;
+    r.D = (cases[k].Mr - cases[k].Mo) / cases[k].V;
+    r.Fma = 1.5;
+    r.Breadth = 1.5;
+    r.E = 0.75 - r.D;
+    r.Qmax = r.Qmin = 40;
+    r.Qa = 200;
+  }
+  const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, doc); }));
+  EXPECT_NE(text.find("<TD SROW= 2, SCOL= 4>ΣMo≦0</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW= 6, SCOL= 4>ΣMo≦0</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW=10, SCOL= 4>ΣMo≦0</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW=14, SCOL= 4>ΣV≦0</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW=17, SCOL= 6>→ OUT ※3</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW= 5, SCOL= 4>→ OK  ※1</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW= 9, SCOL= 4>→ OK  ※1</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW=13, SCOL= 4>→ OUT ※2</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<TD SROW=17, SCOL= 4>→ OUT ※3</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("※1：ΣMo≦0なので、つま先まわりに擁壁を転倒させるモーメントは作用しない。"),
+            std::string::npos);
+  EXPECT_NE(text.find("※2：合力の作用位置が基礎外となるため、OUT。"), std::string::npos);
+  EXPECT_NE(text.find("※3：鉛直力の合計 ΣV が 0 以下のため、擁壁が浮き上がります。"),
+            std::string::npos);
+  EXPECT_EQ(text.find("Fm="), std::string::npos) << text;
+  EXPECT_EQ(text.find("※ΣV"), std::string::npos) << text;
+  EXPECT_EQ(text.find("※<"), std::string::npos) << text;
 }
 
 // The leaning wall under road earthworks: d against L, and the terms L is

@@ -98,9 +98,9 @@ std::vector<WallRow> Rows() {
       {"toe slab of a resultant outside the base",
        "tests/fixtures/not_calculated/cut_face_within_reach",
        LightBackfill,
-       {"合力の作用位置が底面の外にあるため、つま先版の地盤反力は計算していない。",
-        "合力の作用位置が底面の外にあるため、断面力は集計していない。",
-        "合力の作用位置が底面の外にあるため、応力度は計算していない。"},
+       {"合力の作用位置が基礎外となるため、つま先版の地盤反力は計算していない。",
+        "合力の作用位置が基礎外となるため、断面力は集計していない。",
+        "合力の作用位置が基礎外となるため、応力度は計算していない。"},
        {"x=3(B/2+|e|)=3×(1.330/2+0.817)=-----", "±<box>6×-----"}},
       // A leaning wall on a base of no width: the spring model has no
       // reaction, so neither the bearing nor the toe slab has one.

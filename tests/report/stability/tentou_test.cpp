@@ -239,6 +239,49 @@ TEST_F(Tentou, AResultantOffTheBaseFailsAndSaysWhy) {
   EXPECT_NE(Cp932ToUtf8(Method(*leaning, 0)).find(rule), std::string::npos);
 }
 
+// Nothing turns a wall over its toe (ΣMo 0 or below): no factor is printed,
+// the line says why; on the base (d = 131.41 / 94.88 = 1.385 <= B 1.490;
+// d = (59.52 + 4.29) / 40 = 1.595 <= 2.0) it passes, off it (d = 1.595 >
+// B 1.5) d against B fails; the method says the rule once.
+TEST_F(Tentou, AFactorWithNoMomentToBoundSaysWhy) {
+  auto doc = Plain(0, {"ΣMo 0", "ΣMo 負", "基礎外"});
+  doc->nTentou = 1;
+  const struct {
+    double V, Mr, Mo, B;
+  } cases[] = {{94.88, 131.41, 0, 1.490}, {40, 59.52, -4.29, 2.0}, {40, 59.52, -4.29, 1.5}};
+  for (int i = 0; i < 3; ++i) {
+    CAntRes& r = *doc->AntRes(0, i);
+    r.SgmV = cases[i].V;
+    r.SgmMr = cases[i].Mr;
+    r.SgmMo = cases[i].Mo;
+    r.Fm = cases[i].Mo != 0 ? cases[i].Mr / cases[i].Mo : 0;
+    r.Fma = 1.5;
+    r.Breadth = cases[i].B;
+    r.D = (cases[i].Mr - cases[i].Mo) / cases[i].V;
+    r.E = cases[i].B / 2 - r.D;
+  }
+  const std::string text = Cp932ToUtf8(Cases(*doc, 0));
+  const std::string why = "　　ΣMo≦0なので、つま先まわりに擁壁を転倒させるモーメントは作用しない。";
+  const std::string ok = "　　したがって、転倒に対して安定する。　　→　OK";
+  size_t n = 0;
+  for (size_t at = text.find(why); at != std::string::npos; at = text.find(why, at + 1)) ++n;
+  EXPECT_EQ(n, 3u) << text;
+  EXPECT_NE(text.find(why + "\r\n" + ok), std::string::npos) << text;
+  EXPECT_NE(text.find(why + "\r\n　　<math>d= 1.595&sp;(m) ＞ B= 1.500&sp;(m)　（合力の作用位置が"
+                            "基礎外）　　→　OUT</math>"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("F_m_"), std::string::npos) << text;
+  const std::string method = Cp932ToUtf8(Method(*doc, 0));
+  EXPECT_NE(method.find("ただし、Mo≦0となる場合は、つま先まわりに擁壁を転倒させるモーメントが作用"
+                        "しないため、転倒に対して安定するものとする。"),
+            std::string::npos)
+      << method;
+  // A moment to bound keeps the factor and says nothing of the rule.
+  for (int i = 0; i < 3; ++i) doc->AntRes(0, i)->SgmMo = 10;
+  EXPECT_EQ(Cp932ToUtf8(Method(*doc, 0)).find("Mo≦0"), std::string::npos);
+}
+
 TEST_F(Tentou, EccentricityVerdicts) {
   auto doc = Plain(1, {"一", "二", "三", "四"});
   doc->Sisin = 0;
@@ -393,8 +436,9 @@ TEST_F(Tentou, ChecksNotComputedPrintDashes) {
   std::string text = Cp932ToUtf8(Cases(*doc, 0));
   EXPECT_NE(text.find("|e|= -----&sp;(m) 　 <box>B"), std::string::npos) << text;
   EXPECT_NE(text.find("→　-----</math>"), std::string::npos);
+  // As the calculation leaves a factor it could not form: without d either.
   doc->nTentou = 1;
-  r.Fm = kNullBox;
+  r.Fm = r.D = kNullBox;
   r.Fma = 1.5;
   text = Cp932ToUtf8(Cases(*doc, 0));
   EXPECT_NE(text.find("→　-----</math>"), std::string::npos) << text;

@@ -366,10 +366,10 @@ TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   std::string told;
   for (const std::string& t : sink_.shown) told += t + "\n";
   EXPECT_EQ(told.find("計算でき"), std::string::npos) << told;
-  EXPECT_NE(told.find("「seismic」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n合力の作用位置"
-                      "がかかとより 0.156 m 後ろにあり、底面の外です（偏心距離 |e| = 0.506 m ＞ "
-                      "B/2 = 0.350 m）。\nこのため、次の照査は値が求まりません：滑動（粘着力を"
-                      "見込む滑動抵抗力）。"),
+  EXPECT_NE(told.find("「seismic」では転倒の照査が OUT です。\n合力の作用位置がかかとより 0.156 m "
+                      "後ろにあり、基礎外です（偏心距離 |e| = 0.506 m ＞ B/2 = 0.350 m）。基礎外で"
+                      "は底面の地盤反力も、背面に仮定した土圧も成り立ちません。\nこのため、次の照"
+                      "査は値が求まりません：滑動（粘着力を見込む滑動抵抗力）。"),
             std::string::npos)
       << told;
 }

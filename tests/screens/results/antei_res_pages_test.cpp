@@ -128,13 +128,48 @@ TEST(AnteiResOverturningPage, EqualityAndTheHeelSide) {
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
-    ExpectRow(OverturningPageModel(*Doc(x.wallType), 0, r).eccentricity, x.mark, x.verdict,
-              std::string(x.verdict) == "OK");
+    const JudgeRow e = OverturningPageModel(*Doc(x.wallType), 0, r).eccentricity;
+    const bool ok = std::string(x.verdict) == "OK";
+    ExpectRow(e, x.mark, x.verdict, ok);
+    // Why it passes where its numbers read beyond B/6.
+    EXPECT_EQ(e.reason, ok ? kHeelSideOverturningOk : "");
   }
   r.E = 0.51;
   ExpectRow(OverturningPageModel(*Doc(0), 0, r).eccentricity, ">", "OUT", false);
-  r.Fm = 0;  // no overturning moment: stored as 0, shown as it is
+  r.Fm = 0;  // a factor of 0 over a moment that turns the wall fails
   ExpectRow(OverturningPageModel(*gravity, 0, r).factor, "<", "OUT", false);
+}
+
+// The factor where nothing turns the wall over its toe (ΣMo 0 or below):
+// no factor in its box, the verdict and why; on the base (d = 1.0 of B 3)
+// it passes, behind the heel (d = 3.2) it fails for the resultant off the
+// base.
+TEST(AnteiResOverturningPage, AFactorWithNoMomentToBoundShowsWhy) {
+  auto gravity = Doc(1, 2);
+  gravity->nTentou = 1;
+  for (const double Mo : {0.0, -4.29}) {
+    SCOPED_TRACE(Mo);
+    CAntRes r;
+    r.SgmMr = 100;
+    r.SgmMo = Mo;
+    r.SgmV = 100;
+    r.Fm = Mo != 0 ? 100 / Mo : 0;
+    r.Fma = 1.5;
+    r.Breadth = 3;
+    r.D = 1.0;
+    r.E = 0.5;
+    JudgeRow f = OverturningPageModel(*gravity, 0, r).factor;
+    ExpectRow(f, "", "OK", true);
+    EXPECT_EQ(f.value, kNullBox);
+    EXPECT_DOUBLE_EQ(f.limit, 1.5);
+    EXPECT_EQ(f.reason, kNoOverturningMoment);
+    r.D = 3.2;
+    r.E = -1.7;
+    f = OverturningPageModel(*gravity, 0, r).factor;
+    ExpectRow(f, "", "OUT", false);
+    EXPECT_EQ(f.value, kNullBox);
+    EXPECT_EQ(f.reason, kOffBaseOut);
+  }
 }
 
 // The leaning wall under road earthworks: the box of L stands after the
@@ -186,6 +221,8 @@ TEST(AnteiResOverturningPage, AResultantOffTheBaseFailsAndSaysWhy) {
   r.D = 0.832;
   r.E = 0.195 - 0.832;
   r.Ea = 0;
+  r.SgmMr = 8.30;
+  r.SgmMo = 0.07;
   r.Fm = 8.30 / 0.07;
   r.Fma = 1.5;
   auto leaning = Doc(2, 2);
@@ -221,7 +258,7 @@ TEST(AnteiResOverturningPage, AResultantOffTheBaseFailsAndSaysWhy) {
   p = OverturningPageModel(*block, 0, r);
   EXPECT_EQ(p.eccentricityTerms, "");
   ExpectRow(p.eccentricity, ">", "OK", true);
-  EXPECT_EQ(p.eccentricity.reason, "");
+  EXPECT_EQ(p.eccentricity.reason, kHeelSideOverturningOk);
 }
 
 TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {

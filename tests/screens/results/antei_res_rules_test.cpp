@@ -555,6 +555,67 @@ TEST(AnteiResSummaryRow, AResultantOffTheBaseFailsAndSaysWhy) {
   }
 }
 
+// An overturning verdict its numbers do not read says why in its cell and
+// in the notes under the grid: the factor of a wall nothing turns over its
+// toe (ΣMo 0 or below; d = 1.0 of B 3 on the base, 3.2 behind the heel)
+// shows no factor, and a block wall's |e| 0.75 > B/6 0.5 on the heel side
+// passes on the base.
+TEST(AnteiResSummaryRow, AVerdictItsNumbersDoNotReadSaysWhy) {
+  const struct {
+    const char* name;
+    Settings s;
+    double Mo, D, E;
+    Expect e;
+    const char* tip;
+  } rows[] = {
+      {"no moment, on the base",
+       {1, 0, 0, 1, 2},
+       0,
+       1.0,
+       0.5,
+       {"ΣMo≦0", "", "1.50", kBlue},
+       kNoOverturningMoment},
+      {"a moment the other way, on the base",
+       {1, 0, 0, 1, 2},
+       -4.29,
+       1.0,
+       0.5,
+       {"ΣMo≦0", "", "1.50", kBlue},
+       kNoOverturningMoment},
+      {"no moment, behind the heel",
+       {1, 0, 0, 1, 2},
+       0,
+       3.2,
+       -1.7,
+       {"ΣMo≦0", "", "1.50", kRed},
+       kOffBaseOut},
+      {"block wall, heel side",
+       {0, 0, 0, 0, 2},
+       45.555,
+       2.25,
+       -0.75,
+       {"0.750", ">", "0.500", kBlue},
+       kHeelSideOverturningOk},
+  };
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.name);
+    OneCase c(x.s);
+    c.doc->pCase(0)->Ea = 6;
+    c.r->SgmMo = x.Mo;
+    c.r->Fm = x.Mo != 0 ? 150 / x.Mo : 0;
+    c.r->Fma = 1.5;
+    c.r->D = x.D;
+    c.r->E = x.E;
+    c.r->Ea = 0.5;
+    const SummaryGroupCells g = SummaryRowCells(*c.doc, 1, 0).groups[0];
+    Check(g, x.e);
+    EXPECT_EQ(g.value.tip, x.tip);
+    const std::vector<std::string> notes = SummaryNotes(*c.doc, 1);
+    const std::string said = std::string("1.常時の転倒に対する検討：") + x.tip;
+    EXPECT_NE(std::find(notes.begin(), notes.end(), said), notes.end());
+  }
+}
+
 TEST(AnteiResSummaryRow, MixedWallGridsJudgeEachPart) {
   // Upper wall: line of thrust whatever nTentou; lower wall: its eccentricity,
   // heel side passing.
@@ -762,7 +823,7 @@ TEST(AnteiResRules, TheNotesUnderTheGridSayEachReasonOnce) {
        {"1.ケース：土圧が求まらないため、検討は行っていない。"}},
       {"tests/fixtures/inputs/large_block_springs_resultant_outside.nrv",
        {"1.ケースの地盤支持に対する検討・支持力に対する検討：地盤ばねは引張に抵抗しないため、底面が"
-        "浮き上がり地盤反力が求まりません（合力の作用位置が底面の外にあります）。"}},
+        "浮き上がり地盤反力が求まりません（合力の作用位置が基礎外となります）。"}},
       {"tests/fixtures/inputs/carried_thrust_far_behind_heel.nrv",
        {"1.normalの転倒に対する検討：L=2.910/2=1.455",
         "1.normal、2.seismicの地盤支持に対する検討：" + outside,

@@ -718,7 +718,7 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
     EXPECT_EQ(told[static_cast<size_t>(c)],
               "「" + springs->pCase(c)->CaseName +
                   "」では擁壁が転倒します（転倒の照査 OUT）。\n合力の作用位置がつま先より " +
-                  beyond + " m 前にあり、底面の外です（偏心距離 |e| = " + e +
+                  beyond + " m 前にあり、基礎外です（偏心距離 |e| = " + e +
                   " m ＞ B/2 = 0.460 m）。\nこのため、次の照査は値が求まりません：地盤反力、"
                   "滑動（突起を含む底面の滑動抵抗力）。\n底面幅をつま先側へ広げるなどして、合力の"
                   "作用位置を底面の中に入れてください。");

@@ -185,8 +185,11 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
         << checks;
     EXPECT_EQ(Count(checks, kStabReasonLifted), static_cast<size_t>(x.liftedChecks));
     const std::string list = text.substr(text.rfind("安定計算結果一覧"));
-    EXPECT_EQ(Count(list, "ΣV≦0 ※"), 2u) << list;
-    EXPECT_NE(list.find(std::string("※ΣV≦0：") + kStabReasonLifted), std::string::npos);
+    // The condition in place of the numbers, the verdict marked with the
+    // table's first note, which gives the reason.
+    EXPECT_EQ(Count(list, std::string(">") + kLiftedCell + "</TD>"), 2u) << list;
+    EXPECT_EQ(Count(list, "→ OUT ※1</TD>"), 2u) << list;
+    EXPECT_NE(list.find(std::string("※1：") + kStabReasonLifted), std::string::npos) << list;
 
     // Sliding: nothing presses the base onto the ground, so it has no
     // resistance and no factor, with the reason where the factor would stand;

@@ -81,13 +81,13 @@ TEST(MemberRowCauses, SayWhyInTheChaptersWords) {
          d.Gambd = 1.3;
          d.KiriD = 3;
        },
-       Grid::kToeSlab, 0, "合力の作用位置が底面の外にあるため、応力度は計算していない。"},
+       Grid::kToeSlab, 0, "合力の作用位置が基礎外となるため、応力度は計算していない。"},
       {"key without bars", key + "mixed_cohesive_suction", nullptr, Grid::kKey, 0,
        "使用鉄筋が入力されていないため、中立軸の位置及び応力度は計算していない。"},
       {"key whose share is not positive", key + "key_share_negative_w00732", nullptr, Grid::kKey, 0,
        "H<sub>T</sub>=-28.44 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査を省略する。"},
       {"key of a resultant outside the base", key + "key_screen_dashes_resultant_outside_w00166",
-       nullptr, Grid::kKey, 2, "合力の作用位置が底面の外にあるため、応力度は計算していない。"},
+       nullptr, Grid::kKey, 2, "合力の作用位置が基礎外となるため、応力度は計算していない。"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -129,7 +129,7 @@ TEST(MemberGridNotes, GatherTheCasesOfEachCause) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], "1." + outside->pCase(0)->CaseName + "、2." + outside->pCase(1)->CaseName +
                           "、3." + outside->pCase(2)->CaseName +
-                          "：合力の作用位置が底面の外にあるため、応力度は計算していない。");
+                          "：合力の作用位置が基礎外となるため、応力度は計算していない。");
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_F(ResultsSayWhy, TheKeysDashesOnTheMemberScreenSayWhy) {
        "#：H<sub>T</sub>=-28.44 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査を省略する。"},
       {"key_screen_dashes_resultant_outside_w00166.nrv",
        {"-----", "-----", "-----"},
-       "#：合力の作用位置が底面の外にあるため、応力度は計算していない。"},
+       "#：合力の作用位置が基礎外となるため、応力度は計算していない。"},
   };
   for (const Wall& wall : walls) {
     SCOPED_TRACE(wall.file);
