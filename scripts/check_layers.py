@@ -72,7 +72,7 @@ SUBFOLDERS = {
     "calc": ({"": 0, "loads": 1, "stability": 2, "earth_pressure": 3, "member": 4, "run": 5},
              None),
     "drawing": ({"base": 0, "section": 1, "figures": 2, "sheet": 3}, None),
-    "report": ({"style": 0, "driver": 1, "": 3}, 2),  # any other: a chapter
+    "report": ({"style": 0, "formula": 0, "driver": 1, "": 3}, 2),  # any other: a chapter
     "screens": ({"": 0, "/register_windows": 2}, 1),  # any other: screens
     "screens/rules": ({"": 0}, 1),
 }

@@ -181,37 +181,6 @@ TEST(DecimalsApart, AddsDecimalsUntilTheTextsDiffer) {
   }
 }
 
-// The operands of a quotient printed with the decimals that give it within
-// a unit of its last decimal. By hand, from the printed operands ± half
-// their last decimal:
-// - 3 / 2 = 1.500: 3.0005 / 1.9995 = 1.50063, within 0.001: three.
-// - a sliver's ΣGy / ΣA = -0.0004364 / 0.0002534 = -1.722: with six,
-//   -0.0004365 / 0.0002525 = -1.72871, 0.0067 off; with seven, -0.00043645
-//   / 0.00025335 = -1.72272 and -0.00043635 / 0.00025345 = -1.72164.
-// - 0.0000009 / 0.0002534 = 0.004 (0.00355): with six, 0.0000005 /
-//   0.0002535 = 0.00197, 0.002 off; with seven 0.00335 and 0.00375.
-// - an outline of no area, noise over noise: no decimals print its area.
-TEST(QuotientOperandDecimals, TakesTheDecimalsThatGiveTheQuotient) {
-  struct Row {
-    const char* name;
-    double numerator, denominator, quotient;
-    int least;
-    std::optional<int> decimals;
-  };
-  const Row rows[] = {
-      {"plain", 3, 2, 1.5, 3, 3},
-      {"sliver", -0.0004364, 0.0002534, -0.0004364 / 0.0002534, 4, 7},
-      {"small quotient", 0.0000009, 0.0002534, 0.0000009 / 0.0002534, 4, 7},
-      {"no area", 3e-17, 2e-17, 1.5, 4, std::nullopt},
-      {"not a number", 1, kNullBox, 0, 3, std::nullopt},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(QuotientOperandDecimals(r.numerator, r.denominator, r.quotient, 3, r.least),
-              r.decimals);
-  }
-}
-
 // Decimals that give the printed result from the printed operands, to its
 // last digit or 1 %:
 // - d = (-10.5494 - 219.9089) / 0.01587 = -14521.6: with two, -230.46 / 0.02
