@@ -15,6 +15,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/thrust_components.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
@@ -433,16 +434,13 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
   } else {
     const EpThrust& t = wc.faceThrust;
-    f.Line(
-        ComponentAngles("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = "
-                        "##.## (@/m)",
-                        t.Pa, a, dl, t.Pav, t.Pah),
-        {t.Pa, a, dl, t.Pav, wc.unit});
-    f.Line(
-        ComponentAngles("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = "
-                        "##.## (@/m)",
-                        t.Pa, a, dl, t.Pav, t.Pah),
-        {t.Pa, a, dl, t.Pah, wc.unit});
+    const ThrustComponents c = ThrustComponentsOf(t.Pa, a, dl, t.Pav, t.Pah);
+    f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = " + c.vertical.Text(c.added) + " = " +
+               c.vertical.ResultMask() + " (@/m)",
+           c.vertical.Values({wc.unit}));
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = " + c.horizontal.Text(c.added) + " = " +
+               c.horizontal.ResultMask() + " (@/m)",
+           c.horizontal.Values({wc.unit}));
   }
   PrnWedgePointOfAction(f, doc, wc.r, v.alphaIn, "　");
   PrnBlockClose(f);

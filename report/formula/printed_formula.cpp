@@ -278,6 +278,10 @@ double InverseTrig(int function, double x) {
 
 }  // namespace
 
+bool PrintsExactly(double v, int decimals) {
+  return IsReportNumber(v) && PrintedValue(v, decimals) == v;
+}
+
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,
                                 const std::vector<ReportValue>& values) {
   before.insert(before.end(), values.begin(), values.end());

@@ -130,6 +130,10 @@ class PrintedFormula {
   bool read_ = false;
 };
 
+// Whether v, a report number, prints exactly with `decimals` (an entered
+// length with three).
+bool PrintsExactly(double v, int decimals);
+
 // The values of a line: `before`, then `values` (a formula's Values()).
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,
                                 const std::vector<ReportValue>& values);
