@@ -535,9 +535,8 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
   f.Empty();
   if (!block) {
-    const std::string shear = ShearForceMask(w.ForceS, w.Height(1), Kilo(w.Tauc));
-    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + shear + "<over>1.000×" +
-               ShearHeightMask(w.ForceS, shear, w.Height(1), Kilo(w.Tauc)) + "</box></math>",
+    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " +
+               ShearFraction(w.ForceS, w.Height(1), Kilo(w.Tauc)) + "</math>",
            {w.ForceS, w.Height(1)});
   } else {
     f.Line(
