@@ -9,7 +9,7 @@ checked the same way among themselves (SUBFOLDERS): in calc/ the files at
 calc/ itself, then the load calculators, the stability steps, the earth
 pressure, the member stresses and the run, each above the one before; in
 drawing/ the canvas and dimension lines (base), the section, the report
-figures and the sheet; in report/ the style and the driver below the
+figures and the sheet; in report/ the style, the formulas and the driver below the
 chapters, the chapters below the registration at report/ itself; in screens/
 the shared pieces at screens/ itself below the screen folders, those below
 their registration (register_windows); in screens/rules/ the shared box field
