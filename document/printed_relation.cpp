@@ -104,9 +104,8 @@ std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int lea
 std::optional<AddedDecimals> AddedDecimalsGiving(const std::vector<PrintedPairLine>& lines) {
   return FewestAddedDecimals(true, true, 0, [&](AddedDecimals d) {
     for (const PrintedPairLine& l : lines) {
-      if (IsReportNumber(l.result) &&
-          !GivesPrinted(l.fromPrinted(d.first, d.second), l.result,
-                        l.resultDecimals(d.first, d.second)))
+      if (IsReportNumber(l.result) && !GivesPrinted(l.fromPrinted(d.first, d.second), l.result,
+                                                    l.resultDecimals(d.first, d.second)))
         return false;
     }
     return true;

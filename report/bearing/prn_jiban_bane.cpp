@@ -421,12 +421,10 @@ void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   // width B' that is a sliver of B).
   const double absE = std::fabs(v.eDash);
   const PrintedFormula fb("<box>###.##×(##.###-2×#.###)<over>####.##</box>",
-                          {r.Qu, First(r.Breadth), First(absE), r.Qv},
-                          {r.fB, j.First("##.##")});
-  f.Line(
-      "　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>=" +
-          fb.Text(FormulaDecimalsOr({fb})) + "</math>",
-      fb.OperandValues());
+                          {r.Qu, First(r.Breadth), First(absE), r.Qv}, {r.fB, j.First("##.##")});
+  f.Line("　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>=" +
+             fb.Text(FormulaDecimalsOr({fb})) + "</math>",
+         fb.OperandValues());
   f.Line("　　　　<math>=" + j.First("##.##") + " @ " + j.Second("##.##") + "　→　@</math>",
          {r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);

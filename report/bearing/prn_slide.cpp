@@ -196,8 +196,8 @@ void StretchLine(PrnFile& f, const char* n, const std::optional<PrintedFormula>&
     f.Line("　　<math>" + name + "=0 (@/m)</math>　（接地しない）", {kForceUnit});
     return;
   }
-  f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n + "_'=" +
-             v->Text() + "=" + v->ResultMask() + " (@/m)</math>",
+  f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
+             "_'=" + v->Text() + "=" + v->ResultMask() + " (@/m)</math>",
          v->Values({kForceUnit}));
 }
 
@@ -214,17 +214,18 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   if (formed && !k.Whole(r.Breadth)) {
     const KeyedDigits least = KeyedLeastDigits(doc, r, k);
     const std::string Q = DigitMask(2, least.reaction);
-    const PrintedFormula hk(Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + DigitMask(2, least.length),
-                            {Second(StretchReaction(k.front)), doc.SijiFai,
-                             Second(StretchReaction(k.back)), doc.Faib, doc.SijiC,
-                             First(k.front.length)},
-                            {Hk, "###.##"});
+    const PrintedFormula hk(
+        Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + DigitMask(2, least.length),
+        {Second(StretchReaction(k.front)), doc.SijiFai, Second(StretchReaction(k.back)), doc.Faib,
+         doc.SijiC, First(k.front.length)},
+        {Hk, "###.##"});
     const KeyedDigits d = KeyedBearingDigits(doc, r, k, hk);
     PrnKeyedBearing(f, doc, r, k, d);
     f.Empty();
     f.Line("<math>H_k_=V_1_･tanφ＋V_2_･tanφ_B_＋ｃ･l_1_'</math>");
-    f.Line("　<math>=" + hk.Text({d.length - least.length, d.reaction - least.reaction}) + "</math>",
-           hk.OperandValues());
+    f.Line(
+        "　<math>=" + hk.Text({d.length - least.length, d.reaction - least.reaction}) + "</math>",
+        hk.OperandValues());
   } else if (road) {
     const char* names[] = {"1", "2", "3"};
     const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
@@ -234,10 +235,10 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
     const std::string width = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
     FormulaGroup loads;
     for (int n = 0; n < 3; ++n) {
-      loads.emplace_back("###.##×<box>" + width + "<over>" + width + "-2×" + width + "</box>",
-                         std::vector<FormulaOperand>{r.SgmV, First(s[n]), First(r.Breadth),
-                                                     First(absE)},
-                         FormulaResult{v[n], "###.##"});
+      loads.emplace_back(
+          "###.##×<box>" + width + "<over>" + width + "-2×" + width + "</box>",
+          std::vector<FormulaOperand>{r.SgmV, First(s[n]), First(r.Breadth), First(absE)},
+          FormulaResult{v[n], "###.##"});
     }
     const AddedDecimals added = FormulaDecimalsOr(loads);
     const std::string b = MaskWithDecimals(width, MaskDecimals(width) + added.first);
@@ -300,8 +301,8 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   std::vector<ReportValue> values;
   for (const FormulaOperand& o : operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
-  f.Line("<math>F_s_=<box>" + symbols + "<over>&sum;H</box>=" +
-             FsFraction(resistance, operands, r.SgmH, r) + "</math>",
+  f.Line("<math>F_s_=<box>" + symbols +
+             "<over>&sum;H</box>=" + FsFraction(resistance, operands, r.SgmH, r) + "</math>",
          values);
   PlainJudgement(f, r);
 }
@@ -338,8 +339,9 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   const bool passive = WithPassive(doc);
   std::vector<FormulaOperand> operands = {b.V, doc.Myu, doc.cb, b.Bd};
   if (passive) operands.emplace_back(pp);
-  const std::string fs = FsFraction(
-      std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""), operands, b.H, r);
+  const std::string fs =
+      FsFraction(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
+                 operands, b.H, r);
   if (passive) {
     f.Line("　　<math>F_s_=<box>V･μ＋c_B_･B'＋0.5P_P_<over>Ｈ</box>=" + fs + "</math>",
            {b.V, doc.Myu, doc.cb, b.Bd, pp, b.H});
@@ -377,8 +379,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
     }
     case ReactionWidthForm::kToeTriangle: {
       const PrintedFormula w = TriangleWidthFormula(B, e, x, L);
-      f.Line("　　<math>x=3(B/2-e)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>",
-             w.Values());
+      f.Line("　　<math>x=3(B/2-e)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>", w.Values());
       return;
     }
   }
@@ -392,15 +393,15 @@ std::string ExactLengthMask(double v, const std::string& L) {
 }
 
 LengthOperand LengthOn(double v, const std::string& L) {
-  if (PrintsExactly(v, 3) && MaskDecimals(L) >= 3)
-    return {DigitMask(1, 3), v};
+  if (PrintsExactly(v, 3) && MaskDecimals(L) >= 3) return {DigitMask(1, 3), v};
   return {L, First(v)};
 }
 
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
                                     const char* sign) {
   const LengthOperand b = LengthOn(B, L);
-  return {std::string("3×(") + b.mask + "/2" + sign + L + ")", {b.operand, First(e)},
+  return {std::string("3×(") + b.mask + "/2" + sign + L + ")",
+          {b.operand, First(e)},
           {x, L, OperandDigits::kFirst}};
 }
 
@@ -431,10 +432,10 @@ KeyedBearing KeyedBearingOf(const CDocument& doc, const CAntRes& r, const KeyedB
 // The lines of a keyed base's bearing in numbers, lengths with mask L (of the
 // first kind), reactions with Q (of the second): those the bearing prints.
 struct KeyedBearingLines {
-  std::optional<PrintedFormula> width;  // 3(B/2 − |e|), not on springs
-  std::optional<PrintedFormula> edge;   // 2ΣV / x where the cap is not taken
-  std::optional<PrintedFormula> front;  // q_3 at the key's front
-  std::optional<PrintedFormula> rest;   // l2' = x − l1 or l1' = x − l2
+  std::optional<PrintedFormula> width;   // 3(B/2 − |e|), not on springs
+  std::optional<PrintedFormula> edge;    // 2ΣV / x where the cap is not taken
+  std::optional<PrintedFormula> front;   // q_3 at the key's front
+  std::optional<PrintedFormula> rest;    // l2' = x − l1 or l1' = x − l2
   std::optional<PrintedFormula> v1, v2;  // the stretches that bear
 };
 
@@ -454,9 +455,9 @@ KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
   KeyedBearingLines l;
   if (!b.springs) l.width = TriangleWidthFormula(r.Breadth, std::fabs(r.E), b.x, L);
   if (b.uncapped) {
-    l.edge = PrintedFormula("<box>2×" + MaskWithDecimals("###.##", MaskDecimals(Q)) + "<over>" +
-                                L + "</box>",
-                            {Second(r.SgmV), First(b.x)}, {q, Q, OperandDigits::kSecond});
+    l.edge = PrintedFormula(
+        "<box>2×" + MaskWithDecimals("###.##", MaskDecimals(Q)) + "<over>" + L + "</box>",
+        {Second(r.SgmV), First(b.x)}, {q, Q, OperandDigits::kSecond});
   }
   const LengthOperand edge = LengthOn(b.l, L);
   if (b.key) {
@@ -473,7 +474,8 @@ KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
 
 FormulaGroup GroupOf(const KeyedBearingLines& l) {
   FormulaGroup g;
-  for (const std::optional<PrintedFormula>* x : {&l.width, &l.edge, &l.front, &l.rest, &l.v1, &l.v2})
+  for (const std::optional<PrintedFormula>* x :
+       {&l.width, &l.edge, &l.front, &l.rest, &l.v1, &l.v2})
     if (*x) g.push_back(**x);
   return g;
 }

@@ -269,9 +269,9 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const PrintedFormula qa(
       "<box>" + fMask + "<over>3</box>×(#.##×#.##×#.#×#.##</math>\n" +
           "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>",
-      {fNum, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc), First(r.Sg),
-       First(r.Beta), First(doc.SijiGam1), First(B), First(r.Ng), First(r.Sq),
-       First(doc.SijiGam2), First(doc.Df), First(r.Nq)},
+      {fNum, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc), First(r.Sg), First(r.Beta),
+       First(doc.SijiGam1), First(B), First(r.Ng), First(r.Sq), First(doc.SijiGam2), First(doc.Df),
+       First(r.Nq)},
       {r.Qa, "#.#"});
   const AddedDecimals e = FactorsAddedDecimals(qa);
   f.Line("　　<math>&sp;&sp;&sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
@@ -362,12 +362,11 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   f.Line("許容支持力度");
   f.Empty();
   f.Line("　<math>q_a_=@(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>", {frac});
-  const PrintedFormula qa(
-      std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
-      {frac, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc), First(r.Sg),
-       First(r.Beta), First(doc.SijiGam1), First(r.Breadth), First(eta), First(r.Ng), First(r.Sq),
-       First(r.Q), First(r.Nq)},
-      {r.Qa, "#.##"});
+  const PrintedFormula qa(std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
+                          {frac, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc),
+                           First(r.Sg), First(r.Beta), First(doc.SijiGam1), First(r.Breadth),
+                           First(eta), First(r.Ng), First(r.Sq), First(r.Q), First(r.Nq)},
+                          {r.Qa, "#.##"});
   const AddedDecimals e = FactorsAddedDecimals(qa);
   f.Line("　<math>&sp; &sp; =" + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));

@@ -454,11 +454,10 @@ CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, do
                                {First(phi), sign, First(absA), First(th), First(th), First(a),
                                 First(a), First(d), First(th), First(A)},
                                ka)
-              : PrintedFormula("<box>cos^2^(##.## @ ##.##)<over>cos^2^##.##×cos(##.##+##.##)×"
-                               "(1+##.####)^2^</box>",
-                               {First(phi), sign, First(absA), First(a), First(a), First(d),
-                                First(A)},
-                               ka),
+              : PrintedFormula(
+                    "<box>cos^2^(##.## @ ##.##)<over>cos^2^##.##×cos(##.##+##.##)×"
+                    "(1+##.####)^2^</box>",
+                    {First(phi), sign, First(absA), First(a), First(a), First(d), First(A)}, ka),
       seismic ? PrintedFormula("<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>"
                                "cos(##.##+##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
                                {First(phi), First(d), First(phi), First(i), First(th), First(a),
@@ -480,10 +479,11 @@ CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, do
 // after it, 0.0000).
 PrintedFormula ZeroALine(double phi, double d, double i, double a, double th, bool seismic) {
   if (seismic) {
-    return {"<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##.##-##.##)</box>"
-            "</sqrt>",
-            {First(phi), First(d), First(a), First(d), First(th), First(a), First(i)},
-            {0, "#.####"}};
+    return {
+        "<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##.##-##.##)</box>"
+        "</sqrt>",
+        {First(phi), First(d), First(a), First(d), First(th), First(a), First(i)},
+        {0, "#.####"}};
   }
   return {"<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
           {First(phi), First(d), First(a), First(d), First(a), First(i)},
@@ -497,8 +497,8 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.Ep.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, th = e.thetaRad * kCalcRadToDeg;
   const bool seismic = e.state != 0;
-  const CoefficientLines l = CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka,
-                                                seismic, p.zeroA);
+  const CoefficientLines l =
+      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -520,13 +520,15 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
            "ならない。");
   };
   const std::string kaSymbols =
-      seismic ? "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>"
-              : "　　<math>K_A_=<box>cos^2^(φ－α)<over>cos^2^αcos(α＋δ)･(1+A)^2^</box></math>";
+      seismic
+          ? "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>"
+          : "　　<math>K_A_=<box>cos^2^(φ－α)<over>cos^2^αcos(α＋δ)･(1+A)^2^</box></math>";
   const std::string aSymbols =
-      seismic ? "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
-                "sqrt></math>"
-              : "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
-                "math>";
+      seismic
+          ? "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
+            "sqrt></math>"
+          : "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
+            "math>";
   const std::string aNumbers = seismic ? "　　　　   <math>=" : "　　　　 <math>=";
   f.Line(kaSymbols);
   f.Empty();
@@ -643,8 +645,8 @@ PrintedFormula PressureMomentFormula(double top, double bottom, double h, double
   const std::string ratio = "<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×";
   if (withLow) {
     return {ratio + "<box>#.###-#.###<over>3</box>+#.###<right>)</box>×##.##",
-            {First(top), First(bottom), First(top), First(bottom), First(h), First(low),
-             First(low), First(P)},
+            {First(top), First(bottom), First(top), First(bottom), First(h), First(low), First(low),
+             First(P)},
             {M, "##.##"}};
   }
   return {ratio + "<box>#.###<over>3</box><right>)</box>×##.##",
@@ -683,12 +685,14 @@ DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double 
           {"##.##+##.####×##.##×(##.###－##.###)",
            {First(p.P1), First(Ka), First(gam), First(H), First(hw)},
            result(p.P2)},
-          {"##.##+##.####×##.##×##.###", {First(p.P2), First(Ka), First(gamd), First(hw)},
+          {"##.##+##.####×##.##×##.###",
+           {First(p.P2), First(Ka), First(gamd), First(hw)},
            result(p.P3)},
           {"<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)",
            {First(p.P1), First(p.P2), First(H), First(hw)},
            result(p.PA1)},
-          {"<box>1<over>2</box>×(##.##＋##.##)×##.###", {First(p.P2), First(p.P3), First(hw)},
+          {"<box>1<over>2</box>×(##.##＋##.##)×##.###",
+           {First(p.P2), First(p.P3), First(hw)},
            result(p.PA2)}};
 }
 

@@ -9,11 +9,11 @@
 #include "document/kusabi_res.h"
 #include "document/printed_relation.h"
 #include "report/driver/prn_file.h"
-#include "report/formula/thrust_components.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/thrust_components.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -116,8 +116,8 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α<sub>2</sub>＋δ) = " + c.vertical.Text(c.added) +
              " = " + c.vertical.ResultMask() + " (@/m)",
          c.vertical.Values({unit}));
-  f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α<sub>2</sub>＋δ) = " + c.horizontal.Text(c.added) +
-             " = " + c.horizontal.ResultMask() + " (@/m)",
+  f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α<sub>2</sub>＋δ) = " +
+             c.horizontal.Text(c.added) + " = " + c.horizontal.ResultMask() + " (@/m)",
          c.horizontal.Values({unit}));
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");

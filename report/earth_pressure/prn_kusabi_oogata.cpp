@@ -15,12 +15,12 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
-#include "report/formula/thrust_components.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/thrust_components.h"
 
 namespace norva {
 

@@ -15,9 +15,9 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
-#include "report/formula/thrust_components.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/thrust_components.h"
 #include "report/stability/stability_markup.h"
 #include "text/markup_text.h"
 

@@ -16,8 +16,26 @@ namespace {
 std::atomic<UnreadFormulaHook> g_unreadHook{nullptr};
 
 enum class Tok {
-  kNum, kOperand, kPlus, kMinus, kPlusMinus, kTimes, kDivide, kOpen, kClose, kBoxOpen, kOver,
-  kBoxClose, kSqrtOpen, kSqrtClose, kCaret, kSupOpen, kSupClose, kFunc, kEnd, kBad
+  kNum,
+  kOperand,
+  kPlus,
+  kMinus,
+  kPlusMinus,
+  kTimes,
+  kDivide,
+  kOpen,
+  kClose,
+  kBoxOpen,
+  kOver,
+  kBoxClose,
+  kSqrtOpen,
+  kSqrtClose,
+  kCaret,
+  kSupOpen,
+  kSupClose,
+  kFunc,
+  kEnd,
+  kBad
 };
 
 struct Token {
@@ -35,26 +53,49 @@ struct Word {
   int function = 0;
 };
 constexpr Word kWords[] = {
-    {"<math>", Tok::kEnd},      {"</math>", Tok::kEnd},      {"<left>", Tok::kEnd},
-    {"<right>", Tok::kEnd},     {"&sp;", Tok::kEnd},         {"&nbsp;", Tok::kEnd},
-    {" ", Tok::kEnd},           {"\xE3\x80\x80", Tok::kEnd},  // a full-width blank
-    {"<box>", Tok::kBoxOpen},   {"</box>", Tok::kBoxClose},  {"<over>", Tok::kOver},
-    {"<sqrt>", Tok::kSqrtOpen}, {"</sqrt>", Tok::kSqrtClose}, {"<sup>", Tok::kSupOpen},
-    {"</sup>", Tok::kSupClose}, {"+", Tok::kPlus},           {"\xEF\xBC\x8B", Tok::kPlus},  // ＋
-    {"-", Tok::kMinus},         {"\xEF\xBC\x8D", Tok::kMinus},                             // －
-    {"\xE2\x88\x92", Tok::kMinus},                                                         // −
-    {"\xC2\xB1", Tok::kPlusMinus},                                                         // ±
-    {"\xC3\x97", Tok::kTimes},                                                             // ×
-    {"\xEF\xBD\xA5", Tok::kTimes},                                                         // ･
-    {"\xE3\x83\xBB", Tok::kTimes},                                                         // ・
-    {"*", Tok::kTimes},         {"/", Tok::kDivide},         {"\xEF\xBC\x8F", Tok::kDivide},  // ／
-    {"\xC3\xB7", Tok::kDivide},                                                            // ÷
-    {"(", Tok::kOpen},          {"\xEF\xBC\x88", Tok::kOpen},  // （
-    {"{", Tok::kOpen},          {"[", Tok::kOpen},           {")", Tok::kClose},
-    {"\xEF\xBC\x89", Tok::kClose},                           // ）
-    {"}", Tok::kClose},         {"]", Tok::kClose},          {"^", Tok::kCaret},
-    {"cosec", Tok::kFunc, kCosec}, {"sin", Tok::kFunc, kSin}, {"cos", Tok::kFunc, kCos},
-    {"tan", Tok::kFunc, kTan},  {"cot", Tok::kFunc, kCot},   {"sec", Tok::kFunc, kSec},
+    {"<math>", Tok::kEnd},
+    {"</math>", Tok::kEnd},
+    {"<left>", Tok::kEnd},
+    {"<right>", Tok::kEnd},
+    {"&sp;", Tok::kEnd},
+    {"&nbsp;", Tok::kEnd},
+    {" ", Tok::kEnd},
+    {"\xE3\x80\x80", Tok::kEnd},  // a full-width blank
+    {"<box>", Tok::kBoxOpen},
+    {"</box>", Tok::kBoxClose},
+    {"<over>", Tok::kOver},
+    {"<sqrt>", Tok::kSqrtOpen},
+    {"</sqrt>", Tok::kSqrtClose},
+    {"<sup>", Tok::kSupOpen},
+    {"</sup>", Tok::kSupClose},
+    {"+", Tok::kPlus},
+    {"\xEF\xBC\x8B", Tok::kPlus},  // ＋
+    {"-", Tok::kMinus},
+    {"\xEF\xBC\x8D", Tok::kMinus},  // －
+    {"\xE2\x88\x92", Tok::kMinus},  // −
+    {"\xC2\xB1", Tok::kPlusMinus},  // ±
+    {"\xC3\x97", Tok::kTimes},      // ×
+    {"\xEF\xBD\xA5", Tok::kTimes},  // ･
+    {"\xE3\x83\xBB", Tok::kTimes},  // ・
+    {"*", Tok::kTimes},
+    {"/", Tok::kDivide},
+    {"\xEF\xBC\x8F", Tok::kDivide},  // ／
+    {"\xC3\xB7", Tok::kDivide},      // ÷
+    {"(", Tok::kOpen},
+    {"\xEF\xBC\x88", Tok::kOpen},  // （
+    {"{", Tok::kOpen},
+    {"[", Tok::kOpen},
+    {")", Tok::kClose},
+    {"\xEF\xBC\x89", Tok::kClose},  // ）
+    {"}", Tok::kClose},
+    {"]", Tok::kClose},
+    {"^", Tok::kCaret},
+    {"cosec", Tok::kFunc, kCosec},
+    {"sin", Tok::kFunc, kSin},
+    {"cos", Tok::kFunc, kCos},
+    {"tan", Tok::kFunc, kTan},
+    {"cot", Tok::kFunc, kCot},
+    {"sec", Tok::kFunc, kSec},
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -63,8 +104,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // runs with "." inside where a "#" follows.
 size_t MaskLength(std::string_view t, size_t i) {
   size_t j = i + 1;
-  while (j < t.size() && (t[j] == '#' || (t[j] == '.' && j + 1 < t.size() && t[j + 1] == '#')))
-    ++j;
+  while (j < t.size() && (t[j] == '#' || (t[j] == '.' && j + 1 < t.size() && t[j + 1] == '#'))) ++j;
   return j - i;
 }
 
@@ -438,7 +478,8 @@ double PrintedFormula::Operand(size_t i, AddedDecimals added) const {
   const FormulaOperand& o = operands_[i];
   // A number in an "@" slot prints whole, as it stands.
   if (!fields_[i].mask) return o.value.number();
-  const std::string_view mask = std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
+  const std::string_view mask =
+      std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
   return PrintedValue(o.value.number(), MaskDecimals(mask) + AddedFor(o.digits, added));
 }
 

@@ -42,9 +42,9 @@ enum class OperandDigits { kFixed, kFirst, kSecond };
 struct FormulaOperand {
   FormulaOperand(double v, OperandDigits d = OperandDigits::kFixed)  // NOLINT: listed inline
       : value(v), digits(d) {}
-  FormulaOperand(const char* text) : value(text) {}         // NOLINT
+  FormulaOperand(const char* text) : value(text) {}             // NOLINT
   FormulaOperand(std::string text) : value(std::move(text)) {}  // NOLINT
-  FormulaOperand(ReportValue v) : value(std::move(v)) {}         // NOLINT
+  FormulaOperand(ReportValue v) : value(std::move(v)) {}        // NOLINT
   ReportValue value;
   OperandDigits digits = OperandDigits::kFixed;
 };
@@ -70,8 +70,8 @@ struct FormulaReading {
 
 class PrintedFormula {
  public:
-  PrintedFormula(std::string expression, std::vector<FormulaOperand> operands,
-                 FormulaResult result, FormulaReading reading = {});
+  PrintedFormula(std::string expression, std::vector<FormulaOperand> operands, FormulaResult result,
+                 FormulaReading reading = {});
 
   // The template with `added` decimals in the masks of the operands that take
   // them. A template may hold several line parts separated by '\n'.
@@ -110,9 +110,9 @@ class PrintedFormula {
 
  private:
   struct Field {
-    size_t at;         // where it starts in expression_
-    size_t length;     // the mask's length, 1 for "@"
-    bool mask;         // a "#" mask
+    size_t at;      // where it starts in expression_
+    size_t length;  // the mask's length, 1 for "@"
+    bool mask;      // a "#" mask
   };
   int AddedFor(OperandDigits d, AddedDecimals added) const;
   std::string Filled(size_t from, size_t to, size_t& field, AddedDecimals added) const;

@@ -23,8 +23,8 @@
 #include "report/bearing/prn_siji_common.h"
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
-#include "report/formula/formula_digits.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/formula_digits.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "report/members/prn_tokki.h"
@@ -703,8 +703,8 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " +
-             ShearFraction(r.ForceS, r.Height, Kilo(r.Tauc)) + "</math>",
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + ShearFraction(r.ForceS, r.Height, Kilo(r.Tauc)) +
+             "</math>",
          {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +

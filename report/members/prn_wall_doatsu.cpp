@@ -26,11 +26,11 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/doatsu_figure.h"
 #include "report/driver/prn_file.h"
-#include "report/formula/thrust_components.h"
 #include "report/driver/report_writers.h"
 #include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/formula/thrust_components.h"
 #include "report/members/member_lists.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
@@ -189,8 +189,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   f.Empty();
   // The diagram's numbers with the decimals that give each of its lines.
   auto result = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kFirst}; };
-  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)},
-                          result(d.p0));
+  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, result(d.p0));
   const PrintedFormula p2("##.##＋##.####×##.##×(##.###－##.###)",
                           {First(d.p0), First(Ka), First(doc.Gamb), First(H1), First(hw)},
                           result(d.p1));

@@ -238,16 +238,17 @@ void PointWithoutOtherLoads(PrnFile& f, const WithoutNames& s, double sum, doubl
                             double force, double moment, double otherMoment, double momentLeft) {
   const std::string& kN = kForceUnit;
   const double point = momentLeft / force;
-  const PrintedFormula F("###.## @ ###.##", {First(sum), PrnSign(other, true), First(std::fabs(other))},
+  const PrintedFormula F("###.## @ ###.##",
+                         {First(sum), PrnSign(other, true), First(std::fabs(other))},
                          {force, "###.##", OperandDigits::kFirst});
-  const PrintedFormula p("(###.## @ ###.##)／###.##",
-                         {First(moment), PrnSign(otherMoment, true),
-                          First(std::fabs(otherMoment)), First(force)},
-                         {point, "#.###"});
+  const PrintedFormula p(
+      "(###.## @ ###.##)／###.##",
+      {First(moment), PrnSign(otherMoment, true), First(std::fabs(otherMoment)), First(force)},
+      {point, "#.###"});
   const std::optional<AddedDecimals> k = FormulaDecimals({F, p});
   const AddedDecimals e = k.value_or(AddedDecimals{});
-  f.Line(std::string("　") + s.force + " = " + s.sum + " @ " + s.other + "<sub>n</sub> = " +
-             F.Text(e) + " = " + F.ResultMask(e) + " (@/m)",
+  f.Line(std::string("　") + s.force + " = " + s.sum + " @ " + s.other +
+             "<sub>n</sub> = " + F.Text(e) + " = " + F.ResultMask(e) + " (@/m)",
          Joined({PrnSign(other, true)}, F.Values({kN})));
   if (!k) {
     f.Line(std::string("　") + s.point + " = #.### (m)　(" + s.force +
@@ -449,9 +450,9 @@ void NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w, bo
               "1.000×(#.### - #.###)^2^</box>"
             : "<box>##.##<over>1.000×#.###</box>±<box>6×#.##<over>1.000×" + squared + "^2^</box>";
   const std::vector<FormulaOperand> operands =
-      block ? std::vector<FormulaOperand>{First(w.ForceN), First(cosA), First(doc.BlkT),
-                                          First(doc.BlkT2), First(M), First(cosA),
-                                          First(doc.BlkT), First(doc.BlkT2)}
+      block ? std::vector<FormulaOperand>{First(w.ForceN),  First(cosA),     First(doc.BlkT),
+                                          First(doc.BlkT2), First(M),        First(cosA),
+                                          First(doc.BlkT),  First(doc.BlkT2)}
             : std::vector<FormulaOperand>{First(w.ForceN), First(w.Height(0)), First(M),
                                           First(w.Height(0))};
   const PrintedFormula pair(numbers, operands, {upper, "#.##"});

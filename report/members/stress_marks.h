@@ -37,7 +37,8 @@ inline std::string ShearFraction(double S, double h, double tauKn) {
   std::string force = "##.##";
   if (ComparePrinted(tauKn, 0, 2) != PrintedRelation::kEqual) {
     const std::string apart = DigitMask(2, DecimalsApart(S, 0, 2));
-    force = MaskWithDecimals(apart, MaskDecimals(apart) + FirstDecimals({fraction(apart, First(S), h)}));
+    force = MaskWithDecimals(apart,
+                             MaskDecimals(apart) + FirstDecimals({fraction(apart, First(S), h)}));
   }
   const PrintedFormula tau = fraction(force, S, First(h));
   return tau.Text({FirstDecimals({tau}), 0});

@@ -562,7 +562,8 @@ std::optional<AddedDecimals> ResultantDecimals(const PrintedFormula& q, double V
 // decimals give d, the line says why the page cannot show the quotient.
 void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock) {
   const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
-  const PrintedFormula q = ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ");
+  const PrintedFormula q =
+      ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ");
   const std::optional<AddedDecimals> decimals = ResultantDecimals(q, r.SgmV);
   const std::string formula = largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
                                          : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=";
@@ -644,7 +645,8 @@ int ThrustMomentDecimals(const std::vector<ThrustLineItem>& items, const ThrustL
     for (const ThrustLineItem& item : items) terms.push_back(item.*of);
     return ColumnSum(terms, total, OperandDigits::kFirst);
   };
-  return 2 + FirstDecimals({column(&ThrustLineItem::Mr, sum.Mr), column(&ThrustLineItem::Mo, sum.Mo)});
+  return 2 +
+         FirstDecimals({column(&ThrustLineItem::Mr, sum.Mr), column(&ThrustLineItem::Mo, sum.Mo)});
 }
 
 }  // namespace
@@ -709,10 +711,9 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Empty();
   // The sums as the table's Σ row prints them, or with more decimals where
   // d needs them.
-  const PrintedFormula q =
-      ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
-                        IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V, sum.d, " @ ",
-                        momentDecimals, d.force);
+  const PrintedFormula q = ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
+                                             IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo),
+                                             sum.V, sum.d, " @ ", momentDecimals, d.force);
   const AddedDecimals e = ResultantDecimals(q, sum.V).value_or(AddedDecimals{});
   f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=" + q.Text(e) + "=" +
              q.ResultMask() + " (m)</math>",

@@ -20,8 +20,8 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/menseki_figure.h"
 #include "report/driver/prn_file.h"
-#include "report/formula/formula_digits.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {

@@ -31,8 +31,10 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
       {"fraction box", "<box>1<over>2</box>×(##.##+##.##)×#.###", {10, 20, 3}, 45},
       // 6 × 1.5 / (1.000 × 0.5²) = 36, and (2 × 3 + 1) / (3 + 1) × 1.2 / 3 = 0.7
       {"power in a box", "<box>6×#.##<over>1.000×#.###^2^</box>", {1.5, 0.5}, 36},
-      {"boxes side by side", "<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
-       {3, 1, 3, 1, 1.2}, 0.7},
+      {"boxes side by side",
+       "<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
+       {3, 1, 3, 1, 1.2},
+       0.7},
       // sin(20° + 10°) = 0.5
       {"sine in degrees", "sin(##.##+##.##)", {20, 10}, 0.5},
       // √(8 / 2) = 2
@@ -46,7 +48,10 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
       {"sup power", "(##.###/##.###)<sup>2</sup>", {3, 4}, 0.5625},
       // tan⁻¹(1 / 1) = 45°, or π/4 where the reading gives radians
       {"inverse tangent in degrees", "tan^-1^(##.###/##.###)", {1, 1}, 45},
-      {"inverse tangent in radians", "tan^-1^(##.###/##.###)", {1, 1}, pi / 4,
+      {"inverse tangent in radians",
+       "tan^-1^(##.###/##.###)",
+       {1, 1},
+       pi / 4,
        {.degrees = false, .inverseDegrees = false}},
       // 2 / π × 1.5 = 0.954930
       {"pi", "<box>2<over>π</box>×#.#", {1.5}, 3 / pi},
@@ -58,7 +63,10 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
       {"products side by side", "2(##.##+##.##)", {1, 2}, 6},
       {"functions side by side", "sin(30)cos(60)", {}, 0.25},
       // the upper and the lower sign of ±: ±6 × 1.5 / 0.5² = ±36
-      {"plus-minus, lower", "±<box>6×#.##<over>1.000×#.###^2^</box>", {1.5, 0.5}, -36,
+      {"plus-minus, lower",
+       "±<box>6×#.##<over>1.000×#.###^2^</box>",
+       {1.5, 0.5},
+       -36,
        {.plusMinus = -1}},
       // 1 + 2 on one line, + 3 on the next: 6
       {"line parts", "##.##+##.##\n+##.##", {1, 2, 3}, 6},
@@ -150,22 +158,35 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
   };
   const double q = 10 / 0.0549;
   const Row rows[] = {
-      {"divisor printed 0.05", {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}}}, 0,
+      {"divisor printed 0.05",
+       {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}}},
+       0,
        AddedDecimals{1, 0}},
-      {"factor printed 0", {{"##.##×#.##", {First(100), First(0.004)}, {0.4, "#.##"}}}, 0,
+      {"factor printed 0",
+       {{"##.##×#.##", {First(100), First(0.004)}, {0.4, "#.##"}}},
+       0,
        AddedDecimals{1, 0}},
       {"factor printed 0, fixed", {{"##.##×#.##", {100, 0.004}, {0.4, "#.##"}}}, 0, std::nullopt},
-      {"two kinds, either", {{"#.##×#.##", {First(0.5049), Second(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
-       0, AddedDecimals{1, 0}},
-      {"two kinds, the second", {{"#.##×#.##", {Second(0.123), First(4)}, {0.492, "#.###"}}}, 0,
+      {"two kinds, either",
+       {{"#.##×#.##", {First(0.5049), Second(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
+       0,
+       AddedDecimals{1, 0}},
+      {"two kinds, the second",
+       {{"#.##×#.##", {Second(0.123), First(4)}, {0.492, "#.###"}}},
+       0,
        AddedDecimals{0, 1}},
       {"a group: each gives",
        {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}},
         {"#.##×#.##", {First(0.5049), First(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
-       0, AddedDecimals{1, 0}},
-      {"from a least", {{"##.##+##.##", {First(1), First(2)}, {3, "#.##"}}}, 2,
+       0,
+       AddedDecimals{1, 0}},
+      {"from a least",
+       {{"##.##+##.##", {First(1), First(2)}, {3, "#.##"}}},
+       2,
        AddedDecimals{2, 0}},
-      {"a null result is left out", {{"##.##+##.##", {First(1), First(2)}, {1e300, "#.##"}}}, 0,
+      {"a null result is left out",
+       {{"##.##+##.##", {First(1), First(2)}, {1e300, "#.##"}}},
+       0,
        AddedDecimals{0, 0}},
   };
   for (const Row& r : rows) {
