@@ -101,17 +101,6 @@ std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int lea
   return k->first;
 }
 
-std::optional<AddedDecimals> AddedDecimalsGiving(const std::vector<PrintedPairLine>& lines) {
-  return FewestAddedDecimals(true, true, 0, [&](AddedDecimals d) {
-    for (const PrintedPairLine& l : lines) {
-      if (IsReportNumber(l.result) && !GivesPrinted(l.fromPrinted(d.first, d.second), l.result,
-                                                    l.resultDecimals(d.first, d.second)))
-        return false;
-    }
-    return true;
-  });
-}
-
 int PlusMinusAddedDecimals(const std::function<double(int, int)>& pm, double upper, double lower,
                            int decimals) {
   return DecimalsGiving({{[&](int e) { return pm(e, 1); }, upper, decimals},

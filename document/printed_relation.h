@@ -102,20 +102,6 @@ struct PrintedLine {
 // Lines whose result is no report number are left out (`least` where none
 // is left). None where no count gives them all.
 std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least);
-// Lines of two kinds of operands whose decimals are chosen apart (lengths
-// and forces, say): fromPrinted(a, b) works a line out of its operands
-// printed with a decimals added to the first kind and b to the second,
-// resultDecimals(a, b) gives those its result prints with.
-struct PrintedPairLine {
-  std::function<double(int, int)> fromPrinted;
-  double result = 0;
-  std::function<int(int, int)> resultDecimals;
-};
-// The fewest decimals added in all, up to kMostOperandDecimals, with which
-// every line gives its printed result from its printed operands (as
-// DecimalsGiving has it); of the pairs adding as many, the one adding most to
-// the first kind. None where no pair does.
-std::optional<AddedDecimals> AddedDecimalsGiving(const std::vector<PrintedPairLine>& lines);
 // The decimals added to the operands of a "±" line whose pair of results
 // (upper sign first) print with `decimals`: none, or as many as give both
 // from the printed numbers themselves (DecimalsGiving); none where no count

@@ -229,43 +229,6 @@ TEST(DecimalsGiving, AProductOverAFactorPrintedZeroGivesNothing) {
   EXPECT_EQ(DecimalsGiving({moment}, 2), 3);
 }
 
-// Decimals added to two kinds of operands apart, the fewest in all:
-// - a force 0.126 printed 0.13 over an arm 5.000: 0.65 against 0.63; one
-//   more for the force gives 0.126 × 5.000 = 0.630;
-// - M = S･Y - N･X of 18.08 × 0.63451 - 21.10 × 0.56549 = -0.4599 (-0.46):
-//   arms of three give 11.4808 - 11.9215 = -0.4407, two of the last digit
-//   off; of four, 11.47176 - 11.93205 = -0.4603;
-// - a line that never gives its result gives none.
-TEST(AddedDecimalsGiving, TakesTheFewestForEachKindOfOperand) {
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  auto two = [](int, int) { return 2; };
-  struct Row {
-    const char* name;
-    PrintedPairLine line;
-    std::optional<std::pair<int, int>> added;
-  };
-  const Row rows[] = {
-      {"force",
-       {[&](int a, int b) { return P(0.126, 2 + b) * P(5.0, 3 + a); }, 0.63, two},
-       {{0, 1}}},
-      {"arms",
-       {[&](int a, int b) {
-          return P(18.08, 2 + b) * P(0.63451, 3 + a) - P(21.10, 2 + b) * P(0.56549, 3 + a);
-        },
-        18.08 * 0.63451 - 21.10 * 0.56549, two},
-       {{1, 0}}},
-      {"never", {[](int, int) { return std::nan(""); }, 1.0, two}, std::nullopt},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    const std::optional<AddedDecimals> got = AddedDecimalsGiving({r.line});
-    ASSERT_EQ(got.has_value(), r.added.has_value());
-    if (got) {
-      EXPECT_EQ(std::make_pair(got->first, got->second), *r.added);
-    }
-  }
-}
-
 TEST(WithAddedDecimals, AddsToEachMaskWithAPoint) {
   struct Row {
     const char* text;
