@@ -182,7 +182,9 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
        AddedDecimals{1, 0}},
       // 0.13 × 5.000 = 0.65 is off 0.63; the force of the second kind takes one:
       // 0.126 × 5 = 0.630.
-      {"a small force", {{"#.##×#.###", {Second(0.126), First(5.0)}, {0.63, "#.##"}}}, 0,
+      {"a small force",
+       {{"#.##×#.###", {Second(0.126), First(5.0)}, {0.63, "#.##"}}},
+       0,
        AddedDecimals{0, 1}},
       // M = S･Y − N･X = 18.08 × 0.63451 − 21.10 × 0.56549 = -0.4599 (-0.46):
       // arms of three give 11.4808 − 11.9215 = -0.4407, two of the last digit
@@ -191,7 +193,8 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
        {{"##.##×#.###-##.##×#.###",
          {Second(18.08), First(0.63451), Second(21.10), First(0.56549)},
          {18.08 * 0.63451 - 21.10 * 0.56549, "#.##"}}},
-       0, AddedDecimals{1, 0}},
+       0,
+       AddedDecimals{1, 0}},
       {"from a least",
        {{"##.##+##.##", {First(1), First(2)}, {3, "#.##"}}},
        2,
