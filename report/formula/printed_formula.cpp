@@ -165,9 +165,8 @@ class Reader {
     ok_ = false;
     return Add(Kind::kNumber, -1, -1, std::nan(""));
   }
-  // A sign of ± reads as a product by the reading's sign, which Eval gives
-  // node kind kFunc with function 0.
-  int Signed(int term) { return Add(Kind::kFunc, term, -1, 0, 0); }
+  // A term after ±, taken with the reading's sign.
+  int Signed(int term) { return Add(Kind::kSigned, term); }
 
   int Expression() {
     int left;
@@ -504,6 +503,8 @@ double PrintedFormula::Eval(int node, AddedDecimals added) const {
     }
     case Node::Kind::kNeg:
       return -a();
+    case Node::Kind::kSigned:
+      return reading_.plusMinus * a();
     case Node::Kind::kPow:
       return std::pow(a(), n.number);
     case Node::Kind::kSqrt: {
@@ -513,7 +514,6 @@ double PrintedFormula::Eval(int node, AddedDecimals added) const {
     case Node::Kind::kFunc:
       break;
   }
-  if (n.function == 0) return reading_.plusMinus * a();
   if (n.number < 0) {
     const double angle = InverseTrig(n.function, a());
     return reading_.inverseDegrees ? angle * kCalcRadToDeg : angle;

@@ -101,7 +101,19 @@ class PrintedFormula {
 
   // Parsed form; opaque to callers.
   struct Node {
-    enum class Kind { kNumber, kOperand, kAdd, kSub, kMul, kDiv, kNeg, kPow, kSqrt, kFunc };
+    enum class Kind {
+      kNumber,
+      kOperand,
+      kAdd,
+      kSub,
+      kMul,
+      kDiv,
+      kNeg,
+      kSigned,
+      kPow,
+      kSqrt,
+      kFunc
+    };
     Kind kind;
     double number = 0;
     int a = -1, b = -1;  // children
