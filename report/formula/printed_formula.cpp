@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -414,12 +413,6 @@ std::string PrintedFormula::Filled(size_t from, size_t to, size_t& field,
 std::string PrintedFormula::Text(AddedDecimals added) const {
   size_t field = 0;
   return Filled(0, expression_.size(), field, added);
-}
-
-size_t PrintedFormula::Parts() const {
-  size_t n = 1;
-  for (const char c : expression_) n += c == '\n';
-  return n;
 }
 
 namespace {

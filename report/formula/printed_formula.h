@@ -79,7 +79,6 @@ class PrintedFormula {
   // One line part of Text and the values of its fields.
   std::string Part(size_t part, AddedDecimals added = {}) const;
   std::vector<ReportValue> PartValues(size_t part) const;
-  size_t Parts() const;
   // The result's mask with the added decimals it takes.
   std::string ResultMask(AddedDecimals added = {}) const;
   int ResultDecimals(AddedDecimals added = {}) const;
