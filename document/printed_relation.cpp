@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "document/angles.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
 
@@ -67,74 +68,37 @@ int DecimalsApart(double a, double b, int decimals) {
   return decimals;
 }
 
-std::optional<int> QuotientOperandDecimals(double numerator, double denominator, double quotient,
-                                           int quotientDecimals, int least) {
-  return QuotientOperandDecimals({numerator}, denominator, quotient, quotientDecimals, least);
-}
-
-std::optional<int> QuotientOperandDecimals(std::initializer_list<double> numeratorTerms,
-                                           double denominator, double quotient,
-                                           int quotientDecimals, int least) {
-  for (const double t : numeratorTerms)
-    if (!IsReportNumber(t)) return std::nullopt;
-  if (!IsReportNumber(denominator) || !IsReportNumber(quotient)) return std::nullopt;
-  const double q = AsPrinted(quotient, quotientDecimals);
-  const double unit = std::pow(10.0, -quotientDecimals);
-  const double terms = static_cast<double>(numeratorTerms.size());
-  for (int k = least; k <= kMostOperandDecimals; ++k) {
-    const double half = 0.5 * std::pow(10.0, -k);
-    double n = 0;
-    for (const double t : numeratorTerms) n += AsPrinted(t, k);
-    const double d = AsPrinted(denominator, k);
-    if (std::fabs(d) <= half) continue;
-    bool within = true;
-    for (const double a : {n - terms * half, n + terms * half})
-      for (const double b : {d - half, d + half}) within = within && std::fabs(a / b - q) <= unit;
-    if (within) return k;
-  }
-  return std::nullopt;
-}
-
-namespace {
-
-// Whether v, worked out of printed operands, gives `result` as printed with
-// `decimals`: within one unit of its last decimal or 1 % of it. A 0 gives
-// nothing that prints other than 0 (a product over a factor printed 0).
-bool Gives(double v, double result, int decimals) {
+bool GivesPrinted(double worked, double result, int decimals) {
   const double shown = AsPrinted(result, decimals);
   const double within = std::max(std::pow(10.0, -decimals), 0.01 * std::fabs(shown));
-  if (v == 0 && shown != 0) return false;
-  return std::isfinite(v) && std::fabs(v - shown) <= within * (1 + 1e-9);
+  if (worked == 0 && shown != 0) return false;
+  return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9);
 }
 
-}  // namespace
-
-std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least) {
-  auto gives = [](const PrintedLine& l, int k) {
-    return Gives(l.fromPrinted(k), l.result,
-                 l.resultDecimalsAt ? l.resultDecimalsAt(k) : l.resultDecimals);
-  };
-  for (int k = least; k <= kMostOperandDecimals; ++k) {
-    bool all = true;
-    for (const PrintedLine& l : lines) all = all && (!IsReportNumber(l.result) || gives(l, k));
-    if (all) return k;
-  }
-  return std::nullopt;
-}
-
-std::optional<AddedDecimals> AddedDecimalsGiving(const std::vector<PrintedPairLine>& lines) {
-  for (int total = 0; total <= kMostOperandDecimals; ++total) {
-    for (int a = total; a >= 0; --a) {
+std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int least,
+                                                 const std::function<bool(AddedDecimals)>& gives) {
+  for (int total = std::max(least, 0); total <= kMostOperandDecimals; ++total) {
+    for (int a = first ? total : 0; a >= 0; --a) {
       const int b = total - a;
-      bool all = true;
-      for (const PrintedPairLine& l : lines) {
-        all = all && (!IsReportNumber(l.result) ||
-                      Gives(l.fromPrinted(a, b), l.result, l.resultDecimals(a, b)));
-      }
-      if (all) return AddedDecimals{a, b};
+      if (b != 0 && !second) continue;
+      if (gives({a, b})) return AddedDecimals{a, b};
     }
   }
   return std::nullopt;
+}
+
+std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least) {
+  const std::optional<AddedDecimals> k =
+      FewestAddedDecimals(true, false, least, [&](AddedDecimals d) {
+        for (const PrintedLine& l : lines) {
+          if (!IsReportNumber(l.result)) continue;
+          const int decimals = l.resultDecimalsAt ? l.resultDecimalsAt(d.first) : l.resultDecimals;
+          if (!GivesPrinted(l.fromPrinted(d.first), l.result, decimals)) return false;
+        }
+        return true;
+      });
+  if (!k) return std::nullopt;
+  return k->first;
 }
 
 int PlusMinusAddedDecimals(const std::function<double(int, int)>& pm, double upper, double lower,
@@ -149,8 +113,7 @@ double PrintedValue(double v, int decimals) { return AsPrinted(v, decimals); }
 
 std::string ComponentAngles(std::string_view line, double P, double a, double b, double v,
                             double h) {
-  constexpr double kDegree = 0.017453292519943295;
-  auto angle = [=](int k) { return (AsPrinted(a, k) + AsPrinted(b, k)) * kDegree; };
+  auto angle = [=](int k) { return (AsPrinted(a, k) + AsPrinted(b, k)) * kCalcDegToRad; };
   const double p = AsPrinted(P, 2);
   const int k = DecimalsGiving({{[&](int k) { return p * std::sin(angle(k)); }, v, 2},
                                 {[&](int k) { return p * std::cos(angle(k)); }, h, 2}},

@@ -56,22 +56,32 @@ inline constexpr int kMostAddedDecimals = 4;
 // has. `decimals` when they print alike at all of them.
 int DecimalsApart(double a, double b, int decimals);
 
-// A quotient printed as "numerator / denominator = quotient": the fewest
-// decimals, from `least` up to kMostOperandDecimals, with which the two
-// operands print so that every value they stand for (each printed number
-// ± half its last decimal) divides to within one unit of the quotient's last
-// decimal, as printed with `quotientDecimals`. None where even the most
-// print the denominator as 0 or leave the quotient looser (a sliver whose
-// area is 0 to the last of them), or where a number is not a report number.
+// The most decimals a formula's operands take, added in all.
 inline constexpr int kMostOperandDecimals = 10;
-std::optional<int> QuotientOperandDecimals(double numerator, double denominator, double quotient,
-                                           int quotientDecimals, int least);
-// The same where the numerator prints as the sum of its terms (a difference
-// as a term of the other sign), each term to the decimals sought.
-std::optional<int> QuotientOperandDecimals(std::initializer_list<double> numeratorTerms,
-                                           double denominator, double quotient,
-                                           int quotientDecimals, int least);
 
+// The one rule that chooses the decimals of a printed formula's operands
+// (report/formula/formula_digits.h, and the lines below): the fewest decimals
+// added in all, from `least` up to kMostOperandDecimals; of those adding as
+// many, the one adding most to the first kind; a kind no operand takes adds
+// none. `gives(added)` says whether every line gives its printed result from
+// its operands printed with those decimals added (GivesPrinted). None where
+// no count does.
+struct AddedDecimals {
+  int first = 0;
+  int second = 0;
+  friend bool operator==(const AddedDecimals&, const AddedDecimals&) = default;
+};
+std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int least,
+                                                 const std::function<bool(AddedDecimals)>& gives);
+// Whether `worked`, worked out of printed operands, gives `result` as
+// printed with `decimals`: within one unit of its last decimal or 1 % of it,
+// and not 0 where the result does not print 0 (a product over a factor
+// printed 0).
+bool GivesPrinted(double worked, double result, int decimals);
+
+// Kept for the writers that do not yet print their formulas as
+// PrintedFormula values (report/formula/printed_formula.h): the lines below
+// choose with the same rule, each line's arithmetic written out beside it.
 // A printed line of arithmetic whose operands' decimals are to be chosen:
 // `fromPrinted(decimals)` works the line's formula out of its operands as
 // they print with those decimals (PrintedValue), NaN where it has no value
@@ -92,24 +102,6 @@ struct PrintedLine {
 // Lines whose result is no report number are left out (`least` where none
 // is left). None where no count gives them all.
 std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least);
-// Lines of two kinds of operands whose decimals are chosen apart (lengths
-// and forces, say): fromPrinted(a, b) works a line out of its operands
-// printed with a decimals added to the first kind and b to the second,
-// resultDecimals(a, b) gives those its result prints with.
-struct PrintedPairLine {
-  std::function<double(int, int)> fromPrinted;
-  double result = 0;
-  std::function<int(int, int)> resultDecimals;
-};
-struct AddedDecimals {
-  int first = 0;
-  int second = 0;
-};
-// The fewest decimals added in all, up to kMostOperandDecimals, with which
-// every line gives its printed result from its printed operands (as
-// DecimalsGiving has it); of the pairs adding as many, the one adding most to
-// the first kind. None where no pair does.
-std::optional<AddedDecimals> AddedDecimalsGiving(const std::vector<PrintedPairLine>& lines);
 // The decimals added to the operands of a "±" line whose pair of results
 // (upper sign first) print with `decimals`: none, or as many as give both
 // from the printed numbers themselves (DecimalsGiving); none where no count

@@ -9,7 +9,7 @@ checked the same way among themselves (SUBFOLDERS): in calc/ the files at
 calc/ itself, then the load calculators, the stability steps, the earth
 pressure, the member stresses and the run, each above the one before; in
 drawing/ the canvas and dimension lines (base), the section, the report
-figures and the sheet; in report/ the style and the driver below the
+figures and the sheet; in report/ the style, the formulas and the driver below the
 chapters, the chapters below the registration at report/ itself; in screens/
 the shared pieces at screens/ itself below the screen folders, those below
 their registration (register_windows); in screens/rules/ the shared box field
@@ -72,7 +72,7 @@ SUBFOLDERS = {
     "calc": ({"": 0, "loads": 1, "stability": 2, "earth_pressure": 3, "member": 4, "run": 5},
              None),
     "drawing": ({"base": 0, "section": 1, "figures": 2, "sheet": 3}, None),
-    "report": ({"style": 0, "driver": 1, "": 3}, 2),  # any other: a chapter
+    "report": ({"style": 0, "formula": 0, "driver": 1, "": 3}, 2),  # any other: a chapter
     "screens": ({"": 0, "/register_windows": 2}, 1),  # any other: screens
     "screens/rules": ({"": 0}, 1),
 }

@@ -17,6 +17,7 @@
 #include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -349,17 +350,11 @@ void BaseContactLine(PrnFile& f, const CAntRes& r, const BaneValues& v, const st
   }
 }
 
-// b with three decimals, or as many more as give Q_v from it (a sliver of
-// the base that bears under a large q_v1).
-std::string ContactWidthMask(const CAntRes& r, const BaneValues& v) {
-  const int k = DecimalsGiving({{[&](int k) {
-                                   return (PrintedValue(r.Qmax, 2) + PrintedValue(r.Qmin, 2)) *
-                                          PrintedValue(v.b, k) / 2;
-                                 },
-                                 r.Qv, 2}},
-                               3)
-                    .value_or(3);
-  return DigitMask(2, k);
+// Q_v = (q_v1 ＋ q_v2)×b/2 in numbers: b with three decimals, or as many
+// more as give Q_v from it (a sliver of the base that bears under a large
+// q_v1).
+PrintedFormula ContactLoad(const CAntRes& r, const BaneValues& v) {
+  return {"(####.##＋####.##)×##.###/2", {r.Qmax, r.Qmin, First(v.b)}, {r.Qv, "####.##"}};
 }
 
 void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
@@ -368,13 +363,13 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Empty();
   f.Line("地盤反力");
   f.Empty();
-  const std::string b = ContactWidthMask(r, v);
+  const PrintedFormula Qv = ContactLoad(r, v);
+  const AddedDecimals e = FormulaDecimalsOr({Qv});
+  const std::string b = MaskWithDecimals("##.###", 3 + e.first);
   BaseContactLine(f, r, v, b);
-  f.Line(
-      "　　底面鉛直　　　Q<sub>v</sub> = (q<sub>v1</sub>＋q<sub>v2</sub>)･b/2 = "
-      "(####.##＋####.##)×" +
-          b + "/2 = ####.## (@/m)",
-      {r.Qmax, r.Qmin, v.b, r.Qv, kN});
+  f.Line("　　底面鉛直　　　Q<sub>v</sub> = (q<sub>v1</sub>＋q<sub>v2</sub>)･b/2 = " + Qv.Text(e) +
+             " = " + Qv.ResultMask() + " (@/m)",
+         Qv.Values({kN}));
   // Forwards positive, as ΣH: the base carries ΣH and the face's push.
   f.Line(
       "　　底面水平　　　Q<sub>H</sub> = ΣH＋Q<sub>t</sub>･cosα = ####.##＋####.##×cos(##.##) = "
@@ -425,19 +420,11 @@ void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   // B and |e'| with three decimals, or as many more as give Fb from them (a
   // width B' that is a sliver of B).
   const double absE = std::fabs(v.eDash);
-  const int k = DecimalsGiving({{[&](int k) {
-                                   return PrintedValue(r.Qu, 2) *
-                                          (PrintedValue(r.Breadth, k) - 2 * PrintedValue(absE, k)) /
-                                          PrintedValue(r.Qv, 2);
-                                 },
-                                 r.fB, j.firstDecimals}},
-                               3)
-                    .value_or(3);
-  f.Line(
-      "　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>"
-      "=<box>###.##×(" +
-          DigitMask(2, k) + "-2×" + DigitMask(1, k) + ")<over>####.##</box></math>",
-      {r.Qu, r.Breadth, absE, r.Qv});
+  const PrintedFormula fb("<box>###.##×(##.###-2×#.###)<over>####.##</box>",
+                          {r.Qu, First(r.Breadth), First(absE), r.Qv}, {r.fB, j.First("##.##")});
+  f.Line("　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>=" +
+             fb.Text(FormulaDecimalsOr({fb})) + "</math>",
+         fb.OperandValues());
   f.Line("　　　　<math>=" + j.First("##.##") + " @ " + j.Second("##.##") + "　→　@</math>",
          {r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);

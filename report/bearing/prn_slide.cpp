@@ -22,6 +22,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -169,25 +170,15 @@ bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
   return RoadFrictionAlone(v, doc, r.Breadth, r.E);
 }
 
-// The mask of the force a factor of safety divides by ("####.##"): two
-// decimals, or as many more as give the printed Fs from the printed
-// resistance (`resistance`, worked out of its printed numbers) over it (a ΣH
-// of 0.05 under an Fs of 1054.29).
-std::string DivisorMask(double resistance, double H, const CAntRes& r) {
-  const int decimals = JudgeFs(r).firstDecimals;
-  const int k =
-      DecimalsGiving({{[&](int k) { return resistance / PrintedValue(H, k); }, r.Fs, decimals}}, 2)
-          .value_or(2);
-  return DigitMask(4, k);
-}
-
-// ΣV･μ (＋c_B･B) (＋0.5P_P) as a flat base's line prints it; `width` the
-// width it takes, as printed.
-double PrintedFlatResistance(const CDocument& doc, const CAntRes& r, double width, double pp,
-                             bool adhesion, bool passive) {
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  return P(r.SgmV, 2) * P(doc.Myu, 3) + (adhesion ? P(doc.cb, 2) * width : 0) +
-         (passive ? 0.5 * P(pp, 2) : 0);
+// A factor of safety as its fraction prints it: the resistance's numbers
+// over the force it divides by, "####.##" with two decimals, or as many more
+// as give the printed Fs (a ΣH of 0.05 under an Fs of 1054.29).
+std::string FsFraction(const std::string& resistance, std::vector<FormulaOperand> operands,
+                       double H, const CAntRes& r) {
+  operands.push_back(First(H));
+  const PrintedFormula fs("<box>" + resistance + "<over>####.##</box>", std::move(operands),
+                          {r.Fs, MaskWithDecimals("##.##", JudgeFs(r).firstDecimals)});
+  return fs.Text(FormulaDecimalsOr({fs}));
 }
 
 void PlainJudgement(PrnFile& f, const CAntRes& r) {
@@ -197,19 +188,18 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
-// The reaction V on one stretch that bears: from and to name the reaction at
-// its ends, "0" where the base lifts; its length prints with mask L, the
-// reactions with Q.
-void StretchLine(PrnFile& f, const char* n, const ReactionStretch& s, const char* from,
-                 const char* to, const std::string& L, const std::string& Q) {
+// The reaction V on one stretch that bears (`v`, its line in numbers): from
+// and to name the reaction at its ends, "0" where the base lifts.
+void StretchLine(PrnFile& f, const char* n, const std::optional<PrintedFormula>& v,
+                 const char* from, const char* to) {
   const std::string name = std::string("V_") + n + "_";
-  if (!(s.length > 0)) {
+  if (!v) {
     f.Line("　　<math>" + name + "=0 (@/m)</math>　（接地しない）", {kForceUnit});
     return;
   }
-  f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n + "_'=<box>" +
-             Q + "＋" + Q + "<over>2</box>×" + L + "=" + Q + " (@/m)</math>",
-         {s.qFrom, s.qTo, s.length, StretchReaction(s), kForceUnit});
+  f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
+             "_'=" + v->Text() + "=" + v->ResultMask() + " (@/m)</math>",
+         v->Values({kForceUnit}));
 }
 
 void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
@@ -223,43 +213,41 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   double Hk = r.Hu;
   if (passive && !IsNullValue(r.Hu)) Hk = KeyedSlideResistance(doc, k);
   if (formed && !k.Whole(r.Breadth)) {
-    const KeyedDigits d = KeyedBearingDigits(
-        doc, r, k,
-        [&](const KeyedDigits& d) {
-          return PrintedKeyedResistance(doc, k, d, TanOfPrinted(doc.SijiFai),
-                                        TanOfPrinted(doc.Faib));
-        },
-        Hk);
+    const KeyedDigits least = KeyedLeastDigits(doc, r, k);
+    const std::string Q = DigitMask(2, least.reaction);
+    const PrintedFormula hk(
+        Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + DigitMask(2, least.length),
+        {Second(StretchReaction(k.front)), doc.SijiFai, Second(StretchReaction(k.back)), doc.Faib,
+         doc.SijiC, First(k.front.length)},
+        {Hk, "###.##"});
+    const KeyedDigits d = KeyedBearingDigits(doc, r, k, hk);
     PrnKeyedBearing(f, doc, r, k, d);
     f.Empty();
     f.Line("<math>H_k_=V_1_･tanφ＋V_2_･tanφ_B_＋ｃ･l_1_'</math>");
-    const std::string Q = DigitMask(2, d.reaction);
-    f.Line("　<math>=" + Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + DigitMask(2, d.length) +
-               "</math>",
-           {StretchReaction(k.front), doc.SijiFai, StretchReaction(k.back), doc.Faib, doc.SijiC,
-            k.front.length});
+    f.Line(
+        "　<math>=" + hk.Text({d.length - least.length, d.reaction - least.reaction}) + "</math>",
+        hk.OperandValues());
   } else if (road) {
     const char* names[] = {"1", "2", "3"};
     const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
     // A sliver of an effective width prints with the digits that show it,
     // and B and |e| with those that give it; each stretch with those that
     // give its load from the printed numbers.
-    const int width = MaskDecimals(WidthMask(r.Breadth - 2 * absE, r.Breadth, absE));
-    std::vector<PrintedLine> loads;
+    const std::string width = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
+    FormulaGroup loads;
     for (int n = 0; n < 3; ++n) {
-      loads.push_back({[&, n](int k) {
-                         return PrintedValue(r.SgmV, 2) * PrintedValue(s[n], k) /
-                                (PrintedValue(r.Breadth, k) - 2 * PrintedValue(absE, k));
-                       },
-                       v[n], 2});
+      loads.emplace_back(
+          "###.##×<box>" + width + "<over>" + width + "-2×" + width + "</box>",
+          std::vector<FormulaOperand>{r.SgmV, First(s[n]), First(r.Breadth), First(absE)},
+          FormulaResult{v[n], "###.##"});
     }
-    const std::string b = DigitMask(1, DecimalsGiving(loads, width).value_or(width));
+    const AddedDecimals added = FormulaDecimalsOr(loads);
+    const std::string b = MaskWithDecimals(width, MaskDecimals(width) + added.first);
     PrnAtBaseEdge(f, "", r.E, r.Breadth);
     for (int n = 0; n < 3; ++n) {
-      f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] +
-                 "_<over>B'</box>=###.##×<box>" + b + "<over>" + b + "-2×" + b +
-                 "</box>=###.## (@/m)</math>",
-             {r.SgmV, s[n], r.Breadth, absE, v[n], kN});
+      f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] + "_<over>B'</box>=" +
+                 loads[n].Text(added) + "=" + loads[n].ResultMask() + " (@/m)</math>",
+             loads[n].Values({kN}));
     }
     f.Line("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
     const PrnSumTerm v3 = PrnTermOf(k.v3, false);
@@ -282,8 +270,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   f.Empty();
   const double resistance = passive ? r.Hu : Hk;
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
-             "<over>&sum;H</box>=<box>####.##<over>" +
-             DivisorMask(PrintedValue(resistance, 2), r.SgmH, r) + "</box></math>",
+             "<over>&sum;H</box>=" + FsFraction("####.##", {resistance}, r.SgmH, r) + "</math>",
          {resistance, r.SgmH});
   const PrnJudged j = JudgeFs(r);
   f.Line("　　　　　<math>=" + j.First("##.##") + "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") +
@@ -294,56 +281,31 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
 void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road) {
   const bool passive = WithPassive(doc);
   const double absE = std::fabs(r.E);
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
+  const std::string pass = passive ? "＋0.5×###.##" : "";
+  std::vector<FormulaOperand> operands = {r.SgmV, doc.Myu};
+  std::string resistance = "####.##×#.###", symbols = "&sum;V･μ";
   if (road && RoadFrictionAlone(SlideVariant::kRoad, doc, r)) {
     f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
-    const std::string H =
-        DivisorMask(PrintedFlatResistance(doc, r, 0, pp, false, passive), r.SgmH, r);
-    if (passive) {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋0.5×###.##"
-          "<over>" +
-              H + "</box></math>",
-          {r.SgmV, doc.Myu, pp, r.SgmH});
-    } else {
-      f.Line("<math>F_s_=<box>&sum;V･μ<over>&sum;H</box>=<box>####.##×#.###<over>" + H +
-                 "</box></math>",
-             {r.SgmV, doc.Myu, r.SgmH});
-    }
   } else if (road) {
-    const double width = P(r.Breadth, 3) - 2 * P(absE, 3);
-    const std::string H =
-        DivisorMask(PrintedFlatResistance(doc, r, width, pp, true, passive), r.SgmH, r);
-    if (passive) {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ+c_B_･B'+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
-          "(#.###-2×#.###)＋0.5×###.##<over>" +
-              H + "</box></math>",
-          {r.SgmV, doc.Myu, doc.cb, r.Breadth, absE, pp, r.SgmH});
-    } else {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ+c_B_･B'<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
-          "(#.###-2×#.###)<over>" +
-              H + "</box></math>",
-          {r.SgmV, doc.Myu, doc.cb, r.Breadth, absE, r.SgmH});
-    }
+    resistance += "＋##.##×(#.###-2×#.###)";
+    symbols += "+c_B_･B'";
+    operands.insert(operands.end(), {doc.cb, r.Breadth, absE});
   } else {
-    const std::string H =
-        DivisorMask(PrintedFlatResistance(doc, r, P(r.Breadth, 3), pp, true, passive), r.SgmH, r);
-    if (passive) {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ+c_B_･B+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
-          "##.###＋0.5×###.##<over>" +
-              H + "</box></math>",
-          {r.SgmV, doc.Myu, doc.cb, r.Breadth, pp, r.SgmH});
-    } else {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ+c_B_･B<over>&sum;H</box>=<box>####.##×#.###＋##.##×##.###"
-          "<over>" +
-              H + "</box></math>",
-          {r.SgmV, doc.Myu, doc.cb, r.Breadth, r.SgmH});
-    }
+    resistance += "＋##.##×##.###";
+    symbols += "+c_B_･B";
+    operands.insert(operands.end(), {doc.cb, r.Breadth});
   }
+  if (passive) {
+    resistance += pass;
+    symbols += "+0.5P_P_";
+    operands.emplace_back(pp);
+  }
+  std::vector<ReportValue> values;
+  for (const FormulaOperand& o : operands) values.push_back(o.value);
+  values.emplace_back(r.SgmH);
+  f.Line("<math>F_s_=<box>" + symbols +
+             "<over>&sum;H</box>=" + FsFraction(resistance, operands, r.SgmH, r) + "</math>",
+         values);
   PlainJudgement(f, r);
 }
 
@@ -377,19 +339,16 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   f.Line("以上より、");
   f.Empty();
   const bool passive = WithPassive(doc);
-  const std::string H = DivisorMask(PrintedValue(b.V, 2) * PrintedValue(doc.Myu, 3) +
-                                        PrintedValue(doc.cb, 2) * PrintedValue(b.Bd, 3) +
-                                        (passive ? 0.5 * PrintedValue(pp, 2) : 0),
-                                    b.H, r);
+  std::vector<FormulaOperand> operands = {b.V, doc.Myu, doc.cb, b.Bd};
+  if (passive) operands.emplace_back(pp);
+  const std::string fs =
+      FsFraction(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
+                 operands, b.H, r);
   if (passive) {
-    f.Line(
-        "　　<math>F_s_=<box>V･μ＋c_B_･B'＋0.5P_P_<over>Ｈ</box>=<box>####.##×#.###＋##.##×##.###"
-        "＋0.5×###.##<over>" +
-            H + "</box></math>",
-        {b.V, doc.Myu, doc.cb, b.Bd, pp, b.H});
+    f.Line("　　<math>F_s_=<box>V･μ＋c_B_･B'＋0.5P_P_<over>Ｈ</box>=" + fs + "</math>",
+           {b.V, doc.Myu, doc.cb, b.Bd, pp, b.H});
   } else {
-    f.Line("　　<math>F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>=<box>####.##×#.###＋##.##×##.###<over>" +
-               H + "</box></math>",
+    f.Line("　　<math>F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>=" + fs + "</math>",
            {b.V, doc.Myu, doc.cb, b.Bd, b.H});
   }
   PlainJudgement(f, r);
@@ -413,33 +372,41 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
           "(m)</math>",
           {B, dy, thet, x});
       return;
-    case ReactionWidthForm::kHeelTriangle:
+    case ReactionWidthForm::kHeelTriangle: {
       // Measured from the heel, as the triangle is.
       PrnAtBaseEdge(f, "　　", e, B);
-      f.Line("　　<math>x=3(B/2-|e|)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L +
-                 " (m)</math>",
-             {B, -e, x});
+      const PrintedFormula w = TriangleWidthFormula(B, -e, x, L);
+      f.Line("　　<math>x=3(B/2-|e|)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>",
+             w.Values());
       return;
-    case ReactionWidthForm::kToeTriangle:
+    }
+    case ReactionWidthForm::kToeTriangle: {
       PrnAtBaseEdge(f, "　　", e, B);
-      f.Line(
-          "　　<math>x=3(B/2-e)=3×(" + ExactLengthMask(B, L) + "/2-" + L + ")=" + L + " (m)</math>",
-          {B, e, x});
+      const PrintedFormula w = TriangleWidthFormula(B, e, x, L);
+      f.Line("　　<math>x=3(B/2-e)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>", w.Values());
       return;
+    }
   }
 }
 
 std::string ReactionLengthMask(double x) { return DigitMask(1, DifferenceDecimals(x)); }
 
 std::string ExactLengthMask(double v, const std::string& L) {
-  const bool exact = IsReportNumber(v) && PrintedValue(v, 3) == v;
+  const bool exact = PrintsExactly(v, 3);
   return exact && MaskDecimals(L) > 3 ? DigitMask(1, 3) : L;
 }
 
-PrintedLine TriangleWidthLine(double B, double e, double x) {
-  const double absE = std::fabs(e);
-  return {[=](int k) { return 3 * (PrintedValue(B, k) / 2 - PrintedValue(absE, k)); }, x, 3,
-          [](int k) { return k; }};
+LengthOperand LengthOn(double v, const std::string& L) {
+  if (PrintsExactly(v, 3) && MaskDecimals(L) >= 3) return {DigitMask(1, 3), v};
+  return {L, First(v)};
+}
+
+PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
+                                    const char* sign) {
+  const LengthOperand b = LengthOn(B, L);
+  return {std::string("3×(") + b.mask + "/2" + sign + L + ")",
+          {b.operand, First(e)},
+          {x, L, OperandDigits::kFirst}};
 }
 
 namespace {
@@ -466,80 +433,125 @@ KeyedBearing KeyedBearingOf(const CDocument& doc, const CAntRes& r, const KeyedB
   return b;
 }
 
-// The reaction on a stretch as printed: (from ＋ to)／2 × length.
-double PrintedStretch(const ReactionStretch& s, const KeyedDigits& d) {
-  if (!(s.length > 0)) return 0;
-  return (PrintedValue(s.qFrom, d.reaction) + PrintedValue(s.qTo, d.reaction)) / 2 *
-         PrintedValue(s.length, d.length);
+// The lines of a keyed base's bearing in numbers, lengths with mask L (of the
+// first kind), reactions with Q (of the second): those the bearing prints.
+struct KeyedBearingLines {
+  std::optional<PrintedFormula> width;   // 3(B/2 − |e|), not on springs
+  std::optional<PrintedFormula> edge;    // 2ΣV / x where the cap is not taken
+  std::optional<PrintedFormula> front;   // q_3 at the key's front
+  std::optional<PrintedFormula> rest;    // l2' = x − l1 or l1' = x − l2
+  std::optional<PrintedFormula> v1, v2;  // the stretches that bear
+};
+
+std::optional<PrintedFormula> StretchFormula(const ReactionStretch& s, const std::string& L,
+                                             const std::string& Q) {
+  if (!(s.length > 0)) return std::nullopt;
+  return PrintedFormula("<box>" + Q + "＋" + Q + "<over>2</box>×" + L,
+                        {Second(s.qFrom), Second(s.qTo), First(s.length)},
+                        {StretchReaction(s), Q, OperandDigits::kSecond});
+}
+
+KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
+                                      const KeyedBaseRecord& k, const std::string& L,
+                                      const std::string& Q) {
+  const KeyedBearing b = KeyedBearingOf(doc, r, k);
+  const double q = b.fromToe ? k.qToe : k.qHeel;
+  KeyedBearingLines l;
+  if (!b.springs) l.width = TriangleWidthFormula(r.Breadth, std::fabs(r.E), b.x, L);
+  if (b.uncapped) {
+    l.edge = PrintedFormula(
+        "<box>2×" + MaskWithDecimals("###.##", MaskDecimals(Q)) + "<over>" + L + "</box>",
+        {Second(r.SgmV), First(b.x)}, {q, Q, OperandDigits::kSecond});
+  }
+  const LengthOperand edge = LengthOn(b.l, L);
+  if (b.key) {
+    l.front = PrintedFormula("<box>" + Q + "<over>" + L + "</box>×(" + L + "-" + edge.mask + ")",
+                             {Second(q), First(b.x), First(b.x), edge.operand},
+                             {k.qKey, Q, OperandDigits::kSecond});
+    l.rest = PrintedFormula(L + "-" + edge.mask, {First(b.x), edge.operand},
+                            {b.fromToe ? k.back.length : k.front.length, L, OperandDigits::kFirst});
+  }
+  l.v1 = StretchFormula(k.front, L, Q);
+  l.v2 = StretchFormula(k.back, L, Q);
+  return l;
+}
+
+FormulaGroup GroupOf(const KeyedBearingLines& l) {
+  FormulaGroup g;
+  for (const std::optional<PrintedFormula>* x :
+       {&l.width, &l.edge, &l.front, &l.rest, &l.v1, &l.v2})
+    if (*x) g.push_back(**x);
+  return g;
 }
 
 }  // namespace
 
+KeyedDigits KeyedLeastDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k) {
+  const KeyedBearing b = KeyedBearingOf(doc, r, k);
+  return {b.springs ? 3 : DifferenceDecimals(b.x), 2};
+}
+
+KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                               const PrintedFormula& after) {
+  const KeyedDigits least = KeyedLeastDigits(doc, r, k);
+  FormulaGroup g = GroupOf(
+      KeyedBearingLinesOf(doc, r, k, DigitMask(1, least.length), DigitMask(2, least.reaction)));
+  g.push_back(after);
+  const AddedDecimals added = FormulaDecimalsOr(g);
+  return {least.length + added.first, least.reaction + added.second};
+}
+
 KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                                const std::function<double(const KeyedDigits&)>& resistance,
                                double value) {
+  const KeyedDigits least = KeyedLeastDigits(doc, r, k);
+  const FormulaGroup g = GroupOf(
+      KeyedBearingLinesOf(doc, r, k, DigitMask(1, least.length), DigitMask(2, least.reaction)));
+  auto at = [&](AddedDecimals a) {
+    return KeyedDigits{least.length + a.first, least.reaction + a.second};
+  };
+  const AddedDecimals added =
+      FewestAddedDecimals(true, true, 0, [&](AddedDecimals a) {
+        for (const PrintedFormula& x : g)
+          if (IsReportNumber(x.Result()) && !x.Gives(a)) return false;
+        return !IsReportNumber(value) || GivesPrinted(resistance(at(a)), value, 2);
+      }).value_or(AddedDecimals{});
+  return at(added);
+}
+
+namespace {
+
+// The lengths l1', l2' in front of and behind the key that bear.
+void BearingLengths(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                    const KeyedBearingLines& l, const std::string& L) {
   const KeyedBearing b = KeyedBearingOf(doc, r, k);
-  const KeyedDigits least{b.springs ? 3 : DifferenceDecimals(b.x), 2};
-  auto at = [least](int a, int c) { return KeyedDigits{least.length + a, least.reaction + c}; };
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  const double q = b.fromToe ? k.qToe : k.qHeel;
-  auto reaction = [=](int, int c) { return least.reaction + c; };
-  std::vector<PrintedPairLine> lines;
-  if (!b.springs) {
-    const PrintedLine w = TriangleWidthLine(r.Breadth, r.E, b.x);
-    lines.push_back({[=](int a, int) { return w.fromPrinted(least.length + a); }, b.x,
-                     [=](int a, int) { return least.length + a; }});
+  const double l1 = doc.TokX, l2 = r.Breadth - doc.TokX;
+  f.Line("突起前面より前方、後方の接地長");
+  if (b.fromToe && b.key) {
+    const std::string m = ExactLengthMask(l1, L);
+    f.Line("　　<math>l_1_'=l_1_=" + m + " (m)、l_2_'=x-l_1_=" + l.rest->Text() + "=" +
+               l.rest->ResultMask() + " (m)</math>",
+           Joined({k.front.length}, l.rest->Values()));
+  } else if (b.fromToe) {
+    f.Line("　　<math>l_1_'=x=" + L + " (m)、l_2_'=0 (m)</math>", {k.front.length});
+  } else if (b.key) {
+    const std::string m = ExactLengthMask(l2, L);
+    f.Line("　　<math>l_1_'=x-l_2_=" + l.rest->Text() + "=" + l.rest->ResultMask() +
+               " (m)、l_2_'=l_2_=" + m + " (m)</math>",
+           Joined(l.rest->Values(), {k.back.length}));
+  } else {
+    f.Line("　　<math>l_1_'=0 (m)、l_2_'=x=" + L + " (m)</math>", {k.back.length});
   }
-  if (b.uncapped) {
-    lines.push_back({[=](int a, int c) {
-                       const KeyedDigits d = at(a, c);
-                       return 2 * P(r.SgmV, d.reaction) / P(b.x, d.length);
-                     },
-                     q, reaction});
-  }
-  if (b.key) {
-    lines.push_back({[=](int a, int c) {
-                       const KeyedDigits d = at(a, c);
-                       const double x = P(b.x, d.length);
-                       return P(q, d.reaction) / x * (x - P(b.l, d.length));
-                     },
-                     k.qKey, reaction});
-  }
-  if (b.fromToe == b.key) {
-    // l2' = x − l1 or l1' = x − l2.
-    const double rest = b.fromToe ? k.back.length : k.front.length;
-    lines.push_back({[=](int a, int) {
-                       const int n = least.length + a;
-                       return P(b.x, n) - P(b.l, n);
-                     },
-                     rest, [=](int a, int) { return least.length + a; }});
-  }
-  for (const ReactionStretch* s : {&k.front, &k.back}) {
-    lines.push_back({[=](int a, int c) { return PrintedStretch(*s, at(a, c)); },
-                     StretchReaction(*s), reaction});
-  }
-  lines.push_back(
-      {[=](int a, int c) { return resistance(at(a, c)); }, value, [](int, int) { return 2; }});
-  const AddedDecimals added = AddedDecimalsGiving(lines).value_or(AddedDecimals{});
-  return at(added.first, added.second);
 }
 
-double PrintedKeyedResistance(const CDocument& doc, const KeyedBaseRecord& k, const KeyedDigits& d,
-                              double a, double b) {
-  return PrintedValue(StretchReaction(k.front), d.reaction) * a +
-         PrintedValue(StretchReaction(k.back), d.reaction) * b +
-         PrintedValue(doc.SijiC, 2) * PrintedValue(k.front.length, d.length);
-}
-
-double TanOfPrinted(double degrees) { return std::tan(PrintedValue(degrees, 2) * kCalcDegToRad); }
+}  // namespace
 
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                      const KeyedDigits& d) {
   const std::string& kN = kForceUnit;
-  const double B = r.Breadth, l1 = doc.TokX, l2 = B - doc.TokX;
+  const double B = r.Breadth;
   const KeyedBearing b = KeyedBearingOf(doc, r, k);
   const bool fromToe = b.fromToe, key = b.key;
-  const double x = b.x;
   const std::string lifts = fromToe ? "かかと" : "つま先";
   if (b.springs) {
     f.Line("地盤バネは引張に抵抗しないため、底面の" + lifts +
@@ -558,49 +570,34 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   // A width that prints 0.000 prints, with the lengths on it, with the digits
   // that give it; so do the reactions on it.
   const std::string L = DigitMask(1, d.length), Q = DigitMask(2, d.reaction);
-  PrnReactionWidth(f, form, B, r.E, x, r.dy, r.thet, L);
-  if (b.uncapped) {
+  const KeyedBearingLines l = KeyedBearingLinesOf(doc, r, k, L, Q);
+  PrnReactionWidth(f, form, B, r.E, b.x, r.dy, r.thet, L);
+  if (l.edge) {
     // The bearing check's cap is not the reaction the base slides on.
     f.Empty();
     f.Line(std::string(fromToe ? "つま先" : "かかと") +
            "での地盤反力（滑動には、支持力の照査の上限 4ΣV/B によらず、合計が ΣV "
            "となる三角形分布をとる）");
-    f.Line("　　<math>" + std::string(fromToe ? "q_1_" : "q_2_") +
-               "=<box>2ΣV<over>x</box>=<box>2×" + DigitMask(3, d.reaction) + "<over>" + L +
-               "</box>=" + Q + " (@/m<sup>2</sup>)</math>",
-           {r.SgmV, x, fromToe ? k.qToe : k.qHeel, kN});
+    f.Line("　　<math>" + std::string(fromToe ? "q_1_" : "q_2_") + "=<box>2ΣV<over>x</box>=" +
+               l.edge->Text() + "=" + l.edge->ResultMask() + " (@/m<sup>2</sup>)</math>",
+           l.edge->Values({kN}));
   }
   // Whether the reaction reaches the key's front from the edge that bears.
   if (key) {
     f.Empty();
     f.Line("突起前面位置での地盤反力");
     f.Line(std::string("　　<math>q_3_=<box>") + (fromToe ? "q_1_" : "q_2_") + "<over>x</box>･(x-" +
-               (fromToe ? "l_1_" : "l_2_") + ")=<box>" + Q + "<over>" + L + "</box>×(" + L + "-" +
-               ExactLengthMask(fromToe ? l1 : l2, L) + ")=" + Q + " (@/m<sup>2</sup>)</math>",
-           {fromToe ? k.qToe : k.qHeel, x, x, fromToe ? l1 : l2, k.qKey, kN});
+               (fromToe ? "l_1_" : "l_2_") + ")=" + l.front->Text() + "=" + l.front->ResultMask() +
+               " (@/m<sup>2</sup>)</math>",
+           l.front->Values({kN}));
   }
   f.Empty();
-  f.Line("突起前面より前方、後方の接地長");
-  if (fromToe && key) {
-    const std::string l = ExactLengthMask(l1, L);
-    f.Line(
-        "　　<math>l_1_'=l_1_=" + l + " (m)、l_2_'=x-l_1_=" + L + "-" + l + "=" + L + " (m)</math>",
-        {k.front.length, x, l1, k.back.length});
-  } else if (fromToe) {
-    f.Line("　　<math>l_1_'=x=" + L + " (m)、l_2_'=0 (m)</math>", {k.front.length});
-  } else if (key) {
-    const std::string l = ExactLengthMask(l2, L);
-    f.Line(
-        "　　<math>l_1_'=x-l_2_=" + L + "-" + l + "=" + L + " (m)、l_2_'=l_2_=" + l + " (m)</math>",
-        {x, l2, k.front.length, k.back.length});
-  } else {
-    f.Line("　　<math>l_1_'=0 (m)、l_2_'=x=" + L + " (m)</math>", {k.back.length});
-  }
+  BearingLengths(f, doc, r, k, l, L);
   f.Empty();
   f.Line("突起前面より前方、後方の地盤反力");
   const char* atKey = key ? "q_3_" : "0";
-  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey, L, Q);
-  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_", L, Q);
+  StretchLine(f, "1", l.v1, fromToe ? "q_1_" : "0", atKey);
+  StretchLine(f, "2", l.v2, atKey, fromToe ? "0" : "q_2_");
 }
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {

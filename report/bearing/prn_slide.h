@@ -9,6 +9,7 @@
 #include <string>
 
 #include "document/printed_relation.h"
+#include "report/formula/printed_formula.h"
 
 namespace norva {
 
@@ -69,9 +70,18 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
 // A length printed on a line of lengths with mask L: with three decimals
 // where those print it exactly (an entered length), else with L's.
 std::string ExactLengthMask(double v, const std::string& L);
-// The triangle's width x = 3(B/2 − |e|) as a printed line: B and |e| printed
-// with the decimals of the lengths, as x itself.
-PrintedLine TriangleWidthLine(double B, double e, double x);
+// A length on a line of lengths with mask L: its mask and operand, three
+// fixed decimals where those print it exactly (an entered length), else L's,
+// of the first kind.
+struct LengthOperand {
+  std::string mask;
+  FormulaOperand operand;
+};
+LengthOperand LengthOn(double v, const std::string& L);
+// The triangle's width x = 3×(B/2 − e) (`sign` "-"; "+" for 3×(B/2 + e)) as
+// its line prints it with masks L: B (LengthOn), e and x of the first kind.
+PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
+                                    const char* sign = "-");
 // The mask of the width x a triangle of reaction bears on, of B and e it is
 // worked from and of the lengths set out on it: three decimals, or where x is
 // a sliver as many as give it three figures (DifferenceDecimals).
@@ -92,6 +102,13 @@ struct KeyedDigits {
   int length = 3;
   int reaction = 2;
 };
+// The least: the reaction width's length decimals and two.
+KeyedDigits KeyedLeastDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k);
+// `after` is the caller's line in numbers with the least digits' masks, its
+// lengths of the first kind and its reactions of the second.
+KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                               const PrintedFormula& after);
+// Kept for the key's chapter until its line is a PrintedFormula:
 // resistance(d) works the caller's line out of V1, V2 and l1' printed with d;
 // its result (`value`, two decimals) follows.
 KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,

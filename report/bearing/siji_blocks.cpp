@@ -23,6 +23,7 @@
 #include "report/bearing/prn_siji_common.h"
 #include "report/bearing/prn_siji_table.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 
 namespace norva {
 
@@ -241,11 +242,9 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
 // ---- Per case ----------------------------------------------------------------
 
 // The decimals added to a bearing capacity's factors (and the values beside
-// them): none, or as many as give q_a (printed with resultDecimals) from the
-// printed numbers; qa(e) works it out of them printed with e added.
-int FactorsAddedDecimals(const std::function<double(int)>& qa, double value, int resultDecimals) {
-  return DecimalsGiving({{qa, value, resultDecimals}}, 0).value_or(0);
-}
+// them): none, or as many as give q_a from the printed numbers of its lines
+// (`qa`, the factors of the first kind).
+AddedDecimals FactorsAddedDecimals(const PrintedFormula& qa) { return FormulaDecimalsOr({qa}); }
 
 void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const double phi = doc.SijiFai, L = doc.WallL;
@@ -267,21 +266,16 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
              "<over>3</box>･(i_c_･α･c･N_c_ + i_γ_･β･γ_1_･B･N_γ_ + i_q_･γ_2_･D_f_･N_q_)</math>",
          {fNum});
   // The factors with the decimals that give q_a from the printed numbers.
-  const int e = FactorsAddedDecimals(
-      [&](int e) {
-        auto P = [e](double v, int decimals) { return PrintedValue(v, decimals + e); };
-        return PrintedValue(fNum, MaskDecimals(fMask)) / 3 *
-               (P(r.Sc, 2) * P(r.Alpha, 2) * P(doc.SijiC, 1) * P(r.Nc, 2) +
-                P(r.Sg, 2) * P(r.Beta, 2) * P(doc.SijiGam1, 1) * P(B, 3) * P(r.Ng, 2) +
-                P(r.Sq, 2) * P(doc.SijiGam2, 1) * P(doc.Df, 3) * P(r.Nq, 2));
-      },
-      r.Qa, 1);
-  f.Line("　　<math>&sp;&sp;&sp;=&sp; <box>" + fMask + "<over>3</box>×(" +
-             WithAddedDecimals("#.##×#.##×#.#×#.##</math>", e),
-         {fNum, r.Sc, r.Alpha, doc.SijiC, r.Nc});
-  f.Line(WithAddedDecimals(
-             "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>", e),
-         {r.Sg, r.Beta, doc.SijiGam1, B, r.Ng, r.Sq, doc.SijiGam2, doc.Df, r.Nq});
+  const PrintedFormula qa(
+      "<box>" + fMask + "<over>3</box>×(#.##×#.##×#.#×#.##</math>\n" +
+          "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>",
+      {fNum, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc), First(r.Sg), First(r.Beta),
+       First(doc.SijiGam1), First(B), First(r.Ng), First(r.Sq), First(doc.SijiGam2), First(doc.Df),
+       First(r.Nq)},
+      {r.Qa, "#.#"});
+  const AddedDecimals e = FactorsAddedDecimals(qa);
+  f.Line("　　<math>&sp;&sp;&sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
+  f.Line(qa.Part(1, e), qa.PartValues(1));
   f.Line("　　<math>&sp;&sp;&sp;=&sp; #.# &sp; (kN/m^2^)</math>", {r.Qa});
   PrnBlockClose(f);
   PrnBlockOpen(f);
@@ -323,17 +317,16 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   f.Empty();
   // The factors with one decimal, or as many more as give q_a from the
   // printed numbers (an N of 4.04 printed 4.0 moves q_a by 1 %).
-  const int e = FactorsAddedDecimals(
-      [&](int e) {
-        auto P = [e](double v, int decimals) { return PrintedValue(v, decimals + e); };
-        return 1 / PrintedValue(m, MaskDecimals(mMask)) *
-               (P(doc.SijiC, 1) * P(r.Nc, 1) +
-                0.25 * P(doc.SijiGam1, 1) * P(r.Breadth, 3) * P(r.Ng, 1) +
-                P(doc.SijiGam2, 1) * P(doc.Df, 3) * P(r.Nq, 1));
-      },
-      r.Qa, 2);
+  const PrintedFormula qa(
+      "<box>1<over>" + mMask + "</box>･(1.0×#.#×#.#</math>\n" +
+          "　　　　　　<math>+ <box>1<over>2</box>×0.5×#.#×#.###×#.# + #.#×#.###×#.#)</math>",
+      {m, First(doc.SijiC), First(r.Nc), First(doc.SijiGam1), First(r.Breadth), First(r.Ng),
+       First(doc.SijiGam2), First(doc.Df), First(r.Nq)},
+      {r.Qa, "#.##"});
+  const AddedDecimals e = FactorsAddedDecimals(qa);
+  const std::string n = MaskWithDecimals("#.#", 1 + e.first);
   const std::string factors =
-      WithAddedDecimals("N<sub>c</sub>=#.#, N<sub>q</sub>=#.#, N<sub>γ</sub>=#.#", e);
+      "N<sub>c</sub>=" + n + ", N<sub>q</sub>=" + n + ", N<sub>γ</sub>=" + n;
   if (StandsOnBlockFooting(doc.Wall())) {
     f.Line("　　θ=0°, φ=#.#°より、" + factors, {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   } else {
@@ -346,13 +339,8 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   f.Line("　　<math>q_a_ &sp;=&sp; <box>1<over>" + mMask +
              "</box>･(α･c･N_c_ + <box>1<over>2</box>･β･γ_1_･B･N_γ_ + γ_2_･D_f_･N_q_)</math>",
          {m});
-  f.Line("　　<math>&sp; &sp; &sp;=&sp; <box>1<over>" + mMask + "</box>･(1.0×" +
-             WithAddedDecimals("#.#×#.#</math>", e),
-         {m, doc.SijiC, r.Nc});
-  f.Line(
-      WithAddedDecimals(
-          "　　　　　　<math>+ <box>1<over>2</box>×0.5×#.#×#.###×#.# + #.#×#.###×#.#)</math>", e),
-      {doc.SijiGam1, r.Breadth, r.Ng, doc.SijiGam2, doc.Df, r.Nq});
+  f.Line("　　<math>&sp; &sp; &sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
+  f.Line(qa.Part(1, e), qa.PartValues(1));
   f.Line("　　<math>&sp;&sp;&sp;=&sp; #.## &sp; (@/m^2^)</math>", {r.Qa, kN});
   PrnBlockClose(f);
 }
@@ -364,12 +352,6 @@ std::string CanalFraction(double premium) {
   if (premium == 1.5) return "<box>2<over>3</box>";
   return "<box>1<over>" + FillTemplate(SijiFactorMask(premium), {premium}).text + "</box>";
 }
-double CanalFractionValue(double premium) {
-  if (premium == 3.0) return 1.0 / 3;
-  if (premium == 1.5) return 2.0 / 3;
-  return 1 / PrintedValue(premium, MaskDecimals(SijiFactorMask(premium)));
-}
-
 void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const std::string& kN = kForceUnit;
   const double phi = doc.SijiFai, mu = doc.Myu;
@@ -380,19 +362,14 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   f.Line("許容支持力度");
   f.Empty();
   f.Line("　<math>q_a_=@(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>", {frac});
-  const int e = FactorsAddedDecimals(
-      [&](int e) {
-        auto P = [e](double v, int decimals) { return PrintedValue(v, decimals + e); };
-        return CanalFractionValue(c.QuPremium) *
-               (P(r.Sc, 3) * P(r.Alpha, 2) * P(doc.SijiC, 2) * P(r.Nc, 2) +
-                P(r.Sg, 3) * P(r.Beta, 2) * P(doc.SijiGam1, 2) * P(r.Breadth, 3) * P(eta, 3) *
-                    P(r.Ng, 2) +
-                P(r.Sq, 3) * P(r.Q, 2) * P(r.Nq, 2));
-      },
-      r.Qa, 2);
-  f.Line(std::string("　<math>&sp; &sp; =@×") + WithAddedDecimals(kCanalBlockTerms, e),
-         {frac, r.Sc, r.Alpha, doc.SijiC, r.Nc, r.Sg, r.Beta, doc.SijiGam1, r.Breadth, eta, r.Ng});
-  f.Line(WithAddedDecimals(kCanalBlockLastTerm, e), {r.Sq, r.Q, r.Nq});
+  const PrintedFormula qa(std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
+                          {frac, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc),
+                           First(r.Sg), First(r.Beta), First(doc.SijiGam1), First(r.Breadth),
+                           First(eta), First(r.Ng), First(r.Sq), First(r.Q), First(r.Nq)},
+                          {r.Qa, "#.##"});
+  const AddedDecimals e = FactorsAddedDecimals(qa);
+  f.Line("　<math>&sp; &sp; =" + qa.Part(0, e), qa.PartValues(0));
+  f.Line(qa.Part(1, e), qa.PartValues(1));
   f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>", {r.Qa, kN});
   f.Empty();
   if (special) {

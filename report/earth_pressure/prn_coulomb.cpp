@@ -21,6 +21,7 @@
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/formula/thrust_components.h"
 
 namespace norva {
 
@@ -431,38 +432,62 @@ std::string SlopeAbove(double i, double bound, const std::string& name) {
 
 std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"); }
 
-// The decimals added to the angles (two) and to A and K_A (four) of the
-// coefficient's lines: none, or as many as give A and K_A from the printed
-// numbers (a slope i just under φ − θ, whose sin(φ − i − θ) the angles'
-// rounding moves by more than 1 %). Angles in degrees, α signed; θ 0 in the
-// normal state.
-int CoefficientAddedDecimals(double phi, double d, double i, double a, double th, double A,
-                             double Ka, bool seismic, bool zeroA) {
-  auto deg = [](double v, int e) { return PrintedValue(v, 2 + e) * kCalcDegToRad; };
-  auto four = [](int e) { return 4 + e; };
-  std::vector<PrintedLine> lines = {
-      {[=](int e) {
-         const double c = std::cos(deg(phi, e) - deg(a, e) - deg(th, e));
-         const double ca = std::cos(deg(a, e));
-         const double one = 1 + (zeroA ? 0 : PrintedValue(A, 4 + e));
-         return c * c /
-                (std::cos(deg(th, e)) * ca * ca * std::cos(deg(a, e) + deg(d, e) + deg(th, e)) *
-                 one * one);
-       },
-       Ka, 4, four}};
-  if (!zeroA) {
-    lines.push_back({[=](int e) {
-                       const double top =
-                           std::sin(deg(phi, e) + deg(d, e)) *
-                           std::sin(deg(phi, e) - deg(i, e) - (seismic ? deg(th, e) : 0));
-                       const double bottom =
-                           std::cos(deg(a, e) + deg(d, e) + (seismic ? deg(th, e) : 0)) *
-                           std::cos(deg(a, e) - deg(i, e));
-                       return top / bottom < 0 ? std::nan("") : std::sqrt(top / bottom);
-                     },
-                     A, 4, four});
+// The coefficient's lines in numbers: K_A and, where sin(φ − i − θ) is not
+// taken as 0, A; the angles (two decimals), A and K_A (four) take as many
+// added decimals as give both from the printed numbers (a slope i just under
+// φ − θ, whose sin(φ − i − θ) the angles' rounding moves by more than 1 %).
+// Angles in degrees, α signed, printed as its sign word and magnitude; θ 0
+// in the normal state, whose lines have no θ.
+struct CoefficientLines {
+  PrintedFormula Ka, A;
+  AddedDecimals added;
+};
+CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, double th, double A,
+                                    double Ka, bool seismic, bool zeroA) {
+  const std::string sign = PrnSign(a, true);
+  const double absA = std::fabs(a);
+  const FormulaResult ka{Ka, "#.####", OperandDigits::kFirst};
+  const FormulaResult a4{A, "##.####", OperandDigits::kFirst};
+  CoefficientLines l{
+      seismic ? PrintedFormula("<box>cos^2^(##.## @ ##.##-##.##)<over>cos##.##×cos^2^##.##×"
+                               "cos(##.##+##.##+##.##)×(1+##.####)^2^</box>",
+                               {First(phi), sign, First(absA), First(th), First(th), First(a),
+                                First(a), First(d), First(th), First(A)},
+                               ka)
+              : PrintedFormula(
+                    "<box>cos^2^(##.## @ ##.##)<over>cos^2^##.##×cos(##.##+##.##)×"
+                    "(1+##.####)^2^</box>",
+                    {First(phi), sign, First(absA), First(a), First(a), First(d), First(A)}, ka),
+      seismic ? PrintedFormula("<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>"
+                               "cos(##.##+##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
+                               {First(phi), First(d), First(phi), First(i), First(th), First(a),
+                                First(d), First(th), First(a), First(i)},
+                               a4)
+              : PrintedFormula("<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##)<over>"
+                               "cos(##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
+                               {First(phi), First(d), First(phi), First(i), First(a), First(d),
+                                First(a), First(i)},
+                               a4),
+      {}};
+  FormulaGroup group = {l.Ka};
+  if (!zeroA) group.push_back(l.A);
+  l.added = FormulaDecimalsOr(group);
+  return l;
+}
+
+// The line of A where sin(φ − i − θ) is taken as 0 (its value printed
+// after it, 0.0000).
+PrintedFormula ZeroALine(double phi, double d, double i, double a, double th, bool seismic) {
+  if (seismic) {
+    return {
+        "<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##.##-##.##)</box>"
+        "</sqrt>",
+        {First(phi), First(d), First(a), First(d), First(th), First(a), First(i)},
+        {0, "#.####"}};
   }
-  return DecimalsGiving(lines, 0).value_or(0);
+  return {"<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
+          {First(phi), First(d), First(a), First(d), First(a), First(i)},
+          {0, "#.####"}};
 }
 
 // The coefficient with the terms of the record t (TermsOf).
@@ -470,13 +495,10 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
                  double Ka) {
   const EpRecord& e = t.Ep;
   const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.Ep.UraBetaDeg;
-  const double a = e.alphaRad * kCalcRadToDeg, absA = std::fabs(e.alphaRad) * kCalcRadToDeg,
-               th = e.thetaRad * kCalcRadToDeg;
-  const char* sign = PrnSign(e.alphaRad, true);
+  const double a = e.alphaRad * kCalcRadToDeg, th = e.thetaRad * kCalcRadToDeg;
   const bool seismic = e.state != 0;
-  const int added =
-      CoefficientAddedDecimals(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
-  auto numbers = [added](const std::string& line) { return WithAddedDecimals(line, added); };
+  const CoefficientLines l =
+      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -497,72 +519,36 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
            "のため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
            "ならない。");
   };
-  if (e.state != 0) {
-    f.Line(
-        "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>");
+  const std::string kaSymbols =
+      seismic
+          ? "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>"
+          : "　　<math>K_A_=<box>cos^2^(φ－α)<over>cos^2^αcos(α＋δ)･(1+A)^2^</box></math>";
+  const std::string aSymbols =
+      seismic
+          ? "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
+            "sqrt></math>"
+          : "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
+            "math>";
+  const std::string aNumbers = seismic ? "　　　　   <math>=" : "　　　　 <math>=";
+  f.Line(kaSymbols);
+  f.Empty();
+  f.Line("　　  <math>=" + l.Ka.Text(l.added) + "=" + l.Ka.ResultMask(l.added) + "</math>",
+         l.Ka.Values());
+  deltaNote();
+  f.Empty();
+  if (!p.zeroA) {
+    f.Line(aSymbols);
     f.Empty();
-    f.Line(numbers("　　  <math>=<box>cos^2^(##.## @ "
-                   "##.##-##.##)<over>cos##.##×cos^2^##.##×cos(##.##+##.##+##.##)×(1+##.####)^2^</"
-                   "box>=#.####</math>"),
-           {phi, sign, absA, th, th, a, a, d, th, p.A, Ka});
-    deltaNote();
-    f.Empty();
-    if (!p.zeroA) {
-      f.Line(
-          "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
-          "sqrt></math>");
-      f.Empty();
-      f.Line(numbers("　　　　   "
-                     "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>cos(##.##+##.#"
-                     "#+##.##)"
-                     "×cos(##.##-##.##)</box></sqrt>=##.####</math>"),
-             {phi, d, phi, iDeg, th, a, d, th, a, iDeg, p.A});
-    } else {
-      f.Line("　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。");
-      slopeNote("　　　　");
-      f.Empty();
-      f.Line(
-          "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
-          "sqrt></math>");
-      f.Empty();
-      f.Line(numbers("　　　　   "
-                     "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##."
-                     "##-##.##)</"
-                     "box></sqrt>=0.0000</math>"),
-             {phi, d, a, d, th, a, iDeg});
-    }
+    f.Line(aNumbers + l.A.Text(l.added) + "=" + l.A.ResultMask(l.added) + "</math>", l.A.Values());
   } else {
-    f.Line("　　<math>K_A_=<box>cos^2^(φ－α)<over>cos^2^αcos(α＋δ)･(1+A)^2^</box></math>");
+    f.Line(seismic ? "　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。"
+                   : "　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
+    slopeNote(seismic ? "　　　　" : "　　　");
     f.Empty();
-    f.Line(numbers("　　  <math>=<box>cos^2^(##.## @ "
-                   "##.##)<over>cos^2^##.##×cos(##.##+##.##)×(1+##.####)^2^</box>=#.####</math>"),
-           {phi, sign, absA, a, a, d, p.A, Ka});
-    deltaNote();
+    f.Line(aSymbols);
     f.Empty();
-    if (!p.zeroA) {
-      f.Line(
-          "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
-          "math>");
-      f.Empty();
-      f.Line(numbers("　　　　 "
-                     "<math>=<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##)<over>cos(##.##+##.##)"
-                     "×cos(##.##-##.#"
-                     "#)</box></sqrt>=##.####</math>"),
-             {phi, d, phi, iDeg, a, d, a, iDeg, p.A});
-    } else {
-      f.Line("　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
-      slopeNote("　　　");
-      f.Empty();
-      f.Line(
-          "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"
-          "math>");
-      f.Empty();
-      f.Line(numbers("　　　　 "
-                     "<math>=<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##."
-                     "##)</box></"
-                     "sqrt>=0.0000</math>"),
-             {phi, d, a, d, a, iDeg});
-    }
+    const PrintedFormula zero = ZeroALine(phi, d, iDeg, a, th, seismic);
+    f.Line(aNumbers + zero.Text(l.added) + "=0.0000</math>", zero.OperandValues());
   }
   PrnBlockClose(f);
 }
@@ -576,24 +562,25 @@ void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
-  const std::string pav =
-      ComponentAngles("　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>",
-                      P.Pa, a, delta, P.Pav, P.Pah);
-  const std::string pah =
-      ComponentAngles("　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>",
-                      P.Pa, a, delta, P.Pav, P.Pah);
+  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, delta, P.Pav, P.Pah);
+  auto components = [&] {
+    f.Line("　　<math>P_AV_=P_A_･sin(α＋δ)=" + c.vertical.Text(c.added) + "=" +
+               c.vertical.ResultMask() + " (@/m)</math>",
+           c.vertical.Values({unit}));
+    f.Line("　　<math>P_AH_=P_A_･cos(α＋δ)=" + c.horizontal.Text(c.added) + "=" +
+               c.horizontal.ResultMask() + " (@/m)</math>",
+           c.horizontal.Values({unit}));
+  };
   if (horizontal) {
     f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
     f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {P.Pa, unit});
   } else {
-    f.Line(pav, {P.Pa, a, delta, P.Pav, unit});
-    f.Line(pah, {P.Pa, a, delta, P.Pah, unit});
+    components();
   }
   if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
-    f.Line(pav, {P.Pa, a, delta, P.Pav, unit});
-    f.Line(pah, {P.Pa, a, delta, P.Pah, unit});
+    components();
   }
   PrnBlockClose(f);
 }
@@ -639,56 +626,32 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
 
 bool PressurePrintsZero(double v) { return ComparePrinted(v, 0, 2) == PrintedRelation::kEqual; }
 
-void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, double bottom,
-                      const std::vector<ReportValue>& values, double M) {
+void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, const PrintedFormula& numbers,
+                      double top, double bottom) {
   if (PressurePrintsZero(top) && PressurePrintsZero(bottom)) {
     f.Line(lines.indent + "<math>" + lines.name + "=##.## (@･m/m)</math>　(" + lines.pressures +
                " が表の桁で 0.00 のため)",
-           {M, kForceUnit});
+           {numbers.Result(), kForceUnit});
     return;
   }
-  const int e = lines.fromPrinted ? DecimalsGiving({{lines.fromPrinted, M, 2}}, 0).value_or(0) : 0;
   f.Line(lines.formula);
-  f.Line(WithAddedDecimals(lines.numbers, e), values);
-  f.Line(lines.value, {M, kForceUnit});
+  f.Line(lines.numbers + numbers.Text(FormulaDecimalsOr({numbers})) + "</math>",
+         numbers.OperandValues());
+  f.Line(lines.value, {numbers.Result(), kForceUnit});
 }
 
-int PressureDiagramAddedDecimals(const PressureDiagram& d) {
-  auto result = [](int e) { return 2 + e; };
-  auto at = [](int e) {
-    return [e](double v, int decimals) { return PrintedValue(v, decimals + e); };
-  };
-  return DecimalsGiving({{[&](int e) { return at(e)(d.Ka, 4) * (at(e)(d.qd, 2) + at(e)(d.qw, 2)); },
-                          d.P1, 2, result},
-                         {[&](int e) {
-                            const auto P = at(e);
-                            return P(d.P1, 2) + P(d.Ka, 4) * P(d.gam, 2) * (P(d.H, 3) - P(d.hw, 3));
-                          },
-                          d.P2, 2, result},
-                         {[&](int e) {
-                            const auto P = at(e);
-                            return P(d.P2, 2) + P(d.Ka, 4) * P(d.gamd, 2) * P(d.hw, 3);
-                          },
-                          d.P3, 2, result},
-                         {[&](int e) {
-                            const auto P = at(e);
-                            return (P(d.P1, 2) + P(d.P2, 2)) / 2 * (P(d.H, 3) - P(d.hw, 3));
-                          },
-                          d.PA1, 2, result},
-                         {[&](int e) {
-                            const auto P = at(e);
-                            return (P(d.P2, 2) + P(d.P3, 2)) / 2 * P(d.hw, 3);
-                          },
-                          d.PA2, 2, result}},
-                        0)
-      .value_or(0);
-}
-
-double PrintedPressureMoment(double top, double bottom, double h, double low, double P, int e) {
-  auto force = [e](double v) { return PrintedValue(v, 2 + e); };
-  auto length = [e](double v) { return PrintedValue(v, 3 + e); };
-  const double a = force(top), b = force(bottom);
-  return ((2 * a + b) / (a + b) * (length(h) - length(low)) / 3 + length(low)) * force(P);
+PrintedFormula PressureMomentFormula(double top, double bottom, double h, double low, double P,
+                                     double M, bool withLow) {
+  const std::string ratio = "<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×";
+  if (withLow) {
+    return {ratio + "<box>#.###-#.###<over>3</box>+#.###<right>)</box>×##.##",
+            {First(top), First(bottom), First(top), First(bottom), First(h), First(low), First(low),
+             First(P)},
+            {M, "##.##"}};
+  }
+  return {ratio + "<box>#.###<over>3</box><right>)</box>×##.##",
+          {First(top), First(bottom), First(top), First(bottom), First(h), First(P)},
+          {M, "##.##"}};
 }
 
 void PrnCoulombArmAlone(PrnFile& f, const std::string& name, const std::string& resultant,
@@ -709,8 +672,33 @@ namespace {
 
 // The moments of the two parts of the pressure about the face's lower end
 // (p of CoulombPressuresOf, over the face of height H with the water hw).
+// The diagram's lines in numbers: the pressures and resultants with two
+// decimals, Ka four, γ two, H and hw three, all with the added decimals that
+// give each line's result (a depth of water of 0.018 m under PA2).
+struct DiagramLines {
+  PrintedFormula P1, P2, P3, PA1, PA2;
+};
+DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double gamd, double H,
+                            double hw, const CoulombPressures& p) {
+  auto result = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kFirst}; };
+  return {{"##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, result(p.P1)},
+          {"##.##+##.####×##.##×(##.###－##.###)",
+           {First(p.P1), First(Ka), First(gam), First(H), First(hw)},
+           result(p.P2)},
+          {"##.##+##.####×##.##×##.###",
+           {First(p.P2), First(Ka), First(gamd), First(hw)},
+           result(p.P3)},
+          {"<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)",
+           {First(p.P1), First(p.P2), First(H), First(hw)},
+           result(p.PA1)},
+          {"<box>1<over>2</box>×(##.##＋##.##)×##.###",
+           {First(p.P2), First(p.P3), First(hw)},
+           result(p.PA2)}};
+}
+
 void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
   const std::string& unit = kForceUnit;
+  const std::string numbers = "　　  <math>=", value = "　　  <math>=##.## (@･m/m)</math>";
   PrnBlockOpen(f);
   f.Empty();
   f.Line("土圧作用面の上端から水位面までの土圧によるモーメント");
@@ -720,12 +708,8 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
         {"　　", "M_P1_", "P<sub>1</sub>＋P<sub>2</sub>",
          "　　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_<over>3</"
          "box>+h_w_<right>)</box>P_A1_</math>",
-         "　　  "
-         "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###<over>3</"
-         "box>+#.###<right>)</box>×##.##</math>",
-         "　　  <math>=##.## (@･m/m)</math>",
-         [&](int e) { return PrintedPressureMoment(p.P1, p.P2, H, hw, p.PA1, e); }},
-        p.P1, p.P2, {p.P1, p.P2, p.P1, p.P2, H, hw, hw, p.PA1}, p.MP1);
+         numbers, value},
+        PressureMomentFormula(p.P1, p.P2, H, hw, p.PA1, p.MP1, true), p.P1, p.P2);
   } else {
     f.Line("　　<math>M_P1_=0 (@･m/m)</math>", {unit});
   }
@@ -740,12 +724,8 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
         {"　　", "M_P2_", "P<sub>2</sub>＋P<sub>3</sub>",
          "　　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_<over>3</"
          "box><right>)</box>P_A2_</math>",
-         "　　  "
-         "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</"
-         "box><right>)</box>×##.##</math>",
-         "　　  <math>=##.## (@･m/m)</math>",
-         [&](int e) { return PrintedPressureMoment(p.P2, p.P3, hw, 0, p.PA2, e); }},
-        p.P2, p.P3, {p.P2, p.P3, p.P2, p.P3, hw, p.PA2}, p.MP2);
+         numbers, value},
+        PressureMomentFormula(p.P2, p.P3, hw, 0, p.PA2, p.MP2, false), p.P2, p.P3);
   } else {
     f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});
   }
@@ -767,50 +747,37 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const double Ka = r.Ep.Ka, H = t.Ep.H, hw = t.Ep.hw;
   const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
   Coefficient(f, doc, t, p, Ka);
-  const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
-  const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
+  const DiagramLines d = DiagramLinesOf(Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p);
+  const AddedDecimals e = FormulaDecimalsOr({d.P1, d.P2, d.P3, d.PA1, d.PA2});
+  const PrintedFormula PA("##.##＋##.##", {First(p.PA1), First(p.PA2)}, {P.Pa, "##.##"});
   // Each block with what follows its result (`after`).
-  auto block = [&](const char* title, const char* formula, const std::string& numbers,
-                   const std::vector<ReportValue>& values, const std::string& result, double value,
-                   const std::function<void()>& after = {}) {
+  auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
+                   const char* unitText, const std::function<void()>& after = {}) {
     PrnBlockOpen(f);
     f.Empty();
     f.Line(title);
     f.Line(formula);
-    f.Line(numbers, values);
-    f.Line(result, {value, unit});
+    f.Line("　　<math>&nbsp;&nbsp;&nbsp;=" + x.Text(e) + "</math>", x.OperandValues());
+    f.Line("　　<math>&nbsp;&nbsp;&nbsp;=" + x.ResultMask(e) + "&nbsp;(" + unitText + ")</math>",
+           {x.Result(), unit});
     if (after) after();
     PrnBlockClose(f);
   };
-  // The diagram's numbers with the decimals that give each of its lines.
-  const int e = PressureDiagramAddedDecimals(
-      {Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p.P1, p.P2, p.P3, p.PA1, p.PA2});
-  auto with = [e](const std::string& line) { return WithAddedDecimals(line, e); };
-  block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
-        with("　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>"), {Ka, t.Ep.Qd, t.Ep.Qw},
-        with(res2), p.P1, [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
-  block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
-        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>"),
-        {p.P1, Ka, doc.Gamb, H, hw}, with(res2), p.P2);
-  block("土圧作用面の下端での土圧", "　　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>",
-        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×##.###</math>"),
-        {p.P2, Ka, doc.Gambd, hw}, with(res2), p.P3);
-  block(
-      "土圧作用面の上端から水位面までの土圧合力",
-      "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>",
-      with(
-          "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)</math>"),
-      {p.P1, p.P2, H, hw}, with(res1), p.PA1);
+  const char* perArea = "@/m^2^";
+  const char* perLength = "@/m";
+  block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>", d.P1, perArea,
+        [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
+  block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>", d.P2, perArea);
+  block("土圧作用面の下端での土圧", "　　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>", d.P3, perArea);
+  block("土圧作用面の上端から水位面までの土圧合力",
+        "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>", d.PA1, perLength);
   block("水位面から土圧作用面の下端までの土圧合力",
-        "　　<math>P_A2_=<box>1<over>2</box>(P_2_+P_3_)h_w_</math>",
-        with("　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>"),
-        {p.P2, p.P3, hw}, with(res1), p.PA2);
-  block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>",
-        with("　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>"), {p.PA1, p.PA2}, res1, P.Pa, [&] {
-          const double theta = t.Ep.state != 0 ? t.Ep.thetaRad : 0.0;
-          if (t.Ep.steepEmbankment)
-            PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, theta, "壁背面", "P<sub>A</sub>");
-        });
+        "　　<math>P_A2_=<box>1<over>2</box>(P_2_+P_3_)h_w_</math>", d.PA2, perLength);
+  block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>", PA, perLength, [&] {
+    const double theta = t.Ep.state != 0 ? t.Ep.thetaRad : 0.0;
+    if (t.Ep.steepEmbankment)
+      PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, theta, "壁背面", "P<sub>A</sub>");
+  });
 
   CaseComponents(f, doc, P, a, delta, horizontal);
 
@@ -822,21 +789,13 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   if (PressurePrintsZero(P.Pa)) {
     PrnCoulombArmAlone(f, "Y_P_", "P<sub>A</sub>", "土圧作用面の下端", P.Pa, p.Yp);
   } else {
-    // Moments that print as 0.00 over an arm that does not print with the
-    // digits that give it; or two decimals that would not give the printed
-    // arm from themselves.
-    int decimals = 2;
-    if (ComparePrinted(p.MP1, 0, 2) == PrintedRelation::kEqual &&
-        ComparePrinted(p.MP2, 0, 2) == PrintedRelation::kEqual &&
-        ComparePrinted(p.Yp, 0, 3) != PrintedRelation::kEqual) {
-      decimals = QuotientOperandDecimals({p.MP1, p.MP2}, P.Pa, p.Yp, 3, 2).value_or(2);
-    } else {
-      decimals = DecimalsGivingQuotient({{p.MP1, p.MP2}, {P.Pa}, p.Yp, 3}, 2).value_or(2);
-    }
-    const std::string m = DigitMask(2, decimals);
-    f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=<box>" + m + "+" + m + "<over>" + m +
-               "</box>=#.### (m)</math>",
-           {p.MP1, p.MP2, P.Pa, p.Yp});
+    // Two decimals, or as many more as give the printed arm (moments that
+    // print 0.00 over an arm that does not).
+    const PrintedFormula y("<box>##.##+##.##<over>##.##</box>",
+                           {First(p.MP1), First(p.MP2), First(P.Pa)}, {p.Yp, "#.###"});
+    f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=" + y.Text(FormulaDecimalsOr({y})) + "=" +
+               y.ResultMask() + " (m)</math>",
+           y.Values());
   }
   if (!horizontal) {
     f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",

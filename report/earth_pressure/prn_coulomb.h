@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/report_format.h"
+#include "report/formula/printed_formula.h"
 
 namespace norva {
 
@@ -58,36 +59,23 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
 // made of such numbers alone cannot be worked from the page.
 bool PressurePrintsZero(double v);
 // The moment of a part of the diagram about its lower end: the line of its
-// formula, the line of its numbers (`values`) and the line of its value M
-// (a "##.##" and a "@" for the unit). Where the part's two pressures `top`
-// and `bottom` both print 0.00, which the formula divides by, its value
-// alone: "<indent><math><name>=0.00 (kN･m/m)</math>　(<pressures> が表の桁で
-// 0.00 のため)".
-// The diagram of a Coulomb pressure over a face H high with hw of it under
-// water: P1 = Ka(qd + qw), P2 = P1 + Ka･γ(H − hw), P3 = P2 + Ka･γ'･hw and
-// the resultants PA1 = ½(P1 + P2)(H − hw), PA2 = ½(P2 + P3)hw.
-struct PressureDiagram {
-  double Ka, qd, qw, gam, gamd, H, hw;
-  double P1, P2, P3, PA1, PA2;
-};
-// The decimals added to every number of the diagram's lines (the pressures
-// and resultants with two, Ka four, γ two, H and hw three): none, or as many
-// as give each line's result from the printed numbers (a depth of water of
-// 0.018 m under PA2).
-int PressureDiagramAddedDecimals(const PressureDiagram& d);
-// fromPrinted(e) works M out of the numbers printed with e decimals added:
-// the numbers take as many as give M.
+// formula, the line of its numbers (`numbers` opens it, "　　  <math>=", the
+// formula's numbers with the decimals that give M follow) and the line of
+// its value M (`value`, a "##.##" and a "@" for the unit). Where the part's
+// two pressures `top` and `bottom` both print 0.00, which the formula
+// divides by, its value alone: "<indent><math><name>=0.00 (kN･m/m)</math>　
+// (<pressures> が表の桁で 0.00 のため)".
 struct CoulombMomentLines {
   std::string indent, name, pressures;
   std::string formula, numbers, value;
-  std::function<double(int)> fromPrinted = {};
 };
-// M = ((2･top＋bottom)／(top＋bottom)･(h − low)／3 ＋ low)･P as its numbers
-// print (pressures and P with two decimals, lengths with three, each with e
-// more).
-double PrintedPressureMoment(double top, double bottom, double h, double low, double P, int e);
-void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, double bottom,
-                      const std::vector<ReportValue>& values, double M);
+// M = ((2･top＋bottom)／(top＋bottom)･(h − low)／3 ＋ low)･P in numbers, the
+// pressures and P with two decimals, the lengths with three (without low:
+// the part under the water, h／3), all with as many more as give M.
+PrintedFormula PressureMomentFormula(double top, double bottom, double h, double low, double P,
+                                     double M, bool withLow);
+void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, const PrintedFormula& numbers,
+                      double top, double bottom);
 // The point of action `name` ("Y_P", m above `foot`, "土圧作用面の下端") of a
 // resultant `resultant` ("P<sub>A</sub>") that prints 0.00, which (M_P1 +
 // M_P2) / P_A does not show: the diagram's centroid the calculation takes,

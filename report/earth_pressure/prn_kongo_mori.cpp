@@ -13,6 +13,7 @@
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/thrust_components.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -111,14 +112,13 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
-  f.Line(ComponentAngles("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α<sub>2</sub>＋δ) = "
-                         "##.##×sin(##.##+##.##) = ##.## (@/m)",
-                         pa, a2, d, P.Pav, P.Pah),
-         {pa, a2, d, P.Pav, unit});
-  f.Line(ComponentAngles("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α<sub>2</sub>＋δ) = "
-                         "##.##×cos(##.##+##.##) = ##.## (@/m)",
-                         pa, a2, d, P.Pav, P.Pah),
-         {pa, a2, d, P.Pah, unit});
+  const ThrustComponents c = ThrustComponentsOf(pa, a2, d, P.Pav, P.Pah);
+  f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α<sub>2</sub>＋δ) = " + c.vertical.Text(c.added) +
+             " = " + c.vertical.ResultMask() + " (@/m)",
+         c.vertical.Values({unit}));
+  f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α<sub>2</sub>＋δ) = " +
+             c.horizontal.Text(c.added) + " = " + c.horizontal.ResultMask() + " (@/m)",
+         c.horizontal.Values({unit}));
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();

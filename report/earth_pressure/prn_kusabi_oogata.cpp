@@ -20,6 +20,7 @@
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/thrust_components.h"
 
 namespace norva {
 
@@ -433,16 +434,13 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
   } else {
     const EpThrust& t = wc.faceThrust;
-    f.Line(
-        ComponentAngles("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = "
-                        "##.## (@/m)",
-                        t.Pa, a, dl, t.Pav, t.Pah),
-        {t.Pa, a, dl, t.Pav, wc.unit});
-    f.Line(
-        ComponentAngles("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = "
-                        "##.## (@/m)",
-                        t.Pa, a, dl, t.Pav, t.Pah),
-        {t.Pa, a, dl, t.Pah, wc.unit});
+    const ThrustComponents c = ThrustComponentsOf(t.Pa, a, dl, t.Pav, t.Pah);
+    f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = " + c.vertical.Text(c.added) + " = " +
+               c.vertical.ResultMask() + " (@/m)",
+           c.vertical.Values({wc.unit}));
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = " + c.horizontal.Text(c.added) + " = " +
+               c.horizontal.ResultMask() + " (@/m)",
+           c.horizontal.Values({wc.unit}));
   }
   PrnWedgePointOfAction(f, doc, wc.r, v.alphaIn, "　");
   PrnBlockClose(f);

@@ -17,6 +17,7 @@
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/thrust_components.h"
 #include "report/stability/stability_markup.h"
 #include "text/markup_text.h"
 
@@ -208,9 +209,16 @@ void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc) 
 
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
                         double pa) {
-  const double v = wc.faceThrust.Pav, h = wc.faceThrust.Pah;
-  f.Line(ComponentAngles(pav, pa, wc.alpha, wc.delta, v, h), {pa, wc.alpha, wc.delta, v, wc.unit});
-  f.Line(ComponentAngles(pah, pa, wc.alpha, wc.delta, v, h), {pa, wc.alpha, wc.delta, h, wc.unit});
+  const ThrustComponents c =
+      ThrustComponentsOf(pa, wc.alpha, wc.delta, wc.faceThrust.Pav, wc.faceThrust.Pah);
+  // Each template holds its formula as the thrust's own prints it.
+  for (const auto& [line, x] : {std::pair{pav, &c.vertical}, std::pair{pah, &c.horizontal}}) {
+    std::string text = line;
+    const std::string own = x->Text();
+    const size_t at = text.find(own);
+    if (at != std::string::npos) text.replace(at, own.size(), x->Text(c.added));
+    f.Line(text, x->Values({wc.unit}));
+  }
 }
 
 double PrnWedgeFaceB(const CAntRes& r) {

@@ -24,6 +24,7 @@
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/formula_digits.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "report/members/prn_tokki.h"
@@ -309,32 +310,46 @@ HanryokuForm FormOf(const HanryokuValues& v) {
   return m;
 }
 
+// The lines of the width x and of the resultant Q and its arm XQ that are
+// worked from it, their lengths with mask L.
+struct WidthLines {
+  std::optional<PrintedFormula> width, Q, XQ;
+};
+WidthLines WidthLinesOf(const HanryokuValues& v, const HanryokuForm& m, const std::string& L) {
+  const double B = v.B, l = v.l, x = v.x;
+  WidthLines w;
+  if (!m.lineToe && !m.lineHeel) {
+    // x = 3(B/2 − |e|), or 3(B/2 + |e|) for a heel-side resultant on the toe.
+    const bool plus = !m.heelTriangle && IsReportNumber(v.e) && v.e < 0;
+    w.width = TriangleWidthFormula(B, m.heelTriangle || plus ? -v.e : v.e, x, L, plus ? "+" : "-");
+  }
+  const LengthOperand Bm = LengthOn(B, L), lm = LengthOn(l, L);
+  if (m.toeSide && !m.lineWhole && x < l) {
+    w.Q = PrintedFormula("<box>1<over>2</box>×##.##×" + L, {v.q1, First(x)}, {v.Q, "##.##"});
+    w.XQ = PrintedFormula(lm.mask + "-<box>" + L + "<over>3</box>", {lm.operand, First(x)},
+                          {v.XQ, "#.###"});
+  } else if (m.heelTriangle && !(x < B - l)) {
+    const std::string run = L + "-" + Bm.mask + "+" + lm.mask;
+    w.Q = PrintedFormula("<box>1<over>2</box>×##.##×(" + run + ")",
+                         {v.q0, First(x), Bm.operand, lm.operand}, {v.Q, "##.##"});
+    w.XQ = PrintedFormula("<box>" + run + "<over>3</box>", {First(x), Bm.operand, lm.operand},
+                          {v.XQ, "#.###"});
+  }
+  return w;
+}
+
 // The decimals of the width x, and of B, e and l on the lines with it: the
 // reaction width's (ReactionLengthMask), or as many more as give the width,
 // the resultant Q and its arm from the printed numbers (a width of 0.000273
 // under a reaction of 2260964.30 prints 0.000 and gives no Q of 308.38).
 int WidthDecimals(const HanryokuValues& v, const HanryokuForm& m) {
   if (!v.known) return 3;
-  const double B = v.B, l = v.l, x = v.x;
-  auto P = [](double value, int k) { return PrintedValue(value, k); };
-  auto same = [](int k) { return k; };
-  std::vector<PrintedLine> lines;
-  if (!m.lineToe && !m.lineHeel) {
-    // x = 3(B/2 − |e|), or 3(B/2 + |e|) for a heel-side resultant on the toe.
-    const double sign = !m.heelTriangle && v.e < 0 ? 1 : -1;
-    const double absE = std::fabs(v.e);
-    lines.push_back({[=](int k) { return 3 * (P(B, k) / 2 + sign * P(absE, k)); }, x, 3, same});
-  }
-  if (m.toeSide && !m.lineWhole && x < l) {
-    lines.push_back({[=](int k) { return 0.5 * P(v.q1, 2) * P(x, k); }, v.Q, 2});
-    lines.push_back({[=](int k) { return P(l, k) - P(x, k) / 3; }, v.XQ, 3});
-  } else if (m.heelTriangle && !(x < B - l)) {
-    lines.push_back(
-        {[=](int k) { return 0.5 * P(v.q0, 2) * (P(x, k) - P(B, k) + P(l, k)); }, v.Q, 2});
-    lines.push_back({[=](int k) { return (P(x, k) - P(B, k) + P(l, k)) / 3; }, v.XQ, 3});
-  }
-  const int least = DifferenceDecimals(x);
-  return DecimalsGiving(lines, least).value_or(least);
+  const int least = DifferenceDecimals(v.x);
+  const WidthLines w = WidthLinesOf(v, m, DigitMask(1, least));
+  FormulaGroup group;
+  for (const std::optional<PrintedFormula>* x : {&w.width, &w.Q, &w.XQ})
+    if (*x) group.push_back(**x);
+  return least + FirstDecimals(group);
 }
 
 void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, const CAntRes* res,
@@ -350,25 +365,21 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
   } else if (IsReportNumber(e) && e < 0) {
     // A heel-side resultant: no double minus for a checker to take for a typo.
     PrnAtBaseEdge(f, "　　", e, B);
-    f.Line(
-        "　　<math>x=3(B/2+|e|)=3×(" + ExactLengthMask(B, L) + "/2+" + L + ")=" + L + " (m)</math>",
-        {B, -e, x});
+    const PrintedFormula w = *WidthLinesOf(v, m, L).width;
+    f.Line("　　<math>x=3(B/2+|e|)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>", w.Values());
   } else {
     PrnReactionWidth(f, ReactionWidthForm::kToeTriangle, B, e, x, dy, thet, L);
   }
 }
 
-// The masks of a root-reaction line, reactions and lengths: two and three
-// decimals, or as many more as give the printed q0 from the printed numbers
-// themselves (a length rounded to three decimals can move a q0 taken from a
-// short difference far off its last digit). q0Of works the line out of its
-// reactions and lengths printed with one decimal fewer and `decimals`.
-struct RootMasks {
-  std::string q, length;
-};
-RootMasks RootLineMasks(double q0, const std::function<double(int, int)>& q0Of) {
-  const int k = DecimalsGiving({{[&](int d) { return q0Of(d - 1, d); }, q0, 2}}, 3).value_or(3);
-  return {DigitMask(2, k - 1), DigitMask(1, k)};
+// A root-reaction line q_0 in numbers (`numbers`, reactions "##.##" and
+// lengths "#.###" of the first kind) with two and three decimals, or as many
+// more as give the printed q0 from the printed numbers themselves (a length
+// rounded to three decimals can move a q0 taken from a short difference far
+// off its last digit).
+std::string RootLine(const std::string& numbers, std::vector<FormulaOperand> operands, double q0) {
+  const PrintedFormula root(numbers, std::move(operands), {q0, "##.##"});
+  return root.Text(FormulaDecimalsOr({root}));
 }
 
 // The reaction at the root of the slab, its resultant and the resultant's
@@ -380,6 +391,7 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
   const double q0 = v.q0, Q = v.Q, XQ = v.XQ;
   const bool known = v.known, lineWhole = m.lineWhole, whole = m.whole;
   const bool heelTriangle = m.heelTriangle, toeSide = m.toeSide;
+  const WidthLines w = WidthLinesOf(v, m, L);
   if (!known) {
     CommonEnding(f, q1, q0, l, Q, XQ);
   } else if (toeSide && !lineWhole && x < l) {
@@ -389,33 +401,28 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
     f.Empty();
     f.Line("地盤反力の合力");
     f.Empty();
-    f.Line("　　<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×##.##×" + L +
-               "=##.##(@/m)</math>",
-           {q1, x, Q, kN});
+    f.Line("　　<math>Q=<box>1<over>2</box>q_1_･x=" + w.Q->Text() + "=" + w.Q->ResultMask() +
+               "(@/m)</math>",
+           w.Q->Values({kN}));
     f.Empty();
     f.Line("合力の作用位置(付け根からの距離)");
-    f.Line("　　<math>X_q_=l-<box>x<over>3</box>=" + ExactLengthMask(l, L) + "-<box>" + L +
-               "<over>3</box>=#.### (m)</math>",
-           {l, x, XQ});
+    f.Line("　　<math>X_q_=l-<box>x<over>3</box>=" + w.XQ->Text() + "=" + w.XQ->ResultMask() +
+               " (m)</math>",
+           w.XQ->Values());
   } else if (toeSide) {
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
     if (whole) {
-      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
-        const double a = PrintedValue(q1, dq), b = PrintedValue(q2, dq);
-        return a - (a - b) / PrintedValue(B, dl) * PrintedValue(l, dl);
-      });
-      f.Line("　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=" + k.q + "-<box>" + k.q + "-" +
-                 k.q + "<over>" + k.length + "</box>×" + k.length +
+      f.Line("　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=" +
+                 RootLine("##.##-<box>##.##-##.##<over>#.###</box>×#.###",
+                          {First(q1), First(q1), First(q2), First(B), First(l)}, q0) +
                  "=##.## (@/m<sup>2</sup>)</math>",
              {q1, q1, q2, B, l, q0, kN});
     } else {
-      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
-        const double w = PrintedValue(x, dl);
-        return PrintedValue(q1, dq) / w * (w - PrintedValue(l, dl));
-      });
-      f.Line("　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=<box>" + k.q + "<over>" + k.length +
-                 "</box>×(" + k.length + "-" + k.length + ")=##.## (@/m<sup>2</sup>)</math>",
+      f.Line("　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=" +
+                 RootLine("<box>##.##<over>#.###</box>×(#.###-#.###)",
+                          {First(q1), First(x), First(x), First(l)}, q0) +
+                 "=##.## (@/m<sup>2</sup>)</math>",
              {q1, x, x, l, q0, kN});
     }
     f.Empty();
@@ -432,21 +439,15 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
     if (heelTriangle) {
-      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
-        const double a = PrintedValue(q2, dq);
-        return a - a / PrintedValue(x, dl) * (PrintedValue(B, dl) - PrintedValue(l, dl));
-      });
-      f.Line("　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=" + k.q + "-<box>" + k.q + "<over>" +
-                 k.length + "</box>×(" + k.length + "-" + k.length +
-                 ")=##.## (@/m<sup>2</sup>)</math>",
+      f.Line("　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=" +
+                 RootLine("##.##-<box>##.##<over>#.###</box>×(#.###-#.###)",
+                          {First(q2), First(q2), First(x), First(B), First(l)}, q0) +
+                 "=##.## (@/m<sup>2</sup>)</math>",
              {q2, q2, x, B, l, q0, kN});
     } else {
-      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
-        const double a = PrintedValue(q1, dq), b = PrintedValue(q2, dq);
-        return a + (b - a) / PrintedValue(B, dl) * PrintedValue(l, dl);
-      });
-      f.Line("　　<math>q_0_=q_1_+<box>q_2_-q_1_<over>B</box>･l=" + k.q + "+<box>" + k.q + "-" +
-                 k.q + "<over>" + k.length + "</box>×" + k.length +
+      f.Line("　　<math>q_0_=q_1_+<box>q_2_-q_1_<over>B</box>･l=" +
+                 RootLine("##.##+<box>##.##-##.##<over>#.###</box>×#.###",
+                          {First(q1), First(q2), First(q1), First(B), First(l)}, q0) +
                  "=##.## (@/m<sup>2</sup>)</math>",
              {q1, q2, q1, B, l, q0, kN});
     }
@@ -456,15 +457,14 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
       // slab nearer the toe carries none.
       f.Line("地盤反力の合力");
       f.Empty();
-      const std::string Bm = ExactLengthMask(B, L), lm = ExactLengthMask(l, L);
-      f.Line("　　<math>Q=<box>1<over>2</box>q_0_･(x-B+l)=<box>1<over>2</box>×##.##×(" + L + "-" +
-                 Bm + "+" + lm + ")=##.##(@/m)</math>",
-             {q0, x, B, l, Q, kN});
+      f.Line("　　<math>Q=<box>1<over>2</box>q_0_･(x-B+l)=" + w.Q->Text() + "=" +
+                 w.Q->ResultMask() + "(@/m)</math>",
+             w.Q->Values({kN}));
       f.Empty();
       f.Line("合力の作用位置(付け根からの距離)");
-      f.Line("　　<math>X_q_=<box>x-B+l<over>3</box>=<box>" + L + "-" + Bm + "+" + lm +
-                 "<over>3</box>=#.### (m)</math>",
-             {x, B, l, XQ});
+      f.Line("　　<math>X_q_=<box>x-B+l<over>3</box>=" + w.XQ->Text() + "=" + w.XQ->ResultMask() +
+                 " (m)</math>",
+             w.XQ->Values());
     } else {
       CommonEnding(f, q1, q0, l, Q, XQ);
     }
@@ -669,17 +669,16 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   const bool tension = !blank && sMax < 0;
   const double M = Missing(r.ForceM) ? r.ForceM : std::fabs(r.ForceM);
   // The moment and the height with the decimals that give the pair below.
-  const int e = PlusMinusAddedDecimals(
-      [&](int e, int sign) {
-        const double h = PrintedValue(r.Height, 3 + e);
-        return sign * 6 * PrintedValue(M, 2 + e) / (h * h);
-      },
-      Kilo(mixed ? sMax : s0), Kilo(mixed ? sMin : s1));
+  auto pair = [&](double result, int sign) {
+    return PrintedFormula("±<box>6×#.##<over>1.000×#.###^2^</box>", {First(M), First(r.Height)},
+                          {result, "#.##"}, {.plusMinus = sign});
+  };
+  const PrintedFormula upper = pair(Kilo(mixed ? sMax : s0), 1);
+  const AddedDecimals e = FormulaDecimalsOr({upper, pair(Kilo(mixed ? sMin : s1), -1)});
   f.Empty();
   f.Line(std::string("<math><box>") + (mixed ? "σ_c_<atop>σ_t_" : "σ_c1_<atop>σ_c2_") +
-             "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = ±<box>6×" + DigitMask(1, 2 + e) +
-             "<over>1.000×" + DigitMask(1, 3 + e) + "^2^</box></math>",
-         {M, r.Height});
+             "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = " + upper.Text(e) + "</math>",
+         upper.OperandValues());
   f.Empty();
   std::string verdict;
   if (mixed) {
@@ -705,9 +704,8 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  const std::string shear = ShearForceMask(r.ForceS, r.Height, Kilo(r.Tauc));
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + shear + "<over>1.000×" +
-             ShearHeightMask(r.ForceS, shear, r.Height, Kilo(r.Tauc)) + "</box></math>",
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + ShearFraction(r.ForceS, r.Height, Kilo(r.Tauc)) +
+             "</math>",
          {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +

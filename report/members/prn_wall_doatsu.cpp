@@ -30,6 +30,7 @@
 #include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/formula/thrust_components.h"
 #include "report/members/member_lists.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
@@ -71,14 +72,13 @@ void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
   f.Line("土圧の鉛直及び水平成分P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
   const double alpha = r.alpha * kCalcRadToDeg, delta = r.delta * kCalcRadToDeg;
-  f.Line(ComponentAngles("　P<sub>AV1</sub> = Ｐ<sub>A1</sub>･sin(" + a +
-                             "＋δ) = #.##×sin(##.##+##.##) = #####.## (@/m)",
-                         r.Pa, alpha, delta, r.PV, r.PH),
-         {r.Pa, alpha, delta, r.PV, kN});
-  f.Line(ComponentAngles("　P<sub>AH1</sub> = Ｐ<sub>A1</sub>･cos(" + a +
-                             "＋δ) = #.##×cos(##.##+##.##) = #####.## (@/m)",
-                         r.Pa, alpha, delta, r.PV, r.PH),
-         {r.Pa, alpha, delta, r.PH, kN});
+  const ThrustComponents c = ThrustComponentsOf(r.Pa, alpha, delta, r.PV, r.PH, "#.##", "#####.##");
+  f.Line("　P<sub>AV1</sub> = Ｐ<sub>A1</sub>･sin(" + a + "＋δ) = " + c.vertical.Text(c.added) +
+             " = " + c.vertical.ResultMask() + " (@/m)",
+         c.vertical.Values({kN}));
+  f.Line("　P<sub>AH1</sub> = Ｐ<sub>A1</sub>･cos(" + a + "＋δ) = " + c.horizontal.Text(c.added) +
+             " = " + c.horizontal.ResultMask() + " (@/m)",
+         c.horizontal.Values({kN}));
 }
 
 // P_AV1 = P_A1･sin(α+δ), P_AH1 = P_A1･cos(α+δ) in numbers, begun with
@@ -86,12 +86,13 @@ void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
 void ComponentFormulas(PrnFile& f, const std::string& indent, const Resultant& r, double deltaDeg) {
   const std::string& kN = kForceUnit;
   const double alpha = r.alpha * kCalcRadToDeg;
+  const ThrustComponents c = ThrustComponentsOf(r.Pa, alpha, deltaDeg, r.PV, r.PH);
   for (const char* fn : {"sin", "cos"}) {
     const bool vertical = fn[0] == 's';
-    f.Line(ComponentAngles(indent + "<math>P_A" + (vertical ? "V" : "H") + "1_=P_A1_･" + fn +
-                               "(α+δ)=##.##×" + fn + "(##.##+##.##)=##.## (@/m)</math>",
-                           r.Pa, alpha, deltaDeg, r.PV, r.PH),
-           {r.Pa, alpha, deltaDeg, vertical ? r.PV : r.PH, kN});
+    const PrintedFormula& x = vertical ? c.vertical : c.horizontal;
+    f.Line(indent + "<math>P_A" + (vertical ? "V" : "H") + "1_=P_A1_･" + fn +
+               "(α+δ)=" + x.Text(c.added) + "=" + x.ResultMask() + " (@/m)</math>",
+           x.Values({kN}));
   }
 }
 
@@ -159,17 +160,11 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
   f.Empty();
   // The thrust and the height with the decimals that give K_A from them (a
   // thrust of 0.28 whose rounding moves K_A by 2 %).
-  const int e = DecimalsGiving({{[&](int e) {
-                                   const double h = PrintedValue(rec.KaH, 3 + e);
-                                   return 2 * PrintedValue(rec.PaWhole, 2 + e) /
-                                          (PrintedValue(gam, 2) * h * h);
-                                 },
-                                 Ka, 4}},
-                               0)
-                    .value_or(0);
-  f.Line("<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=<box>2×" + DigitMask(2, 2 + e) + "<over>##.##×" +
-             DigitMask(2, 3 + e) + "^2^</box>=#.####</math>",
-         {rec.PaWhole, gam, rec.KaH, Ka});
+  const PrintedFormula k("<box>2×##.##<over>##.##×##.###^2^</box>",
+                         {First(rec.PaWhole), gam, First(rec.KaH)}, {Ka, "#.####"});
+  f.Line("<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=" + k.Text(FormulaDecimalsOr({k})) + "=" +
+             k.ResultMask() + "</math>",
+         k.Values());
   f.Empty();
   f.Line(
       "<math>P_A1_=<box>1<over>2</box>γ･H_1_^2^･K_A_=<box>1<over>2</box>×##.##×#.###^2^×"
@@ -188,49 +183,54 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   const std::string& kN = kForceUnit;
   const double H1 = d.H, hw = d.hw, Ka = d.Ka, qd = d.Qd, qw = d.Qw,
                deltaDeg = d.delta * kCalcRadToDeg;
-  const char* value = "　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   f.Line(
       "安定計算で算出された土圧係数K<sub>A</sub>を元に、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
   f.Empty();
   // The diagram's numbers with the decimals that give each of its lines.
-  const int e = PressureDiagramAddedDecimals(
-      {Ka, qd, qw, doc.Gamb, doc.Gambd, H1, hw, d.p0, d.p1, d.p2, d.P1, d.P2});
-  auto with = [e](const std::string& line) { return WithAddedDecimals(line, e); };
-  f.Line("上端での土圧");
-  f.Line("　<math>P_1_=K_A_･(q_d_+q_w_)</math>");
-  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>"), {Ka, qd, qw});
-  f.Line(with(value), {d.p0, kN});
+  auto result = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kFirst}; };
+  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, result(d.p0));
+  const PrintedFormula p2("##.##＋##.####×##.##×(##.###－##.###)",
+                          {First(d.p0), First(Ka), First(doc.Gamb), First(H1), First(hw)},
+                          result(d.p1));
+  const PrintedFormula p3("##.##＋##.####×##.##×##.###",
+                          {First(d.p1), First(Ka), First(doc.Gambd), First(hw)}, result(d.p2));
+  const PrintedFormula pa1("<box>1<over>2</box>×(##.##+##.##)(#.###-#.###)",
+                           {First(d.p0), First(d.p1), First(H1), First(hw)}, result(d.P1));
+  const PrintedFormula pa2("<box>1<over>2</box>×(##.##+##.##)×#.###",
+                           {First(d.p1), First(d.p2), First(hw)}, result(d.P2));
+  const PrintedFormula pa("##.##＋##.##", {First(d.P1), First(d.P2)}, {r.Pa, "##.##"});
+  const AddedDecimals e = FormulaDecimalsOr({p1, p2, p3, pa1, pa2});
+  auto pressure = [&](const char* title, const char* formula, const PrintedFormula& x) {
+    f.Line(title);
+    f.Line(formula);
+    f.Line("　<math>&nbsp;&nbsp;&nbsp;=" + x.Text(e) + "</math>", x.OperandValues());
+    f.Line("　<math>&nbsp;&nbsp;&nbsp;=" + x.ResultMask(e) + "&nbsp;(@/m^2^)</math>",
+           {x.Result(), kN});
+  };
+  pressure("上端での土圧", "　<math>P_1_=K_A_･(q_d_+q_w_)</math>", p1);
   PrnEmbankmentLoadLegend(f, doc, "　");
   f.Empty();
-  f.Line("水位面での土圧");
-  f.Line("　<math>P_2_=P_1_+K_A_･γ･(H_1_－h_w_)</math>");
-  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×(##.###－##.###)</math>"),
-         {d.p0, Ka, doc.Gamb, H1, hw});
-  f.Line(with(value), {d.p1, kN});
+  pressure("水位面での土圧", "　<math>P_2_=P_1_+K_A_･γ･(H_1_－h_w_)</math>", p2);
   f.Empty();
-  f.Line("下端での土圧");
-  f.Line("　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>");
-  f.Line(with("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×##.###</math>"),
-         {d.p1, Ka, doc.Gambd, hw});
-  f.Line(with(value), {d.p2, kN});
+  pressure("下端での土圧", "　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>", p3);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("上端から水位面までの土圧合力");
-  f.Line(with("　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=<box>1<over>2</box>×"
-              "(##.##+##.##)(#.###-#.###)=##.## (@/m)</math>"),
-         {d.p0, d.p1, H1, hw, d.P1, kN});
+  f.Line("　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=" + pa1.Text(e) + "=" +
+             pa1.ResultMask(e) + " (@/m)</math>",
+         pa1.Values({kN}));
   f.Empty();
   f.Line("水位面から下端までの土圧合力");
-  f.Line(with("　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=<box>1<over>2</box>×"
-              "(##.##+##.##)×#.###=##.## (@/m)</math>"),
-         {d.p1, d.p2, hw, d.P2, kN});
+  f.Line("　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=" + pa2.Text(e) + "=" +
+             pa2.ResultMask(e) + " (@/m)</math>",
+         pa2.Values({kN}));
   f.Empty();
   f.Line("以上より、土圧合力はP<sub>A1</sub>は、");
   f.Empty();
-  f.Line(with("　<math>P_A1_=P_A1_'＋P_A2_'=##.##＋##.##=") + "##.## (@/m)</math>",
-         {d.P1, d.P2, r.Pa, kN});
+  f.Line("　<math>P_A1_=P_A1_'＋P_A2_'=" + pa.Text(e) + "=" + pa.ResultMask() + " (@/m)</math>",
+         pa.Values({kN}));
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
@@ -238,37 +238,33 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
-  const std::string m = "　   <math>=##.##&nbsp;(@･m/m)</math>";
+  const std::string numbers = "　   <math>=", m = "　   <math>=##.##&nbsp;(@･m/m)</math>";
   f.Line("上端から水位面までの土圧によるモーメント");
   PrnCoulombMoment(f,
                    {"　", "M_P1_", "P<sub>1</sub>＋P<sub>2</sub>",
                     "　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_"
                     "<over>3</box>+h_w_<right>)</box>P_A1_'</math>",
-                    "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>"
-                    "#.###-#.###<over>3</box>+#.###<right>)</box>×##.##</math>",
-                    m, [&](int e) { return PrintedPressureMoment(d.p0, d.p1, H1, hw, d.P1, e); }},
-                   d.p0, d.p1, {d.p0, d.p1, d.p0, d.p1, H1, hw, hw, d.P1}, d.M1);
+                    numbers, m},
+                   PressureMomentFormula(d.p0, d.p1, H1, hw, d.P1, d.M1, true), d.p0, d.p1);
   f.Empty();
   f.Line("水位面から下端までの土圧によるモーメント");
   PrnCoulombMoment(f,
                    {"　", "M_P2_", "P<sub>2</sub>＋P<sub>3</sub>",
                     "　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_"
                     "<over>3</box><right>)</box>P_A2_'</math>",
-                    "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>"
-                    "#.###<over>3</box><right>)</box>×##.##</math>",
-                    m, [&](int e) { return PrintedPressureMoment(d.p1, d.p2, hw, 0, d.P2, e); }},
-                   d.p1, d.p2, {d.p1, d.p2, d.p1, d.p2, hw, d.P2}, d.M2);
+                    numbers, m},
+                   PressureMomentFormula(d.p1, d.p2, hw, 0, d.P2, d.M2, false), d.p1, d.p2);
   f.Empty();
   f.Line("土圧の作用位置X<sub>P1</sub>,Y<sub>P1</sub>は、");
   if (PressurePrintsZero(d.P1) && PressurePrintsZero(d.P2)) {
     PrnCoulombArmAlone(f, "Y_P1_", "P<sub>A1</sub>", "断面位置", d.P1 + d.P2, d.Yp);
   } else {
     // Two decimals, or as many as give the printed arm from themselves.
-    const std::string m =
-        DigitMask(2, DecimalsGivingQuotient({{d.M1, d.M2}, {d.P1, d.P2}, d.Yp, 3}, 2).value_or(2));
-    f.Line("　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>" + m + "+" + m +
-               "<over>" + m + "+" + m + "</box>=#.### (m)</math>",
-           {d.M1, d.M2, d.P1, d.P2, d.Yp});
+    const PrintedFormula y("<box>##.##+##.##<over>##.##+##.##</box>",
+                           {First(d.M1), First(d.M2), First(d.P1), First(d.P2)}, {d.Yp, "#.###"});
+    f.Line("　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=" +
+               y.Text(FormulaDecimalsOr({y})) + "=" + y.ResultMask() + " (m)</math>",
+           y.Values());
   }
   DistanceLine(f, h, d.Yp, r);
 }

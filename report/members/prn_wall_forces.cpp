@@ -19,6 +19,7 @@
 #include "document/numeric.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/members/stress_marks.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
@@ -237,19 +238,18 @@ void PointWithoutOtherLoads(PrnFile& f, const WithoutNames& s, double sum, doubl
                             double force, double moment, double otherMoment, double momentLeft) {
   const std::string& kN = kForceUnit;
   const double point = momentLeft / force;
-  auto P = [](double v, int k) { return PrintedValue(v, k); };
-  const std::optional<int> k = DecimalsGiving(
-      {{[=](int k) { return P(sum, k) - P(other, k); }, force, 2, [](int k) { return k; }},
-       {[=](int k) {
-          const double d = P(sum, k) - P(other, k);
-          return d == 0 ? std::nan("") : (P(moment, k) - P(otherMoment, k)) / d;
-        },
-        point, 3}},
-      2);
-  const std::string m = DigitMask(3, k.value_or(2));
-  f.Line(std::string("　") + s.force + " = " + s.sum + " @ " + s.other + "<sub>n</sub> = " + m +
-             " @ " + m + " = " + m + " (@/m)",
-         {PrnSign(other, true), sum, PrnSign(other, true), std::fabs(other), force, kN});
+  const PrintedFormula F("###.## @ ###.##",
+                         {First(sum), PrnSign(other, true), First(std::fabs(other))},
+                         {force, "###.##", OperandDigits::kFirst});
+  const PrintedFormula p(
+      "(###.## @ ###.##)／###.##",
+      {First(moment), PrnSign(otherMoment, true), First(std::fabs(otherMoment)), First(force)},
+      {point, "#.###"});
+  const std::optional<AddedDecimals> k = FormulaDecimals({F, p});
+  const AddedDecimals e = k.value_or(AddedDecimals{});
+  f.Line(std::string("　") + s.force + " = " + s.sum + " @ " + s.other +
+             "<sub>n</sub> = " + F.Text(e) + " = " + F.ResultMask(e) + " (@/m)",
+         Joined({PrnSign(other, true)}, F.Values({kN})));
   if (!k) {
     f.Line(std::string("　") + s.point + " = #.### (m)　(" + s.force +
                " が表の桁で 0 となり、商を表の値では示せないため)",
@@ -257,9 +257,8 @@ void PointWithoutOtherLoads(PrnFile& f, const WithoutNames& s, double sum, doubl
     return;
   }
   f.Line(std::string("　") + s.point + " = (" + s.moment + " @ " + s.otherMoment +
-             "<sub>n</sub>)／" + s.force + " = (" + m + " @ " + m + ")／" + m + " = #.### (m)",
-         {PrnSign(otherMoment, true), moment, PrnSign(otherMoment, true), std::fabs(otherMoment),
-          force, point});
+             "<sub>n</sub>)／" + s.force + " = " + p.Text(e) + " = " + p.ResultMask() + " (m)",
+         Joined({PrnSign(otherMoment, true)}, p.Values()));
 }
 
 // The section counts the upper wall's other loads among its own, each at its
@@ -319,34 +318,35 @@ struct SectionForceDigits {
   int force = 2;
   int arm = 3;
 };
-SectionForceDigits SectionForceDigitsOf(const CWallRes& w) {
-  std::vector<int> rows;
-  for (int i = 0; i < CWallRes::kAForceItems; ++i)
-    if (w.nAForce(i) != 0) rows.push_back(i);
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  auto twoPlus = [](int, int b) { return 2 + b; };
-  std::vector<PrintedPairLine> lines;
-  for (const int i : rows) {
-    const double N = w.AForceN(i), S = w.AForceS(i), X = w.AForceX(i), Y = w.AForceY(i);
-    lines.push_back(
-        {[=](int a, int b) { return P(S, 2 + b) * P(Y, 3 + a) - P(N, 2 + b) * P(X, 3 + a); },
-         Y * S - X * N, twoPlus});
+// A column's sum as the table prints it, its terms and sum of the second kind.
+PrintedFormula ForceColumn(const std::vector<double>& terms, double sum) {
+  std::string text;
+  std::vector<FormulaOperand> operands;
+  for (const double t : terms) {
+    text += text.empty() ? "######.##" : "+######.##";
+    operands.push_back(Second(t));
   }
-  auto sum = [&w, rows, P](double (CWallRes::*of)(int) const, int decimals) {
-    double total = 0;
-    for (const int i : rows) total += P((w.*of)(i), decimals);
-    return total;
-  };
-  lines.push_back({[=](int, int b) { return sum(&CWallRes::AForceN, 2 + b); }, w.ForceN, twoPlus});
-  lines.push_back({[=](int, int b) { return sum(&CWallRes::AForceS, 2 + b); }, w.ForceS, twoPlus});
-  lines.push_back({[=, &w](int, int b) {
-                     double total = 0;
-                     for (const int i : rows)
-                       total += P(w.AForceY(i) * w.AForceS(i) - w.AForceX(i) * w.AForceN(i), 2 + b);
-                     return total;
-                   },
-                   w.ForceM, twoPlus});
-  const AddedDecimals added = AddedDecimalsGiving(lines).value_or(AddedDecimals{});
+  return {text.empty() ? "0" : text, operands, {sum, "######.##", OperandDigits::kSecond}};
+}
+
+SectionForceDigits SectionForceDigitsOf(const CWallRes& w) {
+  FormulaGroup lines;
+  std::vector<double> N, S, M;
+  for (int i = 0; i < CWallRes::kAForceItems; ++i) {
+    if (w.nAForce(i) == 0) continue;
+    const double n = w.AForceN(i), s = w.AForceS(i), x = w.AForceX(i), y = w.AForceY(i);
+    // The row's M = S･Y − N･X.
+    lines.emplace_back("######.##×###.###-######.##×###.###",
+                       std::vector<FormulaOperand>{Second(s), First(y), Second(n), First(x)},
+                       FormulaResult{y * s - x * n, "######.##", OperandDigits::kSecond});
+    N.push_back(n);
+    S.push_back(s);
+    M.push_back(y * s - x * n);
+  }
+  lines.push_back(ForceColumn(N, w.ForceN));
+  lines.push_back(ForceColumn(S, w.ForceS));
+  lines.push_back(ForceColumn(M, w.ForceM));
+  const AddedDecimals added = FormulaDecimalsOr(lines);
   return {2 + added.second, 3 + added.first};
 }
 
@@ -443,32 +443,31 @@ void NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w, bo
   // the pair below is printed.
   const double M = Missing(w.ForceM) ? w.ForceM : std::fabs(w.ForceM);
   // The forces, lengths and cosine with the decimals that give both stresses.
-  const auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  const int e = PlusMinusAddedDecimals(
-      [&](int e, int sign) {
-        const double n = P(w.ForceN, 2 + e), m = P(M, 2 + e);
-        const double c = block ? P(cosA, 3 + e) : 1;
-        const double h = block ? P(doc.BlkT, 3 + e) - P(doc.BlkT2, 3 + e) : P(w.Height(0), 3 + e);
-        return n * c / h + sign * 6 * m * c * c / (h * h);
-      },
-      upper, lower);
-  const std::string force = DigitMask(2, 2 + e), length = DigitMask(1, 3 + e);
+  // A height below 0 is squared in brackets.
+  const std::string squared = w.Height(0) < 0 ? "(#.###)" : "#.###";
+  const std::string numbers =
+      block ? "<box>##.##×#.###<over>1.000×(#.### - #.###)</box>±<box>6×#.##×#.###^2^<over>"
+              "1.000×(#.### - #.###)^2^</box>"
+            : "<box>##.##<over>1.000×#.###</box>±<box>6×#.##<over>1.000×" + squared + "^2^</box>";
+  const std::vector<FormulaOperand> operands =
+      block ? std::vector<FormulaOperand>{First(w.ForceN),  First(cosA),     First(doc.BlkT),
+                                          First(doc.BlkT2), First(M),        First(cosA),
+                                          First(doc.BlkT),  First(doc.BlkT2)}
+            : std::vector<FormulaOperand>{First(w.ForceN), First(w.Height(0)), First(M),
+                                          First(w.Height(0))};
+  const PrintedFormula pair(numbers, operands, {upper, "#.##"});
+  const AddedDecimals e = FormulaDecimalsOr(
+      {pair, PrintedFormula(numbers, operands, {lower, "#.##"}, {.plusMinus = -1})});
   f.Empty();
   if (!block) {
-    // A height below 0 is squared in brackets.
-    const std::string squared = w.Height(0) < 0 ? "(" + length + ")" : length;
-    f.Line(std::string(lhs) + "<box>N<over>b･h</box>±<box>6･M<over>b･h^2^</box> = <box>" + force +
-               "<over>1.000×" + length + "</box>±<box>6×" + DigitMask(1, 2 + e) + "<over>1.000×" +
-               squared + "^2^</box></math>",
-           {w.ForceN, w.Height(0), M, w.Height(0)});
+    f.Line(std::string(lhs) + "<box>N<over>b･h</box>±<box>6･M<over>b･h^2^</box> = " + pair.Text(e) +
+               "</math>",
+           pair.OperandValues());
   } else {
     f.Line(std::string(lhs) +
            "<box>N･cosα<over>b･(t-Δt)</box>±<box>6･M･cos^2^α<over>b･(t-Δt)^2^</box></math>");
     f.Empty();
-    f.Line("　　<math>= <box>" + force + "×" + length + "<over>1.000×(" + length + " - " + length +
-               ")</box>±<box>6×" + DigitMask(1, 2 + e) + "×" + length + "^2^<over>1.000×(" +
-               length + " - " + length + ")^2^</box></math>",
-           {w.ForceN, cosA, doc.BlkT, doc.BlkT2, M, cosA, doc.BlkT, doc.BlkT2});
+    f.Line("　　<math>= " + pair.Text(e) + "</math>", pair.OperandValues());
   }
 }
 
@@ -535,9 +534,8 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
   f.Empty();
   if (!block) {
-    const std::string shear = ShearForceMask(w.ForceS, w.Height(1), Kilo(w.Tauc));
-    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + shear + "<over>1.000×" +
-               ShearHeightMask(w.ForceS, shear, w.Height(1), Kilo(w.Tauc)) + "</box></math>",
+    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " +
+               ShearFraction(w.ForceS, w.Height(1), Kilo(w.Tauc)) + "</math>",
            {w.ForceS, w.Height(1)});
   } else {
     f.Line(

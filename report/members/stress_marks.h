@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/printed_relation.h"
+#include "report/formula/formula_digits.h"
 
 namespace norva {
 
@@ -22,26 +23,25 @@ inline StressMark StressAgainst(double value, double limit, const char* mask = "
           MaskWithDecimals(mask, s.firstDecimals), MaskWithDecimals(mask, s.secondDecimals)};
 }
 
-// The mask of a shear force S printed over b･h (1.000 × h, h with three
-// decimals): "##.##", or where the shear stress it gives prints (in kN/m2,
-// two decimals) as more than 0, with the decimals that show S and give that
-// stress from the printed numbers.
-inline std::string ShearForceMask(double S, double h, double tauKn) {
-  if (ComparePrinted(tauKn, 0, 2) == PrintedRelation::kEqual) return "##.##";
-  const int apart = DecimalsApart(S, 0, 2);
-  const auto tau = [&](int k) { return PrintedValue(S, k) / PrintedValue(h, 3); };
-  const int giving = DecimalsGiving({{tau, tauKn, 2}}, apart).value_or(apart);
-  return MaskWithDecimals("##.##", giving);
-}
-
-// The mask of the height h of "S／(1.000×h)" under a shear force printed
-// with `shearMask`: "#.###", or as many decimals more as give the shear
-// stress (kN/m², two decimals) from the printed numbers (a height of
-// -0.0033 printed -0.003).
-inline std::string ShearHeightMask(double S, const std::string& shearMask, double h, double tauKn) {
-  const double s = PrintedValue(S, MaskDecimals(shearMask));
-  const auto tau = [&](int k) { return s / PrintedValue(h, k); };
-  return DigitMask(1, DecimalsGiving({{tau, tauKn, 2}}, 3).value_or(3));
+// τ = S／(b･h) in numbers, "<box>S<over>1.000×h</box>": S with two decimals,
+// or where the shear stress it gives prints (in kN/m², two decimals) as more
+// than 0, with the decimals that show S and as many more as give that stress
+// from the printed numbers; then h with three, or as many more as give it
+// with S as printed (a height of -0.0033 printed -0.003). Its values are S
+// and h.
+inline std::string ShearFraction(double S, double h, double tauKn) {
+  auto fraction = [&](const std::string& force, FormulaOperand s, FormulaOperand height) {
+    return PrintedFormula("<box>" + force + "<over>1.000×#.###</box>", {std::move(s), height},
+                          {tauKn, "#.##"});
+  };
+  std::string force = "##.##";
+  if (ComparePrinted(tauKn, 0, 2) != PrintedRelation::kEqual) {
+    const std::string apart = DigitMask(2, DecimalsApart(S, 0, 2));
+    force = MaskWithDecimals(apart,
+                             MaskDecimals(apart) + FirstDecimals({fraction(apart, First(S), h)}));
+  }
+  const PrintedFormula tau = fraction(force, S, First(h));
+  return tau.Text({FirstDecimals({tau}), 0});
 }
 
 }  // namespace norva

@@ -18,6 +18,7 @@
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -110,17 +111,29 @@ struct TableDigits {
   int force = 2;
   int arm = 3;
 };
+// A row's moment, force × arm, and a column's sum as the table prints them:
+// forces of the second kind, arms of the first.
+PrintedFormula RowProduct(double force, double arm, double moment) {
+  return {"####.##×##.###", {Second(force), First(arm)}, {moment, "####.##"}};
+}
+PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
+                         OperandDigits kind = OperandDigits::kSecond) {
+  std::string text;
+  std::vector<FormulaOperand> operands;
+  for (const double t : terms) {
+    text += text.empty() ? "####.##" : "+####.##";
+    operands.emplace_back(t, kind);
+  }
+  return {text.empty() ? "0" : text, operands, {sum, "####.##", kind}};
+}
+
 TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,
                                bool secondTable) {
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  auto two = [](int, int) { return 2; };
-  auto forces = [](int, int b) { return 2 + b; };
-  std::vector<PrintedPairLine> lines;
+  FormulaGroup lines;
   auto product = [&](const Cell& force, const Cell& arm, const Cell& product, const Cell& shown) {
     // A moment the row counts otherwise (the large-block rows) is no product.
     if (!force || !arm || !shown || shown != product) return;
-    const double a = *force, b = *arm;
-    lines.push_back({[=](int x, int y) { return P(a, 2 + y) * P(b, 3 + x); }, *shown, two});
+    lines.push_back(RowProduct(*force, *arm, *shown));
   };
   for (const ForceSumRow& row : rows) {
     product(row.V, row.x, row.Vx, secondTable ? row.Vx : row.Mr);
@@ -131,16 +144,11 @@ TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const Table
     std::vector<double> terms;
     for (const ForceSumRow& row : rows)
       if (row.*of) terms.push_back(*(row.*of));
-    lines.push_back({[=](int, int y) {
-                       double t = 0;
-                       for (const double v : terms) t += P(v, 2 + y);
-                       return t;
-                     },
-                     *total, forces});
+    lines.push_back(ColumnSum(terms, *total));
   };
   sum(&ForceSumRow::V, sums.V);
   sum(&ForceSumRow::H, sums.H);
-  const AddedDecimals added = AddedDecimalsGiving(lines).value_or(AddedDecimals{});
+  const AddedDecimals added = FormulaDecimalsOr(lines);
   return {2 + added.second, 3 + added.first};
 }
 
@@ -368,20 +376,14 @@ std::vector<ForceSumRow> UpperItemRows(const UpperWallLoad& load) {
   return rows;
 }
 
-// The numbers of "ΣV･x_U ＋ x_0 × ΣV" (a moment about the upper wall's own
-// toe shifted to the lower wall's): the moment and the force with two
+// "ΣV･x_U ＋ x_0 × ΣV" (a moment about the upper wall's own toe shifted to
+// the lower wall's) and its result: the moment and the force with two
 // decimals and the shift with three, or all with as many more as give the
 // printed moment from them.
-std::string ShiftedMomentNumbers(double moment, double shift, double force, double shifted) {
-  const int e = DecimalsGiving({{[=](int e) {
-                                   return PrintedValue(moment, 2 + e) +
-                                          PrintedValue(shift, 3 + e) * PrintedValue(force, 2 + e);
-                                 },
-                                 shifted, 2}},
-                               0)
-                    .value_or(0);
-  const std::string m = DigitMask(4, 2 + e);
-  return m + "＋" + DigitMask(1, 3 + e) + "×" + m;
+std::string ShiftedMoment(double moment, double shift, double force, double shifted) {
+  const PrintedFormula m("####.##＋#.###×####.##", {First(moment), First(shift), First(force)},
+                         {shifted, "####.##"});
+  return m.Text(FormulaDecimalsOr({m}));
 }
 
 // Where each force of the upper wall acts in the lower wall's coordinates,
@@ -419,13 +421,13 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
         const double HY = horz ? u.HorzLoadSgmHY : u.NiniSgmHY;
         if (it.V != 0 || it.Vx != 0) {
           f.Line(std::string(name) + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = " +
-                     ShiftedMomentNumbers(VX, x0, it.V, it.Vx) + " = ####.## (@･m/m)",
+                     ShiftedMoment(VX, x0, it.V, it.Vx) + " = ####.## (@･m/m)",
                  {VX, x0, it.V, it.Vx, kN});
         }
         if (it.H != 0 || it.Hy != 0) {
           f.Line(std::string(horz ? "　　　　　　" : "　　　　　　　") +
                      "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = " +
-                     ShiftedMomentNumbers(HY, y0, it.H, it.Hy) + " = ####.## (@･m/m)",
+                     ShiftedMoment(HY, y0, it.H, it.Hy) + " = ####.## (@･m/m)",
                  {HY, y0, it.H, it.Hy, kN});
         }
         break;
@@ -448,9 +450,8 @@ void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
   const double point = moment / sum;
   const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
   if (std::fabs(sum) >= 0.005) {
-    const std::string m =
-        DigitMask(3, DecimalsGivingQuotient({{moment}, {sum}, point, 3}, 2).value_or(2));
-    f.Line(line + m + "／" + m + " = #.### (m)", {moment, sum, point});
+    const PrintedFormula q("###.##／###.##", {First(moment), First(sum)}, {point, "#.###"});
+    f.Line(line + q.Text(FormulaDecimalsOr({q})) + " = " + q.ResultMask() + " (m)", q.Values());
     return;
   }
   const UpperWallItem* alone = nullptr;
@@ -536,23 +537,34 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
 
 namespace {
 
-// The decimals of the sums in d = (a − b) / V, of the resultant and of the
-// line of thrust: two, or where a V other than 0 prints 0.00 as many as give
-// d within their rounding, none where none do; or where two would not give
-// the printed d from themselves (a ΣV of 0.0159 printed 0.02, a difference of
-// two close moments) as many as do.
-std::optional<int> ResultantDecimals(double a, double b, double V, double d) {
-  if (V != 0 && ComparePrinted(V, 0, 2) == PrintedRelation::kEqual)
-    return QuotientOperandDecimals({a, -b}, V, d, 3, 3);
-  if (!IsReportNumber(d)) return 2;
-  return DecimalsGivingQuotient({{a, -b}, {V}, d, 3}, 2).value_or(2);
+// d = (a − b) / V as its line prints it, the sums with `moment` and `force`
+// decimals (the tables' own) and as many more as give d (a ΣV of 0.0159
+// printed 0.02, a difference of two close moments); none where no count
+// does, a V other than 0 that prints 0.00 at every count.
+// b is printed as its sign word and magnitude.
+PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V, double d,
+                                 const std::string& minus, int moment = 2, int force = 2) {
+  const std::string m = DigitMask(2, moment);
+  return {"<box>" + m + minus + m + "<over>" + DigitMask(2, force) + "</box>",
+          {First(a), std::move(sign), First(b), First(V)},
+          {d, "##.###"}};
+}
+std::optional<AddedDecimals> ResultantDecimals(const PrintedFormula& q, double V) {
+  const bool zeroV = V != 0 && ComparePrinted(V, 0, 2) == PrintedRelation::kEqual;
+  // A d beyond the report's numbers over such a V is no quotient to show.
+  if (zeroV && !IsReportNumber(q.Result())) return std::nullopt;
+  const std::optional<AddedDecimals> k = FormulaDecimals({q});
+  if (k || zeroV) return k;
+  return AddedDecimals{};
 }
 
 // d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV); where no
 // decimals give d, the line says why the page cannot show the quotient.
 void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock) {
   const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
-  const std::optional<int> decimals = ResultantDecimals(a, b, r.SgmV, r.D);
+  const PrintedFormula q =
+      ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ");
+  const std::optional<AddedDecimals> decimals = ResultantDecimals(q, r.SgmV);
   const std::string formula = largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
                                          : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=";
   if (!decimals) {
@@ -562,10 +574,7 @@ void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock) {
            {r.D});
     return;
   }
-  const std::string m = DigitMask(2, *decimals);
-  const std::string minus = largeBlock ? "@" : " @ ";
-  f.Line(formula + "<box>" + m + minus + m + "<over>" + m + "</box>=##.### (m)</math>",
-         {a, SignOf(b), AbsOf(b), r.SgmV, r.D});
+  f.Line(formula + q.Text(*decimals) + "=" + q.ResultMask() + " (m)</math>", q.Values());
 }
 
 }  // namespace
@@ -632,16 +641,12 @@ TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
 // that nearly cancel), the sums printed with as many.
 int ThrustMomentDecimals(const std::vector<ThrustLineItem>& items, const ThrustLineResultant& sum) {
   auto column = [&](double ThrustLineItem::*of, double total) {
-    return PrintedLine{[&items, of](int k) {
-                         double t = 0;
-                         for (const ThrustLineItem& item : items) t += PrintedValue(item.*of, k);
-                         return t;
-                       },
-                       total, 2, [](int k) { return k; }};
+    std::vector<double> terms;
+    for (const ThrustLineItem& item : items) terms.push_back(item.*of);
+    return ColumnSum(terms, total, OperandDigits::kFirst);
   };
-  return DecimalsGiving({column(&ThrustLineItem::Mr, sum.Mr), column(&ThrustLineItem::Mo, sum.Mo)},
-                        2)
-      .value_or(2);
+  return 2 +
+         FirstDecimals({column(&ThrustLineItem::Mr, sum.Mr), column(&ThrustLineItem::Mo, sum.Mo)});
 }
 
 }  // namespace
@@ -706,13 +711,13 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Empty();
   // The sums as the table's Σ row prints them, or with more decimals where
   // d needs them.
-  const int e = ResultantDecimals(sum.Mr, sum.Mo, sum.V, sum.d).value_or(2);
-  const std::string m = DigitMask(2, std::max(e, momentDecimals)),
-                    v = DigitMask(2, std::max(e, d.force));
-  f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box>" + m + " @ " + m + "<over>" +
-             v + "</box>=##.### (m)</math>",
-         {sum.Mr, PrnSign(sum.Mo, true), IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V,
-          sum.d});
+  const PrintedFormula q = ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
+                                             IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo),
+                                             sum.V, sum.d, " @ ", momentDecimals, d.force);
+  const AddedDecimals e = ResultantDecimals(q, sum.V).value_or(AddedDecimals{});
+  f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=" + q.Text(e) + "=" +
+             q.ResultMask() + " (m)</math>",
+         q.Values());
   PrnBlockClose(f);
 }
 

@@ -21,6 +21,7 @@
 #include "drawing/figures/menseki_figure.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -196,50 +197,46 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0) {
 
 namespace {
 
-// The decimals of the sums ΣA, ΣGx and ΣGy in the centroid's lines: the
-// table's three where with them each centroid follows from its printed sums,
-// else as many as give both; where a sum prints 0.000 that a centroid does
-// not follow from (a sliver's area, or a moment of 0.000 over a centroid
-// that is not 0), as many as give its centroid within the rounding of the
-// sums; none for an outline without area (0 to the last decimal a report
-// prints), which has no centroid.
-std::optional<int> CentroidDecimals(const AreaTableRows& t, double xc, double yc) {
-  auto zero = [](double v) { return ComparePrinted(v, 0, 3) == PrintedRelation::kEqual; };
-  if (!zero(t.sumA) && !(zero(t.sumGy) && !zero(xc)) && !(zero(t.sumGx) && !zero(yc))) {
-    return DecimalsGiving({QuotientLine({{t.sumGy}, {t.sumA}, xc, 3}),
-                           QuotientLine({{t.sumGx}, {t.sumA}, yc, 3})},
-                          3)
-        .value_or(kMostOperandDecimals);
-  }
-  const std::optional<int> x = QuotientOperandDecimals(t.sumGy, t.sumA, xc, 3, 4);
-  const std::optional<int> y = QuotientOperandDecimals(t.sumGx, t.sumA, yc, 3, 4);
-  if (!x || !y) return zero(t.sumA) ? std::nullopt : std::optional<int>(kMostOperandDecimals);
-  return std::max(*x, *y);
+// The centroid's lines, ΣGy / ΣA and ΣGx / ΣA, their sums with the table's
+// three decimals (as many more as the one rule adds).
+FormulaGroup CentroidLines(const AreaTableRows& t, double xc, double yc) {
+  return {{"##.### / ##.###", {First(t.sumGy), First(t.sumA)}, {xc, "##.###"}},
+          {"##.### / ##.###", {First(t.sumGx), First(t.sumA)}, {yc, "##.###"}}};
 }
 
-// The decimals added to the summary's volume (three), weights (two) and arms
-// (three) in the weight's and the moments' lines: none, or as many as give
-// each line's result from its printed numbers themselves (a volume of 0.039
-// under a weight of 0.69, a weight of 0.01 under a moment of -0.04). The
-// weights print with them as results too.
-int SummaryAddedDecimals(double V, double gam, double w, double kh, double xc, double yc,
-                         bool quake, bool arms) {
-  auto weight = [](int e) { return 2 + e; };
-  std::vector<PrintedLine> lines = {
-      {[=](int e) { return PrintedValue(V, 3 + e) * PrintedValue(gam, 2); }, w, 2, weight}};
-  if (quake) {
-    lines.push_back(
-        {[=](int e) { return PrintedValue(w, 2 + e) * PrintedValue(kh, 2); }, kh * w, 2, weight});
-  }
-  if (arms) {
-    lines.push_back(
-        {[=](int e) { return PrintedValue(w, 2 + e) * PrintedValue(xc, 3 + e); }, xc * w, 2});
-    if (quake) {
-      lines.push_back({[=](int e) { return PrintedValue(kh * w, 2 + e) * PrintedValue(yc, 3 + e); },
-                       kh * w * yc, 2});
-    }
-  }
-  return DecimalsGiving(lines, 0).value_or(0);
+// The decimals added to the sums ΣA, ΣGx and ΣGy in the centroid's lines:
+// as many as give both centroids from the printed sums (a sliver's area, or a
+// moment that prints 0.000 over a centroid that is not 0, needs more); the
+// most where none do; none for an outline without area (0 to the last decimal
+// a report prints), which has no centroid.
+std::optional<int> CentroidAddedDecimals(const FormulaGroup& lines, double sumA) {
+  if (const std::optional<AddedDecimals> d = FormulaDecimals(lines)) return d->first;
+  if (ComparePrinted(sumA, 0, 3) == PrintedRelation::kEqual) return std::nullopt;
+  return kMostOperandDecimals - 3;
+}
+
+// The summary's lines of the weight, the inertia force and the moments: the
+// volume (three decimals), weights (two) and arms (three) take as many added
+// decimals as give each line's result from its printed numbers themselves (a
+// volume of 0.039 under a weight of 0.69, a weight of 0.01 under a moment of
+// -0.04); the weights print with them as results too.
+struct SummaryLines {
+  PrintedFormula weight, inertia, mx, my;
+};
+SummaryLines SummaryLinesOf(double V, double gam, double w, double kh, double xc, double yc) {
+  const FormulaResult weight{w, "###.##", OperandDigits::kFirst};
+  return {{"##.### × ##.##", {First(V), gam}, weight},
+          {"###.## × ##.##", {First(w), kh}, {kh * w, "###.##", OperandDigits::kFirst}},
+          {"###.## × ##.###", {First(w), First(xc)}, {xc * w, "####.##"}},
+          {"###.## × ##.###", {First(kh * w), First(yc)}, {kh * w * yc, "####.##"}}};
+}
+
+int SummaryAddedDecimals(const SummaryLines& l, bool quake, bool arms) {
+  FormulaGroup group = {l.weight};
+  if (quake) group.push_back(l.inertia);
+  if (arms) group.push_back(l.mx);
+  if (arms && quake) group.push_back(l.my);
+  return FirstDecimals(group);
 }
 
 // The volume, centroid, unit weight, weight and moments under the table.
@@ -249,11 +246,11 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
   const std::string& kN = kForceUnit;
   const double w = polygon.w(), kh = polygon.Kh();
   const double xc = polygon.Xc() - x0, yc = polygon.Yc() - y0;
-  const std::optional<int> decimals = CentroidDecimals(t, xc, yc);
-  const int e =
-      SummaryAddedDecimals(t.sumA, polygon.Gam(), w, kh, xc, yc, quake, decimals.has_value());
-  const std::string volume = DigitMask(2, 3 + e), weight = DigitMask(3, 2 + e),
-                    arm = DigitMask(2, 3 + e);
+  const FormulaGroup centroid = CentroidLines(t, xc, yc);
+  const std::optional<int> sums = CentroidAddedDecimals(centroid, t.sumA);
+  const SummaryLines lines = SummaryLinesOf(t.sumA, polygon.Gam(), w, kh, xc, yc);
+  const AddedDecimals e{SummaryAddedDecimals(lines, quake, sums.has_value()), 0};
+  const std::string volume = MaskWithDecimals("##.###", 3 + e.first);
   f.Line("<TABLE ROW=##, COL=2, HALIGN=CENTER>", {quake ? 9 : 7});
   f.Line("<COLWIDTH=12, SCOL=0, ECOL=0>");
   f.Line("<COLWIDTH=53, SCOL=1, ECOL=1>");
@@ -262,14 +259,14 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = " + volume + " (m<sup>3</sup>)</TD>",
          {0, t.sumA});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
-  if (decimals) {
-    const std::string sum = DigitMask(2, *decimals);
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Xc = ΣGy / ΣA = " + sum + " / " + sum +
-               " = ##.### (m)</TD>",
-           {1, t.sumGy, t.sumA, xc});
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Yc = ΣGx / ΣA = " + sum + " / " + sum +
-               " = ##.### (m)</TD>",
-           {2, t.sumGx, t.sumA, yc});
+  if (sums) {
+    const AddedDecimals k{*sums, 0};
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Xc = ΣGy / ΣA = " + centroid[0].Text(k) + " = " +
+               centroid[0].ResultMask(k) + " (m)</TD>",
+           Joined({1}, centroid[0].Values()));
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Yc = ΣGx / ΣA = " + centroid[1].Text(k) + " = " +
+               centroid[1].ResultMask(k) + " (m)</TD>",
+           Joined({2}, centroid[1].Values()));
   } else {
     f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>ΣA が 0 のため、重心はない</TD>", {1});
   }
@@ -277,19 +274,19 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>γ = ##.## (@/m<sup>3</sup>)</TD>",
          {4, polygon.Gam(), kN});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {5, buoyancy ? "浮　　力" : "重　　量"});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = " + volume + " × ##.## = " + weight +
-             " (@/m)</TD>",
-         {5, t.sumA, polygon.Gam(), w, kN});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = " + lines.weight.Text(e) + " = " +
+             lines.weight.ResultMask(e) + " (@/m)</TD>",
+         Joined({5}, lines.weight.Values({kN})));
   int row = 6;
   if (quake) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>慣 性 力</TD>", {row});
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = " + weight +
-               " × ##.## = " + weight + " (@/m)</TD>",
-           {row, w, kh, kh * w, kN});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = " + lines.inertia.Text(e) +
+               " = " + lines.inertia.ResultMask(e) + " (@/m)</TD>",
+           Joined({row}, lines.inertia.Values({kN})));
     ++row;
   }
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>モーメント</TD>", {row});
-  if (!decimals) {
+  if (!sums) {
     // Without a centroid: the moments the weight of no area carries.
     f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = ####.## (@･m/m)</TD>", {row, xc * w, kN});
     if (quake) {
@@ -297,13 +294,13 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
              {row + 1, kh * w * yc, kN});
     }
   } else {
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = " + weight + " × " + arm +
-               " =####.## (@･m/m)</TD>",
-           {row, w, xc, xc * w, kN});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = " + lines.mx.Text(e) + " =" +
+               lines.mx.ResultMask(e) + " (@･m/m)</TD>",
+           Joined({row}, lines.mx.Values({kN})));
     if (quake) {
-      f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = " + weight + " × " + arm +
-                 " =####.## (@･m/m)</TD>",
-             {row + 1, kh * w, yc, kh * w * yc, kN});
+      f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = " + lines.my.Text(e) + " =" +
+                 lines.my.ResultMask(e) + " (@･m/m)</TD>",
+             Joined({row + 1}, lines.my.Values({kN})));
     }
   }
   f.Line("</HEADER>");

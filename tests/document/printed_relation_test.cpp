@@ -181,37 +181,6 @@ TEST(DecimalsApart, AddsDecimalsUntilTheTextsDiffer) {
   }
 }
 
-// The operands of a quotient printed with the decimals that give it within
-// a unit of its last decimal. By hand, from the printed operands ± half
-// their last decimal:
-// - 3 / 2 = 1.500: 3.0005 / 1.9995 = 1.50063, within 0.001: three.
-// - a sliver's ΣGy / ΣA = -0.0004364 / 0.0002534 = -1.722: with six,
-//   -0.0004365 / 0.0002525 = -1.72871, 0.0067 off; with seven, -0.00043645
-//   / 0.00025335 = -1.72272 and -0.00043635 / 0.00025345 = -1.72164.
-// - 0.0000009 / 0.0002534 = 0.004 (0.00355): with six, 0.0000005 /
-//   0.0002535 = 0.00197, 0.002 off; with seven 0.00335 and 0.00375.
-// - an outline of no area, noise over noise: no decimals print its area.
-TEST(QuotientOperandDecimals, TakesTheDecimalsThatGiveTheQuotient) {
-  struct Row {
-    const char* name;
-    double numerator, denominator, quotient;
-    int least;
-    std::optional<int> decimals;
-  };
-  const Row rows[] = {
-      {"plain", 3, 2, 1.5, 3, 3},
-      {"sliver", -0.0004364, 0.0002534, -0.0004364 / 0.0002534, 4, 7},
-      {"small quotient", 0.0000009, 0.0002534, 0.0000009 / 0.0002534, 4, 7},
-      {"no area", 3e-17, 2e-17, 1.5, 4, std::nullopt},
-      {"not a number", 1, kNullBox, 0, 3, std::nullopt},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(QuotientOperandDecimals(r.numerator, r.denominator, r.quotient, 3, r.least),
-              r.decimals);
-  }
-}
-
 // Decimals that give the printed result from the printed operands, to its
 // last digit or 1 %:
 // - d = (-10.5494 - 219.9089) / 0.01587 = -14521.6: with two, -230.46 / 0.02
@@ -258,43 +227,6 @@ TEST(DecimalsGiving, AProductOverAFactorPrintedZeroGivesNothing) {
   const PrintedLine moment{[](int k) { return PrintedValue(0.00135, k) * -4.955; },
                            0.00135 * -4.955, 2};
   EXPECT_EQ(DecimalsGiving({moment}, 2), 3);
-}
-
-// Decimals added to two kinds of operands apart, the fewest in all:
-// - a force 0.126 printed 0.13 over an arm 5.000: 0.65 against 0.63; one
-//   more for the force gives 0.126 × 5.000 = 0.630;
-// - M = S･Y - N･X of 18.08 × 0.63451 - 21.10 × 0.56549 = -0.4599 (-0.46):
-//   arms of three give 11.4808 - 11.9215 = -0.4407, two of the last digit
-//   off; of four, 11.47176 - 11.93205 = -0.4603;
-// - a line that never gives its result gives none.
-TEST(AddedDecimalsGiving, TakesTheFewestForEachKindOfOperand) {
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  auto two = [](int, int) { return 2; };
-  struct Row {
-    const char* name;
-    PrintedPairLine line;
-    std::optional<std::pair<int, int>> added;
-  };
-  const Row rows[] = {
-      {"force",
-       {[&](int a, int b) { return P(0.126, 2 + b) * P(5.0, 3 + a); }, 0.63, two},
-       {{0, 1}}},
-      {"arms",
-       {[&](int a, int b) {
-          return P(18.08, 2 + b) * P(0.63451, 3 + a) - P(21.10, 2 + b) * P(0.56549, 3 + a);
-        },
-        18.08 * 0.63451 - 21.10 * 0.56549, two},
-       {{1, 0}}},
-      {"never", {[](int, int) { return std::nan(""); }, 1.0, two}, std::nullopt},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    const std::optional<AddedDecimals> got = AddedDecimalsGiving({r.line});
-    ASSERT_EQ(got.has_value(), r.added.has_value());
-    if (got) {
-      EXPECT_EQ(std::make_pair(got->first, got->second), *r.added);
-    }
-  }
 }
 
 TEST(WithAddedDecimals, AddsToEachMaskWithAPoint) {

@@ -119,19 +119,20 @@ std::shared_ptr<CWeight> Polygon(std::initializer_list<DPoint> points) {
 }
 
 // A sliver whose area prints 0.000 gives its centroid from sums printed with
-// the decimals that reproduce it, and an outline of no area says it has
-// none. The triangle (0, 0), (0, 0.05), (0.01, 0): A = 0.01 x 0.05 / 2 =
-// 0.00025, xc = 0.01 / 3 = 0.00333, yc = 0.05 / 3 = 0.01667, ΣGy = 8.33e-7,
-// ΣGx = 4.17e-6. Six decimals leave 0.000004 / 0.000250 ± half a unit off
-// 0.017 by 0.00104; seven give 0.0000042 / 0.0002500 (0.01660 to 0.01700)
-// and 0.0000008 / 0.0002500 (0.00300 to 0.00340). Three points on a line
-// have no area: no centroid, and the weight 0 carries no moment.
+// the decimals that give it, and an outline of no area says it has none. The
+// triangle (0, 0), (0, 0.05), (0.01, 0): A = 0.01 x 0.05 / 2 = 0.00025,
+// xc = 0.01 / 3 = 0.00333, yc = 0.05 / 3 = 0.01667, ΣGy = 8.33e-7, ΣGx =
+// 4.17e-6. With three decimals ΣA prints 0.000; with four and five ΣGy
+// prints 0 under an xc of 0.003; with six 0.000001 / 0.000250 = 0.004 and
+// 0.000004 / 0.000250 = 0.016, each within one unit of 0.003 and 0.017.
+// Three points on a line have no area: no centroid, and the weight 0
+// carries no moment.
 TEST(AreaTable, ASliverPrintsItsCentroidAndAnOutlineWithoutAreaSaysItHasNone) {
   const std::string sliver =
       Cp932ToUtf8(Table(Polygon({{0, 0}, {0, 0.05}, {0.01, 0}}).get(), 0, 0, 0, false));
-  EXPECT_NE(sliver.find("Xc = ΣGy / ΣA =  0.0000008 /  0.0002500 =  0.003 (m)"), std::string::npos)
+  EXPECT_NE(sliver.find("Xc = ΣGy / ΣA =  0.000001 /  0.000250 =  0.003 (m)"), std::string::npos)
       << sliver;
-  EXPECT_NE(sliver.find("Yc = ΣGx / ΣA =  0.0000042 /  0.0002500 =  0.017 (m)"), std::string::npos)
+  EXPECT_NE(sliver.find("Yc = ΣGx / ΣA =  0.000004 /  0.000250 =  0.017 (m)"), std::string::npos)
       << sliver;
   const std::string line =
       Cp932ToUtf8(Table(Polygon({{0, 0}, {1, 0}, {2, 0}}).get(), -1, 0, 0, false));

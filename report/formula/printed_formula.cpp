@@ -1,0 +1,525 @@
+#include "report/formula/printed_formula.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "document/angles.h"
+
+namespace norva {
+
+namespace {
+
+std::atomic<UnreadFormulaHook> g_unreadHook{nullptr};
+
+enum class Tok {
+  kNum,
+  kOperand,
+  kPlus,
+  kMinus,
+  kPlusMinus,
+  kTimes,
+  kDivide,
+  kOpen,
+  kClose,
+  kBoxOpen,
+  kOver,
+  kBoxClose,
+  kSqrtOpen,
+  kSqrtClose,
+  kCaret,
+  kSupOpen,
+  kSupClose,
+  kFunc,
+  kEnd,
+  kBad
+};
+
+struct Token {
+  Tok kind;
+  double number = 0;  // kNum: the value; kOperand: the operand's index; kFunc: the function
+};
+
+enum Function { kSin = 1, kCos, kTan, kCot, kSec, kCosec };
+
+// The words and marks a template may hold, longest first where one starts
+// another ("cosec" before "cos", "</box>" before "<box>"). kEnd marks layout.
+struct Word {
+  std::string_view text;
+  Tok kind;
+  int function = 0;
+};
+constexpr Word kWords[] = {
+    {"<math>", Tok::kEnd},
+    {"</math>", Tok::kEnd},
+    {"<left>", Tok::kEnd},
+    {"<right>", Tok::kEnd},
+    {"&sp;", Tok::kEnd},
+    {"&nbsp;", Tok::kEnd},
+    {" ", Tok::kEnd},
+    {"\xE3\x80\x80", Tok::kEnd},  // a full-width blank
+    {"<box>", Tok::kBoxOpen},
+    {"</box>", Tok::kBoxClose},
+    {"<over>", Tok::kOver},
+    {"<sqrt>", Tok::kSqrtOpen},
+    {"</sqrt>", Tok::kSqrtClose},
+    {"<sup>", Tok::kSupOpen},
+    {"</sup>", Tok::kSupClose},
+    {"+", Tok::kPlus},
+    {"\xEF\xBC\x8B", Tok::kPlus},  // ＋
+    {"-", Tok::kMinus},
+    {"\xEF\xBC\x8D", Tok::kMinus},  // －
+    {"\xE2\x88\x92", Tok::kMinus},  // −
+    {"\xC2\xB1", Tok::kPlusMinus},  // ±
+    {"\xC3\x97", Tok::kTimes},      // ×
+    {"\xEF\xBD\xA5", Tok::kTimes},  // ･
+    {"\xE3\x83\xBB", Tok::kTimes},  // ・
+    {"*", Tok::kTimes},
+    {"/", Tok::kDivide},
+    {"\xEF\xBC\x8F", Tok::kDivide},  // ／
+    {"\xC3\xB7", Tok::kDivide},      // ÷
+    {"(", Tok::kOpen},
+    {"\xEF\xBC\x88", Tok::kOpen},  // （
+    {"{", Tok::kOpen},
+    {"[", Tok::kOpen},
+    {")", Tok::kClose},
+    {"\xEF\xBC\x89", Tok::kClose},  // ）
+    {"}", Tok::kClose},
+    {"]", Tok::kClose},
+    {"^", Tok::kCaret},
+    {"cosec", Tok::kFunc, kCosec},
+    {"sin", Tok::kFunc, kSin},
+    {"cos", Tok::kFunc, kCos},
+    {"tan", Tok::kFunc, kTan},
+    {"cot", Tok::kFunc, kCot},
+    {"sec", Tok::kFunc, kSec},
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the "#" mask starting at i, as PrintUsing reads it: "#"
+// runs with "." inside where a "#" follows.
+size_t MaskLength(std::string_view t, size_t i) {
+  size_t j = i + 1;
+  while (j < t.size() && (t[j] == '#' || (t[j] == '.' && j + 1 < t.size() && t[j + 1] == '#'))) ++j;
+  return j - i;
+}
+
+// Appends the tokens of text (a template's piece without fields, or an "@"
+// slot's text); false at a word it cannot read.
+bool Tokens(std::string_view t, std::vector<Token>& out) {
+  for (size_t i = 0; i < t.size();) {
+    if (IsDigit(t[i]) || (t[i] == '.' && i + 1 < t.size() && IsDigit(t[i + 1]))) {
+      size_t j = i;
+      while (j < t.size() && (IsDigit(t[j]) || t[j] == '.')) ++j;
+      out.push_back({Tok::kNum, std::strtod(std::string(t.substr(i, j - i)).c_str(), nullptr)});
+      i = j;
+      continue;
+    }
+    if (t.substr(i, 2) == "\xCF\x80") {  // π
+      out.push_back({Tok::kNum, kCalcPi});
+      i += 2;
+      continue;
+    }
+    bool found = false;
+    for (const Word& w : kWords) {
+      if (t.substr(i, w.text.size()) != w.text) continue;
+      if (w.kind != Tok::kEnd) out.push_back({w.kind, static_cast<double>(w.function)});
+      i += w.text.size();
+      found = true;
+      break;
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// A recursive-descent reader of the tokens into the formula's nodes.
+class Reader {
+ public:
+  Reader(const std::vector<Token>& tokens, std::vector<PrintedFormula::Node>& nodes)
+      : t_(tokens), nodes_(nodes) {}
+
+  int Whole() {
+    const int root = Expression();
+    return ok_ && Peek() == Tok::kEnd ? root : -1;
+  }
+
+ private:
+  using Kind = PrintedFormula::Node::Kind;
+
+  Tok Peek() const { return at_ < t_.size() ? t_[at_].kind : Tok::kEnd; }
+  bool Take(Tok k) {
+    if (Peek() != k) return false;
+    ++at_;
+    return true;
+  }
+  int Add(Kind k, int a = -1, int b = -1, double number = 0, int function = 0) {
+    nodes_.push_back({k, number, a, b, function});
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+  int Fail() {
+    ok_ = false;
+    return Add(Kind::kNumber, -1, -1, std::nan(""));
+  }
+  // A term after ±, taken with the reading's sign.
+  int Signed(int term) { return Add(Kind::kSigned, term); }
+
+  int Expression() {
+    int left;
+    if (Take(Tok::kMinus)) {
+      left = Add(Kind::kNeg, Term());
+    } else if (Take(Tok::kPlusMinus)) {
+      left = Signed(Term());
+    } else {
+      Take(Tok::kPlus);
+      left = Term();
+    }
+    for (;;) {
+      if (Take(Tok::kPlus)) {
+        left = Add(Kind::kAdd, left, Term());
+      } else if (Take(Tok::kMinus)) {
+        left = Add(Kind::kSub, left, Term());
+      } else if (Take(Tok::kPlusMinus)) {
+        left = Add(Kind::kAdd, left, Signed(Term()));
+      } else {
+        return left;
+      }
+    }
+  }
+
+  bool StartsPrimary() const {
+    const Tok k = Peek();
+    return k == Tok::kNum || k == Tok::kOperand || k == Tok::kOpen || k == Tok::kBoxOpen ||
+           k == Tok::kSqrtOpen || k == Tok::kFunc;
+  }
+
+  int Term() {
+    int left = Power();
+    for (;;) {
+      if (Take(Tok::kTimes)) {
+        left = Add(Kind::kMul, left, Power());
+      } else if (Take(Tok::kDivide)) {
+        left = Add(Kind::kDiv, left, Power());
+      } else if (StartsPrimary()) {
+        left = Add(Kind::kMul, left, Power());
+      } else {
+        return left;
+      }
+    }
+  }
+
+  // A written-out exponent between carets or in <sup>: a number, signed.
+  std::optional<double> Exponent(Tok close) {
+    const bool negative = Take(Tok::kMinus);
+    if (Peek() != Tok::kNum) return std::nullopt;
+    const double n = t_[at_++].number;
+    if (!Take(close)) return std::nullopt;
+    return negative ? -n : n;
+  }
+  std::optional<double> PowerMark() {
+    if (Take(Tok::kCaret)) return Exponent(Tok::kCaret);
+    if (Take(Tok::kSupOpen)) return Exponent(Tok::kSupClose);
+    return 1.0;
+  }
+  bool PowerFollows() const { return Peek() == Tok::kCaret || Peek() == Tok::kSupOpen; }
+
+  int Power() {
+    if (Take(Tok::kMinus)) return Add(Kind::kNeg, Power());
+    int base = Primary();
+    while (PowerFollows()) {
+      const std::optional<double> n = PowerMark();
+      if (!n) return Fail();
+      base = Add(Kind::kPow, base, -1, *n);
+    }
+    return base;
+  }
+
+  int Function(int function) {
+    double power = 1;
+    bool inverse = false;
+    if (PowerFollows()) {
+      const std::optional<double> n = PowerMark();
+      if (!n) return Fail();
+      inverse = *n == -1;
+      power = inverse ? 1 : *n;
+    }
+    const int f = Add(Kind::kFunc, Primary(), -1, inverse ? -1 : 1, function);
+    return power == 1 ? f : Add(Kind::kPow, f, -1, power);
+  }
+
+  int Primary() {
+    const Token tok = at_ < t_.size() ? t_[at_] : Token{Tok::kEnd};
+    ++at_;
+    switch (tok.kind) {
+      case Tok::kNum:
+        return Add(Kind::kNumber, -1, -1, tok.number);
+      case Tok::kOperand:
+        return Add(Kind::kOperand, -1, -1, tok.number);
+      case Tok::kOpen: {
+        const int e = Expression();
+        return Take(Tok::kClose) ? e : Fail();
+      }
+      case Tok::kBoxOpen: {
+        const int top = Expression();
+        const int e = Take(Tok::kOver) ? Add(Kind::kDiv, top, Expression()) : top;
+        return Take(Tok::kBoxClose) ? e : Fail();
+      }
+      case Tok::kSqrtOpen: {
+        const int e = Add(Kind::kSqrt, Expression());
+        return Take(Tok::kSqrtClose) ? e : Fail();
+      }
+      case Tok::kFunc:
+        return Function(static_cast<int>(tok.number));
+      default:
+        return Fail();
+    }
+  }
+
+  const std::vector<Token>& t_;
+  std::vector<PrintedFormula::Node>& nodes_;
+  size_t at_ = 0;
+  bool ok_ = true;
+};
+
+double Trig(int function, double x) {
+  switch (function) {
+    case kSin:
+      return std::sin(x);
+    case kCos:
+      return std::cos(x);
+    case kTan:
+      return std::tan(x);
+    case kCot:
+      return 1 / std::tan(x);
+    case kSec:
+      return 1 / std::cos(x);
+    default:
+      return 1 / std::sin(x);
+  }
+}
+
+double InverseTrig(int function, double x) {
+  switch (function) {
+    case kSin:
+      return std::asin(x);
+    case kCos:
+      return std::acos(x);
+    case kTan:
+      return std::atan(x);
+    default:
+      return std::nan("");
+  }
+}
+
+}  // namespace
+
+bool PrintsExactly(double v, int decimals) {
+  return IsReportNumber(v) && PrintedValue(v, decimals) == v;
+}
+
+std::vector<ReportValue> Joined(std::vector<ReportValue> before,
+                                const std::vector<ReportValue>& values) {
+  before.insert(before.end(), values.begin(), values.end());
+  return before;
+}
+
+void SetUnreadFormulaHook(UnreadFormulaHook hook) { g_unreadHook.store(hook); }
+
+PrintedFormula::PrintedFormula(std::string expression, std::vector<FormulaOperand> operands,
+                               FormulaResult result, FormulaReading reading)
+    : expression_(std::move(expression)),
+      operands_(std::move(operands)),
+      result_(std::move(result)),
+      reading_(reading) {
+  Parse();
+  if (read_) return;
+  if (const UnreadFormulaHook hook = g_unreadHook.load()) hook(expression_);
+}
+
+void PrintedFormula::Parse() {
+  std::vector<Token> tokens;
+  const std::string_view t = expression_;
+  size_t from = 0;
+  bool ok = true;
+  auto piece = [&](size_t to) { ok = ok && Tokens(t.substr(from, to - from), tokens); };
+  for (size_t i = 0; i < t.size();) {
+    if (t[i] != '#' && t[i] != '@' && t[i] != '\n') {
+      ++i;
+      continue;
+    }
+    piece(i);
+    if (t[i] == '\n') {
+      from = ++i;
+      continue;
+    }
+    const bool mask = t[i] == '#';
+    const size_t length = mask ? MaskLength(t, i) : 1;
+    const size_t index = fields_.size();
+    fields_.push_back({i, length, mask});
+    if (index >= operands_.size()) {
+      ok = false;
+    } else if (const ReportValue& v = operands_[index].value; !v.IsNumber()) {
+      ok = ok && !mask && Tokens(v.text(), tokens);
+    } else {
+      tokens.push_back({Tok::kOperand, static_cast<double>(index)});
+    }
+    from = i += length;
+  }
+  piece(t.size());
+  ok = ok && fields_.size() == operands_.size();
+  if (ok) root_ = Reader(tokens, nodes_).Whole();
+  read_ = ok && root_ >= 0;
+}
+
+int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
+  switch (d) {
+    case OperandDigits::kFirst:
+      return added.first;
+    case OperandDigits::kSecond:
+      return added.second;
+    case OperandDigits::kFixed:
+      break;
+  }
+  return 0;
+}
+
+bool PrintedFormula::Takes(OperandDigits kind) const {
+  if (result_.digits == kind) return true;
+  for (const FormulaOperand& o : operands_)
+    if (o.digits == kind) return true;
+  return false;
+}
+
+std::string PrintedFormula::Filled(size_t from, size_t to, size_t& field,
+                                   AddedDecimals added) const {
+  std::string out;
+  size_t at = from;
+  for (; field < fields_.size() && fields_[field].at < to; ++field) {
+    const Field& f = fields_[field];
+    out.append(expression_, at, f.at - at);
+    const std::string_view mask = std::string_view(expression_).substr(f.at, f.length);
+    const int extra = field < operands_.size() ? AddedFor(operands_[field].digits, added) : 0;
+    out += f.mask && extra != 0 ? MaskWithDecimals(mask, MaskDecimals(mask) + extra)
+                                : std::string(mask);
+    at = f.at + f.length;
+  }
+  out.append(expression_, at, to - at);
+  return out;
+}
+
+std::string PrintedFormula::Text(AddedDecimals added) const {
+  size_t field = 0;
+  return Filled(0, expression_.size(), field, added);
+}
+
+namespace {
+// [begin, end) of line part `part` of text.
+std::pair<size_t, size_t> PartSpan(std::string_view text, size_t part) {
+  size_t begin = 0;
+  for (size_t p = 0; p < part && begin != std::string_view::npos; ++p) {
+    begin = text.find('\n', begin);
+    if (begin != std::string_view::npos) ++begin;
+  }
+  if (begin == std::string_view::npos) return {text.size(), text.size()};
+  const size_t end = text.find('\n', begin);
+  return {begin, end == std::string_view::npos ? text.size() : end};
+}
+}  // namespace
+
+std::string PrintedFormula::Part(size_t part, AddedDecimals added) const {
+  const auto [begin, end] = PartSpan(expression_, part);
+  size_t field = 0;
+  while (field < fields_.size() && fields_[field].at < begin) ++field;
+  return Filled(begin, end, field, added);
+}
+
+std::vector<ReportValue> PrintedFormula::PartValues(size_t part) const {
+  const auto [begin, end] = PartSpan(expression_, part);
+  std::vector<ReportValue> out;
+  for (size_t i = 0; i < fields_.size() && i < operands_.size(); ++i)
+    if (fields_[i].at >= begin && fields_[i].at < end) out.push_back(operands_[i].value);
+  return out;
+}
+
+int PrintedFormula::ResultDecimals(AddedDecimals added) const {
+  return MaskDecimals(result_.mask) + AddedFor(result_.digits, added);
+}
+
+std::string PrintedFormula::ResultMask(AddedDecimals added) const {
+  const int extra = AddedFor(result_.digits, added);
+  return extra == 0 ? result_.mask : MaskWithDecimals(result_.mask, ResultDecimals(added));
+}
+
+std::vector<ReportValue> PrintedFormula::OperandValues() const {
+  std::vector<ReportValue> out;
+  for (const FormulaOperand& o : operands_) out.push_back(o.value);
+  return out;
+}
+
+std::vector<ReportValue> PrintedFormula::Values(const std::vector<ReportValue>& after) const {
+  std::vector<ReportValue> out = OperandValues();
+  out.emplace_back(result_.value);
+  out.insert(out.end(), after.begin(), after.end());
+  return out;
+}
+
+double PrintedFormula::Operand(size_t i, AddedDecimals added) const {
+  const FormulaOperand& o = operands_[i];
+  // A number in an "@" slot prints whole, as it stands.
+  if (!fields_[i].mask) return o.value.number();
+  const std::string_view mask =
+      std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
+  return PrintedValue(o.value.number(), MaskDecimals(mask) + AddedFor(o.digits, added));
+}
+
+double PrintedFormula::Eval(int node, AddedDecimals added) const {
+  const Node& n = nodes_[static_cast<size_t>(node)];
+  auto a = [&] { return Eval(n.a, added); };
+  auto b = [&] { return Eval(n.b, added); };
+  switch (n.kind) {
+    case Node::Kind::kNumber:
+      return n.number;
+    case Node::Kind::kOperand:
+      return Operand(static_cast<size_t>(n.number), added);
+    case Node::Kind::kAdd:
+      return a() + b();
+    case Node::Kind::kSub:
+      return a() - b();
+    case Node::Kind::kMul:
+      return a() * b();
+    case Node::Kind::kDiv: {
+      const double d = b();
+      return d == 0 ? std::nan("") : a() / d;
+    }
+    case Node::Kind::kNeg:
+      return -a();
+    case Node::Kind::kSigned:
+      return reading_.plusMinus * a();
+    case Node::Kind::kPow:
+      return std::pow(a(), n.number);
+    case Node::Kind::kSqrt: {
+      const double v = a();
+      return v < 0 ? std::nan("") : std::sqrt(v);
+    }
+    case Node::Kind::kFunc:
+      break;
+  }
+  if (n.number < 0) {
+    const double angle = InverseTrig(n.function, a());
+    return reading_.inverseDegrees ? angle * kCalcRadToDeg : angle;
+  }
+  return Trig(n.function, reading_.degrees ? a() * kCalcDegToRad : a());
+}
+
+double PrintedFormula::Evaluate(AddedDecimals added) const {
+  return read_ ? Eval(root_, added) : std::nan("");
+}
+
+bool PrintedFormula::Gives(AddedDecimals added) const {
+  return read_ && GivesPrinted(Evaluate(added), result_.value, ResultDecimals(added));
+}
+
+}  // namespace norva

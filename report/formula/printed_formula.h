@@ -1,0 +1,157 @@
+#pragma once
+// A printed formula: the numbers of a report line's arithmetic, its
+// operators and its result in one value that both prints and evaluates, so
+// that the digits of its operands are chosen from the very expression the
+// reader sees (FormulaDecimals, formula_digits.h) and the arithmetic is
+// written once, in the template.
+//
+// The template is report markup as the line prints it, with a "#" mask for
+// each number operand and "@" for each text (a sign word printed as an
+// operator): "(##.##＋##.##)／2×#.###", "<box>1<over>2</box>×(##.##+##.##)",
+// "<sqrt><box>sin(##.##+##.##)<over>cos##.##</box></sqrt>", "#.###^2^",
+// "{1+(##.###/##.###)^2^}×tan^-1^(##.###/##.###)". It reads:
+// + - ＋ － − (and ± as the reading's sign), × ･ * / ／ ÷, brackets ( ) （ ）
+// { } [ ], fraction boxes <box>a<over>b</box> (a box without <over> groups),
+// <sqrt>…</sqrt>, powers ^n^ and <sup>n</sup>, sin cos tan cot sec cosec with
+// or without brackets (cos7.59, cos^2^##.##) and tan^-1^ sin^-1^ cos^-1^,
+// numbers written out (2, 0.5, 1.000), π, and a product of two terms written
+// side by side. Blanks, &sp;, &nbsp;, <math>, <left> and <right> are layout.
+// A template it cannot read (any other word or tag, unbalanced brackets, a
+// mask count other than the operands') is a programming error: the hook of
+// SetUnreadFormulaHook is told, the formula evaluates to NaN and its digits
+// stay the template's own.
+//
+// An operand is the number as it prints: rounded as the report rounds it to
+// its mask's decimals, plus the added decimals of its kind. A number that is
+// no report number (a null) enters as it stands.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/printed_relation.h"
+#include "document/report_format.h"
+
+namespace norva {
+
+// Whose added decimals a number takes: none (its mask's own), or those of the
+// first or the second kind (lengths and forces, say).
+enum class OperandDigits { kFixed, kFirst, kSecond };
+
+// One field of a template, in order: a number with its kind of digits, or the
+// text of an "@" slot.
+struct FormulaOperand {
+  FormulaOperand(double v, OperandDigits d = OperandDigits::kFixed)  // NOLINT: listed inline
+      : value(v), digits(d) {}
+  FormulaOperand(const char* text) : value(text) {}             // NOLINT
+  FormulaOperand(std::string text) : value(std::move(text)) {}  // NOLINT
+  FormulaOperand(ReportValue v) : value(std::move(v)) {}        // NOLINT
+  ReportValue value;
+  OperandDigits digits = OperandDigits::kFixed;
+};
+inline FormulaOperand First(double v) { return {v, OperandDigits::kFirst}; }
+inline FormulaOperand Second(double v) { return {v, OperandDigits::kSecond}; }
+
+// The result as the report prints it: its value, its "#" mask and the kind
+// of added decimals it takes (a result that is the operand of a next line).
+struct FormulaResult {
+  double value = 0;
+  std::string mask = "##.##";
+  OperandDigits digits = OperandDigits::kFixed;
+};
+
+// How the template's functions read: trigonometric arguments in degrees (the
+// reports' usual) or radians, an inverse function's angle in degrees or
+// radians, and which sign "±" takes (+1 the upper, -1 the lower).
+struct FormulaReading {
+  bool degrees = true;
+  bool inverseDegrees = true;
+  int plusMinus = 1;
+};
+
+class PrintedFormula {
+ public:
+  PrintedFormula(std::string expression, std::vector<FormulaOperand> operands, FormulaResult result,
+                 FormulaReading reading = {});
+
+  // The template with `added` decimals in the masks of the operands that take
+  // them. A template may hold several line parts separated by '\n'.
+  std::string Text(AddedDecimals added = {}) const;
+  // One line part of Text and the values of its fields.
+  std::string Part(size_t part, AddedDecimals added = {}) const;
+  std::vector<ReportValue> PartValues(size_t part) const;
+  // The result's mask with the added decimals it takes.
+  std::string ResultMask(AddedDecimals added = {}) const;
+  int ResultDecimals(AddedDecimals added = {}) const;
+  // The operands' values in template order, then the result's, then `after`
+  // (a unit word): the values of a line "Text = ResultMask".
+  std::vector<ReportValue> Values(const std::vector<ReportValue>& after = {}) const;
+  std::vector<ReportValue> OperandValues() const;
+
+  // The template worked out of its operands as printed with `added`: NaN
+  // where it has no value (a denominator printed 0) or was not read.
+  double Evaluate(AddedDecimals added = {}) const;
+  // Whether Evaluate gives the printed result: within one unit of its last
+  // decimal or 1 % of it, and not 0 where the result does not print 0.
+  bool Gives(AddedDecimals added = {}) const;
+  bool Read() const { return read_; }
+  double Result() const { return result_.value; }
+  // Whether an operand or the result takes added decimals of that kind.
+  bool Takes(OperandDigits kind) const;
+
+  // Parsed form; opaque to callers.
+  struct Node {
+    enum class Kind {
+      kNumber,
+      kOperand,
+      kAdd,
+      kSub,
+      kMul,
+      kDiv,
+      kNeg,
+      kSigned,
+      kPow,
+      kSqrt,
+      kFunc
+    };
+    Kind kind;
+    double number = 0;
+    int a = -1, b = -1;  // children
+    int function = 0;
+  };
+
+ private:
+  struct Field {
+    size_t at;      // where it starts in expression_
+    size_t length;  // the mask's length, 1 for "@"
+    bool mask;      // a "#" mask
+  };
+  int AddedFor(OperandDigits d, AddedDecimals added) const;
+  std::string Filled(size_t from, size_t to, size_t& field, AddedDecimals added) const;
+  double Operand(size_t i, AddedDecimals added) const;
+  double Eval(int node, AddedDecimals added) const;
+  void Parse();
+
+  std::string expression_;
+  std::vector<FormulaOperand> operands_;
+  FormulaResult result_;
+  FormulaReading reading_;
+  std::vector<Field> fields_;
+  std::vector<Node> nodes_;
+  int root_ = -1;
+  bool read_ = false;
+};
+
+// Whether v, a report number, prints exactly with `decimals` (an entered
+// length with three).
+bool PrintsExactly(double v, int decimals);
+
+// The values of a line: `before`, then `values` (a formula's Values()).
+std::vector<ReportValue> Joined(std::vector<ReportValue> before,
+                                const std::vector<ReportValue>& values);
+
+// Told the template of each formula the parser cannot read (a test records
+// them); nothing by default. Process-wide, set before reports are written.
+using UnreadFormulaHook = void (*)(std::string_view expression);
+void SetUnreadFormulaHook(UnreadFormulaHook hook);
+
+}  // namespace norva

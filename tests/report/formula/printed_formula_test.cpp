@@ -1,0 +1,218 @@
+#include "report/formula/printed_formula.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/report_format.h"
+#include "report/formula/formula_digits.h"
+
+namespace norva {
+namespace {
+
+// Templates as the report lines print them, worked out by hand from the
+// operands as printed (each rounded to its mask's decimals):
+struct EvalRow {
+  const char* name;
+  const char* expression;
+  std::vector<FormulaOperand> operands;
+  double value;
+  FormulaReading reading = {};
+};
+
+TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
+  const double pi = 3.14159265358979;
+  const EvalRow rows[] = {
+      // (1.23 + 2.35) / 2 × 0.500 = 0.895 (1.234 and 2.345 as printed)
+      {"full-width operators", "(##.##＋##.##)／2×#.###", {1.234, 2.345, 0.5}, 0.895},
+      // 1/2 × (10 + 20) × 3 = 45
+      {"fraction box", "<box>1<over>2</box>×(##.##+##.##)×#.###", {10, 20, 3}, 45},
+      // 6 × 1.5 / (1.000 × 0.5²) = 36, and (2 × 3 + 1) / (3 + 1) × 1.2 / 3 = 0.7
+      {"power in a box", "<box>6×#.##<over>1.000×#.###^2^</box>", {1.5, 0.5}, 36},
+      {"boxes side by side",
+       "<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
+       {3, 1, 3, 1, 1.2},
+       0.7},
+      // sin(20° + 10°) = 0.5
+      {"sine in degrees", "sin(##.##+##.##)", {20, 10}, 0.5},
+      // √(8 / 2) = 2
+      {"root", "<sqrt><box>##.##<over>##.##</box></sqrt>", {8, 2}, 2},
+      // cos 60° × 3 = 1.5; cos²60° = 0.25; cos 60 written out = 0.5
+      {"cosine without brackets", "cos##.##×##.##", {60, 3}, 1.5},
+      {"squared cosine without brackets", "cos^2^##.##", {60}, 0.25},
+      {"cosine of a number written out", "cos60", {}, 0.5},
+      // 1 + (3 / 4)² = 1.5625; with a power in <sup>
+      {"braces", "{1+(##.###/##.###)^2^}", {3, 4}, 1.5625},
+      {"sup power", "(##.###/##.###)<sup>2</sup>", {3, 4}, 0.5625},
+      // tan⁻¹(1 / 1) = 45°, or π/4 where the reading gives radians
+      {"inverse tangent in degrees", "tan^-1^(##.###/##.###)", {1, 1}, 45},
+      {"inverse tangent in radians",
+       "tan^-1^(##.###/##.###)",
+       {1, 1},
+       pi / 4,
+       {.degrees = false, .inverseDegrees = false}},
+      // 2 / π × 1.5 = 0.954930
+      {"pi", "<box>2<over>π</box>×#.#", {1.5}, 3 / pi},
+      // 5 - (-3) = 8: PrintUsing brackets the negative, the value is its own
+      {"negative after a minus", "##.##-##.##", {5, -3}, 8},
+      // 12.00 - 5.00 with the minus printed by an "@" sign word
+      {"sign word", "##.## @ ##.##", {12, "-", 5}, 7},
+      // 2 × (1 + 2) and sin 30° × cos 60° written side by side
+      {"products side by side", "2(##.##+##.##)", {1, 2}, 6},
+      {"functions side by side", "sin(30)cos(60)", {}, 0.25},
+      // the upper and the lower sign of ±: ±6 × 1.5 / 0.5² = ±36
+      {"plus-minus, lower",
+       "±<box>6×#.##<over>1.000×#.###^2^</box>",
+       {1.5, 0.5},
+       -36,
+       {.plusMinus = -1}},
+      // 1 + 2 on one line, + 3 on the next: 6
+      {"line parts", "##.##+##.##\n+##.##", {1, 2, 3}, 6},
+      // markup that is layout: 1.5 + 2.5
+      {"layout", "<math>&nbsp;##.##&sp;+ ##.##　</math>", {1.5, 2.5}, 4},
+      {"big brackets", "<box>(<left>##.##+##.##<right>)</box>×2", {1.5, 2.5}, 8},
+      // 10 / 0: no value
+      {"denominator printed 0", "##.##／#.##", {10, 0.004}, std::nan("")},
+  };
+  for (const EvalRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    const PrintedFormula f(r.expression, r.operands, {0, "#.##"}, r.reading);
+    if (std::isnan(r.value)) {
+      EXPECT_TRUE(std::isnan(f.Evaluate()));
+      continue;
+    }
+    ASSERT_TRUE(f.Read());
+    EXPECT_NEAR(f.Evaluate(), r.value, 1e-12 * std::max(1.0, std::fabs(r.value)));
+  }
+}
+
+std::vector<std::string> g_unread;
+void RecordUnread(std::string_view e) { g_unread.emplace_back(e); }
+
+// A template the reader cannot take is a programming error the hook is told
+// of; the formula gives no value and keeps its own digits.
+TEST(PrintedFormula, ATemplateItCannotReadIsToldAndKeepsItsDigits) {
+  const char* unreadable[] = {"##.##?##.##", "(##.##+##.##", "<box>##.##<over>#.##",
+                              "x×##.##",     "##.##×##.##",  "##.##<atop>##.##"};
+  SetUnreadFormulaHook(RecordUnread);
+  g_unread.clear();
+  for (const char* e : unreadable) {
+    SCOPED_TRACE(e);
+    // "##.##×##.##" has one operand too few
+    const PrintedFormula f(e, {1.006, 2.004}, {3, "#.##"});
+    if (std::string(e) == "##.##×##.##") {
+      const PrintedFormula g(e, {1.0}, {3, "#.##"});
+      EXPECT_FALSE(g.Read());
+      continue;
+    }
+    EXPECT_FALSE(f.Read());
+    EXPECT_TRUE(std::isnan(f.Evaluate()));
+    EXPECT_EQ(FormulaDecimals({f}, 0), AddedDecimals{});
+  }
+  SetUnreadFormulaHook(nullptr);
+  EXPECT_EQ(g_unread.size(), std::size(unreadable));
+}
+
+// The text takes the added decimals in the masks of the operands (and the
+// result) of their kind; the values are the operands', the result's, then
+// the line's own; each line part its own share.
+TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
+  const PrintedFormula f("<box>##.##<over>#.###</box>×###\n-#.##",
+                         {First(1), Second(2), First(3), 4}, {5, "##.##", OperandDigits::kFirst});
+  const AddedDecimals added{2, 1};
+  EXPECT_EQ(f.Text(added), "<box>##.####<over>#.####</box>×###.##\n-#.##");
+  EXPECT_EQ(f.ResultMask(added), "##.####");
+  EXPECT_EQ(f.Part(0, added), "<box>##.####<over>#.####</box>×###.##");
+  EXPECT_EQ(f.Part(1, added), "-#.##");
+  ASSERT_EQ(f.PartValues(1).size(), 1u);
+  EXPECT_EQ(f.PartValues(1)[0].number(), 4);
+  const std::vector<ReportValue> v = f.Values({"kN"});
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(v[4].number(), 5);
+  EXPECT_EQ(v[5].text(), "kN");
+  // As PrintUsing prints it: a negative after a minus in brackets.
+  const PrintedFormula g("##.##-##.##", {5, -3}, {8, "#.##"});
+  EXPECT_EQ(FillTemplate(g.Text() + "=" + g.ResultMask(), g.Values()).text, " 5.00-(-3.00)=8.00");
+}
+
+// The one rule on cases worked by hand:
+// - a divisor printed 0.05 under a large quotient, 10 / 0.0549 = 182.15:
+//   10 / 0.05 = 200 is 9.8 % off; with one more, 10 / 0.055 = 181.82, within
+//   1 % (1.82): one added.
+// - a factor printed 0, 100 × 0.004 = 0.40: 100 × 0.00 = 0 gives nothing;
+//   100 × 0.004 = 0.4: one added. A factor of fixed digits never gives.
+// - two kinds, 0.5049 × 0.5049 = 0.255: 0.50 × 0.50 = 0.25 is 0.005 off
+//   (more than 1 %, 0.00255); 0.505 × 0.50 = 0.2525 gives with one added to
+//   either kind: the first kind takes it.
+// - two kinds where only the second helps: 0.123 × 4 = 0.492, 0.12 × 4 =
+//   0.48 off; the force of the second kind takes one.
+// - from a least: nothing less than it.
+TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
+  struct Row {
+    const char* name;
+    FormulaGroup group;
+    int least;
+    std::optional<AddedDecimals> added;
+  };
+  const double q = 10 / 0.0549;
+  const Row rows[] = {
+      {"divisor printed 0.05",
+       {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}}},
+       0,
+       AddedDecimals{1, 0}},
+      {"factor printed 0",
+       {{"##.##×#.##", {First(100), First(0.004)}, {0.4, "#.##"}}},
+       0,
+       AddedDecimals{1, 0}},
+      {"factor printed 0, fixed", {{"##.##×#.##", {100, 0.004}, {0.4, "#.##"}}}, 0, std::nullopt},
+      {"two kinds, either",
+       {{"#.##×#.##", {First(0.5049), Second(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
+       0,
+       AddedDecimals{1, 0}},
+      {"two kinds, the second",
+       {{"#.##×#.##", {Second(0.123), First(4)}, {0.492, "#.###"}}},
+       0,
+       AddedDecimals{0, 1}},
+      {"a group: each gives",
+       {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}},
+        {"#.##×#.##", {First(0.5049), First(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
+       0,
+       AddedDecimals{1, 0}},
+      // 0.13 × 5.000 = 0.65 is off 0.63; the force of the second kind takes one:
+      // 0.126 × 5 = 0.630.
+      {"a small force",
+       {{"#.##×#.###", {Second(0.126), First(5.0)}, {0.63, "#.##"}}},
+       0,
+       AddedDecimals{0, 1}},
+      // M = S･Y − N･X = 18.08 × 0.63451 − 21.10 × 0.56549 = -0.4599 (-0.46):
+      // arms of three give 11.4808 − 11.9215 = -0.4407, two of the last digit
+      // off; of four, 11.47176 − 11.93205 = -0.4603.
+      {"arms of close products",
+       {{"##.##×#.###-##.##×#.###",
+         {Second(18.08), First(0.63451), Second(21.10), First(0.56549)},
+         {18.08 * 0.63451 - 21.10 * 0.56549, "#.##"}}},
+       0,
+       AddedDecimals{1, 0}},
+      {"from a least",
+       {{"##.##+##.##", {First(1), First(2)}, {3, "#.##"}}},
+       2,
+       AddedDecimals{2, 0}},
+      {"a null result is left out",
+       {{"##.##+##.##", {First(1), First(2)}, {1e300, "#.##"}}},
+       0,
+       AddedDecimals{0, 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::optional<AddedDecimals> got = FormulaDecimals(r.group, r.least);
+    ASSERT_EQ(got.has_value(), r.added.has_value());
+    if (!got) continue;
+    EXPECT_EQ(got->first, r.added->first);
+    EXPECT_EQ(got->second, r.added->second);
+  }
+}
+
+}  // namespace
+}  // namespace norva
