@@ -19,14 +19,13 @@ namespace {
 
 bool Entered(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
-// Whether the cases take the state: a seismic case only where the document
-// considers earthquakes, as the run has it.
+// Whether the cases take the state, by the rule the run takes
+// (CaseEarthPressureState).
 bool StateTaken(const CDocument& d, int16_t state) {
   for (int32_t i = 0; i < d.nCase(); ++i) {
     const std::shared_ptr<CKajyuCase> k = d.pCase(i);
     if (!k) continue;
-    const int16_t s = d.bQuake != 0 && k->Doat != 0 ? 1 : 0;
-    if (s == state) return true;
+    if (CaseEarthPressureState(d, *k) == state) return true;
   }
   return false;
 }

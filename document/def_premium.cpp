@@ -1,23 +1,18 @@
 #include "document/def_premium.h"
 
-#include <iterator>
-
 #include "document/document.h"
 #include "document/load_case.h"
 
 namespace norva {
 
-bool IsSpecialCase(const CKajyuCase& k) {
-  return Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash) || Acts(k.nWind);
-}
-
-int32_t CaseKindOf(const CKajyuCase& k) {
-  int32_t kind = 0;
-  for (size_t i = 0; i < std::size(kAllCaseLoads); ++i)
-    if (IsSpecialLoad(kAllCaseLoads[i]) && Acts(CaseSwitchOf(k, kAllCaseLoads[i])))
-      kind |= int32_t{1} << i;
+CaseKind CaseKindOf(const CKajyuCase& k) {
+  CaseKind kind;
+  for (CaseLoad load : kAllCaseLoads)
+    if (Acts(CaseSwitchOf(k, load))) kind = kind.With(load);
   return kind;
 }
+
+bool IsSpecialCase(const CKajyuCase& k) { return CaseKindOf(k).Special(); }
 
 double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase) {
   const bool special = IsSpecialCase(kase);
@@ -55,14 +50,16 @@ double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase) {
 double GetDefQaPremium(const CKajyuCase& kase) { return IsSpecialCase(kase) ? 1.5 : 1.0; }
 
 double GetDefAllowPremium(const CKajyuCase& k) {
-  if (Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash)) return 1.5;
-  if (Acts(k.nWind)) return 1.25;
+  const CaseKind kind = CaseKindOf(k);
+  if (kind.Has(CaseLoad::kQuake) || kind.Has(CaseLoad::kCollision) || kind.Has(CaseLoad::kRockFall))
+    return 1.5;
+  if (kind.Has(CaseLoad::kWind)) return 1.25;
   return 1.0;
 }
 
-double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {
+double GetDefQuPremium(const CDocument& doc, Guideline guide, const CKajyuCase& kase) {
   if (!IsSpecialCase(kase)) return 3;
-  switch (doc.Guide()) {
+  switch (guide) {
     case Guideline::kResidentialLand:
       return doc.Kibo == 0 ? 1.5 : 1;
     case Guideline::kCanals:
@@ -73,6 +70,14 @@ double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {
       return 2;
   }
   return 0;
+}
+
+double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {
+  return GetDefQuPremium(doc, doc.Guide(), kase);
+}
+
+void SetCaseQuPremium(const CDocument& doc, Guideline guide, CKajyuCase& kase) {
+  kase.QuPremium = GetDefQuPremium(doc, guide, kase);
 }
 
 }  // namespace norva

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "document/data_state.h"
-#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/services.h"
@@ -684,7 +683,9 @@ struct ReadRecords {
   std::vector<double> y0, y1;
 };
 
-ReadRecords ReadOwnedRecords(const CDocument& d, VbTextReader& r, float v) {
+// A case's QuPremium, which the file does not keep, is worked out with the
+// rest of what its kind sets once the document is read (FinishRead).
+ReadRecords ReadOwnedRecords(VbTextReader& r, float v) {
   ReadRecords rec;
   rec.m = CountOf(r.InputInt16());
   for (int j = 0; j < rec.m; ++j) {
@@ -696,8 +697,6 @@ ReadRecords ReadOwnedRecords(const CDocument& d, VbTextReader& r, float v) {
   for (int c = 0; c < rec.k; ++c) {
     auto one = std::make_shared<CKajyuCase>();
     if (!one->Serialize(r, v)) RecordFailed(r);
-    // Not stored: derived from the document as read so far.
-    one->QuPremium = GetDefQuPremium(d, *one);
     rec.cases.push_back(std::move(one));
   }
 
@@ -812,7 +811,7 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   ReadLevelsAndBack(d, r);
   ReadStability(d, r);
   ReadNamedLoads(d, r);
-  const ReadRecords rec = ReadOwnedRecords(d, r, v);
+  const ReadRecords rec = ReadOwnedRecords(r, v);
   ReadHelpersAndSheet(d, r, v);
   FinishRead(d, rec, v, mended);
 }

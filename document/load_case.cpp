@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "document/document.h"
 #include "document/subscript.h"
@@ -145,7 +146,7 @@ bool CKajyuCase::Serialize(VbTextReader* in, VbTextWriter* out, int16_t nMode, f
       *v = in->InputInt16();
     }
     if (fFileVer < 2.01f) {
-      Doat = (nQuake == 1) ? 1 : 0;  // older files derive it from the seismic switch
+      Doat = DoatBySeismicSwitch(*this);  // older files derive it from the seismic switch
     } else {
       Doat = in->InputInt32();
     }
@@ -164,6 +165,19 @@ bool CKajyuCase::Serialize(VbTextReader* in, VbTextWriter* out, int16_t nMode, f
 
 bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
   return doc.Water() != WaterEffect::kIgnored && cs.Water() != OnOff::kOff;
+}
+
+int32_t DoatBySeismicSwitch(const CKajyuCase& k) { return Acts(k.nQuake) ? 1 : 0; }
+
+int16_t CaseEarthPressureState(const CDocument& doc, const CKajyuCase& k) {
+  if (doc.bQuake == 0) return 0;
+  if (!CaseChoosesEarthPressure(doc.Guide())) return static_cast<int16_t>(DoatBySeismicSwitch(k));
+  return k.Doat != 0 ? 1 : 0;
+}
+
+int16_t CaseEarthPressureState(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  return k ? CaseEarthPressureState(doc, *k) : 0;
 }
 
 double StandardVehicleIntensity(int kind, double current) {

@@ -120,6 +120,20 @@ class CKajyuCase {
 // (buoyancy or uplift) and the case's switch is on.
 bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
 
+// The earth pressure (Doat) a case's seismic switch gives it where its
+// guideline does not let the case choose (CaseChoosesEarthPressure): the
+// seismic one (1) exactly when the case is seismic (nQuake 1), else 0.
+int32_t DoatBySeismicSwitch(const CKajyuCase& k);
+
+// The earth pressure case k is calculated with: 0 the normal one, 1 the
+// seismic one. The one rule of every calculation and report that takes a
+// case's state: 0 in a design without earthquakes (bQuake 0); outside the
+// residential guideline DoatBySeismicSwitch, whatever Doat holds; under it
+// the case's own choice, the seismic one for a Doat not 0 (as the loads
+// screen shows it). Case i: 0 where there is no such case.
+int16_t CaseEarthPressureState(const CDocument& doc, const CKajyuCase& k);
+int16_t CaseEarthPressureState(const CDocument& doc, int32_t i);
+
 // Intensity (kN/m2) of T-load kind 0..3: 10, 10, 7, 5. Kind 4 (free entry)
 // and any other value keep `current`.
 double StandardVehicleIntensity(int kind, double current);

@@ -161,35 +161,33 @@ void SettleStability(CDocument& d, Told& out) {
 }
 
 // Step 11: the load cases.
-// The switches first, so that the earth pressure and the standards follow
-// the case's kind as it stands; then what the guideline sets for it.
-// settle: false where only the bearing factor is worked out (a refused
-// pair).
-void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, bool settle, Told& out) {
-  const int32_t heldKind = CaseKindOf(k);
+// The switches first, so that what the kind sets follows the case's kind as
+// it stands.
+void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, Told& out) {
+  const CaseKind heldKind = CaseKindOf(k);
   for (CaseLoad load : kAllCaseLoads) {
     int16_t& sw = CaseSwitchOf(k, load);
-    if (!settle || sw == 0 || CaseLoadOffered(d, load)) continue;
+    if (sw == 0 || CaseLoadOffered(d, load)) continue;
     SettledSetting s{SettingStep::kCaseSwitch, sw, 0};
     s.caseIndex = i;
     s.load = load;
     out.push_back(s);
     sw = 0;
   }
-  const int32_t doat = k.nQuake == 1 ? 1 : 0;
-  if (settle && !CaseChoosesEarthPressure(d.Guide()) && k.Doat != doat) {
-    SettledSetting s{SettingStep::kCaseEarthPressure, k.Doat, doat};
-    s.caseIndex = i;
-    out.push_back(s);
-    k.Doat = doat;
-  }
-  if (settle) SetCaseStandards(i, k, heldKind, d.Wall(), d.Guide(), false, out);
-  k.QuPremium = GetDefQuPremium(d, k);
+  SetCaseStandards(d, i, k, heldKind, d.Wall(), d.Guide(), false, out);
 }
 
+// settle: false where only the bearing factor is worked out (a refused
+// pair).
 void SettleCases(CDocument& d, bool settle, Told& out) {
-  for (int32_t i = 0; i < d.nCase(); ++i)
-    if (const std::shared_ptr<CKajyuCase> k = d.pCase(i)) SettleCase(d, i, *k, settle, out);
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    const std::shared_ptr<CKajyuCase> k = d.pCase(i);
+    if (!k) continue;
+    if (settle)
+      SettleCase(d, i, *k, out);
+    else
+      SetCaseQuPremium(d, d.Guide(), *k);
+  }
 }
 
 }  // namespace
@@ -211,13 +209,27 @@ bool Same(const CaseStandards& a, const CaseStandards& b) {
          a.QaPremium == b.QaPremium && a.AllowPremium == b.AllowPremium;
 }
 
+// The first of what a case's kind sets: its earth pressure, where the
+// guideline does not let it choose.
+void SetCaseEarthPressure(int32_t i, CKajyuCase& k, Guideline g, Told& out) {
+  const int32_t doat = DoatBySeismicSwitch(k);
+  if (CaseChoosesEarthPressure(g) || k.Doat == doat) return;
+  SettledSetting s{SettingStep::kCaseEarthPressure, k.Doat, doat};
+  s.caseIndex = i;
+  s.guide = g;
+  out.push_back(s);
+  k.Doat = doat;
+}
+
 }  // namespace
 
-void SetCaseStandards(int32_t i, CKajyuCase& k, int32_t heldKind, WallKind w, Guideline g,
-                      bool newGuideline, std::vector<SettledSetting>& out) {
+void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, WallKind w,
+                      Guideline g, bool newGuideline, std::vector<SettledSetting>& out) {
+  SetCaseEarthPressure(i, k, g, out);
+  SetCaseQuPremium(d, g, k);
   const CaseStandards held = CaseValues(k);
   const CaseStandards standard = StandardsOf(k, w, g);
-  const int32_t kind = CaseKindOf(k);
+  const CaseKind kind = CaseKindOf(k);
   const CaseStandardsSet set = kind != heldKind ? CaseStandardsSet::kKind
                                : newGuideline   ? CaseStandardsSet::kGuideline
                                                 : CaseStandardsSet::kDivisor;
@@ -231,8 +243,10 @@ void SetCaseStandards(int32_t i, CKajyuCase& k, int32_t heldKind, WallKind w, Gu
     k.AllowPremium = standard.AllowPremium;
   }
   if (Same(held, CaseValues(k))) return;
-  SettledSetting s{SettingStep::kCaseStandards, heldKind, kind};
+  SettledSetting s{SettingStep::kCaseStandards, 0, 0};
   s.caseIndex = i;
+  s.heldKind = heldKind;
+  s.nowKind = kind;
   s.heldCase = held;
   s.nowCase = CaseValues(k);
   s.set = set;
@@ -295,8 +309,10 @@ std::vector<SettledSetting> ChooseWaterSearch(CDocument& d, int16_t ticked) {
 }
 
 std::vector<SettledSetting> ChooseQuake(CDocument& d, bool ticked) {
+  Told told;
+  if (ticked && d.bQuake == 0) told.push_back({SettingStep::kQuakeTicked, d.bQuake, -1});
   d.bQuake = ticked ? -1 : 0;
-  return Then({}, d);
+  return Then(told, d);
 }
 
 }  // namespace norva

@@ -42,18 +42,19 @@
 //    tick left without water, or a number neither 0 nor 1);
 // 11. each load case: a switch of a load the design leaves out
 //    (CaseLoadOffered: the load-case table shows "-") is off, said where it
-//    was a special load's that acted; then, outside the residential
-//    guideline, its earth pressure (Doat) is the seismic one exactly when the
-//    case is seismic (nQuake 1); then its standards (SetCaseStandards): where
-//    a switch turned off changed the case's kind, every standard of its new
-//    kind, otherwise its divisor n of B/n alone, which no screen shows and
-//    whose meaning the guideline and the wall give (GetDefEa). Its standard
-//    bearing factor (QuPremium, not kept in the file) is worked out again,
-//    under a refused pair too.
+//    was a special load's that acted; then what its kind sets
+//    (SetCaseStandards): outside the residential guideline its earth
+//    pressure (Doat) is the seismic one exactly when the case is seismic
+//    (nQuake 1); where a switch turned off changed the case's kind, every
+//    standard of its new kind, otherwise its divisor n of B/n alone, which no
+//    screen shows and whose meaning the guideline and the wall give
+//    (GetDefEa). Its standard bearing factor (QuPremium, not kept in the
+//    file) is worked out again, under a refused pair too.
 #include <cstdint>
 #include <vector>
 
 #include "document/coded_fields.h"
+#include "document/def_premium.h"
 #include "document/load_case.h"
 
 namespace norva {
@@ -73,6 +74,7 @@ inline constexpr const char* kBackSurfaceCaption = "背面土砂";
 inline constexpr const char* kBaseSlopeCaption = "基礎底面の傾斜";
 inline constexpr const char* kBlockLayingCaption = "ブロックの設置方法";
 inline constexpr const char* kBearingCaption = "入力値を用いる";
+inline constexpr const char* kQuakeCaption = "地震時を考慮する";
 // A load case's factors, as the loads screen's rows and the report's
 // conditions chapter label them (the allowable-stress premium has no row).
 inline constexpr const char* kFsTentouCaption = "転倒安全率";
@@ -140,9 +142,11 @@ enum class CaseStandardsSet { kDivisor, kGuideline, kKind };
 // One setting the rule changed: the step of the list above, what the document
 // held and what it holds now (a number's value in heldValue), for the
 // overturning check why, for a case its index, for a case's switch its load,
-// and for its standards what it held and holds now, what was set, the kinds
-// it had and has (in held and now) and the wall and guideline they are the
-// standards of.
+// for its earth pressure the guideline it follows, and for its standards
+// what it held and holds now, what was set, the kinds it had and has and the
+// wall and guideline they are the standards of. kQuakeTicked is no change of
+// the rule: the basic-data screen's 「地震時を考慮する」 ticked, told what
+// it brings back (ChooseQuake).
 enum class SettingStep {
   kFormula,
   kBackGround,
@@ -159,7 +163,8 @@ enum class SettingStep {
   kWaterSearch,
   kCaseSwitch,
   kCaseEarthPressure,
-  kCaseStandards
+  kCaseStandards,
+  kQuakeTicked
 };
 struct SettledSetting {
   SettingStep step;
@@ -172,22 +177,31 @@ struct SettledSetting {
   CaseStandards heldCase{};
   CaseStandards nowCase{};
   CaseStandardsSet set = CaseStandardsSet::kDivisor;
+  CaseKind heldKind{};
+  CaseKind nowKind{};
   WallKind wall = WallKind::kGravity;
   Guideline guide = Guideline::kRoadEarthworks;
 };
 
-// The one way a case takes its standards. Case i (k) on wall type w under
-// guideline g: where its kind is no longer heldKind (a special load switched
-// on or off; kNewCase for a case just made), every standard of its new kind;
-// otherwise n, and with `newGuideline` the overturning and sliding factors
-// too, the premiums as they are (no guideline changes them). A case whose
-// kind stays keeps the factors it holds: they are the user's. Adds a
-// kCaseStandards record of what changed to out; none where the case held
-// them all (a value compared as it is stored). QuPremium, which follows the
-// document's bearing settings too, is the caller's to work out again.
-inline constexpr int32_t kNewCase = -1;
-void SetCaseStandards(int32_t i, CKajyuCase& k, int32_t heldKind, WallKind w, Guideline g,
-                      bool newGuideline, std::vector<SettledSetting>& out);
+// The one way a case takes what its kind sets, in the order the rule says
+// it. Case i (k) of document d on wall type w under guideline g (the
+// initial-conditions dialog sets them before d holds them):
+// - its earth pressure, where g does not let the case choose it
+//   (CaseChoosesEarthPressure): the one its seismic switch gives
+//   (DoatBySeismicSwitch), with a kCaseEarthPressure record where it held the
+//   other; under the residential guideline the case's own choice stays;
+// - its standards: where its kind is no longer heldKind (a special load
+//   switched on or off; kNewCase for a case just made), every standard of its
+//   new kind; otherwise n, and with `newGuideline` the overturning and
+//   sliding factors too, the premiums as they are (no guideline changes
+//   them). A case whose kind stays keeps the factors it holds: they are the
+//   user's. A kCaseStandards record of what changed; none where the case held
+//   them all (a value compared as it is stored);
+// - its QuPremium, not kept in the file, from d's bearing settings under g
+//   (SetCaseQuPremium).
+inline constexpr CaseKind kNewCase = CaseKind::NewCase();
+void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, WallKind w,
+                      Guideline g, bool newGuideline, std::vector<SettledSetting>& out);
 
 // Applies the rule; one record per change, in the order above; empty when
 // the settings stand together.
@@ -204,7 +218,8 @@ std::vector<SettledSetting> SettleWaterSearch(CDocument& d);
 // (ticked, it moves the line of thrust to eccentricity by the rule); the
 // basic-data screen's 「地震時を考慮する」 (bQuake -1 ticked, 0 not; unticked,
 // every seismic case becomes the kind its other loads leave, with that
-// kind's standards).
+// kind's earth pressure and standards; ticked, no case becomes seismic again,
+// and a kQuakeTicked record first says so).
 std::vector<SettledSetting> ChooseOverturning(CDocument& d, OverturningCheck check);
 std::vector<SettledSetting> ChooseSlide(CDocument& d, int16_t chkSlide);
 std::vector<SettledSetting> ChoosePassive(CDocument& d, bool ticked);

@@ -45,10 +45,8 @@ const std::string kSlideOn = Q(SlideOptionCaption(1));
 const std::string kSlideOff = Q(SlideOptionCaption(0));
 
 std::string OverturningText(const CDocument& d, const SettledSetting& s) {
-  const std::string held = s.held == Code(OverturningCheck::kBoth)
-                               ? "の偏心量と安全率の両方による照査" + Number(s.held) + "は"
-                               : "の" + kThrustLine + "は" + ThrustLineNotOffered(d, s.bar);
-  return Q(kOverturningCaption) + held + "選べないため、" + kEccentricity + "にしました。";
+  return Q(kOverturningCaption) + "の" + OverturningHeldText(s.held) + "は" +
+         ThrustLineNotOffered(d, s.bar) + "選べないため、" + kEccentricity + "にしました。";
 }
 
 std::string KeyText(const CDocument& d, const SettledSetting& s) {
@@ -178,17 +176,29 @@ std::string CaseSwitchText(const CDocument& d, const SettledSetting& s) {
 
 // A case's kind as the reason of its new standards: 「常時のケース」, or the
 // special loads it has by their rows' labels.
-std::string KindName(int32_t kind) {
+std::string KindName(CaseKind kind) {
   std::string loads;
   for (size_t i = 0; i < std::size(kAllCaseLoads); ++i)
-    if (kind & (int32_t{1} << i)) loads += (loads.empty() ? "" : "と") + Q(kCaseLoadNames[i]);
+    if (kind.Has(kAllCaseLoads[i])) loads += (loads.empty() ? "" : "と") + Q(kCaseLoadNames[i]);
   return loads.empty() ? "常時のケース" : loads + "を含むケース";
 }
 
+// The guideline the case's earth pressure follows: the one it was set under.
 std::string CaseText(const CDocument& d, const SettledSetting& s) {
   const auto doat = [](int32_t v) { return Q(v == 1 ? "地震時土圧" : "常時土圧"); };
-  return CaseName(d, s.caseIndex) + "の土圧は、" + SisinName(d.Guide()) +
+  return CaseName(d, s.caseIndex) + "の土圧は、" + SisinName(s.guide) +
          "では地震の影響の有無に従うため、" + doat(s.held) + "を" + doat(s.now) + "にしました。";
+}
+
+// 「地震時を考慮する」 ticked: the seismic inputs the document kept while it
+// was off count again, but no case became seismic (unticking turned their
+// switches off); where one is made so.
+std::string QuakeTickedText() {
+  const std::string row = Q(kCaseLoadNames[static_cast<size_t>(CaseLoad::kQuake)]);
+  return Q(kQuakeCaption) + "にチェックを付けたため、設計水平震度など地震時の入力値を、" + row +
+         "にチェックのある荷重ケースの計算に用います。地震時のケースは作られず、チェックを外した" +
+         "ときに" + row + "のチェックを外したケースも戻りません。荷重ケースを地震時にするには、" +
+         Q(InputScreenName(3)) + "の画面でそのケースの" + row + "にチェックを付けてください。";
 }
 
 // A value of a case not entered: blank, or not a number.
@@ -231,6 +241,8 @@ std::string SettledText(const CDocument& d, const SettledSetting& s) {
       return CaseStandardsText(d, s, "");
     case SettingStep::kCaseSwitch:
       return CaseSwitchText(d, s);
+    case SettingStep::kQuakeTicked:
+      return QuakeTickedText();
   }
   return "";
 }
@@ -243,8 +255,21 @@ std::string WedgeTakenText(const CDocument& d, Guideline guide) {
          kCoulomb + "を" + kWedge + "にしました。" + cohesion;
 }
 
+std::string OverturningHeldText(int32_t code) {
+  const char* caption = OverturningOptionCaption(static_cast<OverturningCheck>(code));
+  if (*caption) return Q(caption);
+  if (code == Code(OverturningCheck::kBoth)) return "偏心量と安全率の両方による照査" + Number(code);
+  return Number(code);
+}
+
+void AddChange(std::string& changes, const std::string& what, const std::string& held,
+               const std::string& now) {
+  changes += (changes.empty() ? "" : " に、") + what + "を " + held + " から " + now;
+}
+
 std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
                               const std::string& because) {
+  if (s.step == SettingStep::kCaseEarthPressure) return CaseText(d, s);
   const CaseStandards& was = s.heldCase;
   const CaseStandards& now = s.nowCase;
   // n by the wall and guideline it is the standard of: the dialog sets it
@@ -263,8 +288,7 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
   std::string changes;
   const auto add = [&changes](const std::string& what, const std::string& held,
                               const std::string& set) {
-    if (held == set) return;
-    changes += (changes.empty() ? "" : " に、") + what + "を " + held + " から " + set;
+    if (held != set) AddChange(changes, what, held, set);
   };
   add(n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
   add(kFsTentouCaption, FactorShown(was.FsTentou), FactorShown(now.FsTentou));
@@ -273,7 +297,7 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
   add(kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
   if (changes.empty()) return "";
   if (because.empty())
-    return name + "は" + KindName(s.now) + "になったため、" + changes + " にしました。";
+    return name + "は" + KindName(s.nowKind) + "になったため、" + changes + " にしました。";
   return because + name + "の" + changes + " にしました。";
 }
 

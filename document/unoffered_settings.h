@@ -27,6 +27,7 @@
 // the wall keeps Ｂ2, which the calculation and the drawing take, and Ｎ1
 // becomes Ｂ2 / Ｈ1, as leaving either box sets it; told when the box shows
 // another number. An Ｎ1 not entered stays so (the screen left incomplete).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,20 @@ std::string WedgeTakenText(const CDocument& d, Guideline guide);
 // why: the standard of the guideline and wall type. With `because` (the
 // initial-conditions dialog's 「適用基準を変えたため、」) the case's changed
 // values in one sentence after it. Empty where no shown value changed.
+// A kCaseEarthPressure record gives the reader's sentence of the earth
+// pressure, by the guideline it follows, whatever `because`.
 std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
                               const std::string& because);
+
+// What the overturning check held, as a sentence names it: an option's
+// caption 「偏心量で照査」, the code of both checks by its meaning, or a code
+// no option has in brackets 「（5）」.
+std::string OverturningHeldText(int32_t code);
+
+// Adds one change to the changes of a sentence, 「what を held から now」,
+// after those before it with 「 に、」; the sentence ends 「 にしました。」.
+void AddChange(std::string& changes, const std::string& what, const std::string& held,
+               const std::string& now);
 
 // The basic data's defaults where nothing was entered: concrete 23 and water
 // 9.8 kN/m3, and, only when σck is not entered, σck 18 with the guideline's

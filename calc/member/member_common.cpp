@@ -12,9 +12,7 @@
 namespace norva {
 
 int16_t RunState(const CDocument& doc, int32_t caseNo) {
-  const std::shared_ptr<CKajyuCase> c = doc.pCase(caseNo);
-  if (!c || doc.bQuake == 0) return 0;
-  return c->Doat == 1 ? 1 : 0;
+  return CaseEarthPressureState(doc, caseNo);
 }
 
 StabStatus ReactionAt(const CDocument& doc, const CAntRes& r, double x, double& q) {

@@ -35,8 +35,8 @@ inline constexpr const char* kMemReasonSlideBase =
     "有効載荷幅が 0 以下のため、突起の滑動抵抗が求まりません。";
 
 // State index of a case for the checks that follow the stability run: the
-// case's earth-pressure state (Doat) when the document is seismic, else 0.
-// Any value other than 1 counts as normal, so no slot outside 0..1 is read.
+// state the run took (CaseEarthPressureState, load_case.h), 0 or 1, so no
+// slot outside 0..1 is read.
 int16_t RunState(const CDocument& doc, int32_t caseNo);
 
 // Ground-reaction intensity under the base at distance x from the toe, from

@@ -167,7 +167,10 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
   WallCaseState s;
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs) return s;
-  s.st = (doc.bQuake != 0 && cs->nQuake != 0 && cs->Doat == 1) ? 1 : 0;
+  // The stem's forces take the seismic state only in a case with its seismic
+  // switch on (under the residential guideline a normal case may choose the
+  // seismic earth pressure, which the stability takes and the stem does not).
+  s.st = cs->nQuake != 0 && CaseEarthPressureState(doc, *cs) == 1 ? 1 : 0;
   s.bodyInertia = BodyInertia(doc, *cs);
   return s;
 }

@@ -108,7 +108,7 @@ bool WorkCase(CDocument& doc, const CaseRun& c, CaseLog& log) {
 
 CaseOutcome RunCase(CDocument& doc, const CaseRun& c, RunMessages& told) {
   const int32_t i = c.cas;
-  if (const std::shared_ptr<CKajyuCase> k = doc.pCase(i)) k->QuPremium = GetDefQuPremium(doc, *k);
+  if (const std::shared_ptr<CKajyuCase> k = doc.pCase(i)) SetCaseQuPremium(doc, doc.Guide(), *k);
   CaseOutcome out{.log = CaseLog(i)};
   const std::string factorProblem = CaseFactorProblem(doc, i);
   if (!factorProblem.empty()) {

@@ -24,9 +24,7 @@ void CaseLog::Add(const std::string& reason) {
 }
 
 int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
-  if (!k || doc.bQuake == 0) return 0;
-  return static_cast<int16_t>(k->Doat);
+  return CaseEarthPressureState(doc, caseIndex);
 }
 
 void MarkNotComputable(CAntRes& r) {

@@ -43,8 +43,8 @@ class CaseLog {
   CaseFailure f_;
 };
 
-// Earth-pressure state of case i: its Doat when the document has seismic
-// cases (bQuake), else 0.
+// Earth-pressure state of case i (0 normal, 1 seismic), by the guideline's
+// rule (CaseEarthPressureState, load_case.h).
 int16_t CaseState(const CDocument& doc, int32_t caseIndex);
 
 // Marks every result of a case that a failed earth pressure or force sum

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "document/document.h"
+#include "document/setting_rules.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/form_parts.h"
 #include "screens/conditions/frm_allow.h"
@@ -96,7 +97,7 @@ QWidget* frmKihon::BuildLeft() {
   fraKh = Frame("fraKh", QStringLiteral("設計水平震度"), col);
   auto* kh = new QGridLayout(fraKh);
   conditions::Tight(kh);
-  chkKh = new QCheckBox(QStringLiteral("地震時を考慮する"), fraKh);
+  chkKh = new QCheckBox(QString::fromUtf8(kQuakeCaption), fraKh);
   chkKh->setObjectName("chkKh");
   QLabel* k0 = AddLabel(lblKh, 0, QStringLiteral("ｋ　 く　体  :"), fraKh);
   AttachSubscript(k0, AddLabel(lblKh, 1, QStringLiteral("H"), fraKh), QStringLiteral("ｋ"));

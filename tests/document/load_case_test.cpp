@@ -273,6 +273,50 @@ TEST(KajyuCaseTest, OlderFilesDeriveDoatFromTheSeismicSwitch) {
   EXPECT_FALSE(k.Serialize(r, 2.01f));
 }
 
+// The earth pressure a case is calculated with: none seismic without
+// earthquakes in the design; outside residential land the seismic one exactly
+// in a seismic case (nQuake 1), whatever Doat holds; under it the case's
+// choice, any Doat but 0 the seismic one (as the loads screen shows it).
+TEST(KajyuCaseTest, EarthPressureStateFollowsTheGuidelinesRule) {
+  struct Row {
+    const char* name;
+    Guideline guide;
+    int16_t bQuake, nQuake;
+    int32_t Doat;
+    int16_t state;
+  };
+  const Row rows[] = {
+      {"road earthworks, seismic case", Guideline::kRoadEarthworks, -1, 1, 1, 1},
+      {"road earthworks, seismic case, Doat left 0", Guideline::kRoadEarthworks, -1, 1, 0, 1},
+      {"road earthworks, normal case, Doat left 1", Guideline::kRoadEarthworks, -1, 0, 1, 0},
+      {"farm roads, seismic code 2 is no seismic case", Guideline::kFarmRoads, -1, 2, 1, 0},
+      {"large blocks, seismic case, Doat left 0", Guideline::kLargeBlock, -1, 1, 0, 1},
+      {"canals, seismic case", Guideline::kCanals, -1, 1, 1, 1},
+      {"no earthquakes in the design", Guideline::kRoadEarthworks, 0, 1, 1, 0},
+      {"residential land, seismic case, normal pressure", Guideline::kResidentialLand, -1, 1, 0, 0},
+      {"residential land, seismic case, seismic pressure", Guideline::kResidentialLand, -1, 1, 1,
+       1},
+      {"residential land, normal case choosing the seismic pressure", Guideline::kResidentialLand,
+       -1, 0, 1, 1},
+      {"residential land, Doat 2 shown as the seismic pressure", Guideline::kResidentialLand, -1, 1,
+       2, 1},
+      {"residential land without earthquakes", Guideline::kResidentialLand, 0, 1, 1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    d.Sisin = Code(r.guide);
+    d.bQuake = r.bQuake;
+    d.SetnCase(1);
+    d.pCase(0)->nQuake = r.nQuake;
+    d.pCase(0)->Doat = r.Doat;
+    EXPECT_EQ(CaseEarthPressureState(d, *d.pCase(0)), r.state);
+    EXPECT_EQ(CaseEarthPressureState(d, 0), r.state);
+  }
+  CDocument d;
+  EXPECT_EQ(CaseEarthPressureState(d, 3), 0);  // no such case
+}
+
 TEST(KajyuCaseTest, ZeroSwitchCountKeepsOldSwitchesUnreachable) {
   CKajyuCase src = SampleCase();
   src.SetnNiniCount(0);

@@ -275,6 +275,7 @@ TEST(PrnHelpers, QuakeNoteByWaterAndEarthquake) {
     int16_t caseWater, caseQuake;
     int32_t doat;
     const char* line;  // "" when nothing is written
+    Guideline guide = Guideline::kRoadEarthworks;
   };
   const Row rows[] = {
       {.name = "no earthquakes considered",
@@ -306,7 +307,8 @@ TEST(PrnHelpers, QuakeNoteByWaterAndEarthquake) {
        .caseWater = 1,
        .caseQuake = 1,
        .doat = 0,
-       .line = "(常時水位を考慮、地震の影響を考慮する)"},
+       .line = "(常時水位を考慮、地震の影響を考慮する)",
+       .guide = Guideline::kResidentialLand},
       {.name = "case without water",
        .bQuake = -1,
        .docWater = 1,
@@ -325,6 +327,7 @@ TEST(PrnHelpers, QuakeNoteByWaterAndEarthquake) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     CDocument doc;
+    doc.Sisin = Code(r.guide);
     doc.bQuake = r.bQuake;
     doc.nWater = r.docWater;
     doc.SetnCase(1);

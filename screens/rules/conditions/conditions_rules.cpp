@@ -86,9 +86,8 @@ void TellAllowables(const CDocument& doc, const ConcreteAllowables& held, double
   std::string changes;
   for (const Allowable& a : all) {
     if (IsNullValue(a.was) || a.was == a.now) continue;
-    changes += (changes.empty() ? "" : " に、") + std::string(a.name) + " を " +
-               InputValueText(a.was, "##0.00") + " から " + InputValueText(a.now, "##0.00") +
-               " N/mm2";
+    AddChange(changes, std::string(a.name) + " ", InputValueText(a.was, "##0.00"),
+              InputValueText(a.now, "##0.00") + " N/mm2");
   }
   if (changes.empty()) return;
   told.push_back(because + "許容応力度の " + changes + " にしました。");
@@ -104,12 +103,9 @@ void IniOverturning(CDocument& doc, const IniDataFields& chosen, const std::stri
   const OverturningCheck now =
       thrust ? OverturningCheck::kLineOfThrust : OverturningCheck::kEccentricity;
   doc.SetOverturning(now);
-  if (held != now && held != OverturningCheck::kNotChosen) {
-    const char* was = OverturningOptionCaption(held);
-    told.push_back(because + Q(kOverturningCaption) + "の" +
-                   (*was ? Q(was) : "（" + std::to_string(Code(held)) + "）") + "を" +
-                   Q(OverturningOptionCaption(now)) + "にしました。");
-  }
+  if (held != now && held != OverturningCheck::kNotChosen)
+    told.push_back(because + Q(kOverturningCaption) + "の" + OverturningHeldText(Code(held)) +
+                   "を" + Q(OverturningOptionCaption(now)) + "にしました。");
   for (std::string& t : SettledTexts(doc, SettleWaterSearch(doc))) told.push_back(std::move(t));
 }
 
@@ -158,14 +154,15 @@ void IniLocked(const CDocument& doc, const IniDataFields& fields, const IniDataF
     told.push_back(WedgeTakenText(doc, GuideOf(chosen)));
 }
 
-// What the chosen guideline sets for each case on the chosen wall: n always,
-// the overturning and sliding factors on a new guideline; one sentence a case.
+// What the chosen guideline sets for each case on the chosen wall: its earth
+// pressure where the guideline does not let it choose, n always, the
+// overturning and sliding factors on a new guideline; one sentence each.
 void IniCaseStandards(CDocument& doc, const IniDataFields& chosen, bool guide,
                       const std::string& because, std::vector<std::string>& told) {
   std::vector<SettledSetting> set;
   for (int32_t i = 0; i < doc.nCase(); ++i)
     if (const std::shared_ptr<CKajyuCase> k = doc.pCase(i))
-      SetCaseStandards(i, *k, CaseKindOf(*k), WallOf(chosen), GuideOf(chosen), guide, set);
+      SetCaseStandards(doc, i, *k, CaseKindOf(*k), WallOf(chosen), GuideOf(chosen), guide, set);
   for (const SettledSetting& s : set) {
     std::string text = CaseStandardsText(doc, s, because);
     if (!text.empty()) told.push_back(std::move(text));

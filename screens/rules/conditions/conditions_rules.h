@@ -48,18 +48,19 @@ ConcreteAllowables RoadAllowables(double sgmck);
 // the snow kind (a free-entry kind stays the free entry of the new
 // guideline's list, any other is clamped to that list), and on a change of
 // wall type or guideline what the chosen guideline sets for each load case
-// on the chosen wall (SetCaseStandards): its n of B/n, and on a change of
-// guideline its overturning and sliding factors. Returns what gave way of
+// on the chosen wall (SetCaseStandards): its earth pressure where the
+// guideline does not let the case choose it, its n of B/n, and on a change
+// of guideline its overturning and sliding factors. Returns what gave way of
 // what the document held (a setting or an entered value, not a blank or a
 // switch not chosen yet), each with the value it had and the value it has,
-// one sentence each (one a load case), beginning with why
+// one sentence each (a load case's standards one, its earth pressure in the
+// reader's words), beginning with why
 // (「適用基準を変えたため、」 or 「擁壁の種類を変えたため、」); first, where the
 // large-block guideline's lock chose block masonry or the trial wedge in
 // place of what the document held, that, with its reason and the backfill
 // cohesion the wedge starts to read (WedgeTakenText).
 // The four conditions themselves are copied into the document by the caller
-// (ApplyIniConditions), which then settles the section and the settings (the
-// cases' Doat among them).
+// (ApplyIniConditions), which then settles the section and the settings.
 std::vector<std::string> ApplyIniData(CDocument& doc, IniDataFields& fields,
                                       const IniDataFields& chosen);
 

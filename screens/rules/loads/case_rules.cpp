@@ -148,7 +148,7 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
                            CKajyuCase& kase, int row, bool checked, const std::string& text) {
   CaseEdit r;
   if (row < kRowQuake || row >= layout.rows) return r;
-  const int32_t heldKind = CaseKindOf(kase);
+  const CaseKind heldKind = CaseKindOf(kase);
   const int16_t v = checked ? 1 : 0;
   if (row == kRowDoat) {
     kase.Doat = text == kDoatNormal ? 0 : 1;
@@ -168,21 +168,18 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
     if (!r.refused) *member = x;
     r.text = Factor(*member);
   }
-  if (CaseKindOf(kase) != heldKind) {
-    std::vector<SettledSetting> set;
-    SetCaseStandards(i, kase, heldKind, doc.Wall(), doc.Guide(), false, set);
-    kase.QuPremium = GetDefQuPremium(doc, kase);
-    r.factorsReset = true;
-    r.told = SettledTexts(doc, set);
-  }
+  // What the case's kind sets follows it, as the rule has it on reading.
+  std::vector<SettledSetting> set;
+  SetCaseStandards(doc, i, kase, heldKind, doc.Wall(), doc.Guide(), false, set);
+  r.factorsReset = CaseKindOf(kase) != heldKind;
+  r.told = SettledTexts(doc, set);
   return r;
 }
 
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase) {
   // The table shows the factors of a new case: no words of them.
   std::vector<SettledSetting> shown;
-  SetCaseStandards(-1, kase, kNewCase, doc.Wall(), doc.Guide(), true, shown);
-  kase.QuPremium = GetDefQuPremium(doc, kase);
+  SetCaseStandards(doc, -1, kase, kNewCase, doc.Wall(), doc.Guide(), true, shown);
 }
 
 std::shared_ptr<CKajyuCase> NewCase(const CDocument& doc, const std::string& name) {
@@ -270,10 +267,8 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
       k.Doat = 1;
     });
   } else if (Q) {
-    add("自重+慣性力", true, [](CKajyuCase& k) {
-      k.nQuake = 1;
-      k.Doat = 1;
-    });
+    // Its earth pressure follows the switch (SetCaseStdFactors).
+    add("自重+慣性力", true, [](CKajyuCase& k) { k.nQuake = 1; });
   }
   return true;
 }

@@ -81,26 +81,31 @@ struct CaseEdit {
   bool refused = false;       // a factor that is not a number above 0: kept as it was
   bool factorsReset = false;  // rows 2, 10, 11, 12 changed the case's kind: its standards were set
   std::string text;           // the factor cell's text afterwards
-  std::vector<std::string> told;  // each standard that changed, with both values
+  // Each value the case's kind sets that changed (its earth pressure, its
+  // standards), with both values.
+  std::vector<std::string> told;
 };
 // Writes the cell of `row` (checked: its box; text: its text) into case i
 // of the document (kase; the words name it by i). Rows 0 and 1, and rows
 // beyond the table, write nothing. A factor cell takes only a number above 0
 // (blanks around it and full-width digits are allowed); anything else is
 // refused and the factor keeps its value. The fixed bearing row writes
-// nothing. A special load's switch (earthquake, collision, rock fall, wind)
-// that changes the case's kind gives it every standard of its new kind
-// (SetCaseStandards), said in the reader's words; a cell that leaves the
-// kind as it was leaves the factors the user holds.
+// nothing. Then what the case's kind sets follows it (SetCaseStandards), said
+// in the reader's words: a special load's switch (earthquake, collision, rock
+// fall, wind) that changes the case's kind gives it every standard of its new
+// kind, and the earthquake's its earth pressure outside the residential
+// guideline; a cell that leaves the kind as it was leaves the factors the
+// user holds.
 CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, int32_t i,
                            CKajyuCase& kase, int row, bool checked, const std::string& text);
 
 // A factor typed into a cell: true with the value when it is a number above 0.
 bool ParseFactor(const std::string& text, double* value);
 
-// A case just made takes the standards of its kind for the document (n of
-// B/n, FsTentou, FsKatsudou, QaPremium, AllowPremium; SetCaseStandards) and its
-// QuPremium; the table shows them, no words.
+// A case just made takes what its kind sets for the document
+// (SetCaseStandards: its earth pressure outside the residential guideline,
+// n of B/n, FsTentou, FsKatsudou, QaPremium, AllowPremium and its QuPremium);
+// the table shows them, no words.
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase);
 
 // A new case: the name, every switch off, Doat 0, one switch (off) per

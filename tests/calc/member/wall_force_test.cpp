@@ -842,8 +842,10 @@ TEST(WallForce, LeaningWallFaceReactionOnItsBackFace) {
 
 // The state the forces above a section take: seismic levels and earth
 // pressure only for a seismic case of a seismic document that takes the
-// seismic earth pressure; the body's inertia for every nQuake-1 case except
-// residential land with the seismic pressure.
+// seismic earth pressure, which outside residential land is every case with
+// its seismic switch 1, whatever Doat holds, and under it the case's choice;
+// the body's inertia for every nQuake-1 case except residential land with
+// the seismic pressure.
 TEST(WallForcePhases, CaseStateFollowsTheSeismicSwitchesAsTheCheckTakesThem) {
   struct Row {
     const char* name;
@@ -867,12 +869,12 @@ TEST(WallForcePhases, CaseStateFollowsTheSeismicSwitchesAsTheCheckTakesThem) {
        .Sisin = 0,
        .st = 1,
        .inertia = true},
-      {.name = "seismic case keeping the normal pressure",
+      {.name = "seismic case with a stale normal pressure outside residential land",
        .bQuake = -1,
        .nQuake = 1,
        .Doat = 0,
        .Sisin = 0,
-       .st = 0,
+       .st = 1,
        .inertia = true},
       {.name = "document without earthquakes",
        .bQuake = 0,
@@ -902,12 +904,26 @@ TEST(WallForcePhases, CaseStateFollowsTheSeismicSwitchesAsTheCheckTakesThem) {
        .Sisin = 4,
        .st = 0,
        .inertia = true},
-      {.name = "seismic code 2",
+      {.name = "seismic code 2 is no seismic case outside residential land",
        .bQuake = -1,
        .nQuake = 2,
        .Doat = 1,
        .Sisin = 0,
+       .st = 0,
+       .inertia = false},
+      {.name = "seismic code 2 under residential land with the seismic pressure",
+       .bQuake = -1,
+       .nQuake = 2,
+       .Doat = 1,
+       .Sisin = 4,
        .st = 1,
+       .inertia = false},
+      {.name = "residential land, a normal case choosing the seismic pressure",
+       .bQuake = -1,
+       .nQuake = 0,
+       .Doat = 1,
+       .Sisin = 4,
+       .st = 0,
        .inertia = false},
   };
   for (const Row& r : rows) {

@@ -565,10 +565,11 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
   }
 }
 
-// A seismic case calculated with the normal earth pressure (Doat 0): the
-// spring constants and the passive pressure of the page are the normal ones,
-// as in the calculation.
-TEST(BearingAgreement, SeismicCaseWithNormalEarthPressureUsesTheNormalState) {
+// A seismic case under the large-block guideline, whose earth pressure
+// follows the seismic switch, holding a Doat 0 no screen or reader leaves it:
+// the calculation and the page take the seismic state, the spring modulus
+// doubled (2 x 12000 = 24000 kN/m2) and the seismic passive pressure (6).
+TEST(BearingAgreement, SeismicCaseTakesTheSeismicStateWhateverItsDoatHolds) {
   test::RecordingSink sink;
   auto doc = test::Sample("gravity");
   doc->Sisin = 3;
@@ -586,7 +587,7 @@ TEST(BearingAgreement, SeismicCaseWithNormalEarthPressureUsesTheNormalState) {
   ASSERT_GE(seismic, 0);
   doc->pCase(seismic)->Doat = 0;
   CalcAntei(*doc, CaseScope::kFull, 0);
-  ASSERT_EQ(CaseState(*doc, seismic), 0);
+  ASSERT_EQ(CaseState(*doc, seismic), 1);
   test::TempFolder work;
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
     PrnJibanHanryokuCase(f, *doc, seismic);
@@ -594,11 +595,11 @@ TEST(BearingAgreement, SeismicCaseWithNormalEarthPressureUsesTheNormalState) {
   }));
   const CAntRes& r = *doc->AntRes(0, seismic);
   EXPECT_NE(text.find("(地震の影響を考慮する)"), std::string::npos);
-  EXPECT_NE(text.find("=   12000.00 (kN/m<sup>2</sup>)"), std::string::npos) << text;
-  EXPECT_EQ(text.find("24000.00"), std::string::npos);
+  EXPECT_NE(text.find("=   24000.00 (kN/m<sup>2</sup>)"), std::string::npos) << text;
+  EXPECT_EQ(text.find("=   12000.00 (kN/m<sup>2</sup>)"), std::string::npos);
   CheckSpring(*doc, CaseBlock(text, seismic), r, seismic);
   if (r.Fs != kSlideNoForce) {
-    EXPECT_NE(text.find("＋0.5× 12.00<over>"), std::string::npos) << text;
+    EXPECT_NE(text.find("＋0.5×  6.00<over>"), std::string::npos) << text;
   }
 }
 

@@ -413,11 +413,13 @@ TEST_F(Jiban, SpringModelMethodAndCase) {
   EXPECT_NEAR(v.l, 3.0 * std::sqrt(1.25), 1e-12);
 }
 
-// The earthquake state is the one the calculation used: a seismic case with
-// the normal earth pressure (Doat 0) keeps the moduli as entered; a vertical
-// face prints α = 0 and l = H; e′ with no base reaction is not computed.
+// The earthquake state is the one the calculation takes: under the
+// large-block guideline a seismic case takes the seismic earth pressure,
+// whatever its Doat holds, and the moduli doubled (2 x 5600 = 11200 and
+// 2 x 2800 = 5600 kN/m2); a vertical face prints α = 0 and l = H; e′ with no
+// base reaction is not computed.
 TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
-  auto doc = test::BearingDoc(0, 3, {"地震(常時土圧)"});
+  auto doc = test::BearingDoc(0, 3, {"地震時"});
   doc->BlkN = 0;
   doc->WallH = 2.5;
   doc->WallL = 2.0;
@@ -431,11 +433,11 @@ TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
   r.Breadth = 1.2;
   r.Qmax = r.Qmin = 0;
   const std::string text = Cp932ToUtf8(Section(*doc, false));
-  EXPECT_NE(text.find("<TD SROW=8, SCOL=3, HALIGN=LEFT>=    5600.00 (kN/m<sup>2</sup>)</TD>"),
+  EXPECT_NE(text.find("<TD SROW=8, SCOL=3, HALIGN=LEFT>=   11200.00 (kN/m<sup>2</sup>)</TD>"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("×5600.00×("), std::string::npos);
-  EXPECT_NE(text.find("<TD SROW=9, SCOL=3, HALIGN=LEFT>=    2800.00 (kN/m<sup>2</sup>)</TD>"),
+  EXPECT_NE(text.find("×11200.00×("), std::string::npos);
+  EXPECT_NE(text.find("<TD SROW=9, SCOL=3, HALIGN=LEFT>=    5600.00 (kN/m<sup>2</sup>)</TD>"),
             std::string::npos);
   EXPECT_NE(text.find("<TD SROW=6, SCOL=3, HALIGN=LEFT>=       0.00 (度)</TD>"), std::string::npos);
   EXPECT_NE(text.find("<TD SROW=7, SCOL=3, HALIGN=LEFT>=      2.500 (m)</TD>"), std::string::npos);

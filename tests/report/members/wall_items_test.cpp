@@ -91,10 +91,12 @@ WallCheckSection At(const CDocument& doc, int16_t part, double y) {
 //   normal:  hwf = 0.7, P = 0.49 × 4.9 = 2.401, Y = 0.233;
 //            hwr = 2.0, P = 4 × 4.9 = 19.60,   Y = 0.667;
 //   seismic: hwf = hwr = 0.6, P = 0.36 × 4.9 = 1.764, Y = 0.200, cancelled.
-// The third case is seismic but keeps the normal earth pressure (Doat 0), so
-// the stem check took the normal levels: it prints them as "常時水位".
+// The third case is seismic but keeps the normal earth pressure (Doat 0, as
+// only residential land lets a case choose), so the stem check took the
+// normal levels: it prints them as "常時水位".
 TEST(WallSuiatsu, GravityWallNormalSeismicAndStateRuleMatchTheHandGolden) {
   auto doc = Doc(1, {{"自重+水位", 0, 0, 1}, {"地震+水位", 1, 1, 1}, {"地震(常時土圧)", 1, 0, 1}});
+  doc->Sisin = Code(Guideline::kResidentialLand);
   doc->bQuake = -1;
   doc->nWater = 1;
   doc->Gamw = 9.8;
@@ -591,12 +593,14 @@ TEST(MemberLists, SectionNumeralsRunToTenThenHalfWidthDigits) {
 }
 
 // The remark under a case heading names the water levels the stem check
-// took: a normal case marked with the seismic earth pressure (Doat 1) keeps
-// the normal levels in the stem check, and a seismic case with the normal
-// pressure too; only a seismic case with the seismic pressure names them.
+// took, under residential land, where a case chooses its earth pressure: a
+// normal case with the seismic earth pressure (Doat 1) keeps the normal
+// levels in the stem check, and a seismic case with the normal pressure too;
+// only a seismic case with the seismic pressure names them.
 TEST(WallStress, RemarkNamesTheLevelsTheStemCheckTook) {
   auto doc =
       Doc(1, {{"常時(地震時土圧)", 0, 1, 1}, {"地震(常時土圧)", 1, 0, 1}, {"地震", 1, 1, 1}});
+  doc->Sisin = Code(Guideline::kResidentialLand);
   doc->bQuake = -1;
   doc->nWater = 1;
   for (int k = 0; k < 3; ++k) Rec(*doc, 0, k);

@@ -169,10 +169,12 @@ TEST_F(KutaiSection, FrontSoilOfCasesWithWaterButNoBuoyancy) {
 }
 
 TEST_F(KutaiSection, BuoyancyOfTheStateTheCalculationTook) {
-  // A seismic case that keeps the normal earth pressure (Doat 0) is
-  // calculated with the normal levels and their polygons: the seismic
-  // buoyancy polygon, though built, acted in no case.
+  // A seismic case that keeps the normal earth pressure (Doat 0, as only
+  // residential land lets a case choose) is calculated with the normal
+  // levels and their polygons: the seismic buoyancy polygon, though built,
+  // acted in no case.
   auto doc = Bare("gravity", -1, 0, 1);
+  doc->Sisin = Code(Guideline::kResidentialLand);
   TwoWaterCases(*doc);
   doc->pCase(1)->Doat = 0;
   doc->SetKutaiW1(0, test::Triangle(23, 0.2));

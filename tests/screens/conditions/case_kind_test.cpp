@@ -1,13 +1,15 @@
 // A load case whose kind changes (a special load's switch turned on or off:
 // the earthquake, a vehicle collision, a rock fall, wind) takes every
-// standard of its new kind, and a case whose kind stays keeps the factors it
+// standard of its new kind and, outside residential land, the earth pressure
+// of its seismic switch, and a case whose kind stays keeps the factors it
 // holds (they are the user's), on every path that changes a kind: the
 // basic-data screen's 「地震時を考慮する」 unticked, the reader settling a
 // seismic switch the design does not take, and the loads screen's rows. Each
 // value that changed is said with the value it had and the value it has, and
 // a switch the program turned off is said by its row's label (the user's own
 // click on a row is not said back). The initial-conditions dialog changes no
-// kind: case_standards_test.cpp.
+// kind: case_standards_test.cpp. A case made seismic or normal on the loads
+// screen is calculated as the same file saved and opened again.
 //
 // The standards by hand, from the guidelines' tables:
 // - n of B/n: normal 6, special 3; residential land 6 / 2; the leaning wall
@@ -16,7 +18,12 @@
 //   others 1.2;
 // - QaPremium: normal 1.0, special 1.5;
 // - AllowPremium: an earthquake, a collision or a rock fall 1.5; wind alone
-//   1.25; normal 1.0.
+//   1.25; normal 1.0;
+// - QuPremium (not kept in the file): normal 3; special: residential land 1.5
+//   (Kibo 0) or 1.0, canals 1.5 (2 with the bearing capacity entered), the
+//   others 2;
+// - the earth pressure: outside residential land 「地震時土圧」 exactly in a
+//   seismic case; under it the user's choice, which stays.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,9 +32,11 @@
 #include <string>
 #include <vector>
 
+#include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/member_res.h"
 #include "document/setting_rules.h"
 #include "document/surcharges.h"
 #include "document/unoffered_settings.h"
@@ -60,6 +69,13 @@ Standard ByHand(Guideline g, WallKind w, const CKajyuCase& k) {
   s.QaPremium = special ? 1.5 : 1.0;
   s.AllowPremium = strong ? 1.5 : special ? 1.25 : 1.0;
   return s;
+}
+
+double QuPremiumByHand(const CDocument& d, const CKajyuCase& k) {
+  if (!(k.nQuake == 1 || k.nAutoCrash == 1 || k.nStoneCrash == 1 || k.nWind == 1)) return 3;
+  if (d.Guide() == Guideline::kResidentialLand) return d.Kibo == 0 ? 1.5 : 1.0;
+  if (d.Guide() == Guideline::kCanals) return d.nQa == 1 ? 2 : 1.5;
+  return 2;
 }
 
 // A case's values that follow its kind, by the names the words use.
@@ -102,13 +118,44 @@ bool Contains(const std::vector<std::string>& told, const std::string& text) {
 
 struct Tally {
   int walls = 0, kindChanged = 0, kindKept = 0, changed = 0, said = 0, switches = 0;
+  // earthKept: residential cases whose seismic switch changed, the user's
+  // earth pressure kept.
+  int earthChanged = 0, earthSaid = 0, earthKept = 0;
 };
+
+std::string EarthPressureName(int32_t doat) {
+  return doat == 1 ? "「地震時土圧」" : "「常時土圧」";
+}
+
+// The earth pressure of case i after a change from `was`: outside residential
+// land the seismic one exactly in a seismic case, under it as the user left
+// it; a change said with both values, no change not named.
+void ExpectEarthPressure(const CKajyuCase& was, const CDocument& after, size_t i,
+                         const std::vector<std::string>& told, Tally& t) {
+  const CKajyuCase& now = *after.pCase(static_cast<int32_t>(i));
+  const bool residential = after.Guide() == Guideline::kResidentialLand;
+  EXPECT_EQ(now.Doat, residential ? was.Doat : now.nQuake == 1 ? 1 : 0);
+  const std::vector<std::string> named = test::Naming(told, CaseLabel(i), "の土圧は、");
+  if (now.Doat == was.Doat) {
+    t.earthKept += residential && was.nQuake != now.nQuake;
+    EXPECT_TRUE(named.empty()) << (named.empty() ? "" : named.front());
+    return;
+  }
+  ++t.earthChanged;
+  const std::string change =
+      EarthPressureName(was.Doat) + "を" + EarthPressureName(now.Doat) + "にしました。";
+  const bool said = named.size() == 1 && named[0].find(change) != std::string::npos;
+  t.earthSaid += said;
+  EXPECT_TRUE(said) << change;
+}
 
 // After a change from `before`: each case whose kind changed holds its new
 // kind's standards by hand, each value that changed said with both values;
-// each special switch that acted before and is off now said by its row's
-// label where `switchesSaid` (the program's change, not the user's click);
-// every other case holds all five values as before, none named.
+// each case holds the earth pressure its guideline gives it, said where it
+// changed (ExpectEarthPressure), and its bearing factor by hand; each special
+// switch that acted before and is off now said by its row's label where
+// `switchesSaid` (the program's change, not the user's click); every other
+// case holds all five values as before, none named.
 void ExpectKindStandards(const Held& before, const CDocument& after,
                          const std::vector<std::string>& told, bool switchesSaid, Tally& t) {
   ASSERT_EQ(before.size(), static_cast<size_t>(after.nCase()));
@@ -118,6 +165,8 @@ void ExpectKindStandards(const Held& before, const CDocument& after,
     const CKajyuCase& now = *after.pCase(static_cast<int32_t>(i));
     const bool changedKind = KindByHand(was) != KindByHand(now);
     (changedKind ? t.kindChanged : t.kindKept)++;
+    ExpectEarthPressure(was, after, i, told, t);
+    EXPECT_EQ(now.QuPremium, QuPremiumByHand(after, now));
     const Standard standard = ByHand(after.Guide(), after.Wall(), now);
     for (const Item& item : kItems) {
       SCOPED_TRACE(item.said);
@@ -143,21 +192,44 @@ void ExpectKindStandards(const Held& before, const CDocument& after,
   }
 }
 
+// A wall without earthquakes given the gravity sample's seismic inputs (kh
+// 0.2 of the body and the backfill, δ 15°), the normal state's where a
+// seismic one is blank, and one more case: its first as a seismic case.
+void GiveSeismicCase(CDocument& wall) {
+  wall.bQuake = -1;
+  for (int i = 0; i < 2; ++i)
+    if (IsNullValue(wall.Kh(i))) wall.SetKh(i, 0.2);
+  if (IsNullValue(wall.delt(1))) wall.Setdelt(1, 15);
+  if (IsNullValue(wall.C(1))) wall.SetC(1, wall.C(0));
+  if (IsNullValue(wall.SoilFH(1))) wall.SetSoilFH(1, wall.SoilFH(0));
+  if (IsNullValue(wall.WatFH(1))) wall.SetWatFH(1, wall.WatFH(0));
+  if (IsNullValue(wall.WatBH(1))) wall.SetWatBH(1, wall.WatBH(0));
+  if (IsNullValue(wall.Pp(1))) wall.SetPp(1, wall.Pp(0));
+  const int16_t n = wall.nCase();
+  wall.SetnCase(static_cast<int16_t>(n + 1));
+  wall.pCase(n)->Copy(*wall.pCase(0));
+  wall.pCase(n)->CaseName = "地震時";
+  wall.pCase(n)->nQuake = 1;
+}
+
 // A random wall of the samples with a seismic case, as a user leaves it
 // standing: RandomizeDesign's draws; then, from a stream of this test's own,
-// a seismic case with wind, a collision or a rock fall besides now and then,
-// and every case's factors and premiums drawn from other guidelines' values
-// or typed apart, as the loads screen lets a user hold them. False for a wall
-// without a seismic case.
-bool SeismicWall(CDocument& d, int k, std::mt19937& rng, std::mt19937& own) {
+// with `anyWall` half the walls the draws leave without earthquakes (the
+// block, large-block, leaning and mixed samples have none) given a seismic
+// case (GiveSeismicCase), a seismic case with wind, a collision or a rock
+// fall besides now and then, and every case's factors and premiums drawn
+// from other guidelines' values or typed apart, as the loads screen lets a
+// user hold them. False for a wall without a seismic case.
+bool SeismicWall(CDocument& d, int k, std::mt19937& rng, std::mt19937& own, bool anyWall = false) {
   CDocument wall;
   if (!DataFileReadFrom(wall, std::string(NORVA_SOURCE_DIR) + "/examples/" +
                                   pipeline::kSampleDesigns[k % 8] + ".nrv"))
     return false;
   pipeline::RandomizeDesign(wall, rng, NORVA_SOURCE_DIR);
+  auto pick = [&own](int n) { return std::uniform_int_distribution<int>(0, n - 1)(own); };
+  if (anyWall && wall.bQuake == 0 && wall.nCase() > 0 && pick(2) == 0) GiveSeismicCase(wall);
   if (wall.bQuake == 0) return false;
   bool seismic = false;
-  auto pick = [&own](int n) { return std::uniform_int_distribution<int>(0, n - 1)(own); };
   constexpr double kFs[] = {1.0, 1.2, 1.3, 1.5}, kPremiums[] = {1.0, 1.25, 1.5, 2.0};
   for (int32_t i = 0; i < wall.nCase(); ++i) {
     CKajyuCase& c = *wall.pCase(i);
@@ -315,6 +387,141 @@ TEST(CaseKind, LoadsScreenRowsGiveTheNewKindsStandards) {
   EXPECT_GT(t.changed, 500);
   EXPECT_EQ(groups.said, groups.changed);
   EXPECT_GT(groups.switches, 20);
+}
+
+// The numbers the calculation stored for every case: the stability of each
+// part, the stem's sections, the toe slab and the key.
+std::vector<double> StoredResults(const CDocument& d) {
+  std::vector<double> v;
+  const auto thrust = [&v](const EpThrust& t) { v.insert(v.end(), {t.Pa, t.Pah, t.Pav}); };
+  for (int32_t c = 0; c < d.nCase(); ++c) {
+    for (int16_t part = 0; part < WallParts(d.Wall()); ++part) {
+      const CAntRes& r = *d.AntRes(part, c);
+      thrust(r.FaceThrust());
+      thrust(r.GoverningThrust());
+      v.insert(v.end(), {r.Ep.Ka, r.SgmV,         r.SgmH,
+                         r.SgmMr, r.SgmMo,        r.D,
+                         r.E,     r.Ea,           r.Fm,
+                         r.Fma,   r.Fs,           r.Fsa,
+                         r.Hu,    r.Qmax,         r.Qmin,
+                         r.Qu,    r.Qa,           r.fB,
+                         r.Fba,   r.ThrustLine.d, r.SecondPlane.FsPlane});
+      for (int s = 0; s < d.nWallSecCnt(part); ++s)
+        if (const std::shared_ptr<CWallRes> w = d.pWallRes(part, c, s))
+          v.insert(v.end(), {w->ForceN, w->ForceS, w->ForceM, w->Sgmc(0), w->Sgmc(1), w->Tauc});
+    }
+    if (const std::shared_ptr<CFotRes> f = d.pFotRes(c))
+      v.insert(v.end(), {f->ForceS, f->ForceM, f->FotQ, f->Tauc});
+    if (const std::shared_ptr<CTokRes> k = d.pTokRes(c))
+      v.insert(v.end(), {k->ForceS, k->ForceM, k->Sgmc, k->Sgms, k->Tauc});
+  }
+  return v;
+}
+
+// What the reader says opening bytes, and the document it opens.
+std::vector<std::string> Reopen(const std::string& bytes, const std::string& path, CDocument& d) {
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  d.FileName = path;
+  test::AnswerSink sink(MsgAnswer::Ok);
+  const test::SinkScope scope(&sink);
+  EXPECT_TRUE(DataFileRead(d));
+  return sink.texts;
+}
+
+// The loads screen's 「地震の影響」 row of case i clicked through the
+// screen's rule: what its kind sets follows it (ExpectKindStandards, the
+// click itself not said).
+void ClickSeismicRow(CDocument& d, int32_t i, Tally& t) {
+  const CaseTableLayout layout = MakeCaseTableLayout(d);
+  const Held before = CasesOf(d);
+  const bool ticked = before[static_cast<size_t>(i)].nQuake == 1;
+  const CaseEdit e = WriteBackCaseCell(d, layout, i, *d.pCase(i), kRowQuake, !ticked, "");
+  EXPECT_EQ(d.pCase(i)->nQuake, ticked ? 0 : 1);
+  EXPECT_TRUE(e.factorsReset);
+  ExpectKindStandards(before, d, e.told, false, t);
+}
+
+// The records of an earlier calculation made empty, as a document just
+// opened holds them: a run fills the records it finds, and a few values a
+// case's run does not reach stay as an earlier run left them.
+void ForgetResults(CDocument& d) {
+  for (int32_t c = 0; c < d.nCase(); ++c) {
+    for (int16_t part = 0; part < 2; ++part) {
+      d.SetAntRes(part, c, nullptr);
+      for (int s = 0; s < d.nWallSecCnt(part); ++s)
+        if (d.pWallRes(part, c, s)) d.SetpWallRes(part, c, s, std::make_shared<CWallRes>());
+    }
+    if (d.pFotRes(c)) d.SetpFotRes(c, std::make_shared<CFotRes>());
+    if (d.pTokRes(c)) d.SetpTokRes(c, std::make_shared<CTokRes>());
+  }
+}
+
+// The calculation of the edited wall equals the calculation of the same
+// wall saved and opened again, and the opening says nothing of what it
+// holds: no setting of its cases stands apart from the rule. `problems`:
+// what opening the wall said before the edit, the problems of its inputs
+// (a value outside its box), which it still says.
+void ExpectCalculatedAsReopened(CDocument& d, const std::string& path,
+                                const std::vector<std::string>& problems) {
+  const std::string bytes = DocumentFileBytes(d);
+  CDocument reopened;
+  EXPECT_EQ(Reopen(bytes, path, reopened), problems);
+  // Every input the calculation reads as the screen left it (the screens'
+  // state flags are worked out again on opening).
+  EXPECT_EQ(CalculationInputBytes(reopened), CalculationInputBytes(d));
+  ForgetResults(d);
+  EXPECT_EQ(pipeline::Calculate(d), "");
+  EXPECT_EQ(pipeline::Calculate(reopened), "");
+  EXPECT_EQ(StoredResults(d), StoredResults(reopened));
+}
+
+// Random walls with a seismic case under every guideline, each case clicked
+// on the loads screen's 「地震の影響」 row (ticked where it was not,
+// unticked where it was), then each clicked back: each click leaves the case
+// its new kind's earth pressure (outside residential land; under it the
+// user's, kept), n, factors and premiums, each change said with the value it
+// had and the value it has; after each round the calculation of the edited
+// wall equals that of the wall saved and opened again, which says nothing.
+TEST(CaseKind, LoadsScreenSeismicRowSetsTheEarthPressureTheCalculationTakes) {
+  const test::TempFolder folder("case_kind_rows", test::MemoryFolder());
+  const std::string path = folder / "wall.nrv";
+  std::mt19937 rng(1503), own(17);
+  Tally t;
+  int clicks = 0, spoken = 0, guides[6] = {};
+  for (int k = 0; t.walls < 1000; ++k) {
+    CDocument start;
+    if (!SeismicWall(start, k, rng, own, true) || WallTypeRefused(start)) continue;
+    CDocument asRead;
+    const std::vector<std::string> problems = Reopen(DocumentFileBytes(start), path, asRead);
+    spoken += !problems.empty();
+    SCOPED_TRACE("draw " + std::to_string(k));
+    ++t.walls;
+    ++guides[start.Sisin];
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round == 0 ? "clicked" : "clicked back");
+      for (int32_t i = 0; i < start.nCase(); ++i, ++clicks) {
+        SCOPED_TRACE(CaseLabel(static_cast<size_t>(i)));
+        ClickSeismicRow(start, i, t);
+      }
+      ExpectCalculatedAsReopened(start, path, problems);
+    }
+  }
+  std::cout << t.walls << " random walls (farm roads " << guides[0] << ", road earthworks "
+            << guides[2] << ", large blocks " << guides[3] << ", residential land " << guides[4]
+            << ", canals " << guides[5] << "), " << clicks
+            << " clicks of the seismic row: " << t.kindChanged << " kinds changed; "
+            << t.earthChanged << " earth pressures changed, " << t.earthSaid
+            << " said with both values, " << t.earthKept << " residential cases kept the user's; "
+            << t.changed << " standards changed, " << t.said << " said; " << 2 * t.walls
+            << " calculations equal to the file reopened (" << spoken
+            << " walls whose opening names problems of their inputs, the same before and after)\n";
+  for (int g : {0, 2, 3, 4, 5}) EXPECT_GT(guides[g], 50) << g;
+  EXPECT_EQ(t.earthSaid, t.earthChanged);
+  EXPECT_EQ(t.said, t.changed);
+  EXPECT_GT(t.earthKept, 20);
 }
 
 // examples/gravity.nrv (road earthworks), 「地震時を考慮する」 unticked: the

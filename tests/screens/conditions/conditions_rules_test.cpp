@@ -229,6 +229,10 @@ void StandardCases(CDocument& d, double normalN, double normalFs, double seismic
   TwoCases(d);
   d.pCase(0)->CaseName = "常時";
   d.pCase(1)->CaseName = "地震時";
+  // As the reader holds a document: the earth pressure the user chooses under
+  // residential land alone, elsewhere the seismic switch's.
+  if (d.Guide() != Guideline::kResidentialLand)
+    for (int i = 0; i < 2; ++i) d.pCase(i)->Doat = d.pCase(i)->nQuake;
   const double n[] = {normalN, seismicN}, fs[] = {normalFs, seismicFs};
   for (int i = 0; i < 2; ++i) {
     d.pCase(i)->Ea = n[i];
@@ -289,6 +293,17 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        {"", 0, 1, 1},
        {"擁壁の種類を変えたため、「転倒に対する検討」の「示力線法により照査」を「偏心量で照査」"
         "にしました。"}},
+      // Both checks at once (2), which no option shows, named by what it is
+      // as the reader names it.
+      {"both checks held, a block wall made a gravity wall",
+       [](CDocument& d) {
+         d.SetWallType(0);
+         d.nTentou = 2;
+       },
+       {"", 0, 0, 1},
+       {"", 0, 1, 1},
+       {"擁壁の種類を変えたため、「転倒に対する検討」の偏心量と安全率の両方による照査（2）を"
+        "「偏心量で照査」にしました。"}},
       // The allowables already the road's: only the snow kind is another.
       {"the snow kind of another list, the load considered",
        [](CDocument& d) {
@@ -307,6 +322,8 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
         "「雪の種類」の「やや落ち着いた雪」を「自動車荷重と組み合わせる場合」にしました。"}},
       // The cases' standards: residential land's seismic n 2 and factors 1.0
       // become road earthworks' 3 and 1.2; the normal case's 6 and 1.5 stay.
+      // The earth pressures the user chose follow the seismic switches there,
+      // each said in the reader's words.
       {"residential land to road earthworks: the seismic case's n and factors",
        [](CDocument& d) {
          RoadAllowablesHeld(d);
@@ -315,7 +332,11 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        },
        {"", 4, 1, 1},
        {"", 2, 1, 1},
-       {guide + "荷重ケース2「地震時」の許容偏心量 B/n の n を 2 から 3 に、転倒安全率を 1.00 から "
+       {"荷重ケース1「常時」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に"
+        "従うため、「地震時土圧」を「常時土圧」にしました。",
+        "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に"
+        "従うため、「常時土圧」を「地震時土圧」にしました。",
+        guide + "荷重ケース2「地震時」の許容偏心量 B/n の n を 2 から 3 に、転倒安全率を 1.00 から "
                 "1.20 に、滑動安全率を 1.00 から 1.20 にしました。"}},
       // A new wall type keeps the factors; n is the leaning road wall's: 0
       // (B/2 from the toe) in a normal case, 6 (B/2 - B/6 = B/3) in a

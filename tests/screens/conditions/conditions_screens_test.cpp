@@ -194,7 +194,8 @@ TEST_F(ConditionsScreens, KihonFillChangesNothing) {
 
 // 「地震時を考慮する」 unticked on the gravity sample: the help line says the
 // seismic case's switch turned off and every standard its new kind gave it,
-// each with the value it had; ticked again, nothing more is said of it.
+// each with the value it had; ticked again, no case becomes seismic again,
+// and the help line says so and where a case is made seismic.
 TEST_F(ConditionsScreens, KihonSeismicBoxUntickedSaysWhatTheCaseBecame) {
   CDocument doc;
   ReadSample(doc, "gravity.nrv");
@@ -213,6 +214,17 @@ TEST_F(ConditionsScreens, KihonSeismicBoxUntickedSaysWhatTheCaseBecame) {
   s->chkKh->click();
   EXPECT_EQ(doc.bQuake, -1);
   EXPECT_EQ(doc.pCase(1)->nQuake, 0);  // the user ticks the case again on the loads screen
+  EXPECT_EQ(doc.pCase(1)->Doat, 0);
+  EXPECT_NE(
+      s->imtHelp->toPlainText().toStdString().find(
+          "「地震時を考慮する」にチェックを付けたため、設計水平震度など地震時の入力値を、"
+          "「地震の影響」にチェックのある荷重ケースの計算に用います。地震時のケースは作られず、"
+          "チェックを外したときに「地震の影響」のチェックを外したケースも戻りません。"
+          "荷重ケースを地震時にするには、「荷重条件」の画面でそのケースの「地震の影響」に"
+          "チェックを付けてください。"),
+      std::string::npos)
+      << s->imtHelp->toPlainText().toStdString();
+  EXPECT_EQ(s->chkKh->text().toStdString(), "地震時を考慮する");
 }
 
 // ---- Stability conditions ---------------------------------------------------------

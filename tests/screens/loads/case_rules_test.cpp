@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/services.h"
 #include "document/setting_rules.h"
+#include "fuzz/document_pipeline.h"
 #include "screens/loads/loads_test_support.h"
 #include "screens/rules/loads/loads_rules.h"
 #include "shell/shell_test_support.h"
@@ -464,6 +468,8 @@ TEST_F(CaseRulesTest, WriteBackPerRowResetsStandardFactorsOnlyForSpecialLoadRows
     EXPECT_EQ(Switches(*k), r.switches);
     EXPECT_EQ(e.factorsReset, r.reset);
     EXPECT_FALSE(e.refused);
+    // Road earthworks: the earth pressure follows the seismic switch.
+    EXPECT_EQ(k->Doat, r.row == kRowQuake ? 1 : 0);
     // Road earthworks: 1.2 for a special case; a hand value survives other
     // rows.
     EXPECT_DOUBLE_EQ(k->FsTentou, r.reset ? 1.2 : 9);
@@ -478,21 +484,90 @@ TEST_F(CaseRulesTest, WriteBackPerRowResetsStandardFactorsOnlyForSpecialLoadRows
   k->nQuake = 1;
   SetCaseStdFactors(d, *k);
   EXPECT_DOUBLE_EQ(k->AllowPremium, 1.5);
+  EXPECT_EQ(k->Doat, 1);
   WriteBackCaseCell(d, t, 0, *k, kRowQuake, false, "");
   EXPECT_EQ(k->nQuake, 0);
+  EXPECT_EQ(k->Doat, 0);
   EXPECT_DOUBLE_EQ(k->FsTentou, 1.5);
   EXPECT_DOUBLE_EQ(k->AllowPremium, 1.0);
   EXPECT_DOUBLE_EQ(k->Ea, 6);
 
-  // The earth-pressure row takes its text; the name and number rows write
+  // Under residential land the earth-pressure row takes its text, and the
+  // seismic row leaves the user's choice; the name and number rows write
   // nothing.
-  WriteBackCaseCell(d, t, 0, *k, kRowDoat, false, "地震時土圧");
+  CDocument r;
+  r.Sisin = 4;
+  r.bQuake = -1;
+  const CaseTableLayout rt = MakeCaseTableLayout(r);
+  ASSERT_TRUE(rt.doatVisible);
+  WriteBackCaseCell(r, rt, 0, *k, kRowDoat, false, "地震時土圧");
   EXPECT_EQ(k->Doat, 1);
-  WriteBackCaseCell(d, t, 0, *k, kRowDoat, false, "常時土圧");
+  WriteBackCaseCell(r, rt, 0, *k, kRowQuake, true, "");
+  EXPECT_EQ(k->Doat, 1);
+  WriteBackCaseCell(r, rt, 0, *k, kRowDoat, false, "常時土圧");
   EXPECT_EQ(k->Doat, 0);
+  const CaseEdit kept = WriteBackCaseCell(r, rt, 0, *k, kRowQuake, false, "");
+  EXPECT_EQ(k->Doat, 0);
+  EXPECT_EQ(k->nQuake, 0);
+  EXPECT_DOUBLE_EQ(k->Ea, 6);
+  ASSERT_EQ(kept.told.size(), 1u);  // the standards alone, no word of the earth pressure
+  EXPECT_EQ(kept.told[0].find("土圧は"), std::string::npos);
   const std::string before = k->CaseName;
   WriteBackCaseCell(d, t, 0, *k, kRowName, true, "他の名前");
   EXPECT_EQ(k->CaseName, before);
+}
+
+// examples/gravity.nrv (road earthworks): case 1's 「地震の影響」 ticked on
+// the loads screen gives the case the seismic earth pressure with the other
+// values of its kind, each said with the value it had, and the calculation
+// takes the seismic coefficient; unticked, the normal one again. By hand (φ
+// 30°, back face α = atan(1.4 / 3) = 25.02°, level backfill i = 0):
+//   normal, δ 20°: A = √(sin 50° sin 30° / (cos 45.02° cos 25.02°)) = 0.7733,
+//     KA = cos²(30° − α) / (cos² α cos(α + 20°) (1 + A)²) = 0.5437;
+//   seismic, δ 15°, θ = atan 0.2 = 11.31°:
+//     A = √(sin 45° sin 18.69° / (cos 51.33° cos 25.02°)) = 0.6326,
+//     KA = cos²(30° − α − θ) / (cos θ cos² α cos(α + 15° + θ) (1 + A)²) = 0.7366.
+double CoulombKa(double phiDeg, double deltaDeg, double kh) {
+  const double rad = 3.14159265358979 / 180, phi = phiDeg * rad, delta = deltaDeg * rad;
+  const double alpha = std::atan(1.4 / 3), theta = std::atan(kh);
+  const double A = std::sqrt(std::sin(phi + delta) * std::sin(phi - theta) /
+                             (std::cos(alpha + delta + theta) * std::cos(alpha)));
+  return std::pow(std::cos(phi - alpha - theta), 2) /
+         (std::cos(theta) * std::pow(std::cos(alpha), 2) * std::cos(alpha + delta + theta) *
+          std::pow(1 + A, 2));
+}
+
+TEST_F(CaseRulesTest, GravityCaseTickedSeismicTakesTheSeismicEarthPressure) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv"));
+  const CaseTableLayout t = MakeCaseTableLayout(d);
+  CKajyuCase& k = *d.pCase(0);
+  ASSERT_EQ(k.nQuake, 0);
+  ASSERT_EQ(k.Doat, 0);
+  ASSERT_EQ(d.Kh(1), 0.2);
+  const std::string name = "荷重ケース1「" + k.CaseName + "」";
+  const std::string because =
+      "の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に従うため、";
+  const CaseEdit on = WriteBackCaseCell(d, t, 0, k, kRowQuake, true, "");
+  EXPECT_EQ(k.Doat, 1);
+  EXPECT_EQ(on.told,
+            (std::vector<std::string>{
+                name + because + "「常時土圧」を「地震時土圧」にしました。",
+                name + "は「地震の影響」を含むケースになったため、許容偏心量 B/n の n を 6 "
+                       "から 3 に、転倒安全率を 1.50 から 1.20 に、滑動安全率を 1.50 から "
+                       "1.20 に、許容支持力度割増を 1.00 から 1.50 に、許容応力度割増を "
+                       "1.00 から 1.50 にしました。"}));
+  EXPECT_EQ(pipeline::Calculate(d), "");
+  EXPECT_NEAR(d.AntRes(0, 0)->Ep.Ka, CoulombKa(30, 15, 0.2), 1e-9);
+  EXPECT_NEAR(CoulombKa(30, 15, 0.2), 0.7366, 5e-5);
+
+  const CaseEdit off = WriteBackCaseCell(d, t, 0, k, kRowQuake, false, "");
+  EXPECT_EQ(k.Doat, 0);
+  ASSERT_EQ(off.told.size(), 2u);
+  EXPECT_EQ(off.told[0], name + because + "「地震時土圧」を「常時土圧」にしました。");
+  EXPECT_EQ(pipeline::Calculate(d), "");
+  EXPECT_NEAR(d.AntRes(0, 0)->Ep.Ka, CoulombKa(30, 20, 0), 1e-9);
+  EXPECT_NEAR(CoulombKa(30, 20, 0), 0.5437, 5e-5);
 }
 
 TEST_F(CaseRulesTest, FactorCellsTakeOnlyNumbersAboveZero) {

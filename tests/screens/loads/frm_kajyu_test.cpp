@@ -215,9 +215,16 @@ TEST_F(FrmKajyuTest, StandardCasesThenTickingAndFactorEditsAsAUserDoes) {
   EXPECT_EQ(sink_.shown.size(), 3u);
   EXPECT_DOUBLE_EQ(doc->pCase(0)->QaPremium, 1.234);
 
-  // Ticking the seismic row resets the factors to the special case's.
+  // Ticking the seismic row resets the factors to the special case's and
+  // gives the case the seismic earth pressure, said.
   ClickCell(g, kRowQuake, 1);
   EXPECT_EQ(doc->pCase(0)->nQuake, 1);
+  EXPECT_EQ(doc->pCase(0)->Doat, 1);
+  EXPECT_NE(s->imtHelp->Text().toStdString().find(
+                "荷重ケース1「自重+載荷重(自動車)」の土圧は、道路土工 擁壁工指針(平成24年度版)"
+                "では地震の影響の有無に従うため、「常時土圧」を「地震時土圧」にしました。"),
+            std::string::npos)
+      << s->imtHelp->Text().toStdString();
   EXPECT_DOUBLE_EQ(doc->pCase(0)->QaPremium, 1.5);
   EXPECT_EQ(g->TextMatrix(premium, 1), QStringLiteral("1.50"));
 
@@ -302,9 +309,13 @@ TEST_F(FrmKajyuTest, EveryEditOfTheCaseTableChecksTheScreenAgain) {
   EXPECT_NE(doc->pCase(1)->nQuake, quake);
   EXPECT_GT(doc->pCase(1)->FsKatsudou, 0);
   EXPECT_TRUE(s->cmdNext->isEnabled());
-  // The case's new kind: every standard it took, said with what it held.
+  // The case's new kind: its earth pressure and every standard it took, said
+  // with what it held.
+  EXPECT_EQ(doc->pCase(1)->Doat, 0);
   EXPECT_EQ(
       s->imtHelp->Text().toStdString(),
+      "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無"
+      "に従うため、「地震時土圧」を「常時土圧」にしました。"
       "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 "
       "に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 未入力 から 1.50 に、許容支持力度割増を "
       "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。\r\n"
