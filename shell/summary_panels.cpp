@@ -512,8 +512,9 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
     case TentouCheck::kFactor:
       // No moment to bound: no factor, the condition in its place. A factor
       // that passes a resultant off the base fails all the same.
-      line = t.noMoment ? JudgedLine{kNoOverturningMomentCell, kJudgeBlack}
-                        : SafetyLine("Fm", t.value, t.bound);
+      line = !t.noMoment ? SafetyLine("Fm", t.value, t.bound)
+             : t.ok      ? JudgedLine{kNoOverturningMomentLine, kJudgeBlack}
+                         : JudgedLine{kNoOverturningMomentCell, kJudgeRed};
       if (!t.ok) line.color = kJudgeRed;
       break;
     case TentouCheck::kThrustLine:

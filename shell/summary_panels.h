@@ -77,5 +77,9 @@ JudgedLine LiftedLine();
 // The sliding line where no force pushes the wall (the calculation's marker,
 // or ΣH <= 0), as the report's summary table words it.
 inline constexpr const char* kSlideOmittedLine = "滑動力≦0 → 検討省略";
+// The overturning factor's line where nothing turns the wall over its toe and
+// its resultant lies on the base: the condition and the verdict, as the
+// sliding line says its own.
+inline constexpr const char* kNoOverturningMomentLine = "ΣMo≦0 → OK";
 
 }  // namespace norva

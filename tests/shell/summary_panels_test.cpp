@@ -290,7 +290,7 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
 }
 
 // A wall that nothing turns over its toe (ΣMo 0 or below) shows no factor:
-// the condition in its place and why under it, in the line's colour; behind
+// the condition and its verdict in its place and why under it, in the line's colour; behind
 // the heel it fails for the resultant off the base. B = 3: d = 1.0 on the
 // base, d = 3.2 behind the heel.
 TEST_F(ResultPanelTest, AFactorWithNoMomentToBoundShowsWhy) {
@@ -315,7 +315,7 @@ TEST_F(ResultPanelTest, AFactorWithNoMomentToBoundShowsWhy) {
   };
   std::vector<Said> said;
   for (size_t k = 0; k < t.size(); ++k) {
-    if (t[k].text != kNoOverturningMomentCell) continue;
+    if (t[k].text != kNoOverturningMomentLine && t[k].text != kNoOverturningMomentCell) continue;
     Said s{t[k].text, "", t[k].color, 0};
     for (size_t m = k + 1; m < t.size() && t[m].text != "滑　動"; ++m) {
       s.note += t[m].text;
@@ -324,6 +324,8 @@ TEST_F(ResultPanelTest, AFactorWithNoMomentToBoundShowsWhy) {
     said.push_back(s);
   }
   ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].line, kNoOverturningMomentLine);
+  EXPECT_EQ(said[1].line, kNoOverturningMomentCell);
   EXPECT_EQ(said[0].lineColor, kJudgeBlack);
   EXPECT_EQ(said[0].note, kNoOverturningMoment);
   EXPECT_EQ(said[0].noteColor, kJudgeBlack);

@@ -73,9 +73,9 @@ TEST(OverturningReasons, EveryDisplaySaysTheVerdictAndWhy) {
     const char* panel;
   } rows[] = {
       {"no moment, on the base", "block_factor_no_overturning_moment.nrv", 0, true,
-       kNoOverturningMoment, kNoOverturningMomentCell, stands, kNoOverturningMomentCell},
+       kNoOverturningMoment, kNoOverturningMomentCell, stands, kNoOverturningMomentLine},
       {"a moment the other way, on the base", "block_factor_no_overturning_moment.nrv", 3, true,
-       kNoOverturningMoment, kNoOverturningMomentCell, stands, kNoOverturningMomentCell},
+       kNoOverturningMoment, kNoOverturningMomentCell, stands, kNoOverturningMomentLine},
       {"a moment the other way, behind the heel",
        "block_factor_no_overturning_moment.nrv",
        60,
