@@ -43,6 +43,7 @@
 #include "screens/report/frm_prn_sel.h"
 #include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/rules/loads/case_rules.h"
 #include "screens/rules/results/antei_res_rules.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
@@ -244,13 +245,26 @@ TEST_F(ScreenShots, WhatTheScreensShowAfterAChange) {
 
 // 「地震時を考慮する」 unticked on the basic-data screen: the help line says
 // the seismic case's switch turned off and the normal case's standards it
-// took, each with the value it held.
+// took, each with the value it held; ticked again, what comes back and where
+// a case is made seismic. Then the loads screen's 「地震の影響」 ticked in
+// case 1: its earth pressure and its standards, each with the value it held.
 TEST_F(ScreenShots, SeismicBoxUnticked) {
   auto* kihon = OpenOn<frmKihon>("gravity.nrv", 0);
   ASSERT_NE(kihon, nullptr);
   WindowOf(*kihon->Doc())->showMaximized();
   kihon->chkKh->click();
   Save("k_seismic_box_unticked");
+  kihon->chkKh->click();
+  Save("k_seismic_box_ticked_again");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  auto* loads = OpenOn<frmKajyu>("gravity.nrv", 3);
+  ASSERT_NE(loads, nullptr);
+  main_->activateWindow();
+  Settle();
+  test::ClickCell(loads->fgComb, kRowQuake, 1);
+  Save("k_loads_case_ticked_seismic");
   sink_.answers = {MsgAnswer::No};
   CloseAll();
 }
