@@ -68,6 +68,21 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
        {1.5, 0.5},
        -36,
        {.plusMinus = -1}},
+      // the line of thrust: 2.000 cot 30° + 1.000 cosec 30° / 2 - 0.500 = 2√3 + 1 - 0.5
+      {"cotangent and cosecant",
+       "#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>2</box>-##.###",
+       {2, 30, 1, 30, 0.5},
+       2 * std::sqrt(3.0) + 0.5},
+      // the trapezoid's pair: 100.00 / 2.000 × (1 ± 6 × 0.100 / 2.000) = 50 × (1 ± 0.3)
+      {"plus-minus after a term, upper",
+       "<box>##.##<over>#.###</box>×<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box>",
+       {100, 2, 0.1, 2},
+       65},
+      {"plus-minus after a term, lower",
+       "<box>##.##<over>#.###</box>×<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box>",
+       {100, 2, 0.1, 2},
+       35,
+       {.plusMinus = -1}},
       // 1 + 2 on one line, + 3 on the next: 6
       {"line parts", "##.##+##.##\n+##.##", {1, 2, 3}, 6},
       // markup that is layout: 1.5 + 2.5
