@@ -210,6 +210,20 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
          {18.08 * 0.63451 - 21.10 * 0.56549, "#.##"}}},
        0,
        AddedDecimals{1, 0}},
+      // A stress pair 29.45 / 0.692 ± 6 × 3.39818 / 0.692² = {85.14 / -0.02}:
+      // with the moment of two decimals the lower is 42.5578 - 42.6005 =
+      // -0.0427; with one more, 42.5578 - 42.5757 = -0.0179, and the upper
+      // 85.1335.
+      {"a pair of ±",
+       {{"<box>##.##<over>#.###</box>±<box>6×##.##<over>#.###^2^</box>",
+         {First(29.45), First(0.692), First(3.39818), First(0.692)},
+         {29.45 / 0.692 + 6 * 3.39818 / (0.692 * 0.692), "##.##"}},
+        {"<box>##.##<over>#.###</box>±<box>6×##.##<over>#.###^2^</box>",
+         {First(29.45), First(0.692), First(3.39818), First(0.692)},
+         {29.45 / 0.692 - 6 * 3.39818 / (0.692 * 0.692), "##.##"},
+         {.plusMinus = -1}}},
+       0,
+       AddedDecimals{1, 0}},
       {"from a least",
        {{"##.##+##.##", {First(1), First(2)}, {3, "#.##"}}},
        2,
