@@ -20,20 +20,17 @@ bool Agree(double worked, double stored) {
   return std::fabs(worked - stored) <= 1e-9 * std::max(1.0, std::fabs(stored));
 }
 
-// The fewest decimals of B, from 3, with which the limit worked from B and n
-// as printed prints as `shown`; failing that, comes within one unit of its
-// last decimal.
-std::optional<int> BreadthDecimals(BreadthLimitForm form, double B, double n,
-                                   const std::string& shown, int decimals) {
-  const std::string pattern = DecimalPattern(decimals);
-  const double unit = std::pow(10.0, -decimals);
-  std::optional<int> near;
-  for (int k = 3; k <= kMostOperandDecimals; ++k) {
-    const double worked = BreadthLimit(form, Parsed(FormatPattern(B, DecimalPattern(k))), n);
-    if (FormatPattern(worked, pattern) == shown) return k;
-    if (!near && std::fabs(worked - Parsed(shown)) <= unit * (1 + 1e-9)) near = k;
-  }
-  return near;
+// The decimals of B by the one rule of a printed formula's operands
+// (FewestAddedDecimals): three, or as many more as give the limit, printed
+// with `decimals`, from B as printed and n.
+std::optional<int> BreadthDecimals(BreadthLimitForm form, double B, double n, double limit,
+                                   int decimals) {
+  const std::optional<AddedDecimals> added =
+      FewestAddedDecimals(true, false, 0, [&](AddedDecimals a) {
+        return GivesPrinted(BreadthLimit(form, PrintedValue(B, 3 + a.first), n), limit, decimals);
+      });
+  if (!added) return std::nullopt;
+  return 3 + added->first;
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ PrintedBreadthLimit PrintBreadthLimit(BreadthLimitForm form, double B, double n,
   const std::string divisor = n == 0 ? std::string() : VbNumberText(n, true);
   const double printedN = n == 0 ? 0.0 : Parsed(divisor);
   if (!Agree(BreadthLimit(form, B, n), limit)) return p;
-  const std::optional<int> k = BreadthDecimals(form, B, printedN, p.limit, limitDecimals);
+  const std::optional<int> k = BreadthDecimals(form, B, printedN, limit, limitDecimals);
   if (!k) return p;
   p.operands = true;
   p.breadthDecimals = *k;

@@ -21,7 +21,10 @@ struct PrintedBreadthLimit {
   // UsableEaDivisor) or where `limit` is not what they give (a result worked
   // with another n): then only the limit prints.
   bool operands = false;
-  std::string breadth;  // B with the fewest decimals, from 3, that give the limit as printed
+  // B with three decimals, or the fewest more that give the limit as printed
+  // from B and n as printed (the one rule, FewestAddedDecimals: within one
+  // unit of its last decimal or 1 %).
+  std::string breadth;
   int breadthDecimals = 3;
   std::string divisor;  // n in full ("6", "6.5"); empty for n = 0
   std::string limit;    // the limit with its decimals, or "-----"

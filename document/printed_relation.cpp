@@ -101,14 +101,6 @@ std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int lea
   return k->first;
 }
 
-int PlusMinusAddedDecimals(const std::function<double(int, int)>& pm, double upper, double lower,
-                           int decimals) {
-  return DecimalsGiving({{[&](int e) { return pm(e, 1); }, upper, decimals},
-                         {[&](int e) { return pm(e, -1); }, lower, decimals}},
-                        0)
-      .value_or(0);
-}
-
 double PrintedValue(double v, int decimals) { return AsPrinted(v, decimals); }
 
 std::string ComponentAngles(std::string_view line, double P, double a, double b, double v,

@@ -102,13 +102,6 @@ struct PrintedLine {
 // Lines whose result is no report number are left out (`least` where none
 // is left). None where no count gives them all.
 std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least);
-// The decimals added to the operands of a "±" line whose pair of results
-// (upper sign first) print with `decimals`: none, or as many as give both
-// from the printed numbers themselves (DecimalsGiving); none where no count
-// does. pm(e, sign) works the upper (+1) or lower (-1) result out of the
-// operands printed with e decimals added.
-int PlusMinusAddedDecimals(const std::function<double(int, int)>& pm, double upper, double lower,
-                           int decimals = 2);
 // A line of a thrust's component, "P･sin(a＋b) = v" or "P･cos(a＋b) = h" (P,
 // v and h with two decimals, the angles in degrees): `line` with its angles'
 // masks "(##.##+##.##)" given two decimals, or as many more as give both

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "calc/stability/stability_status.h"
@@ -14,6 +16,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/siji_blocks.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -57,41 +60,37 @@ void MethodMiddleThird(PrnFile& f, bool residential) {
   f.Line("　　<math>q_max_=<box>4&sum;V<over>B</box> &sp; ≦ &sp; q_a_</math>");
 }
 
-// One q_max line: "q_max = " + `formula` (the fraction in symbols, then in
-// numbers: ΣV and `denominator`, with their equals signs), the reaction
-// against qa and the verdict; `unitGap` stands before the reaction's unit.
-// q_max = a·ΣV / (b·denominator): the formula's symbols (head), its
-// numbers as "a×ΣV" over "b×denominator" (the factors' texts, "" for 1),
-// then sep before the result. ΣV prints with two decimals and the
-// denominator with three, or as many more as give the printed q_max from
-// the printed numbers.
+// One q_max line: "q_max = " + `head` (the fraction in symbols, with its
+// equals sign), then in numbers q_max = a･ΣV / (b･denominator)
+// (PrnQmaxFormula: `a` and `b` the factors' texts, "" for 1), `sep`, the
+// reaction against qa and the verdict; `unitGap` stands before the
+// reaction's unit.
 struct QmaxForm {
   const char* head;
   const char* a;
-  double aFactor;
   const char* b;
-  double bFactor;
   const char* sep;
   const char* unitGap;
 };
 void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const QmaxForm& q) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
-  const int k = PrnQmaxDecimals(r.SgmV, q.aFactor, denominator, q.bFactor, r.Qmax);
-  f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + "<box>" + q.a + DigitMask(2, k - 1) +
-             "<over>" + q.b + DigitMask(1, k) + "</box>" + q.sep + j.First("##.##") + q.unitGap +
-             "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") + " &sp;(@/m^2^)　→　@</math>",
-         {r.SgmV, denominator, r.Qmax, kN, j.mark, qa, kN, j.word});
+  const PrintedFormula qmax =
+      PrnQmaxFormula(std::string(q.a) + "##.##", r.SgmV, std::string(q.b) + "#.###", denominator,
+                     r.Qmax, j.First("##.##"));
+  f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + qmax.Text(FormulaDecimalsOr({qmax})) +
+             q.sep + qmax.ResultMask() + q.unitGap + "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+             " &sp;(@/m^2^)　→　@</math>",
+         qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
 void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
   if (road) {
-    QmaxLine(
-        f, r, qa, r.Breadth,
-        {"<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", 1.2, "", 1, " &sp;=&sp; ", " &sp;"});
+    QmaxLine(f, r, qa, r.Breadth,
+             {"<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", "", " &sp;=&sp; ", " &sp;"});
   } else {
     QmaxLine(f, r, qa, r.Breadth,
-             {"<box>&sum;V<over>B</box> &sp;=&sp; ", "", 1, "", 1, " &sp;=&sp; ", " &sp;"});
+             {"<box>&sum;V<over>B</box> &sp;=&sp; ", "", "", " &sp;=&sp; ", " &sp;"});
   }
 }
 
@@ -102,21 +101,21 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
   // side of the centre.
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
   // ΣV, B and |e| with the decimals that give the pair from themselves.
-  const int e = PlusMinusAddedDecimals(
-      [&](int e, int sign) {
-        const double B = PrintedValue(r.Breadth, 3 + e);
-        return PrintedValue(r.SgmV, 2 + e) / B * (1 + sign * 6 * PrintedValue(absE, 3 + e) / B);
-      },
-      r.Qmax, r.Qmin, MaskDecimals(j.First("##.##")));
-  const std::string length = DigitMask(1, 3 + e);
+  FormulaGroup pair;
+  for (const int sign : {1, -1}) {
+    pair.emplace_back(
+        "<box>##.##<over>#.###</box>×<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box>",
+        std::vector<FormulaOperand>{First(r.SgmV), First(r.Breadth), First(absE), First(r.Breadth)},
+        FormulaResult{sign > 0 ? r.Qmax : r.Qmin, j.First("##.##")},
+        FormulaReading{.plusMinus = sign});
+  }
   f.Line(
       "<math><box><box>q_max_<atop>q_min_</box><right>}</box>&sp;=&sp; <box>&sum;V<over>B</box>･"
-      "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp;=&sp; <box>" +
-          DigitMask(2, 2 + e) + "<over>" + length + "</box>×<box>(<left>1±<box>6×" + length +
-          "<over>" + length + "</box><right>)</box></math>",
-      {r.SgmV, r.Breadth, absE, r.Breadth});
-  f.Line("<math>　　　=&sp; <box>{<left><box>" + j.First("##.##") + " &sp;(@/m^2^)<atop>" +
-             j.First("##.##") + " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.Second("#.##") +
+      "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp;=&sp; " +
+          pair[0].Text(FormulaDecimalsOr(pair)) + "</math>",
+      pair[0].OperandValues());
+  f.Line("<math>　　　=&sp; <box>{<left><box>" + pair[0].ResultMask() + " &sp;(@/m^2^)<atop>" +
+             pair[1].ResultMask() + " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.Second("#.##") +
              " &sp;(@/m^2^)　→　@</math>",
          {r.Qmax, kN, r.Qmin, kN, j.mark, qa, kN, j.word});
 }
@@ -130,17 +129,17 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
   PrnAtBaseEdge(f, "", r.E, r.Breadth);
   if (toe) {
     QmaxLine(f, r, qa, r.D,
-             {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", 2, "3×", 3, " &sp;=&sp; ", " "});
+             {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", "3×", " &sp;=&sp; ", " "});
   } else {
     QmaxLine(f, r, qa, r.Breadth - r.D,
-             {"<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", 2, "3×", 3, " = ", " "});
+             {"<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", "3×", " = ", " "});
   }
   CaseQmin(f);
 }
 
 void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
   QmaxLine(f, r, qa, r.Breadth,
-           {"<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", 4, "", 1, " &sp;=&sp; ", " "});
+           {"<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", "", " &sp;=&sp; ", " "});
   CaseQmin(f);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -13,6 +14,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -47,14 +49,15 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa) {
   return PrnJudge(std::max(Qmax, Qmin), qa, ReactionOk(Qmax, Qmin, qa), kAtMostMarks);
 }
 
-// The decimals of the denominator in "a×ΣV / b×denominator = q_max" (ΣV
-// with one fewer): three, or as many more as give the printed q_max from the
-// printed numbers (a d of 0.0354 printed 0.035 moves it by 1 %).
-inline int PrnQmaxDecimals(double sgmV, double a, double denominator, double b, double qmax) {
-  const auto q = [&](int k) {
-    return a * PrintedValue(sgmV, k - 1) / (b * PrintedValue(denominator, k));
-  };
-  return DecimalsGiving({{q, qmax, 2}}, 3).value_or(3);
+// q_max = a･ΣV / (b･denominator) in numbers: `over` ("2×##.##", ΣV with
+// its factor) over `under` ("3×#.###", the denominator with its), ΣV with
+// two decimals and the denominator with three, both taking as many more as
+// give the printed q_max (`qmaxMask`) from them (a d of 0.0354 printed 0.035
+// moves it by 1 %).
+inline PrintedFormula PrnQmaxFormula(const std::string& over, double sgmV, const std::string& under,
+                                     double denominator, double qmax, std::string qmaxMask) {
+  return PrintedFormula("<box>" + over + "<over>" + under + "</box>",
+                        {First(sgmV), First(denominator)}, {qmax, std::move(qmaxMask)});
 }
 
 // The stability result the bearing and sliding sections print: the lower

@@ -16,6 +16,7 @@
 #include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -65,11 +66,12 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   f.Empty();
   PrnAtBaseEdge(f, "　　", r.E, B);
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
-  const int k = PrnQmaxDecimals(r.SgmV, 2, r.D, 3, r.Qmax);
-  f.Line("　　　　<math>=&sp;<box>2×" + DigitMask(1, k - 1) + "<over>3×" + DigitMask(1, k) +
-             "</box> &sp;=&sp; " + j.First("#.##") + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" +
-             j.Second("#.##") + " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
-         {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
+  const PrintedFormula qmax =
+      PrnQmaxFormula("2×#.##", r.SgmV, "3×#.###", r.D, r.Qmax, j.First("#.##"));
+  f.Line("　　　　<math>=&sp;" + qmax.Text(FormulaDecimalsOr({qmax})) + " &sp;=&sp; " +
+             qmax.ResultMask() + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+         qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
 void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
@@ -180,16 +182,11 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   f.Line("　　<math>q_t_ &sp;=&sp; <box>2Q_t_<over>k_l_･l</box></math>");
   // Q_t with two decimals, or as many more as give q_t from it (a small
   // Q_t whose rounding moves q_t by more than 1 %).
-  const int k = DecimalsGiving({{[&](int k) {
-                                   return 2 * PrintedValue(r.Qt, k) /
-                                          (PrintedValue(Kl, 3) * PrintedValue(r.Ld, 3));
-                                 },
-                                 r.qtu, 2}},
-                               2)
-                    .value_or(2);
-  f.Line("　　　<math>&sp;=&sp; <box>2×" + DigitMask(1, k) +
-             "<over>#.###×#.###</box> &sp;=&sp; #.## &sp; (@/m<sup>2</sup>)</math> ",
-         {r.Qt, Kl, r.Ld, r.qtu, kN});
+  const PrintedFormula qt("<box>2×#.##<over>#.###×#.###</box>", {First(r.Qt), Kl, r.Ld},
+                          {r.qtu, "#.##"});
+  f.Line("　　　<math>&sp;=&sp; " + qt.Text(FormulaDecimalsOr({qt})) + " &sp;=&sp; " +
+             qt.ResultMask() + " &sp; (@/m<sup>2</sup>)</math> ",
+         qt.Values({kN}));
 }
 
 }  // namespace

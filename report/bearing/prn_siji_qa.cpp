@@ -19,6 +19,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -350,35 +351,24 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
       "　　　　<math>q_a_=<box>1<over>n</box>･(α･κ･c･Nc･Sc＋κ･q･Nq･Sq＋<box>1<over>2</box>"
       "γ_1_･β･B'･Nγ･Sγ)</math>");
   // The factors with the decimals that give q_a from the printed numbers.
-  const int width = MaskDecimals(WidthMask(Bd));
-  const int e = DecimalsGiving({{[&](int e) {
-                                   auto P = [e](double v, int k) { return PrintedValue(v, k + e); };
-                                   return (P(r.Alpha, 3) * P(r.Kappa, 3) * P(doc.SijiC, 1) *
-                                               P(r.Nc, 2) * P(r.Sc, 3) +
-                                           P(r.Kappa, 3) * P(r.Q, 2) * P(r.Nq, 2) * P(r.Sq, 3) +
-                                           0.5 * P(doc.SijiGam1, 1) * P(r.Beta, 3) * P(Bd, width) *
-                                               P(r.Ng, 2) * P(r.Sg, 3)) /
-                                          PrintedValue(n, MaskDecimals(nMask));
-                                 },
-                                 r.Qa, 2}},
-                               0)
-                    .value_or(0);
-  f.Line("　　　　　 <math>=<box>1<over>" + nMask + "</box>×(" +
-             WithAddedDecimals("##.###×##.###×#.#×#.##×#.###</math>", e),
-         {n, r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Sc});
-  f.Line(WithAddedDecimals(
-             "　　　　　　<math>＋#.###×#.##×#.##×#.###＋<box>1<over>2</box>×#.#×#.###×" +
-                 DigitMask(1, width) + "×#.##×#.###)</math>",
-             e),
-         {r.Kappa, r.Q, r.Nq, r.Sq, doc.SijiGam1, r.Beta, Bd, r.Ng, r.Sg});
   const PrnJudged j = AtLeast(r.Qa, r.Qmax);
+  const PrintedFormula qa("<box>1<over>" + nMask + "</box>×(##.###×##.###×#.#×#.##×#.###\n" +
+                              "＋#.###×#.##×#.##×#.###＋<box>1<over>2</box>×#.#×#.###×" +
+                              WidthMask(Bd) + "×#.##×#.###)",
+                          {n, First(r.Alpha), First(r.Kappa), First(doc.SijiC), First(r.Nc),
+                           First(r.Sc), First(r.Kappa), First(r.Q), First(r.Nq), First(r.Sq),
+                           First(doc.SijiGam1), First(r.Beta), First(Bd), First(r.Ng), First(r.Sg)},
+                          {r.Qa, j.First("###.##")});
+  const AddedDecimals e = FormulaDecimalsOr({qa});
+  f.Line("　　　　　 <math>=" + qa.Part(0, e) + "</math>", qa.PartValues(0));
+  f.Line("　　　　　　<math>" + qa.Part(1, e) + "</math>", qa.PartValues(1));
   if (BlockUnderRoad(doc.Wall(), doc.Guide())) {
-    f.Line("　　　　　 <math>=" + j.First("###.##") +
+    f.Line("　　　　　 <math>=" + qa.ResultMask() +
                " &nbsp; (@/m^2^) &sp;@&sp; 1.2ΣV/B=1.2×#.##/#.###=" + j.Second("#.##") +
                " &sp;(@/m^2^)　　→　@</math>",
            {r.Qa, kN, j.mark, r.SgmV, B, r.Qmax, kN, j.word});
   } else {
-    f.Line("　　　　　 <math>=" + j.First("###.##") + " &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/" +
+    f.Line("　　　　　 <math>=" + qa.ResultMask() + " &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/" +
                WidthMask(Bd) + "=" + j.Second("#.##") + " &sp;(@/m^2^)　　→　@</math>",
            {r.Qa, kN, j.mark, r.SgmV, Bd, r.Qmax, kN, j.word});
   }
@@ -466,24 +456,16 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("　　　　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nγ</math>");
   // The factors with the decimals that give q_d from the printed numbers.
-  const int width = MaskDecimals(WidthMask(Bd));
-  const int e =
-      DecimalsGiving({{[&](int e) {
-                         auto P = [e](double v, int k) { return PrintedValue(v, k + e); };
-                         return P(r.Alpha, 3) * P(r.Kappa, 3) * P(doc.SijiC, 1) * P(r.Nc, 2) +
-                                P(r.Kappa, 3) * P(r.Q, 2) * P(r.Nq, 2) +
-                                0.5 * P(doc.SijiGam1, 1) * P(r.Beta, 3) * P(Bd, width) * P(r.Ng, 2);
-                       },
-                       r.Qu, 2}},
-                     0)
-          .value_or(0);
-  f.Line(WithAddedDecimals("　　　　   <math>=#.###×#.###×#.#×##.##＋#.###×#.##×#.##</math>", e),
-         {r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Kappa, r.Q, r.Nq});
-  f.Line(WithAddedDecimals("　　　　　　　　　　<math>＋<box>1<over>2</box>×##.#×#.###×" +
-                               DigitMask(1, width) + "×##.##</math>",
-                           e),
-         {doc.SijiGam1, r.Beta, Bd, r.Ng});
-  f.Line("　　　　   <math>=###.##&nbsp;(@/m^2^)</math>", {r.Qu, kN});
+  const PrintedFormula qd(
+      "#.###×#.###×#.#×##.##＋#.###×#.##×#.##\n＋<box>1<over>2</box>×##.#×#.###×" + WidthMask(Bd) +
+          "×##.##",
+      {First(r.Alpha), First(r.Kappa), First(doc.SijiC), First(r.Nc), First(r.Kappa), First(r.Q),
+       First(r.Nq), First(doc.SijiGam1), First(r.Beta), First(Bd), First(r.Ng)},
+      {r.Qu, "###.##"});
+  const AddedDecimals e = FormulaDecimalsOr({qd});
+  f.Line("　　　　   <math>=" + qd.Part(0, e) + "</math>", qd.PartValues(0));
+  f.Line("　　　　　　　　　　<math>" + qd.Part(1, e) + "</math>", qd.PartValues(1));
+  f.Line("　　　　   <math>=" + qd.ResultMask() + "&nbsp;(@/m^2^)</math>", {r.Qu, kN});
   PrnBlockClose(f);
 
   PrnBlockOpen(f);

@@ -21,6 +21,7 @@
 #include "drawing/figures/siryokusen_figure.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/formula_digits.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -153,13 +154,13 @@ void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
                          {r.Fma, 2, 2}, kAtLeastMarks);
   // The moments with two decimals, or as many more as give Fm from them (a
   // small ΣMo under a large Fm).
-  const std::string m = DigitMask(
-      4,
-      DecimalsGivingQuotient({{r.SgmMr}, {r.SgmMo}, r.Fm, MaskDecimals(j.first)}, 2).value_or(2));
+  const PrintedFormula fm("<box>####.##<over>####.##</box>", {First(r.SgmMr), First(r.SgmMo)},
+                          {r.Fm, j.first});
   f.Empty();
-  f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>" + m + "<over>" + m +
-             "</box>=" + j.first + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>",
-         {r.SgmMr, r.SgmMo, r.Fm, j.mark, r.Fma, j.verdict});
+  f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=" + fm.Text(FormulaDecimalsOr({fm})) +
+             "=" + fm.ResultMask() + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) +
+             "　　→　@</math>",
+         fm.Values({j.mark, r.Fma, j.verdict}));
   // The factor passes, the place of the resultant does not.
   if (t.offBase) OffBaseDistance(f, r, "");
 }
@@ -271,26 +272,21 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
   f.Line("示力線位置");
   // The lengths and the angle with the decimals that give Xh and X' from
   // them (a difference of two lengths 0.1 m apart, off its last digit).
-  auto at = [&](int e, double part) {
-    const double th = PrintedValue(deg, 2 + e) * kCalcDegToRad;
-    return PrintedValue(H, 3 + e) / std::tan(th) + PrintedValue(b, 3 + e) / std::sin(th) / part;
-  };
-  const int e = DecimalsGiving({{[&](int e) { return at(e, 2) - PrintedValue(d, 3 + e); }, r.Xh, 3},
-                                {[&](int e) { return at(e, 6); }, r.Xd, 3}},
-                               0)
-                    .value_or(0);
-  const std::string length = DigitMask(1, 3 + e), angle = DigitMask(2, 2 + e);
-  const std::string terms =
-      "=" + length + "×cot(" + angle + ")＋<box>" + length + "×cosec(" + angle + ")<over>";
+  const std::string terms = "#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>";
+  const FormulaGroup x = {
+      PrintedFormula(terms + "2</box>-##.###",
+                     {First(H), First(deg), First(b), First(deg), First(d)}, {r.Xh, "##.###"}),
+      PrintedFormula(terms + "6</box>", {First(H), First(deg), First(b), First(deg)},
+                     {r.Xd, "#.###"})};
+  const AddedDecimals e = FormulaDecimalsOr(x);
   f.Line("　　<math>X<sub>h</sub>=H･cotθ_0_+<box>b･cosecθ_0_<over>2</box>-d</math>");
   f.Empty();
-  f.Line("　　   <math>" + terms + "2</box>-" + DigitMask(2, 3 + e) + "=##.### (m)</math>",
-         {H, deg, b, deg, d, r.Xh});
+  f.Line("　　   <math>=" + x[0].Text(e) + "=" + x[0].ResultMask() + " (m)</math>", x[0].Values());
   f.Empty();
   f.Line("ミドルサード位置");
   f.Line("　　<math>X'=H･cotθ_0_＋<box>b･cosecθ_0_<over>6</box></math>");
   f.Empty();
-  f.Line("　　  <math>" + terms + "6</box>=#.### (m)</math>", {H, deg, b, deg, r.Xd});
+  f.Line("　　  <math>=" + x[1].Text(e) + "=" + x[1].ResultMask() + " (m)</math>", x[1].Values());
   f.Empty();
   f.Line("以上より、");
   f.Empty();

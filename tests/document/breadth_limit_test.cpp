@@ -1,15 +1,19 @@
 // The limits of the overturning checks printed with their operands: each
-// limit follows from the B and n printed beside it, B taking the decimals it
-// needs; an n the check cannot take, or a limit worked with another n,
-// prints the limit alone, never a B over dashes.
+// limit follows from the B and n printed beside it, B taking the decimals the
+// one rule of a printed formula's operands gives it; an n the check cannot
+// take, or a limit worked with another n, prints the limit alone, never a B
+// over dashes.
 #include "document/breadth_limit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 
 namespace norva {
@@ -37,12 +41,19 @@ TEST(BreadthLimit, TermsOfEachLimit) {
       {"n 1: behind the toe", kDist, 1.8, 1, -0.9, 3, "1.800/2-1.800/1", "-0.900"},
       // 0.9 - 0.276923 = 0.623077.
       {"n 6.5", kDist, 1.8, 6.5, 1.8 / 2 - 1.8 / 6.5, 3, "1.800/2-1.800/6.5", "0.623"},
-      // 1.801/2 would give 0.9005, printed 0.901: B takes a fourth decimal.
-      {"B with the digits L needs", kDist, 1.8005, 0, 0.90025, 3, "1.8005/2", "0.900"},
-      // A fourth decimal of L (as ShowRelation may ask): 1.23456/2 - 1.23456/6
-      // = 0.41152, which B to three decimals (1.235) would give as 0.4117.
-      {"L with four decimals", kDist, 1.23456, 6, 1.23456 / 2 - 1.23456 / 6, 4, "1.2346/2-1.2346/6",
+      // B keeps three decimals where they give L within one unit of its last
+      // decimal: 1.801/2 = 0.9005 against 0.900.
+      {"within one unit of L", kDist, 1.8005, 0, 0.90025, 3, "1.801/2", "0.900"},
+      // ... or within 1 % of it: a fourth decimal of L (as ShowRelation may
+      // ask), 1.23456/2 - 1.23456/6 = 0.41152, which 1.235/2 - 1.235/6 =
+      // 0.41167 gives within 0.0041.
+      {"within 1 % of L", kDist, 1.23456, 6, 1.23456 / 2 - 1.23456 / 6, 4, "1.235/2-1.235/6",
        "0.4115"},
+      // 0.0123456/6 = 0.0020576, printed 0.00206: 0.012/6 = 0.00200 is off by
+      // 6 units and 3 %, 0.0123/6 = 0.00205 by one unit; B takes a fourth
+      // decimal.
+      {"a narrow B takes a fourth decimal", kEcc, 0.0123456, 6, 0.0123456 / 6, 5, "0.0123/6",
+       "0.00206"},
       {"a negative B after the minus", kDist, -1.8, 6, -0.6, 3, "-1.800/2-(-1.800)/6", "-0.600"},
       {"eccentricity n 6", kEcc, 2.4, 6, 0.4, 3, "2.400/6", "0.400"},
       {"eccentricity n 6.5", kEcc, 2.4, 6.5, 2.4 / 6.5, 3, "2.400/6.5", "0.369"},
@@ -74,30 +85,49 @@ TEST(BreadthLimit, TheLeaningWallsLine) {
   EXPECT_EQ(line(kNullBox, 6, kNullBox), "L=-----");
 }
 
+// Whether `worked` gives the limit as printed (`shown`, with `decimals`):
+// within one unit of its last decimal or 1 % of it, and not 0 where it is
+// not 0.
+bool GivesShown(double worked, const std::string& shown, int decimals) {
+  const double s = std::strtod(shown.c_str(), nullptr);
+  if (worked == 0 && s != 0) return false;
+  return std::fabs(worked - s) <= std::max(std::pow(10.0, -decimals), 0.01 * std::fabs(s)) + 1e-12;
+}
+
 // Over base widths and divisors a case may hold, the limit worked again from
-// its printed B and n prints as the limit does.
+// its printed B and n gives the limit as printed, and B has the fewest
+// decimals, from three, that do.
 TEST(BreadthLimit, EveryPrintedLimitFollowsFromItsPrintedOperands) {
-  int checked = 0;
-  for (double B = 0.3; B < 12; B += 0.0137) {
+  int checked = 0, longer = 0;
+  for (double B = 0.0013; B < 12; B = B < 0.3 ? B * 1.37 : B + 0.0137) {
     for (double n : {0.0, 0.01, 0.7, 1.0, 2.0, 3.0, 4.0, 6.0, 6.5, 7.3, 100.0}) {
       for (BreadthLimitForm form : {kDist, kEcc}) {
         for (int decimals : {3, 4, 5}) {
           const double limit = BreadthLimit(form, B, n);
           const PrintedBreadthLimit p = PrintBreadthLimit(form, B, n, limit, decimals);
           ASSERT_TRUE(p.operands) << B << " " << n;
-          const double b = std::strtod(p.breadth.c_str(), nullptr);
           const double k = p.divisor.empty() ? 0 : std::strtod(p.divisor.c_str(), nullptr);
-          const double again = BreadthLimit(form, b, k);
-          const std::string pattern = decimals == 3   ? "0.000"
-                                      : decimals == 4 ? "0.0000"
-                                                      : "0.00000";
-          EXPECT_EQ(FormatPattern(again, pattern), p.limit) << B << " " << n << " " << p.breadth;
+          auto worked = [&](int d) {
+            return BreadthLimit(
+                form, std::strtod(FormatPattern(B, DecimalPattern(d)).c_str(), nullptr), k);
+          };
+          const double b = std::strtod(p.breadth.c_str(), nullptr);
+          EXPECT_EQ(p.breadth, FormatPattern(B, DecimalPattern(p.breadthDecimals)));
+          EXPECT_TRUE(GivesShown(BreadthLimit(form, b, k), p.limit, decimals))
+              << B << " " << n << " " << p.breadth << " " << p.limit;
+          if (p.breadthDecimals > 3) {
+            ++longer;
+            EXPECT_FALSE(GivesShown(worked(p.breadthDecimals - 1), p.limit, decimals))
+                << B << " " << n << " " << p.breadth;
+          }
           ++checked;
         }
       }
     }
   }
   EXPECT_GT(checked, 10000);
+  // Narrow bases take more decimals.
+  EXPECT_GT(longer, 10);
 }
 
 }  // namespace

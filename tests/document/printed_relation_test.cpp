@@ -260,17 +260,5 @@ TEST(ComponentAngles, TakesTheDecimalsThatGiveBothComponents) {
             "×cos(##.##+##.##)");
 }
 
-// A stress pair 29.45 / 0.692 ± 6 × 3.39818 / 0.692² = {85.14 / -0.02}: with
-// the moment of two decimals the lower is 42.5578 - 42.6005 = -0.0430; with
-// one more, 42.5578 - 42.5755 = -0.0180, and the upper 85.1336.
-TEST(PlusMinusAddedDecimals, GivesBothOfThePair) {
-  const double N = 29.45, h = 0.692, M = 3.39818;
-  auto pm = [&](int e, int sign) {
-    const double hh = PrintedValue(h, 3 + e);
-    return PrintedValue(N, 2 + e) / hh + sign * 6 * PrintedValue(M, 2 + e) / (hh * hh);
-  };
-  EXPECT_EQ(PlusMinusAddedDecimals(pm, N / h + 6 * M / (h * h), N / h - 6 * M / (h * h)), 1);
-}
-
 }  // namespace
 }  // namespace norva

@@ -154,9 +154,14 @@ TEST(JudgedLines, SignsAndColoursOfEveryKindOfCheck) {
       // n 6.5: 1.8 / 2 - 1.8 / 6.5 = 0.62308.
       {"d, n 6.5", LeanLine(0.6, 1.8, 1.8 / 6.5, 6.5), "d=0.600 < L=1.800/2-1.800/6.5=0.623",
        kJudgeRed},
-      // B = 1.8005 with n 0: 1.801 / 2 would print 0.901, not 0.900.
-      {"d, B with the digits L needs", LeanLine(1.0, 1.8005, 0, 0), "d=1.000 > L=1.8005/2=0.900",
+      // B = 1.8005 with n 0: 1.801 / 2 = 0.9005 gives 0.900 within one unit.
+      {"d, B to three decimals", LeanLine(1.0, 1.8005, 0, 0), "d=1.000 > L=1.801/2=0.900",
        kJudgeBlue},
+      // B = 0.0123456 with n 0: L = 0.0061728 takes five decimals to stand
+      // below d = 0.0062; 0.012 / 2 is 3 % off it, 0.0123 / 2 = 0.00615
+      // gives it within 1 %.
+      {"d, a narrow B with the digits L needs", LeanLine(0.0062, 0.0123456, 0, 0),
+       "d=0.00620 > L=0.0123/2=0.00617", kJudgeBlue},
       // Off the base: d beyond the heel against B (w00387: 0.832 > 0.390,
       // where d >= L = 0.195 - 0.065 = 0.130 alone would pass), |e| of a
       // block wall beyond the heel against B/2 (B = 1.2: |-0.9| > 0.6,

@@ -68,6 +68,21 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
        {1.5, 0.5},
        -36,
        {.plusMinus = -1}},
+      // the line of thrust: 2.000 cot 30° + 1.000 cosec 30° / 2 - 0.500 = 2√3 + 1 - 0.5
+      {"cotangent and cosecant",
+       "#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>2</box>-##.###",
+       {2, 30, 1, 30, 0.5},
+       2 * std::sqrt(3.0) + 0.5},
+      // the trapezoid's pair: 100.00 / 2.000 × (1 ± 6 × 0.100 / 2.000) = 50 × (1 ± 0.3)
+      {"plus-minus after a term, upper",
+       "<box>##.##<over>#.###</box>×<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box>",
+       {100, 2, 0.1, 2},
+       65},
+      {"plus-minus after a term, lower",
+       "<box>##.##<over>#.###</box>×<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box>",
+       {100, 2, 0.1, 2},
+       35,
+       {.plusMinus = -1}},
       // 1 + 2 on one line, + 3 on the next: 6
       {"line parts", "##.##+##.##\n+##.##", {1, 2, 3}, 6},
       // markup that is layout: 1.5 + 2.5
@@ -193,6 +208,20 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
        {{"##.##×#.###-##.##×#.###",
          {Second(18.08), First(0.63451), Second(21.10), First(0.56549)},
          {18.08 * 0.63451 - 21.10 * 0.56549, "#.##"}}},
+       0,
+       AddedDecimals{1, 0}},
+      // A stress pair 29.45 / 0.692 ± 6 × 3.39818 / 0.692² = {85.14 / -0.02}:
+      // with the moment of two decimals the lower is 42.5578 - 42.6005 =
+      // -0.0427; with one more, 42.5578 - 42.5757 = -0.0179, and the upper
+      // 85.1335.
+      {"a pair of ±",
+       {{"<box>##.##<over>#.###</box>±<box>6×##.##<over>#.###^2^</box>",
+         {First(29.45), First(0.692), First(3.39818), First(0.692)},
+         {29.45 / 0.692 + 6 * 3.39818 / (0.692 * 0.692), "##.##"}},
+        {"<box>##.##<over>#.###</box>±<box>6×##.##<over>#.###^2^</box>",
+         {First(29.45), First(0.692), First(3.39818), First(0.692)},
+         {29.45 / 0.692 - 6 * 3.39818 / (0.692 * 0.692), "##.##"},
+         {.plusMinus = -1}}},
        0,
        AddedDecimals{1, 0}},
       {"from a least",
