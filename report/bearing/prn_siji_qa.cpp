@@ -98,8 +98,18 @@ void VelocityField(PrnFile& f, const CDocument& doc, const CAntRes& r) {
          {phi, rhoD * kCalcDegToRad});
   f.Line("　　　　<math>Ψ=<box>π<over>2</box>+φ=<box>π<over>2</box>+#.####=#.#### (rad)</math>",
          {phi, psiD * kCalcDegToRad});
-  f.Line("　　　　<math>ε=π-(ω+ρ)=π-(#.####+#.####)=#.#### (rad)</math>",
-         {omega, rhoD * kCalcDegToRad, epsD * kCalcDegToRad});
+  // ω and ρ with four decimals, or as many more as give ε, a small
+  // difference of them.
+  const double rho = rhoD * kCalcDegToRad, eps = epsD * kCalcDegToRad;
+  const int e =
+      DecimalsGiving({{[&](int e) {
+                         return kCalcPi - (PrintedValue(omega, 4 + e) + PrintedValue(rho, 4 + e));
+                       },
+                       eps, 4}},
+                     0)
+          .value_or(0);
+  f.Line(WithAddedDecimals("　　　　<math>ε=π-(ω+ρ)=π-(#.####+#.####)", e) + "=#.#### (rad)</math>",
+         {omega, rho, eps});
   f.Line(
       "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=<box>π<over>4</box>-<box>#.####"
       "<over>2</box>=#.#### (rad)</math>",

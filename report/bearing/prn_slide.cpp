@@ -198,12 +198,23 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
 
 // The reaction V on one stretch that bears: from and to name the reaction at
 // its ends, "0" where the base lifts; its length prints with mask L, the
-// reactions with Q.
+// reactions with Q. A sliver x that bears the whole triangle has a reaction
+// 2ΣV／x at its edge too large to print: V is the triangle's ΣV (sumV),
+// where it prints as that.
 void StretchLine(PrnFile& f, const char* n, const ReactionStretch& s, const char* from,
-                 const char* to, const std::string& L, const std::string& Q) {
+                 const char* to, const std::string& L, const std::string& Q, double sumV) {
   const std::string name = std::string("V_") + n + "_";
   if (!(s.length > 0)) {
     f.Line("　　<math>" + name + "=0 (@/m)</math>　（接地しない）", {kForceUnit});
+    return;
+  }
+  const double V = StretchReaction(s);
+  if ((!IsReportNumber(s.qFrom) || !IsReportNumber(s.qTo)) &&
+      ComparePrinted(V, sumV, MaskDecimals(Q)) == PrintedRelation::kEqual) {
+    f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
+               "_'=<box>1<over>2</box>×<box>2ΣV<over>x</box>×x=ΣV=" + Q + " (@/m)</math>",
+           {V, kForceUnit});
+    f.Line("　　（接地幅 x が微小なため、地盤反力度 2ΣV/x は印字できる桁を超える）");
     return;
   }
   f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n + "_'=<box>" +
@@ -354,14 +365,36 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   f.Line("底面の長さ　　　　　　B' = B / cosθ = #.### / cos#.## = #.### (m)",
          {r.Breadth, b.thetaDeg, b.Bd});
   f.Empty();
+  const bool passive = WithPassive(doc);
+  // H prints with the decimals the factor divides it by; ΣV, ΣH and θ with
+  // two, or as many more as give V and H from them (H a small difference of
+  // two products).
+  const std::string H = omitted ? std::string("#.##")
+                                : DivisorMask(PrintedValue(b.V, 2) * PrintedValue(doc.Myu, 3) +
+                                                  PrintedValue(doc.cb, 2) * PrintedValue(b.Bd, 3) +
+                                                  (passive ? 0.5 * PrintedValue(pp, 2) : 0),
+                                              b.H, r);
+  auto P = [](double v, int e) { return PrintedValue(v, 2 + e); };
+  auto resolved = [&](double along, double across, double sign, int e) {
+    const double t = P(b.thetaDeg, e) * kCalcDegToRad;
+    return P(along, e) * std::cos(t) + sign * P(across, e) * std::sin(t);
+  };
+  const int e =
+      DecimalsGiving(
+          {{[&](int e) { return resolved(r.SgmV, r.SgmH, 1, e); }, b.V, 2},
+           {[&](int e) { return resolved(r.SgmH, r.SgmV, -1, e); }, b.H, MaskDecimals(H)}},
+          0)
+          .value_or(0);
   f.Line("底面に作用する鉛直力");
   const PrnSumTerm h = PrnTermOf(r.SgmH, false);
-  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
+  f.Line(WithAddedDecimals("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##@#.##×sin#.##", e) +
+             " = #.## (@/m)",
          {r.SgmV, b.thetaDeg, h.op, h.magnitude, b.thetaDeg, b.V, kN});
   f.Empty();
   f.Line("底面に作用する水平力");
   const PrnSumTerm v = PrnTermOf(r.SgmV, true);
-  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
+  f.Line(WithAddedDecimals("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##@#.##×sin#.##", e) + " = " +
+             MaskWithDecimals("#.##", MaskDecimals(H)) + " (@/m)",
          {r.SgmH, b.thetaDeg, v.op, v.magnitude, b.thetaDeg, b.H, kN});
   f.Empty();
   // Whether a force along the base is left is the calculation's finding,
@@ -374,11 +407,6 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   }
   f.Line("以上より、");
   f.Empty();
-  const bool passive = WithPassive(doc);
-  const std::string H = DivisorMask(PrintedValue(b.V, 2) * PrintedValue(doc.Myu, 3) +
-                                        PrintedValue(doc.cb, 2) * PrintedValue(b.Bd, 3) +
-                                        (passive ? 0.5 * PrintedValue(pp, 2) : 0),
-                                    b.H, r);
   if (passive) {
     f.Line(
         "　　<math>F_s_=<box>V･μ＋c_B_･B'＋0.5P_P_<over>Ｈ</box>=<box>####.##×#.###＋##.##×##.###"
@@ -595,8 +623,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   f.Empty();
   f.Line("突起前面より前方、後方の地盤反力");
   const char* atKey = key ? "q_3_" : "0";
-  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey, L, Q);
-  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_", L, Q);
+  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey, L, Q, r.SgmV);
+  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_", L, Q, r.SgmV);
 }
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {

@@ -416,6 +416,18 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnDoatsuCoulombPressure(f, doc, i);
 }
 
+PrintedLine CoulombRootLine(double phi, double d, double i, double a, double th, double A) {
+  auto deg = [](double v, int e) { return PrintedValue(v, 2 + e) * kCalcDegToRad; };
+  return {[=](int e) {
+            const double top =
+                std::sin(deg(phi, e) + deg(d, e)) * std::sin(deg(phi, e) - deg(i, e) - deg(th, e));
+            const double bottom =
+                std::cos(deg(a, e) + deg(d, e) + deg(th, e)) * std::cos(deg(a, e) - deg(i, e));
+            return top / bottom < 0 ? std::nan("") : std::sqrt(top / bottom);
+          },
+          A, 4, [](int e) { return 4 + e; }};
+}
+
 namespace {
 
 // "i＞" and the bound's name as a note says it: the section prints i and the
@@ -437,7 +449,7 @@ std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"
 // rounding moves by more than 1 %). Angles in degrees, α signed; θ 0 in the
 // normal state.
 int CoefficientAddedDecimals(double phi, double d, double i, double a, double th, double A,
-                             double Ka, bool seismic, bool zeroA) {
+                             double Ka, bool zeroA) {
   auto deg = [](double v, int e) { return PrintedValue(v, 2 + e) * kCalcDegToRad; };
   auto four = [](int e) { return 4 + e; };
   std::vector<PrintedLine> lines = {
@@ -450,18 +462,7 @@ int CoefficientAddedDecimals(double phi, double d, double i, double a, double th
                  one * one);
        },
        Ka, 4, four}};
-  if (!zeroA) {
-    lines.push_back({[=](int e) {
-                       const double top =
-                           std::sin(deg(phi, e) + deg(d, e)) *
-                           std::sin(deg(phi, e) - deg(i, e) - (seismic ? deg(th, e) : 0));
-                       const double bottom =
-                           std::cos(deg(a, e) + deg(d, e) + (seismic ? deg(th, e) : 0)) *
-                           std::cos(deg(a, e) - deg(i, e));
-                       return top / bottom < 0 ? std::nan("") : std::sqrt(top / bottom);
-                     },
-                     A, 4, four});
-  }
+  if (!zeroA) lines.push_back(CoulombRootLine(phi, d, i, a, th, A));
   return DecimalsGiving(lines, 0).value_or(0);
 }
 
@@ -474,8 +475,7 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
                th = e.thetaRad * kCalcRadToDeg;
   const char* sign = PrnSign(e.alphaRad, true);
   const bool seismic = e.state != 0;
-  const int added =
-      CoefficientAddedDecimals(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
+  const int added = CoefficientAddedDecimals(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, p.zeroA);
   auto numbers = [added](const std::string& line) { return WithAddedDecimals(line, added); };
   f.Line("<indent no=0.5>");
   f.Empty();

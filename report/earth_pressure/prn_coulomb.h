@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 
 namespace norva {
@@ -53,6 +54,11 @@ void PrnSteepEmbankmentWedge(PrnFile& f, const SteepEmbankment& s, double theta,
 // What q_w of "P1 = K_A·(q_d + q_w)" is, as a line after `indent`: the
 // converted load of a trapezoidal embankment, and why it is 0 without one.
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent);
+
+// The line of Coulomb's root term A = √(sin(φ＋δ)･sin(φ－i－θ)／(cos(α＋δ＋θ)･cos(α－i)))
+// for DecimalsGiving: its angles (degrees, α signed, θ 0 in the normal state)
+// printed with two decimals and A with four, each with e more.
+PrintedLine CoulombRootLine(double phi, double d, double i, double a, double th, double A);
 
 // Whether a pressure or a resultant prints 0.00: a formula whose divisor is
 // made of such numbers alone cannot be worked from the page.

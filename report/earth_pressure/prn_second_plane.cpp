@@ -265,12 +265,17 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   const bool zeroA = CoulombASineZero(phi, beta, th);
   if (zeroA) f.Line("　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。");
   f.Line("　　A = √(sin(φ＋δ')･sin(φ－i－θ)／(cos(α'＋δ'＋θ)･cos(α'－i)))");
+  // The angles with two decimals, or as many more as give A from them (a
+  // slope i just under φ − θ, as the face's section has it).
+  const int e =
+      zeroA || !A ? 0 : DecimalsGiving({CoulombRootLine(d, d, i, a, t, *A)}, 0).value_or(0);
   if (zeroA) {
     f.Line("　　　 = √(sin(##.##+##.##)×0.0000", {d, d});
   } else {
-    f.Line("　　　 = √(sin(##.##+##.##)×sin(##.##-##.##-##.##)", {d, d, d, i, t});
+    f.Line(WithAddedDecimals("　　　 = √(sin(##.##+##.##)×sin(##.##-##.##-##.##)", e),
+           {d, d, d, i, t});
   }
-  f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
+  f.Line(WithAddedDecimals("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####", e),
          {a, d, t, a, i, A.value_or(kNullBox)});
   f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
   Embankment(f, doc, sp, th);
@@ -304,10 +309,12 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
     f.Line("　　　 = (###.##+###.##)×" + h + "／2+(###.##+###.##)×##.###／2 = ####.## (@/m)",
            {g.p0, g.p1, dry, g.p1, g.p2, g.hw, sp.planeThrust.Pa, kForceUnit});
-    f.Line(
-        "　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = (###.##+###.##)"
-        "／###.## = #.### (m)",
-        {g.M1, g.M2, sp.planeThrust.Pa, g.Yp});
+    // The moments and P'_A with two decimals, or as many more as give Y'_P.
+    const std::string m = DigitMask(
+        3, DecimalsGivingQuotient({{g.M1, g.M2}, {sp.planeThrust.Pa}, g.Yp, 3}, 2).value_or(2));
+    f.Line("　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = (" + m + "+" + m +
+               ")／" + m + " = #.### (m)",
+           {g.M1, g.M2, sp.planeThrust.Pa, g.Yp});
   } else {
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (###.##+###.##)×##.###／2 = "
