@@ -241,7 +241,7 @@ void PointWithoutOtherLoads(PrnFile& f, const WithoutNames& s, double sum, doubl
   const std::optional<int> k = DecimalsGiving(
       {{[=](int k) { return P(sum, k) - P(other, k); }, force, 2, [](int k) { return k; }},
        {[=](int k) {
-          const double d = P(sum, k) - P(other, k);
+          const double d = P(force, k);
           return d == 0 ? std::nan("") : (P(moment, k) - P(otherMoment, k)) / d;
         },
         point, 3}},
