@@ -100,8 +100,13 @@ void VelocityField(PrnFile& f, const CDocument& doc, const CAntRes& r) {
          {phi, rhoD * kCalcDegToRad});
   f.Line("　　　　<math>Ψ=<box>π<over>2</box>+φ=<box>π<over>2</box>+#.####=#.#### (rad)</math>",
          {phi, psiD * kCalcDegToRad});
-  f.Line("　　　　<math>ε=π-(ω+ρ)=π-(#.####+#.####)=#.#### (rad)</math>",
-         {omega, rhoD * kCalcDegToRad, epsD * kCalcDegToRad});
+  // ω and ρ with four decimals, or as many more as give ε, a small
+  // difference of them.
+  const PrintedFormula eps("π-(#.####+#.####)", {First(omega), First(rhoD * kCalcDegToRad)},
+                           {epsD * kCalcDegToRad, "#.####"});
+  const AddedDecimals e = FormulaDecimalsOr({eps});
+  f.Line("　　　　<math>ε=π-(ω+ρ)=" + eps.Text(e) + "=" + eps.ResultMask(e) + " (rad)</math>",
+         eps.Values());
   f.Line(
       "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=<box>π<over>4</box>-<box>#.####"
       "<over>2</box>=#.#### (rad)</math>",

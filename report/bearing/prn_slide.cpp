@@ -173,11 +173,16 @@ bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
 // A factor of safety as its fraction prints it: the resistance's numbers
 // over the force it divides by, "####.##" with two decimals, or as many more
 // as give the printed Fs (a ΣH of 0.05 under an Fs of 1054.29).
+PrintedFormula FsFormula(const std::string& resistance, std::vector<FormulaOperand> operands,
+                         double H, const CAntRes& r) {
+  operands.push_back(First(H));
+  return PrintedFormula("<box>" + resistance + "<over>####.##</box>", std::move(operands),
+                        {r.Fs, MaskWithDecimals("##.##", JudgeFs(r).firstDecimals)});
+}
+
 std::string FsFraction(const std::string& resistance, std::vector<FormulaOperand> operands,
                        double H, const CAntRes& r) {
-  operands.push_back(First(H));
-  const PrintedFormula fs("<box>" + resistance + "<over>####.##</box>", std::move(operands),
-                          {r.Fs, MaskWithDecimals("##.##", JudgeFs(r).firstDecimals)});
+  const PrintedFormula fs = FsFormula(resistance, std::move(operands), H, r);
   return fs.Text(FormulaDecimalsOr({fs}));
 }
 
@@ -188,11 +193,28 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
-// The reaction V on one stretch that bears (`v`, its line in numbers): from
-// and to name the reaction at its ends, "0" where the base lifts.
+// Whether stretch s is a sliver that bears the whole triangle: a reaction
+// 2ΣV／x at its edge too large to print, and V the triangle's ΣV (sumV) as
+// it prints with mask Q.
+bool SliverStretch(const ReactionStretch& s, double sumV, const std::string& Q) {
+  return s.length > 0 && (!IsReportNumber(s.qFrom) || !IsReportNumber(s.qTo)) &&
+         ComparePrinted(StretchReaction(s), sumV, MaskDecimals(Q)) == PrintedRelation::kEqual;
+}
+
+// The reaction V on one stretch that bears (`v`, its line in numbers, none
+// where it bears nothing or is a sliver): from and to name the reaction at
+// its ends, "0" where the base lifts. A sliver prints V as the triangle's ΣV.
 void StretchLine(PrnFile& f, const char* n, const std::optional<PrintedFormula>& v,
-                 const char* from, const char* to) {
+                 const char* from, const char* to, const ReactionStretch& s, double sumV,
+                 const std::string& Q) {
   const std::string name = std::string("V_") + n + "_";
+  if (SliverStretch(s, sumV, Q)) {
+    f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
+               "_'=<box>1<over>2</box>×<box>2ΣV<over>x</box>×x=ΣV=" + Q + " (@/m)</math>",
+           {StretchReaction(s), kForceUnit});
+    f.Line("　　（接地幅 x が微小なため、地盤反力度 2ΣV/x は印字できる桁を超える）");
+    return;
+  }
   if (!v) {
     f.Line("　　<math>" + name + "=0 (@/m)</math>　（接地しない）", {kForceUnit});
     return;
@@ -318,15 +340,32 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   f.Line("底面の長さ　　　　　　B' = B / cosθ = #.### / cos#.## = #.### (m)",
          {r.Breadth, b.thetaDeg, b.Bd});
   f.Empty();
+  const bool passive = WithPassive(doc);
+  std::vector<FormulaOperand> operands = {b.V, doc.Myu, doc.cb, b.Bd};
+  if (passive) operands.emplace_back(pp);
+  const PrintedFormula fs = FsFormula(
+      std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""), operands,
+      b.H, r);
+  const AddedDecimals fsAdded = FormulaDecimalsOr({fs});
+  // H prints with the decimals the factor divides it by (a small difference
+  // of two products); ΣV, ΣH and θ with as many as give V and H.
+  const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
+  const PrintedFormula V("#.##×cos#.##@#.##×sin#.##",
+                         {First(r.SgmV), First(b.thetaDeg), h.op, First(h.magnitude),
+                          First(b.thetaDeg)},
+                         {b.V, "#.##"});
+  const PrintedFormula H("#.##×cos#.##@#.##×sin#.##",
+                         {First(r.SgmH), First(b.thetaDeg), v.op, First(v.magnitude),
+                          First(b.thetaDeg)},
+                         {b.H, MaskWithDecimals("#.##", omitted ? 2 : 2 + fsAdded.first)});
+  const AddedDecimals e = FormulaDecimalsOr({V, H});
   f.Line("底面に作用する鉛直力");
-  const PrnSumTerm h = PrnTermOf(r.SgmH, false);
-  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
-         {r.SgmV, b.thetaDeg, h.op, h.magnitude, b.thetaDeg, b.V, kN});
+  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = " + V.Text(e) + " = " + V.ResultMask(e) + " (@/m)",
+         V.Values({kN}));
   f.Empty();
   f.Line("底面に作用する水平力");
-  const PrnSumTerm v = PrnTermOf(r.SgmV, true);
-  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
-         {r.SgmH, b.thetaDeg, v.op, v.magnitude, b.thetaDeg, b.H, kN});
+  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = " + H.Text(e) + " = " + H.ResultMask(e) + " (@/m)",
+         H.Values({kN}));
   f.Empty();
   // Whether a force along the base is left is the calculation's finding,
   // so the page never disagrees with the summary.
@@ -338,19 +377,9 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   }
   f.Line("以上より、");
   f.Empty();
-  const bool passive = WithPassive(doc);
-  std::vector<FormulaOperand> operands = {b.V, doc.Myu, doc.cb, b.Bd};
-  if (passive) operands.emplace_back(pp);
-  const std::string fs =
-      FsFraction(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
-                 operands, b.H, r);
-  if (passive) {
-    f.Line("　　<math>F_s_=<box>V･μ＋c_B_･B'＋0.5P_P_<over>Ｈ</box>=" + fs + "</math>",
-           {b.V, doc.Myu, doc.cb, b.Bd, pp, b.H});
-  } else {
-    f.Line("　　<math>F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>=" + fs + "</math>",
-           {b.V, doc.Myu, doc.cb, b.Bd, b.H});
-  }
+  f.Line(std::string("　　<math>F_s_=<box>V･μ＋c_B_･B'") + (passive ? "＋0.5P_P_" : "") +
+             "<over>Ｈ</box>=" + fs.Text(fsAdded) + "</math>",
+         fs.OperandValues());
   PlainJudgement(f, r);
 }
 
@@ -443,9 +472,9 @@ struct KeyedBearingLines {
   std::optional<PrintedFormula> v1, v2;  // the stretches that bear
 };
 
-std::optional<PrintedFormula> StretchFormula(const ReactionStretch& s, const std::string& L,
-                                             const std::string& Q) {
-  if (!(s.length > 0)) return std::nullopt;
+std::optional<PrintedFormula> StretchFormula(const ReactionStretch& s, double sumV,
+                                             const std::string& L, const std::string& Q) {
+  if (!(s.length > 0) || SliverStretch(s, sumV, Q)) return std::nullopt;
   return PrintedFormula("<box>" + Q + "＋" + Q + "<over>2</box>×" + L,
                         {Second(s.qFrom), Second(s.qTo), First(s.length)},
                         {StretchReaction(s), Q, OperandDigits::kSecond});
@@ -471,8 +500,8 @@ KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
     l.rest = PrintedFormula(L + "-" + edge.mask, {First(b.x), edge.operand},
                             {b.fromToe ? k.back.length : k.front.length, L, OperandDigits::kFirst});
   }
-  l.v1 = StretchFormula(k.front, L, Q);
-  l.v2 = StretchFormula(k.back, L, Q);
+  l.v1 = StretchFormula(k.front, r.SgmV, L, Q);
+  l.v2 = StretchFormula(k.back, r.SgmV, L, Q);
   return l;
 }
 
@@ -596,8 +625,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   f.Empty();
   f.Line("突起前面より前方、後方の地盤反力");
   const char* atKey = key ? "q_3_" : "0";
-  StretchLine(f, "1", l.v1, fromToe ? "q_1_" : "0", atKey);
-  StretchLine(f, "2", l.v2, atKey, fromToe ? "0" : "q_2_");
+  StretchLine(f, "1", l.v1, fromToe ? "q_1_" : "0", atKey, k.front, r.SgmV, Q);
+  StretchLine(f, "2", l.v2, atKey, fromToe ? "0" : "q_2_", k.back, r.SgmV, Q);
 }
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {

@@ -27,6 +27,8 @@
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
+#include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
 #include "text/cp932.h"
@@ -87,8 +89,10 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
   if (inclined) H = b.H;
   // The forces with two decimals, or as many more as give Fs from them; a
   // force too small for two is said so below.
-  const std::string force = DigitMask(
-      4, PressurePrintsZero(H) ? 2 : DecimalsGivingQuotient({{s.Hu}, {H}, fs, 3}, 2).value_or(2));
+  const PrintedFormula q("####.##／####.##", {First(s.Hu), First(H)}, {fs, "####.###"});
+  const AddedDecimals added =
+      PressurePrintsZero(H) ? AddedDecimals{} : FormulaDecimalsOr({q});
+  const std::string force = MaskWithDecimals("####.##", 2 + added.first);
   f.Line("　　　　ΣV = " + force + " (@/m)　　ΣH = " + force + " (@/m)",
          {s.SgmV, kForceUnit, s.SgmH, kForceUnit});
   if (inclined) {
@@ -127,7 +131,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     f.Line(head + " = ####.###　(" + sum + " が表の桁で 0.00 のため)", {fs});
     return;
   }
-  f.Line(head + " = " + force + "／" + force + " = ####.###", {s.Hu, H, fs});
+  f.Line(head + " = " + q.Text(added) + " = " + q.ResultMask(added), q.Values());
 }
 
 // Why the plane is worked: the face against the second slip plane, and how
@@ -234,20 +238,15 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, d
   // The height with three decimals, or as many as give q_w from it (a
   // height of 0.023 m that moves q_w by 2 %).
   const double Iw = JyousaiCoef(sp.Xw, sp.H);
-  const std::string height = DigitMask(1, DecimalsGiving({{[&](int k) {
-                                                             return PrintedValue(doc.Gamb, 2) *
-                                                                    PrintedValue(sp.H0, k) *
-                                                                    PrintedValue(Iw, 4);
-                                                           },
-                                                           sp.Qw, 2}},
-                                                         3)
-                                              .value_or(3));
+  const PrintedFormula qw("##.##×#.###×#.####", {doc.Gamb, First(sp.H0), Iw}, {sp.Qw, "##.##"});
+  const AddedDecimals e = FormulaDecimalsOr({qw});
+  const std::string height = MaskWithDecimals("#.###", 3 + e.first);
   f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
   f.Line("　　　　高さ H<sub>0</sub>' = " + height + " (m)、仮想距離 X' = ##.### (m)",
          {sp.H0, sp.Xw});
-  f.Line("　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = ##.##×" + height +
-             "×#.#### = ##.## (@/m<sup>2</sup>)",
-         {doc.Gamb, sp.H0, Iw, sp.Qw, kForceUnit});
+  f.Line("　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = " + qw.Text(e) + " = " +
+             qw.ResultMask(e) + " (@/m<sup>2</sup>)",
+         qw.Values({kForceUnit}));
   if (sp.steepEmbankment) PrnSteepEmbankmentSlope(f, doc, *sp.steepEmbankment, theta);
 }
 
@@ -267,11 +266,21 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　A = √(sin(φ＋δ')･sin(φ－i－θ)／(cos(α'＋δ'＋θ)･cos(α'－i)))");
   if (zeroA) {
     f.Line("　　　 = √(sin(##.##+##.##)×0.0000", {d, d});
+    f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
+           {a, d, t, a, i, A.value_or(kNullBox)});
   } else {
-    f.Line("　　　 = √(sin(##.##+##.##)×sin(##.##-##.##-##.##)", {d, d, d, i, t});
+    // The angles with two decimals, or as many more as give A from them (a
+    // slope i just under φ − θ, as the face's section has it).
+    const PrintedFormula root(
+        "√(sin(##.##+##.##)×sin(##.##-##.##-##.##)\n／(cos(##.##+##.##+##.##)×cos(##.##-##.##)))",
+        {First(d), First(d), First(d), First(i), First(t), First(a), First(d), First(t), First(a),
+         First(i)},
+        {A.value_or(kNullBox), "#.####"});
+    const AddedDecimals e = FormulaDecimalsOr({root});
+    f.Line("　　　 = " + root.Part(0, e), root.PartValues(0));
+    f.Line("　　　　　" + root.Part(1, e) + " = " + root.ResultMask(e),
+           Joined(root.PartValues(1), {A.value_or(kNullBox)}));
   }
-  f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
-         {a, d, t, a, i, A.value_or(kNullBox)});
   f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
   Embankment(f, doc, sp, th);
   const CoulombDiagram g = CoulombDiagramOf(
@@ -283,15 +292,9 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   // H' − h_w with three decimals, or as many more as give p_2 from it (a
   // sliver of dry height above the water).
   const double dry = sp.H - g.hw;
-  const std::string h =
-      DigitMask(2, DecimalsGiving({{[&](int k) {
-                                      return PrintedValue(g.p0, 2) + PrintedValue(sp.Ka, 4) *
-                                                                         PrintedValue(doc.Gamb, 2) *
-                                                                         PrintedValue(dry, k);
-                                    },
-                                    g.p1, 2}},
-                                  3)
-                       .value_or(3));
+  const PrintedFormula p2("###.##＋#.####×##.##×##.###", {g.p0, sp.Ka, doc.Gamb, First(dry)},
+                          {g.p1, "###.##"});
+  const std::string h = MaskWithDecimals("##.###", 3 + FirstDecimals({p2}));
   f.Line("　　p<sub>2</sub> = p<sub>1</sub>＋K<sub>A</sub>'･γ･(H'－h<sub>w</sub>)");
   f.Line("　　　 = ###.##＋#.####×##.##×" + h + " = ###.## (@/m<sup>2</sup>)",
          {g.p0, sp.Ka, doc.Gamb, dry, g.p1, kForceUnit});
@@ -304,10 +307,13 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
     f.Line("　　　 = (###.##+###.##)×" + h + "／2+(###.##+###.##)×##.###／2 = ####.## (@/m)",
            {g.p0, g.p1, dry, g.p1, g.p2, g.hw, sp.planeThrust.Pa, kForceUnit});
-    f.Line(
-        "　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = (###.##+###.##)"
-        "／###.## = #.### (m)",
-        {g.M1, g.M2, sp.planeThrust.Pa, g.Yp});
+    // The moments and P'_A with two decimals, or as many more as give Y'_P.
+    const PrintedFormula yp("(###.##+###.##)／###.##",
+                            {First(g.M1), First(g.M2), First(sp.planeThrust.Pa)}, {g.Yp, "#.###"});
+    const AddedDecimals e = FormulaDecimalsOr({yp});
+    f.Line("　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = " + yp.Text(e) +
+               " = " + yp.ResultMask(e) + " (m)",
+           yp.Values());
   } else {
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (###.##+###.##)×##.###／2 = "

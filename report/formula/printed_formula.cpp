@@ -29,6 +29,7 @@ enum class Tok {
   kBoxClose,
   kSqrtOpen,
   kSqrtClose,
+  kRoot,
   kCaret,
   kSupOpen,
   kSupClose,
@@ -65,6 +66,7 @@ constexpr Word kWords[] = {
     {"<over>", Tok::kOver},
     {"<sqrt>", Tok::kSqrtOpen},
     {"</sqrt>", Tok::kSqrtClose},
+    {"\xE2\x88\x9A", Tok::kRoot},  // √, of the bracket that follows
     {"<sup>", Tok::kSupOpen},
     {"</sup>", Tok::kSupClose},
     {"+", Tok::kPlus},
@@ -193,7 +195,7 @@ class Reader {
   bool StartsPrimary() const {
     const Tok k = Peek();
     return k == Tok::kNum || k == Tok::kOperand || k == Tok::kOpen || k == Tok::kBoxOpen ||
-           k == Tok::kSqrtOpen || k == Tok::kFunc;
+           k == Tok::kSqrtOpen || k == Tok::kRoot || k == Tok::kFunc;
   }
 
   int Term() {
@@ -271,6 +273,8 @@ class Reader {
         const int e = Add(Kind::kSqrt, Expression());
         return Take(Tok::kSqrtClose) ? e : Fail();
       }
+      case Tok::kRoot:
+        return Add(Kind::kSqrt, Primary());
       case Tok::kFunc:
         return Function(static_cast<int>(tok.number));
       default:

@@ -285,7 +285,7 @@ class Arithmetic {
 
   // Starts a factor that may follow another without a sign between them.
   bool StartsFactor(char32_t c) {
-    return IsOpen(c) || c == kBox || c == U'√' || c == U'½' || c == U'⅓' ||
+    return IsOpen(c) || c == kBox || c == U'√' || c == U'½' || c == U'⅓' || c == U'π' ||
            FunctionAt(s_, i_, false) > 0;
   }
 
@@ -380,6 +380,7 @@ class Arithmetic {
     for (const char32_t* name : kExtremes)
       if (Word(name)) return Extreme(name[1] == U'a');
     if (c == U'½') return ++i_, ++ops_, Iv{0.5, 0.5};
+    if (c == U'π') return ++i_, Iv{kPi, kPi};
     if (c == U'⅓') return ++i_, ++ops_, Iv{1.0 / 3, 1.0 / 3};
     for (const Function& fn : kFunctions) {
       if (!Word(fn.name)) continue;
@@ -448,11 +449,12 @@ class Arithmetic {
 };
 
 inline const std::u32string kArith =
-    U"0123456789. \t\x3000+-−－＋×·･・⋅*/÷／()（）{}²√½⅓°^\x01\x02\x03±∓";
+    U"0123456789. \t\x3000+-−－＋×·･・⋅*/÷／()（）{}²√½⅓π°^\x01\x02\x03±∓";
 
+// π stands for its number: "π-(1.9878+1.1537)".
 inline bool IsLetter(char32_t c) {
   return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_' ||
-         (c >= U'Α' && c <= U'ω');
+         (c >= U'Α' && c <= U'ω' && c != U'π');
 }
 
 // The arithmetic at the start of a result side: up to the first character
@@ -559,6 +561,28 @@ inline bool FromPrintedOperands(const std::u32string& left, Iv result, std::stri
   return false;
 }
 
+// Whether arithmetic that takes a value printed "-----" (never calculated,
+// or beyond what a report prints) as an operand gives a printed number:
+// "(0.00＋-----)／2×0.0000000353 = 137.96".
+inline bool TakesNullOperand(const std::u32string& left, const std::u32string& result) {
+  std::u32string s = left;
+  bool mark = false;
+  for (std::size_t p = s.find(U"-----"); p != std::u32string::npos; p = s.find(U"-----", p)) {
+    std::size_t e = p;
+    while (e < s.size() && s[e] == U'-') ++e;
+    if (e - p == 5) {
+      s.replace(p, 5, U"0");
+      mark = true;
+    } else {
+      p = e;
+    }
+  }
+  if (!mark || result.find(U"---") != std::u32string::npos) return false;
+  Arithmetic l(s, 1);
+  const std::optional<Iv> a = l.Side(), b = Arithmetic(result, 1).Side();
+  return a && b && b->Bounded() && l.HasOperator();
+}
+
 // Checks one pair of neighbouring sides; false when it was no plain pair.
 // fromOperands counts the pairs checked from their printed operands too:
 // every pair whose right side is a plain number and whose left side works it
@@ -585,6 +609,10 @@ inline bool CheckPair(const std::u32string& left, const std::u32string& right, s
     return true;
   }
   const std::u32string a0 = LeftPart(left), b0 = ResultPart(right);
+  if (TakesNullOperand(a0, b0)) {
+    why = "works a number out of a value printed -----";
+    return true;
+  }
   Arithmetic l(a0, 1), r(b0, 1, true), point(a0, 1, true);
   const std::optional<Iv> a = l.Side(), b = Arithmetic(b0, 1).Side();
   if (!a || !b || !r.Side() || (!l.HasOperator() && !r.HasOperator())) return false;
@@ -821,6 +849,30 @@ inline void CheckForceTable(
   for (const auto& [kind, s] : sums) check("Σ", s, points.at(kind), value(total, kind), "Σ");
 }
 
+// Whether a formula's text so far waits for more: a bracket or a box left
+// open, or an operator at its end ("= √(sin(27.00+27.00)×sin(…)").
+inline bool Unfinished(const std::u32string& text) {
+  int depth = 0;
+  for (char32_t c : text) depth += IsOpen(c) || c == kBox ? 1 : IsClose(c) || c == kBoxEnd ? -1 : 0;
+  const std::size_t last = text.find_last_not_of(U" \t\x3000");
+  if (last == std::u32string::npos) return false;
+  const char32_t c = text[last];
+  return depth > 0 || IsPlus(c) || IsMinus(c) || IsTimes(c) || IsDivide(c) || c == U'±' ||
+         c == U'∓' || c == kOver || c == U'√';
+}
+
+// Whether a line's text (before any "=") goes on with the formula before
+// it (carry): the formula waits for more, or the line starts with an
+// operator, a closing bracket or the rest of a box ("／(cos(…)…)) = 0.0250",
+// "＋κ･q･Nq…", "･[cos(…)|cos(…)]").
+inline bool GoesOn(const std::u32string& carry, const std::u32string& text) {
+  const std::size_t at = text.find_first_not_of(U" \t\x3000");
+  if (carry.empty() || at == std::u32string::npos) return false;
+  const char32_t c = text[at];
+  return Unfinished(carry) || IsPlus(c) || IsMinus(c) || IsTimes(c) || IsDivide(c) || IsClose(c) ||
+         c == U'±' || c == U'∓' || c == U'^' || c == kOver || c == kBoxEnd;
+}
+
 // The audit of report text (UTF-8); AuditMarkup takes the CP932 markup.
 inline void AuditText(const std::string& utf8, const std::string& wall, Audit& audit) {
   std::istringstream in(utf8);
@@ -872,12 +924,11 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
       continue;
     }
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    // A table's cells go on from the cell before only with "=".
+    const bool cell = line.rfind("<TD", 0) == 0;
     if (line.find('=') == std::string::npos && line.find("＝") == std::string::npos) {
-      // A formula that goes on over lines goes on with a sign: "＋κ･q･Nq…".
       const std::u32string plain = PlainLine(line);
-      const std::size_t at = plain.find_first_not_of(U" \t\x3000");
-      if (!carry.empty() && line.find("<math>") != std::string::npos &&
-          at != std::u32string::npos && (IsPlus(plain[at]) || IsMinus(plain[at])))
+      if (!cell && GoesOn(carry, plain))
         carry += plain;
       else
         carry.clear();
@@ -887,6 +938,9 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     std::u32string shown = PlainLine(line);
     if (!carry.empty() && sides[0].find_first_not_of(U" \t\x3000") == std::u32string::npos) {
       sides[0] = carry;
+      shown = carry + U" … " + shown;
+    } else if (!cell && GoesOn(carry, sides[0])) {
+      sides[0] = carry + sides[0];
       shown = carry + U" … " + shown;
     }
     for (std::size_t k = 0; k + 1 < sides.size(); ++k) {

@@ -350,7 +350,10 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   EXPECT_TRUE(audit.failures.empty()) << summary.str() << list.str();
 }
 
-// The audit finds what it is there for, and leaves words alone.
+// The audit finds what it is there for, and leaves words alone: it reads a
+// formula that goes on over lines however the next line goes on, functions
+// of numbers written without brackets, π, and a value printed "-----" taken
+// as an operand.
 TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
   struct Case {
     const char* line;
@@ -460,6 +463,56 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       {"<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box> 4.64 -  4.63<over>11.77</box>="
        " 0.001 (m)</math>",
        1, 0},
+      // A formula goes on over lines however the next line goes on: the
+      // root of a Coulomb term whose divisor starts a line with "／(",
+      // √(sin 54.00° × sin 0.04° / (cos 35.53° × cos 18.43°)) = 0.02705, not
+      // 0.0250; with 18.435 and 8.531, sin 0.034° gives 0.02494.
+      {"　　A = √(sin(φ＋δ')･sin(φ－i－θ)／(cos(α'＋δ'＋θ)･cos(α'－i)))\r\n"
+       "　　　 = √(sin(27.00+27.00)×sin(27.00-18.43- 8.53)\r\n"
+       "　　　　　／(cos( 0.00+27.00+ 8.53)×cos( 0.00-18.43))) = 0.0250",
+       1, 1},
+      {"　　　 = √(sin(27.000+27.000)×sin(27.000-18.435- 8.531)\r\n"
+       "　　　　　／(cos( 0.000+27.000+ 8.531)×cos( 0.000-18.435))) = 0.02504",
+       1, 0},
+      // A line that goes on with an operator but no "=", then its result:
+      // (1.20 + 3.40) / 2.00 = 2.30, not 2.50.
+      {"K = (1.20+3.40)\r\n　　／2.00\r\n　　= 2.30", 1, 0},
+      {"K = (1.20+3.40)\r\n　　／2.00\r\n　　= 2.50", 1, 1},
+      {"K = (1.20+3.40)\r\n　　･[1.00<over>2.00]\r\n　　= 2.30", 0, 0},
+      {"K = <box>1.20+3.40\r\n　　<over>2.00</box> = 2.50", 1, 1},
+      // A bracket left open goes on on the next line, whatever starts it:
+      // (1.50 + 2.50) x 2 = 8.00.
+      {"x = (1.50+\r\n2.50)×2 = 8.00", 1, 0},
+      {"x = 1.50×(2.00\r\n＋0.50)\r\n = 3.75", 1, 0},
+      // A finished formula does not go on into a line that opens a bracket.
+      {"a = 1.20×2 = 2.40\r\n(2.00+1.00)×3 = 9.00", 2, 0},
+      // Cells of a table go on from the cell before with "=" alone.
+      {"<TD SROW= 2, SCOL=1>  30.62</TD>\r\n<TD SROW= 2, SCOL=2>  -0.50</TD>\r\n"
+       "<TD SROW= 3, SCOL=1>=   0.00 (kN/m)</TD>",
+       0, 0},
+      // Functions of numbers without brackets: 10.14 cos 7.59° − 75.23 sin
+      // 7.59° = 0.1145, not 0.10.
+      {"H = ΣH･cosθ－ΣV･sinθ = 10.14×cos7.59－75.23×sin7.59 = 0.10 (kN/m)", 1, 1},
+      {"H = ΣH･cosθ－ΣV･sinθ = 10.14×cos7.59－75.23×sin7.59 = 0.115 (kN/m)", 1, 0},
+      {"B' = B / cosθ = 0.750 / cos7.59 = 0.757 (m)", 1, 0},
+      {"√2.25 = 1.50, sec60.00 = 2.000, cosec30.00 = 2.000, cot45.00 = 1.000", 4, 0},
+      {"cos^2^30.00 = 0.750, 2×sin30.00×cos30.00 = 0.866, tan^-1^(1.000) = 0.785", 3, 0},
+      {"2×sin30.00cos30.00 = 0.900", 1, 1},
+      // π is its number: π − (1.9878 + 1.1537) = 0.00009, not 0.0002;
+      // 3/4 π + 0.4171/2 − 1.9878 = 0.57694.
+      {"<math>ε=π-(ω+ρ)=π-(1.9878+1.1537)=0.0002 (rad)</math>", 1, 1},
+      {"<math>ε=π-(ω+ρ)=π-(1.98783+1.15370)=0.0001 (rad)</math>", 1, 0},
+      {"<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=<box>3<over>4</box>π+<box>0.4171<over>2"
+       "</box>-1.9878=0.5770 (rad)</math>",
+       1, 0},
+      // A value never calculated, or too large to print, gives no number.
+      {"<math>V_2_=<box>0＋q_2_<over>2</box>･l_2_'=<box> 0.00＋-----<over>2</box>×0.0000000353="
+       "137.96 (kN/m)</math>",
+       1, 1},
+      {"<math>V_2_=<box>0＋q_2_<over>2</box>･l_2_'=<box>1<over>2</box>×<box>2ΣV<over>x</box>×x=ΣV="
+       "137.96 (kN/m)</math>",
+       0, 0},
+      {"<math>q_max_=<box>2×137.96<over>3×0.000</box> = ----- (kN/m^2^)</math>", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
