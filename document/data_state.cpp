@@ -1060,7 +1060,7 @@ std::string EaDivisorRange(const CDocument& d, double n) {
   if (UsableEaDivisor(n)) {
     // Read by the report, but B/n would pass a resultant outside the base.
     return shown + "が " + FormatPattern(least, "0") +
-           " より小さいと、合力の作用位置が底面の外にあっても偏心量の照査を満たします。n は " +
+           " より小さいと、合力の作用位置が基礎外となっても偏心量の照査を満たします。n は " +
            EaDivisorBounds(least) + " の範囲で入力してください。";
   }
   return shown + "は " + EaDivisorBounds(least) + " の範囲で入力してください。";

@@ -100,7 +100,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     f.Line("　　　　H = ΣH･cosθ－ΣV･sinθ = " + force + " (@/m)", {b.H, kForceUnit});
   }
   if (Overturns(s)) {
-    f.Line("　　　　合力の作用位置が底面の外 (d = ##.### m、B = #.### m) にあるため、",
+    f.Line("　　　　合力の作用位置が基礎外 (d = ##.### m、B = #.### m) にあるため、",
            {s.D, s.Breadth});
     f.Line("　　　　Fs =    -----");
     return;
@@ -399,7 +399,7 @@ void Decision(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line(std::string(d->why) + "ため、");
     for (const char* line : d->takes) f.Line(line);
   } else if (Overturns(sp.face)) {
-    f.Line("壁背面に土圧が作用する場合は、合力の作用位置が底面の外にあって擁壁が転倒するため、");
+    f.Line("壁背面に土圧が作用する場合は、合力の作用位置が基礎外となって擁壁が転倒するため、");
     f.Line("滑動に対する安全率が求まらない。転倒する方が危険側であるため、安定計算は");
     f.Line("壁背面に作用する土圧を用いて行う。");
   } else if (!sp.face.formed) {

@@ -404,7 +404,7 @@ TEST(DataStateTest, CaseFactorsTheCaseUses) {
          k.Ea = 0.01;
        },
        "荷重ケース2「地震時」の許容偏心量 B/n の n（0.01）が 2 より小さいと、合力の作用位置が"
-       "底面の外にあっても偏心量の照査を満たします。n は 0 か 2～100000000 の範囲で入力して"
+       "基礎外となっても偏心量の照査を満たします。n は 0 か 2～100000000 の範囲で入力して"
        "ください。"},
       {"divisor 1.999 with both checks",
        [](CDocument& d, CKajyuCase& k) {
@@ -412,7 +412,7 @@ TEST(DataStateTest, CaseFactorsTheCaseUses) {
          k.Ea = 1.999;
        },
        "荷重ケース2「地震時」の許容偏心量 B/n の n（1.999）が 2 より小さいと、合力の作用位置が"
-       "底面の外にあっても偏心量の照査を満たします。n は 0 か 2～100000000 の範囲で入力して"
+       "基礎外となっても偏心量の照査を満たします。n は 0 か 2～100000000 の範囲で入力して"
        "ください。"},
       {"divisor 2: the resultant on the base's edge at most",
        [](CDocument& d, CKajyuCase& k) {
