@@ -34,9 +34,22 @@ bool InList(const std::vector<double>& v, int32_t i, const char* what) {
 }  // namespace
 
 CAntRes::CAntRes() {
+  NewWedges();
+  for (int i = 0; i < 10; ++i) sSforce_[static_cast<size_t>(i)] = kSForceLabels[i];
+}
+
+void CAntRes::NewWedges() {
   kusabi_[0] = std::make_shared<CKusabiRes>();
   kusabi_[1] = std::make_shared<CKusabiRes>();
-  for (int i = 0; i < 10; ++i) sSforce_[static_cast<size_t>(i)] = kSForceLabels[i];
+}
+
+void CAntRes::StartRun() {
+  // A copy keeps the room the record's texts and lists already have, where
+  // constructing one allocates anew: the water-level search starts its cases
+  // many times.
+  static const CAntRes kNeverWritten;
+  *this = kNeverWritten;
+  NewWedges();
 }
 
 void CAntRes::StartEp() { Ep = EpRecord{}; }

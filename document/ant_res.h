@@ -284,6 +284,11 @@ class CAntRes {
 
   // Two distinct empty wedges, the line-of-thrust labels, all else 0.
   CAntRes();
+  // The record as it is constructed, as a document just opened holds it,
+  // for a run of its case: nothing of an earlier run stays where the run
+  // does not reach. Copied from a record never written, its two wedges made
+  // anew, so no two records share one.
+  void StartRun();
 
   // Public result fields (kN/m, kN*m/m, m, kN/m^2; see each routine).
   //
@@ -497,6 +502,7 @@ class CAntRes {
 
  private:
   bool PlaneGoverns() const { return governing_ == CaseMechanism::kSecondPlane; }
+  void NewWedges();
   CaseMechanism governing_ = CaseMechanism::kFace;
   double ann_[3][3]{};
   std::array<std::shared_ptr<CKusabiRes>, 2> kusabi_;

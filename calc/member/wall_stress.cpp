@@ -35,7 +35,10 @@ StabStatus CalcWallStress(CDocument& doc, const KutaiOutline& outline, int32_t c
       rec = doc.pWallRes(part, caseNo, i);
       if (!rec) return StabStatus::Fail(kMemReasonNoCase);
     }
+    // The section's check starts its record as a document just opened holds
+    // it: nothing of an earlier check stays where this one does not reach.
     CWallRes& r = *rec;
+    r = CWallRes{};
     const double y = WallCheckHeight(doc, outline, part, i);
     const WallForceResult forces =
         CalcWallForce(doc, caseNo, {outline, part, y}, {WallForceUse::kStem, false}, &r);

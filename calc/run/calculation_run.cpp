@@ -17,6 +17,10 @@ void Span(IProgress* progress, int from, int to) {
 // The steps, their messages into told.
 CalculationRun Steps(CDocument& doc, IProgress* progress, RunMessages& told) {
   CalculationRun run;
+  // The water-level records as a document just opened holds them: a run
+  // that does not search, or whose search is refused, keeps none of an
+  // earlier search's.
+  doc.SetnWlvlCase(0);
   if (SearchesWaterLevel(doc)) {
     Span(progress, 0, 50);
     const WlvlSearchResult search = CalcWlvlAuto(doc, progress, &told);

@@ -26,7 +26,8 @@ struct CalculationRun {
   std::vector<CaseFailure> failures;
 };
 
-// The search where SearchesWaterLevel, its progress in the first half of the
+// The water-level records started (none, as a document just opened holds
+// them), the search where SearchesWaterLevel, its progress in the first half of the
 // bar (progress->Span), then every case (CalcAntei, full run) unless the
 // search refused. The messages of the search (its refusal too) and of the
 // cases are held and worded together (a box is offered one value); once the

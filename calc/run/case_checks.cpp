@@ -1,6 +1,7 @@
 // The checks of one load case.
 #include "calc/run/case_checks.h"
 
+#include <array>
 #include <exception>
 #include <memory>
 #include <string>
@@ -26,9 +27,48 @@ namespace norva {
 
 namespace {
 
-void ClearFixedAngles(CAntRes& r) {
+// What a recalculation of a case keeps of its last run's record, as it does
+// not work it out again: the wedges whose slip angle the user fixed, whose
+// angle its wedges take, and the water pressure and uplift.
+struct LastRun {
+  std::array<std::shared_ptr<CKusabiRes>, 2> fixed;
+  WaterPressure water;
+  Uplift uplift;
+};
+
+LastRun LastRunOf(const CAntRes& r) {
+  LastRun l;
   for (int k = 0; k < 2; ++k) {
-    if (std::shared_ptr<CKusabiRes> w = r.Kusabi(k)) w->bChgOmg = 0;
+    const std::shared_ptr<CKusabiRes> w = r.Kusabi(k);
+    if (w && w->bChgOmg != 0) l.fixed[static_cast<size_t>(k)] = w;
+  }
+  l.water = {.Pwf = r.Pwf, .Pwfy = r.Pwfy, .Pwb = r.Pwb, .Pwby = r.Pwby};
+  l.uplift = {.V = r.YouatsuV, .V1 = r.YouatsuV1, .V2 = r.YouatsuV2, .Xc = r.YouatsuXc};
+  return l;
+}
+
+void KeepLastRun(const LastRun& l, CAntRes& r) {
+  for (int k = 0; k < 2; ++k)
+    if (l.fixed[static_cast<size_t>(k)]) r.SetKusabi(k, l.fixed[static_cast<size_t>(k)]);
+  StoreWaterPressure(l.water, r);
+  StoreUplift(l.uplift, r);
+}
+
+// Every record of case c as a document just opened holds it, before the run
+// writes any: whatever this run does not reach keeps nothing of an earlier
+// run's. A recalculation keeps what it does not work out again. A quiet run
+// leaves the record of a part the wall lacks to the full run that follows.
+void StartCaseRecords(CDocument& doc, const CaseRun& c) {
+  const int16_t parts = c.scope == CaseScope::kQuiet ? WallParts(doc.Wall()) : 2;
+  for (int16_t part = 0; part < parts; ++part) {
+    CAntRes& r = *doc.AntRes(part, c.cas);
+    if (!c.recalculation) {
+      r.StartRun();
+      continue;
+    }
+    const LastRun last = LastRunOf(r);
+    r.StartRun();
+    KeepLastRun(last, r);
   }
 }
 
@@ -57,13 +97,6 @@ CaseMechanism GoverningOf(const CAntRes& r) {
 bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
               UpperWallHandover& thrust, CaseLog& log, bool& bearing) {
   CAntRes& r = p.r;
-  if (!c.recalculation) ClearFixedAngles(r);
-  // A part the run does not reach keeps nothing of an earlier run's earth
-  // pressure, nor its second slip plane: no mechanism governs it.
-  if (!reached) {
-    r.StartEp();
-    r.StartSecondPlane();
-  }
   const bool earth =
       reached &&
       log.Take(SaveKusabiTrials(doc, IsMixed(doc.Wall()) ? CalcDoatsuCaseMxw(doc, p.in, thrust, r)
@@ -78,13 +111,12 @@ bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
   return static_cast<bool>(CheckPartSteps(doc, c.scope, p, c.outlines, log, bearing).sums);
 }
 
-}  // namespace
-
-KutaiOutline ThrustLineOutlineOf(const CDocument& doc, CaseScope scope) {
-  return scope == CaseScope::kFull && ChecksLineOfThrust(doc) ? MakeKutaiOutline(doc, 1)
-                                                              : KutaiOutline{};
-}
-
+// Works case c into the results of every wall part, the upper wall of a
+// mixed wall first, whose thrust and loads the lower wall takes. A part
+// whose earth pressure or force sums cannot be formed, or whose upper wall
+// left it nothing, is marked not computable (MarkNotComputable); every
+// reason goes to log. False where the bearing check failed (it told the user
+// why); true otherwise.
 bool WorkCase(CDocument& doc, const CaseRun& c, CaseLog& log) {
   // A quiet run's wedges are replaced by the full run that follows before
   // anything reads their trials, so they get no trial files.
@@ -106,8 +138,16 @@ bool WorkCase(CDocument& doc, const CaseRun& c, CaseLog& log) {
   return bearing;
 }
 
+}  // namespace
+
+KutaiOutline ThrustLineOutlineOf(const CDocument& doc, CaseScope scope) {
+  return scope == CaseScope::kFull && ChecksLineOfThrust(doc) ? MakeKutaiOutline(doc, 1)
+                                                              : KutaiOutline{};
+}
+
 CaseOutcome RunCase(CDocument& doc, const CaseRun& c, RunMessages& told) {
   const int32_t i = c.cas;
+  StartCaseRecords(doc, c);
   if (const std::shared_ptr<CKajyuCase> k = doc.pCase(i)) SetCaseQuPremium(doc, doc.Guide(), *k);
   CaseOutcome out{.log = CaseLog(i)};
   const std::string factorProblem = CaseFactorProblem(doc, i);

@@ -44,14 +44,6 @@ struct CaseRun {
 // refuses the check before reading an outline).
 KutaiOutline ThrustLineOutlineOf(const CDocument& doc, CaseScope scope);
 
-// Works case c into the results of every wall part, the upper wall of a
-// mixed wall first, whose thrust and loads the lower wall takes. A part
-// whose earth pressure or force sums cannot be formed, or whose upper wall
-// left it nothing, is marked not computable (MarkNotComputable); every
-// reason goes to log. False where the bearing check failed (it told the user
-// why); true otherwise.
-bool WorkCase(CDocument& doc, const CaseRun& c, CaseLog& log);
-
 // What a run of one case gave: the reasons its steps gave, and whether its
 // bearing check passed (false: it told the user why).
 struct CaseOutcome {
@@ -59,11 +51,16 @@ struct CaseOutcome {
   bool bearingOk = true;
 };
 
-// Case c as every run takes it: its bearing factor first, which follows the
-// guideline and the case's loads, never entered; a case whose own factors
-// cannot judge it is not computed at all (CaseFactorProblem); else its
-// checks (WorkCase), a step that throws leaving the case not computable with
-// its reason; then every NaN or infinity left in its results is cleared
+// Case c as every run takes it: first every result record of the case, of
+// both wall parts (a quiet run: those the wall has), as a document just
+// opened holds it, so that nothing of an earlier run stays where this one
+// does not reach (a recalculation keeps what it does not work out again:
+// the wedges whose slip angle the user fixed, the water pressure and
+// uplift); its bearing factor, which follows the guideline and the case's
+// loads, never entered; a case whose own factors cannot judge it is not
+// computed at all (CaseFactorProblem); else its checks, wall part by wall
+// part, a step that throws leaving the case not computable with its reason;
+// then every NaN or infinity left in its results is cleared
 // (ClearNonFiniteCase). A full-scope run holds what the user is told of the
 // case in told (CaseOutcomeMessage, shown with the rest of the run); a quiet
 // one tells nothing.

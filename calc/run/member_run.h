@@ -14,7 +14,10 @@ class CDocument;
 // Receives the status of each check run, by load case.
 using MemberNote = std::function<void(int32_t caseNo, const StabStatus& status)>;
 
-// The stem at every check section (both parts of a mixed wall), then the toe
+// Every member record of each case first as a document just opened holds it
+// (the stem's sections of both parts, the toe slab's, the key's), so that
+// nothing of an earlier run stays where this one does not reach; then the
+// stem at every check section (both parts of a mixed wall), then the toe
 // slab when the design checks it.
 void RunStemAndToeChecks(CDocument& doc, const MemberNote& note = {});
 

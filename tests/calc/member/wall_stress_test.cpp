@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/member/member_fixtures.h"
 #include "calc/member/wall_force.h"
@@ -15,6 +17,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "result_image.h"
 
 namespace norva {
 namespace {
@@ -197,10 +200,27 @@ TEST(WallStress, LargeBlockWidthsAndFaceReaction) {
   EXPECT_NEAR(r.Sgmc(1), (N / B0 - 6 * M / (B0 * B0)) / 1000, 1e-12);
   EXPECT_NEAR(r.Tauc, 30 / B1 / 1000, 1e-12);
 
-  // Without a wall-face reaction from the run the sections have no stresses.
+  // Without a wall-face reaction from the run the sections have no stresses,
+  // and keep nothing of the check before: each section's record holds what a
+  // record never written holds after the same check (the reaction's lz, Qtz
+  // and Alpz, which the check no longer reaches, 0).
   a->qtu = kNullBox;
   EXPECT_FALSE(CalcWallStress(*d, 0, 0));
   EXPECT_EQ(d->pWallRes(0, 0, 1)->Sgmc(0), kNullBox);
+  std::vector<std::vector<std::string>> again;
+  for (int i = 0; i < 2; ++i) {
+    test::ResultImage image;
+    image.Stem("section", *d->pWallRes(0, 0, i));
+    again.push_back(image.lines);
+    EXPECT_EQ(d->pWallRes(0, 0, i)->Qtz, 0);
+    d->SetpWallRes(0, 0, i, std::make_shared<CWallRes>());
+  }
+  EXPECT_FALSE(CalcWallStress(*d, 0, 0));
+  for (int i = 0; i < 2; ++i) {
+    test::ResultImage image;
+    image.Stem("section", *d->pWallRes(0, 0, i));
+    EXPECT_EQ(test::FirstImageDifference(again[static_cast<size_t>(i)], image.lines), "") << i;
+  }
 }
 
 // A section whose forces cannot be formed shows no stresses, not zeros.

@@ -40,6 +40,7 @@
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "document/weight.h"
+#include "result_image.h"
 
 namespace norva {
 namespace {
@@ -696,10 +697,11 @@ namespace norva {
 namespace {
 
 // Recalculating a case with no user angle and nothing changed since the run
-// must give that run's figures again: the same state, back water level,
-// upper-wall handover and steps. Each state has its own water levels (front
-// and back differ, so the earth pressure and water pressure depend on which
-// level a step gets), and the seismic case takes the seismic ones.
+// must give that run's figures again, every value it stored: the same state,
+// back water level, upper-wall handover and steps. Each state has its own
+// water levels (front and back differ, so the earth pressure and water
+// pressure depend on which level a step gets), and the seismic case takes the
+// seismic ones.
 TEST(ReCalcCase, WithoutFixedAngleReproducesTheRun) {
   struct C {
     const char* what;
@@ -780,6 +782,8 @@ TEST(ReCalcCase, WithoutFixedAngleReproducesTheRun) {
                                   &r.Xd,
                                   &r.Ha};
     };
+    // Every value the run stored, which each recalculation gives again.
+    const std::vector<std::string> run = test::ResultImageOf(*d);
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(i);
       std::vector<double> want[2];
@@ -793,13 +797,12 @@ TEST(ReCalcCase, WithoutFixedAngleReproducesTheRun) {
       for (int p = 0; p < parts; ++p) {
         SCOPED_TRACE(p);
         const std::vector<double*> got = members(*d->AntRes(p, i));
-        for (size_t k = 0; k < got.size(); ++k) {
-          // Members a part never gets (the overturning of the upper wall,
-          // the line of thrust of the lower one) keep the marker.
-          if (*got[k] == 12345) continue;
+        // Members a part never gets (the overturning of the upper wall, the
+        // line of thrust of the lower one) start again as the run left them.
+        for (size_t k = 0; k < got.size(); ++k)
           EXPECT_DOUBLE_EQ(*got[k], want[p][k]) << "member " << k;
-        }
       }
+      EXPECT_EQ(test::FirstImageDifference(run, test::ResultImageOf(*d)), "");
       // What each part must get again.
       const CAntRes& last = *d->AntRes(parts - 1, i);
       for (double v : {last.GoverningThrust().Pa, last.SgmV, last.D, last.Qmax, last.Fs, last.Qu}) {
@@ -822,7 +825,7 @@ namespace {
 
 // A quiet run at the levels of a full run gives the checked part the same
 // eccentricity and sliding factor as the full run (its own overturning step),
-// and leaves the bearing check and the line of thrust alone.
+// and makes no bearing check and no line of thrust.
 TEST(CalcAntei, QuietRunHasTheOverturningOfItsLevelOnEveryWallType) {
   for (int32_t wallType : {1, 3}) {
     SCOPED_TRACE(wallType);
@@ -844,16 +847,20 @@ TEST(CalcAntei, QuietRunHasTheOverturningOfItsLevelOnEveryWallType) {
     CAntRes& r = *d->AntRes(part, 0);
     const double D = r.D, E = r.E, Fs = r.Fs;
     ASSERT_NE(E, 0);
+    ASSERT_NE(r.Qu, 0);
+    if (wallType == 3) {
+      ASSERT_NE(d->AntRes(0, 0)->Ha, 0);
+    }
     r.D = r.E = 0;
     r.Fs = 123;
-    r.Qu = 77;
-    d->AntRes(0, 0)->Ha = 55;
     CalcAntei(*d, CaseScope::kQuiet, 0);
     EXPECT_DOUBLE_EQ(r.D, D);
     EXPECT_DOUBLE_EQ(r.E, E);
     EXPECT_DOUBLE_EQ(r.Fs, Fs);
-    EXPECT_EQ(r.Qu, 77);
-    EXPECT_EQ(d->AntRes(0, 0)->Ha, 55);
+    // The quiet run starts the records it writes; the bearing capacity and the
+    // upper wall's line of thrust, which it does not work, stay as started.
+    EXPECT_EQ(r.Qu, 0);
+    EXPECT_EQ(d->AntRes(0, 0)->Ha, 0);
   }
 }
 

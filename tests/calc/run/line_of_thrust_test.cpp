@@ -339,12 +339,13 @@ TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
   EXPECT_NEAR(r.Xh - r.Xd, 2 - 3.5, 1e-9);
   EXPECT_EQ(d->MxwH1, 2);
 
-  // A quiet run makes no line-of-thrust check.
-  d->AntRes(0, 0)->Ha = 77;
+  // A quiet run makes no line-of-thrust check: it starts the upper wall's
+  // record, whose Ha stays as started.
+  ASSERT_NE(d->AntRes(0, 0)->Ha, 0);
   d->nWater = 2;
   d->pCase(0)->nWater = 1;
   CalcAntei(*d, CaseScope::kQuiet, 0);
-  EXPECT_EQ(d->AntRes(0, 0)->Ha, 77);
+  EXPECT_EQ(d->AntRes(0, 0)->Ha, 0);
 }
 
 // The record counts the section-force sums of its run's check and line, from

@@ -444,21 +444,6 @@ void ClickSeismicRow(CDocument& d, int32_t i, Tally& t) {
   ExpectKindStandards(before, d, e.told, false, t);
 }
 
-// The records of an earlier calculation made empty, as a document just
-// opened holds them: a run fills the records it finds, and a few values a
-// case's run does not reach stay as an earlier run left them.
-void ForgetResults(CDocument& d) {
-  for (int32_t c = 0; c < d.nCase(); ++c) {
-    for (int16_t part = 0; part < 2; ++part) {
-      d.SetAntRes(part, c, nullptr);
-      for (int s = 0; s < d.nWallSecCnt(part); ++s)
-        if (d.pWallRes(part, c, s)) d.SetpWallRes(part, c, s, std::make_shared<CWallRes>());
-    }
-    if (d.pFotRes(c)) d.SetpFotRes(c, std::make_shared<CFotRes>());
-    if (d.pTokRes(c)) d.SetpTokRes(c, std::make_shared<CTokRes>());
-  }
-}
-
 // The calculation of the edited wall equals the calculation of the same
 // wall saved and opened again, and the opening says nothing of what it
 // holds: no setting of its cases stands apart from the rule. `problems`:
@@ -472,7 +457,6 @@ void ExpectCalculatedAsReopened(CDocument& d, const std::string& path,
   // Every input the calculation reads as the screen left it (the screens'
   // state flags are worked out again on opening).
   EXPECT_EQ(CalculationInputBytes(reopened), CalculationInputBytes(d));
-  ForgetResults(d);
   EXPECT_EQ(pipeline::Calculate(d), "");
   EXPECT_EQ(pipeline::Calculate(reopened), "");
   EXPECT_EQ(StoredResults(d), StoredResults(reopened));
