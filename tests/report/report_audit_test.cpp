@@ -244,7 +244,7 @@ void RandomWalls(Audit& audit) {
 // needs its operands' added decimals where no other wall here does: the
 // springs' Q_v and F_b, the allowable bearing's q_a and the large-block
 // q_d (a soft clay, c 1.25, φ 0), a Coulomb moment under a slope near φ,
-// the second plane's converted load and q_w, a leaning wall's reaction
+// the second plane's ΣV, ΣH under its Fs and its q_w, a leaning wall's reaction
 // width, a section's force and its point, a stem's shear, a resultant
 // over a small ΣV, an upper wall's shifted moment, the line of thrust's X_h.
 const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
@@ -267,7 +267,7 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "allowable_bearing_factors_w01678",
                                  "large_block_bearing_from_ground_soft_clay",
                                  "coulomb_moment_slope_near_phi_w01737",
-                                 "second_plane_converted_load_w00072",
+                                 "second_plane_sliding_forces_w00072",
                                  "second_plane_water_qw_w01209",
                                  "leaning_reaction_width_w00751",
                                  "section_force_point_w01532",
