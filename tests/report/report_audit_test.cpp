@@ -229,6 +229,53 @@ void RandomWalls(Audit& audit) {
   }
 }
 
+// Walls whose sections print what the samples do not: a Coulomb embankment
+// steeper than φ − θ (face and plane), a block wall's cut face from the
+// heel, a leaning wall on its back-face springs, a plane least at its end,
+// springs under a wall that overturns, a cut back under Coulomb's formula,
+// a cut-face wedge largest at the end of its range, a large-block wedge
+// whose natural ground lies beyond d1, a mixed wall whose upper wall's
+// horizontal forces sum to less than the table's two decimals, a second
+// slip plane's mechanisms pushed along the base by less than them (the
+// plane, and the face of a back 70° from the vertical), a leaning wall on
+// its springs whose face reaction Q_t rounds by more than 1 % of q_t, an
+// upper wall whose line-of-thrust moments nearly cancel in their sum, an
+// overturning factor over a ΣMo of 0.35. Then walls on which a formula
+// needs its operands' added decimals where no other wall here does: the
+// springs' Q_v and F_b, the allowable bearing's q_a and the large-block
+// q_d (a soft clay, c 1.25, φ 0), a Coulomb moment under a slope near φ,
+// the second plane's ΣV, ΣH under its Fs and its q_w, a leaning wall's reaction
+// width, a section's force and its point, a stem's shear, a resultant
+// over a small ΣV, an upper wall's shifted moment, the line of thrust's X_h.
+const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
+                                 "second_plane_coulomb_rise",
+                                 "block_cut_face_footing",
+                                 "leaning_springs_sliding_sum",
+                                 "plane_least_at_end_unsaid",
+                                 "springs_overturning_cannot",
+                                 "coulomb_cut_face_block_d030",
+                                 "cut_face_wedge_largest_at_phi",
+                                 "large_block_cut_d_beyond_d1",
+                                 "upper_wall_arm_zero_over_zero_w00383",
+                                 "second_plane_push_below_print",
+                                 "second_plane_gravity_face_b3147",
+                                 "leaning_face_reaction_small_qt",
+                                 "upper_wall_thrust_moments_cancel",
+                                 "overturning_factor_small_mo",
+                                 "springs_contact_load_w00900",
+                                 "springs_entered_bearing_w01556",
+                                 "allowable_bearing_factors_w01678",
+                                 "large_block_bearing_from_ground_soft_clay",
+                                 "coulomb_moment_slope_near_phi_w01737",
+                                 "second_plane_sliding_forces_w00072",
+                                 "second_plane_water_qw_w01209",
+                                 "leaning_reaction_width_w00751",
+                                 "section_force_point_w01532",
+                                 "leaning_shear_force_digits_w01221",
+                                 "mixed_keyed_resultant_digits_w02252",
+                                 "upper_wall_shifted_moment_w00982",
+                                 "thrust_line_point_w00540"};
+
 Audit RunEverything() {
   Audit audit;
   for (const std::string name :
@@ -278,26 +325,7 @@ Audit RunEverything() {
           audit);
     }
   }
-  // Walls whose sections print what the samples do not: a Coulomb embankment
-  // steeper than φ − θ (face and plane), a block wall's cut face from the
-  // heel, a leaning wall on its back-face springs, a plane least at its end,
-  // springs under a wall that overturns, a cut back under Coulomb's formula,
-  // a cut-face wedge largest at the end of its range, a large-block wedge
-  // whose natural ground lies beyond d1, a mixed wall whose upper wall's
-  // horizontal forces sum to less than the table's two decimals, a second
-  // slip plane's mechanisms pushed along the base by less than them (the
-  // plane, and the face of a back 70° from the vertical), a leaning wall on
-  // its springs whose face reaction Q_t rounds by more than 1 % of q_t, an
-  // upper wall whose line-of-thrust moments nearly cancel in their sum, an
-  // overturning factor over a ΣMo of 0.35.
-  for (const char* name :
-       {"coulomb_embankment_steeper_than_phi_theta", "second_plane_coulomb_rise",
-        "block_cut_face_footing", "leaning_springs_sliding_sum", "plane_least_at_end_unsaid",
-        "springs_overturning_cannot", "coulomb_cut_face_block_d030",
-        "cut_face_wedge_largest_at_phi", "large_block_cut_d_beyond_d1",
-        "upper_wall_arm_zero_over_zero_w00383", "second_plane_push_below_print",
-        "second_plane_gravity_face_b3147", "leaning_face_reaction_small_qt",
-        "upper_wall_thrust_moments_cancel", "overturning_factor_small_mo"}) {
+  for (const char* name : kFixtures) {
     CDocument d;
     d.FileName =
         std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + std::string(name) + ".nrv";
