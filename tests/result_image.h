@@ -95,7 +95,7 @@ class ResultImage {
                {"fOmega", k.fOmega},
                {"fDist", k.fDist},
                {"fTheta", k.fTheta},
-               {"kh", k.kh},
+               {"seismicCoefficient", k.seismicCoefficient},
                {"endlessRise", k.endlessRise},
                {"unreachedRise", k.unreachedRise},
                {"poleOmega", k.poleOmega},

@@ -343,21 +343,21 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   const bool passive = WithPassive(doc);
   std::vector<FormulaOperand> operands = {b.V, doc.Myu, doc.cb, b.Bd};
   if (passive) operands.emplace_back(pp);
-  const PrintedFormula fs = FsFormula(
-      std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""), operands,
-      b.H, r);
+  const PrintedFormula fs =
+      FsFormula(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
+                operands, b.H, r);
   const AddedDecimals fsAdded = FormulaDecimalsOr({fs});
   // H prints with the decimals the factor divides it by (a small difference
   // of two products); ΣV, ΣH and θ with as many as give V and H.
   const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
-  const PrintedFormula V("#.##×cos#.##@#.##×sin#.##",
-                         {First(r.SgmV), First(b.thetaDeg), h.op, First(h.magnitude),
-                          First(b.thetaDeg)},
-                         {b.V, "#.##"});
-  const PrintedFormula H("#.##×cos#.##@#.##×sin#.##",
-                         {First(r.SgmH), First(b.thetaDeg), v.op, First(v.magnitude),
-                          First(b.thetaDeg)},
-                         {b.H, MaskWithDecimals("#.##", omitted ? 2 : 2 + fsAdded.first)});
+  const PrintedFormula V(
+      "#.##×cos#.##@#.##×sin#.##",
+      {First(r.SgmV), First(b.thetaDeg), h.op, First(h.magnitude), First(b.thetaDeg)},
+      {b.V, "#.##"});
+  const PrintedFormula H(
+      "#.##×cos#.##@#.##×sin#.##",
+      {First(r.SgmH), First(b.thetaDeg), v.op, First(v.magnitude), First(b.thetaDeg)},
+      {b.H, MaskWithDecimals("#.##", omitted ? 2 : 2 + fsAdded.first)});
   const AddedDecimals e = FormulaDecimalsOr({V, H});
   f.Line("底面に作用する鉛直力");
   f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = " + V.Text(e) + " = " + V.ResultMask(e) + " (@/m)",

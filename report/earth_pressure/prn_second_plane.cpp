@@ -90,8 +90,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
   // The forces with two decimals, or as many more as give Fs from them; a
   // force too small for two is said so below.
   const PrintedFormula q("####.##／####.##", {First(s.Hu), First(H)}, {fs, "####.###"});
-  const AddedDecimals added =
-      PressurePrintsZero(H) ? AddedDecimals{} : FormulaDecimalsOr({q});
+  const AddedDecimals added = PressurePrintsZero(H) ? AddedDecimals{} : FormulaDecimalsOr({q});
   const std::string force = MaskWithDecimals("####.##", 2 + added.first);
   f.Line("　　　　ΣV = " + force + " (@/m)　　ΣH = " + force + " (@/m)",
          {s.SgmV, kForceUnit, s.SgmH, kForceUnit});
