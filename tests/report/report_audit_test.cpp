@@ -246,7 +246,9 @@ void RandomWalls(Audit& audit) {
 // q_d (a soft clay, c 1.25, φ 0), a Coulomb moment under a slope near φ,
 // the second plane's ΣV, ΣH under its Fs and its q_w, a leaning wall's reaction
 // width, a section's force and its point, a stem's shear, a resultant
-// over a small ΣV, an upper wall's shifted moment, the line of thrust's X_h.
+// over a small ΣV, an upper wall's shifted moment, the line of thrust's X_h,
+// an inclined base's H (a small difference of two products), the second
+// plane's Y'_P and the velocity field's ε (a small difference of ω and ρ).
 const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "second_plane_coulomb_rise",
                                  "block_cut_face_footing",
@@ -274,7 +276,10 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "leaning_shear_force_digits_w01221",
                                  "mixed_keyed_resultant_digits_w02252",
                                  "upper_wall_shifted_moment_w00982",
-                                 "thrust_line_point_w00540"};
+                                 "thrust_line_point_w00540",
+                                 "inclined_base_forces_digits_w02358",
+                                 "second_plane_point_digits_w01136",
+                                 "velocity_field_epsilon_digits_w00784"};
 
 Audit RunEverything() {
   Audit audit;
