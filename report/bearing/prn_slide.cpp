@@ -343,21 +343,21 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   const bool passive = WithPassive(doc);
   std::vector<FormulaOperand> operands = {b.V, doc.Myu, doc.cb, b.Bd};
   if (passive) operands.emplace_back(pp);
-  const PrintedFormula fs = FsFormula(
-      std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""), operands,
-      b.H, r);
+  const PrintedFormula fs =
+      FsFormula(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
+                operands, b.H, r);
   const AddedDecimals fsAdded = FormulaDecimalsOr({fs});
   // H prints with the decimals the factor divides it by (a small difference
   // of two products); ΣV, ΣH and θ with as many as give V and H.
   const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
-  const PrintedFormula V("#.##×cos#.##@#.##×sin#.##",
-                         {First(r.SgmV), First(b.thetaDeg), h.op, First(h.magnitude),
-                          First(b.thetaDeg)},
-                         {b.V, "#.##"});
-  const PrintedFormula H("#.##×cos#.##@#.##×sin#.##",
-                         {First(r.SgmH), First(b.thetaDeg), v.op, First(v.magnitude),
-                          First(b.thetaDeg)},
-                         {b.H, MaskWithDecimals("#.##", omitted ? 2 : 2 + fsAdded.first)});
+  const PrintedFormula V(
+      "#.##×cos#.##@#.##×sin#.##",
+      {First(r.SgmV), First(b.thetaDeg), h.op, First(h.magnitude), First(b.thetaDeg)},
+      {b.V, "#.##"});
+  const PrintedFormula H(
+      "#.##×cos#.##@#.##×sin#.##",
+      {First(r.SgmH), First(b.thetaDeg), v.op, First(v.magnitude), First(b.thetaDeg)},
+      {b.H, MaskWithDecimals("#.##", omitted ? 2 : 2 + fsAdded.first)});
   const AddedDecimals e = FormulaDecimalsOr({V, H});
   f.Line("底面に作用する鉛直力");
   f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = " + V.Text(e) + " = " + V.ResultMask(e) + " (@/m)",
@@ -520,32 +520,21 @@ KeyedDigits KeyedLeastDigits(const CDocument& doc, const CAntRes& r, const Keyed
   return {b.springs ? 3 : DifferenceDecimals(b.x), 2};
 }
 
-KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                               const PrintedFormula& after) {
+std::optional<KeyedDigits> KeyedBearingDigitsGiving(const CDocument& doc, const CAntRes& r,
+                                                    const KeyedBaseRecord& k,
+                                                    const PrintedFormula& after) {
   const KeyedDigits least = KeyedLeastDigits(doc, r, k);
   FormulaGroup g = GroupOf(
       KeyedBearingLinesOf(doc, r, k, DigitMask(1, least.length), DigitMask(2, least.reaction)));
   g.push_back(after);
-  const AddedDecimals added = FormulaDecimalsOr(g);
-  return {least.length + added.first, least.reaction + added.second};
+  const std::optional<AddedDecimals> added = FormulaDecimals(g);
+  if (!added) return std::nullopt;
+  return KeyedDigits{least.length + added->first, least.reaction + added->second};
 }
 
 KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                               const std::function<double(const KeyedDigits&)>& resistance,
-                               double value) {
-  const KeyedDigits least = KeyedLeastDigits(doc, r, k);
-  const FormulaGroup g = GroupOf(
-      KeyedBearingLinesOf(doc, r, k, DigitMask(1, least.length), DigitMask(2, least.reaction)));
-  auto at = [&](AddedDecimals a) {
-    return KeyedDigits{least.length + a.first, least.reaction + a.second};
-  };
-  const AddedDecimals added =
-      FewestAddedDecimals(true, true, 0, [&](AddedDecimals a) {
-        for (const PrintedFormula& x : g)
-          if (IsReportNumber(x.Result()) && !x.Gives(a)) return false;
-        return !IsReportNumber(value) || GivesPrinted(resistance(at(a)), value, 2);
-      }).value_or(AddedDecimals{});
-  return at(added);
+                               const PrintedFormula& after) {
+  return KeyedBearingDigitsGiving(doc, r, k, after).value_or(KeyedLeastDigits(doc, r, k));
 }
 
 namespace {

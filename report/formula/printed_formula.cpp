@@ -205,6 +205,12 @@ class Reader {
         left = Add(Kind::kMul, left, Power());
       } else if (Take(Tok::kDivide)) {
         left = Add(Kind::kDiv, left, Power());
+      } else if (Peek() == Tok::kBoxOpen && at_ + 1 < t_.size() &&
+                 t_[at_ + 1].kind == Tok::kTimes) {
+        // A box that carries the product on: "<box>…</box><box>×(…)</box>".
+        at_ += 2;
+        const int rest = Expression();
+        left = Add(Kind::kMul, left, Take(Tok::kBoxClose) ? rest : Fail());
       } else if (StartsPrimary()) {
         left = Add(Kind::kMul, left, Power());
       } else {
