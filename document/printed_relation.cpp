@@ -92,12 +92,6 @@ std::string DecimalPattern(int decimals) {
   return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");
 }
 
-std::string DigitMask(int whole, int decimals) {
-  std::string mask(static_cast<size_t>(std::max(whole, 1)), '#');
-  if (decimals > 0) mask += "." + std::string(static_cast<size_t>(decimals), '#');
-  return mask;
-}
-
 int MaskDecimals(std::string_view mask) {
   const size_t dot = mask.find('.');
   return dot == std::string_view::npos ? 0 : static_cast<int>(mask.size() - dot - 1);

@@ -86,8 +86,6 @@ double PrintedValue(double v, int decimals);
 // "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the
 // screens' number texts.
 std::string DecimalPattern(int decimals);
-// A report "#" mask with `whole` digits before the point: "##.###" for 2, 3.
-std::string DigitMask(int whole, int decimals);
 // The decimals of a "#" mask or "0" pattern ("##.###" -> 3, "###" -> 0) and
 // the same mask with n decimals ("##.###", 4 -> "##.####").
 int MaskDecimals(std::string_view mask);

@@ -23,6 +23,7 @@
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {

@@ -1,5 +1,6 @@
 #include "report/formula/printed_formula.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -325,6 +326,12 @@ double InverseTrig(int function, double x) {
 }
 
 }  // namespace
+
+std::string DigitMask(int whole, int decimals) {
+  std::string mask(static_cast<size_t>(std::max(whole, 1)), '#');
+  if (decimals > 0) mask += "." + std::string(static_cast<size_t>(decimals), '#');
+  return mask;
+}
 
 bool PrintsExactly(double v, int decimals) {
   return IsReportNumber(v) && PrintedValue(v, decimals) == v;

@@ -142,6 +142,9 @@ class PrintedFormula {
   bool read_ = false;
 };
 
+// A report "#" mask with `whole` digits before the point: "##.###" for 2, 3.
+std::string DigitMask(int whole, int decimals);
+
 // Whether v, a report number, prints exactly with `decimals` (an entered
 // length with three).
 bool PrintsExactly(double v, int decimals);

@@ -146,8 +146,6 @@ TEST(ShowRelation, AddsDecimalsUntilThePrintedNumbersShowTheVerdictsRelation) {
 }
 
 TEST(ShowRelation, MasksTakeTheDecimalsAndKeepTheirWholeDigits) {
-  EXPECT_EQ(DigitMask(2, 3), "##.###");
-  EXPECT_EQ(DigitMask(4, 0), "####");
   EXPECT_EQ(DecimalPattern(2), "0.00");
   EXPECT_EQ(DecimalPattern(0), "0");
   EXPECT_EQ(MaskDecimals("###.##"), 2);

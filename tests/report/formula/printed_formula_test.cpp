@@ -285,5 +285,11 @@ TEST(ThrustComponents, TheAnglesTakeTheDecimalsThatGiveBothComponents) {
   EXPECT_EQ(plain.horizontal.Text(plain.added), "##.##×cos(##.##+##.##)");
 }
 
+TEST(DigitMask, TakesTheWholeDigitsAndTheDecimals) {
+  EXPECT_EQ(DigitMask(2, 3), "##.###");
+  EXPECT_EQ(DigitMask(4, 0), "####");
+  EXPECT_EQ(DigitMask(0, 1), "#.#");
+}
+
 }  // namespace
 }  // namespace norva
