@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "document/angles.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
 
@@ -87,65 +86,10 @@ std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int le
   return std::nullopt;
 }
 
-std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least) {
-  const std::optional<AddedDecimals> k =
-      FewestAddedDecimals(true, false, least, [&](AddedDecimals d) {
-        for (const PrintedLine& l : lines) {
-          if (!IsReportNumber(l.result)) continue;
-          const int decimals = l.resultDecimalsAt ? l.resultDecimalsAt(d.first) : l.resultDecimals;
-          if (!GivesPrinted(l.fromPrinted(d.first), l.result, decimals)) return false;
-        }
-        return true;
-      });
-  if (!k) return std::nullopt;
-  return k->first;
-}
-
 double PrintedValue(double v, int decimals) { return AsPrinted(v, decimals); }
-
-std::string ComponentAngles(std::string_view line, double P, double a, double b, double v,
-                            double h) {
-  auto angle = [=](int k) { return (AsPrinted(a, k) + AsPrinted(b, k)) * kCalcDegToRad; };
-  const double p = AsPrinted(P, 2);
-  const int k = DecimalsGiving({{[&](int k) { return p * std::sin(angle(k)); }, v, 2},
-                                {[&](int k) { return p * std::cos(angle(k)); }, h, 2}},
-                               2)
-                    .value_or(2);
-  const std::string from = "(##.##+##.##)", mask = DigitMask(2, k);
-  std::string out(line);
-  for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + 1))
-    out.replace(at, from.size(), "(" + mask + "+" + mask + ")");
-  return out;
-}
-
-PrintedLine QuotientLine(const PrintedQuotient& q) {
-  auto sum = [](const std::vector<double>& terms, int k) {
-    double s = 0;
-    for (const double t : terms) {
-      if (!IsReportNumber(t)) return std::nan("");
-      s += AsPrinted(t, k);
-    }
-    return s;
-  };
-  return {[q, sum](int k) {
-            const double d = sum(q.denominator, k) * q.denominatorFactor;
-            return d == 0 ? std::nan("") : sum(q.numerator, k) * q.numeratorFactor / d;
-          },
-          q.quotient, q.quotientDecimals};
-}
-
-std::optional<int> DecimalsGivingQuotient(const PrintedQuotient& q, int least) {
-  return DecimalsGiving({QuotientLine(q)}, least);
-}
 
 std::string DecimalPattern(int decimals) {
   return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");
-}
-
-std::string DigitMask(int whole, int decimals) {
-  std::string mask(static_cast<size_t>(std::max(whole, 1)), '#');
-  if (decimals > 0) mask += "." + std::string(static_cast<size_t>(decimals), '#');
-  return mask;
 }
 
 int MaskDecimals(std::string_view mask) {
@@ -157,21 +101,6 @@ std::string MaskWithDecimals(std::string_view mask, int decimals) {
   const std::string whole(mask.substr(0, mask.find('.')));
   const char digit = mask.empty() ? '#' : mask.back();
   return decimals > 0 ? whole + "." + std::string(static_cast<size_t>(decimals), digit) : whole;
-}
-
-std::string WithAddedDecimals(std::string_view text, int added) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    // The last '#' of a run: the end of a mask's decimals where a point and a
-    // '#' stand before the run.
-    if (text[i] != '#' || (i + 1 < text.size() && text[i + 1] == '#')) continue;
-    size_t k = i;
-    while (k > 0 && text[k - 1] == '#') --k;
-    if (k > 0 && text[k - 1] == '.' && k > 1 && text[k - 2] == '#')
-      out += std::string(static_cast<size_t>(std::max(added, 0)), '#');
-  }
-  return out;
 }
 
 const char* RelationMark(PrintedRelation r, const RelationMarks& marks, const char* none) {

@@ -60,7 +60,7 @@ int DecimalsApart(double a, double b, int decimals);
 inline constexpr int kMostOperandDecimals = 10;
 
 // The one rule that chooses the decimals of a printed formula's operands
-// (report/formula/formula_digits.h, and the lines below): the fewest decimals
+// (report/formula/formula_digits.h, document/breadth_limit.h): the fewest decimals
 // added in all, from `least` up to kMostOperandDecimals; of those adding as
 // many, the one adding most to the first kind; a kind no operand takes adds
 // none. `gives(added)` says whether every line gives its printed result from
@@ -79,70 +79,17 @@ std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int le
 // printed 0).
 bool GivesPrinted(double worked, double result, int decimals);
 
-// Kept for the writers that do not yet print their formulas as
-// PrintedFormula values (report/formula/printed_formula.h): the lines below
-// choose with the same rule, each line's arithmetic written out beside it.
-// A printed line of arithmetic whose operands' decimals are to be chosen:
-// `fromPrinted(decimals)` works the line's formula out of its operands as
-// they print with those decimals (PrintedValue), NaN where it has no value
-// (a denominator printed 0); `result` is printed with resultDecimals.
-struct PrintedLine {
-  std::function<double(int)> fromPrinted;
-  double result = 0;
-  int resultDecimals = 2;
-  // Where the result itself prints with more decimals as the operands take
-  // more (a weight that is the operand of the next line too): its decimals
-  // at k in place of resultDecimals.
-  std::function<int(int)> resultDecimalsAt = {};
-};
-// The fewest decimals, from `least` up to kMostOperandDecimals, with which
-// every line's operands give its printed result from the printed numbers
-// themselves: within one unit of the result's last decimal or 1 % of it, and
-// not 0 where the result does not print 0 (a factor printed 0).
-// Lines whose result is no report number are left out (`least` where none
-// is left). None where no count gives them all.
-std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least);
-// A line of a thrust's component, "P･sin(a＋b) = v" or "P･cos(a＋b) = h" (P,
-// v and h with two decimals, the angles in degrees): `line` with its angles'
-// masks "(##.##+##.##)" given two decimals, or as many more as give both
-// components from the printed numbers (an angle sum near 0, whose sine the
-// angles' rounding moves by more than 1 %).
-std::string ComponentAngles(std::string_view line, double P, double a, double b, double v,
-                            double h);
 // v as printed with `decimals` (half away from zero on its decimal form); a
 // number that is no report number as it stands.
 double PrintedValue(double v, int decimals);
 
-// A quotient a report prints as "numerator / denominator = quotient": each
-// side the sum of its terms (a difference as a term of the other sign), each
-// term printed with the operands' decimals, the sums taken by exact factors
-// printed beside them (the 2 and 3 of 2ΣV / 3d). A term printed with decimals
-// of its own enters as it prints (PrintedValue).
-struct PrintedQuotient {
-  std::vector<double> numerator;
-  std::vector<double> denominator;
-  double quotient = 0;
-  int quotientDecimals = 3;
-  double numeratorFactor = 1;
-  double denominatorFactor = 1;
-};
-// The quotient as a line of DecimalsGiving, and the decimals it takes.
-PrintedLine QuotientLine(const PrintedQuotient& q);
-std::optional<int> DecimalsGivingQuotient(const PrintedQuotient& q, int least);
-
 // "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the
 // screens' number texts.
 std::string DecimalPattern(int decimals);
-// A report "#" mask with `whole` digits before the point: "##.###" for 2, 3.
-std::string DigitMask(int whole, int decimals);
 // The decimals of a "#" mask or "0" pattern ("##.###" -> 3, "###" -> 0) and
 // the same mask with n decimals ("##.###", 4 -> "##.####").
 int MaskDecimals(std::string_view mask);
 std::string MaskWithDecimals(std::string_view mask, int decimals);
-// A line's template with `added` more decimals in each of its "#" masks that
-// has a decimal point ("1/3×(#.##×#.#)" with 2 -> "1/3×(#.####×#.###)");
-// masks of whole numbers ("###") as they are.
-std::string WithAddedDecimals(std::string_view text, int added);
 
 // The marks a display uses for "a < b", "a = b" and "a > b".
 struct RelationMarks {

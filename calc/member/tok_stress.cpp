@@ -45,9 +45,7 @@ bool KeyTakesSlidingForce(const CAntRes& r) { return SlideFactorOf(0, r.SgmH) !=
 double KeyShare(const CDocument& doc, const KeyedBaseRecord& k) {
   const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
   const double tb = std::tan(doc.Faib * kCalcDegToRad);
-  const ReactionStretch &f = k.front, &b = k.back;
-  return (tf - tb) * (f.qFrom + f.qTo) * 0.5 * f.length + (b.qFrom + b.qTo) * 0.5 * b.length * tb +
-         doc.SijiC * f.length;
+  return KeyedResistance(doc, k, tf - tb, tb, false);
 }
 
 namespace {
@@ -85,9 +83,6 @@ struct KeyForceStop {
 // made of.
 std::optional<KeyForceStop> KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r,
                                      CTokRes& t) {
-  const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
-  const double tb = std::tan(doc.Faib * kCalcDegToRad);
-  const double c = doc.SijiC;
   const double H = r.SgmH;
   if (!Usable(r.Breadth))
     return KeyForceStop{KeyForceOutcome::kNotFormed, StabStatus::Fail(kMemReasonReaction)};
@@ -98,13 +93,12 @@ std::optional<KeyForceStop> KeyForce(const CDocument& doc, int32_t caseNo, const
   const KeyForceStop noResistance{KeyForceOutcome::kNoResistance,
                                   StabStatus::Fail(kMemReasonKeyResistance)};
   double Ht = 0;
+  const double T = KeyShare(doc, k);
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const double Hk = KeyedSlideResistance(doc, k);
-    const double T = k.b1 * c + tb * k.v2 + (tf - tb) * k.v1;
     if (Hk == 0) return noResistance;
     Ht = H * T / Hk;
   } else {
-    const double T = KeyShare(doc, k);
     const double Fs = SlideFactorOf(kv.Hu, H);
     if (Fs == 0) return noResistance;
     Ht = T / Fs;

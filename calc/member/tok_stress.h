@@ -18,11 +18,12 @@ struct KeySlideValues;
 // off and so has left nothing in the record.
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v);
 
-// The key's share T of the resistance of the keyed base k on the ground
-// reaction: (tan phi - tan phi_B) · V1 + tan phi_B · V2 + c · l1', with V1 and
-// V2 the reaction in front of and behind the key and l1' the length in front
-// of it that bears. The rest of the resistance, tan phi_B · V1, the base
-// would have without the key.
+// The key's share T of the resistance of the keyed base k (KeyedResistance):
+// (tan phi - tan phi_B) · V1 + tan phi_B · V2 + c · l1', with V1 and V2 the
+// reaction in front of and behind the key and l1' the length in front of it
+// that bears; under road earthworks v1, v2 and b1 of the effective width, the
+// load v3 beyond the key's stretch left out. The rest of the resistance,
+// tan phi_B · V1 (and v3), the base would have without the key.
 double KeyShare(const CDocument& doc, const KeyedBaseRecord& k);
 
 // The cover (mm) of the key's bars that the check uses: the one entered, or

@@ -103,13 +103,18 @@ KeyedReactionState KeyedBaseOf(const CDocument& doc, const CAntRes& r, KeyedBase
   return state;
 }
 
+double KeyedResistance(const CDocument& doc, const KeyedBaseRecord& k, double front, double behind,
+                       bool beyondKey) {
+  if (BearsOnEffectiveWidth(doc.Guide()))
+    return ((beyondKey ? k.v3 : 0.0) + k.v2) * behind + k.v1 * front + k.b1 * doc.SijiC;
+  return StretchReaction(k.back) * behind + StretchReaction(k.front) * front +
+         k.front.length * doc.SijiC;
+}
+
 double KeyedSlideResistance(const CDocument& doc, const KeyedBaseRecord& k) {
   const double tanB = std::tan(doc.Faib * kCalcDegToRad);
   const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
-  if (BearsOnEffectiveWidth(doc.Guide()))
-    return (k.v3 + k.v2) * tanB + k.v1 * tanF + k.b1 * doc.SijiC;
-  return StretchReaction(k.back) * tanB + StretchReaction(k.front) * tanF +
-         k.front.length * doc.SijiC;
+  return KeyedResistance(doc, k, tanF, tanB, true);
 }
 
 bool AddPassiveResistance(const CDocument& doc, int16_t state, double& hu) {

@@ -172,6 +172,13 @@ KeyedReactionState KeyedBaseOf(const CDocument& doc, const CAntRes& r, KeyedBase
 // ground (phi, and c over the length of it that bears), the reaction behind
 // it slides on phi_B.
 double KeyedSlideResistance(const CDocument& doc, const KeyedBaseRecord& k);
+// The keyed base k's loads each times the factor of its stretch, `front` in
+// front of the key and `behind` behind it, with c over the length in front
+// that bears: V1·front + V2·behind + c·l1' (road earthworks: v1·front +
+// (v2 + v3)·behind + c·b1, v3 beyond the key's own stretch b2 left out where
+// not `beyondKey`). The sliding resistance and the key's share are both it.
+double KeyedResistance(const CDocument& doc, const KeyedBaseRecord& k, double front, double behind,
+                       bool beyondKey);
 
 // Adds to the sliding resistance hu what the passive pressure gives a case
 // in state 0 (normal) or 1 (seismic; any other state counts as 1): half of

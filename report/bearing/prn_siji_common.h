@@ -9,6 +9,7 @@
 #include "document/angles.h"
 #include "document/nulls.h"
 #include "document/printed_relation.h"
+#include "report/formula/printed_formula.h"
 
 namespace norva {
 

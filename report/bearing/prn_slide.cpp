@@ -23,6 +23,7 @@
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -520,32 +521,21 @@ KeyedDigits KeyedLeastDigits(const CDocument& doc, const CAntRes& r, const Keyed
   return {b.springs ? 3 : DifferenceDecimals(b.x), 2};
 }
 
-KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                               const PrintedFormula& after) {
+std::optional<KeyedDigits> KeyedBearingDigitsGiving(const CDocument& doc, const CAntRes& r,
+                                                    const KeyedBaseRecord& k,
+                                                    const PrintedFormula& after) {
   const KeyedDigits least = KeyedLeastDigits(doc, r, k);
   FormulaGroup g = GroupOf(
       KeyedBearingLinesOf(doc, r, k, DigitMask(1, least.length), DigitMask(2, least.reaction)));
   g.push_back(after);
-  const AddedDecimals added = FormulaDecimalsOr(g);
-  return {least.length + added.first, least.reaction + added.second};
+  const std::optional<AddedDecimals> added = FormulaDecimals(g);
+  if (!added) return std::nullopt;
+  return KeyedDigits{least.length + added->first, least.reaction + added->second};
 }
 
 KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                               const std::function<double(const KeyedDigits&)>& resistance,
-                               double value) {
-  const KeyedDigits least = KeyedLeastDigits(doc, r, k);
-  const FormulaGroup g = GroupOf(
-      KeyedBearingLinesOf(doc, r, k, DigitMask(1, least.length), DigitMask(2, least.reaction)));
-  auto at = [&](AddedDecimals a) {
-    return KeyedDigits{least.length + a.first, least.reaction + a.second};
-  };
-  const AddedDecimals added =
-      FewestAddedDecimals(true, true, 0, [&](AddedDecimals a) {
-        for (const PrintedFormula& x : g)
-          if (IsReportNumber(x.Result()) && !x.Gives(a)) return false;
-        return !IsReportNumber(value) || GivesPrinted(resistance(at(a)), value, 2);
-      }).value_or(AddedDecimals{});
-  return at(added);
+                               const PrintedFormula& after) {
+  return KeyedBearingDigitsGiving(doc, r, k, after).value_or(KeyedLeastDigits(doc, r, k));
 }
 
 namespace {

@@ -5,7 +5,7 @@
 // the guideline; half the passive earth pressure joins the resistance when
 // nJyudo is 1, the calculation's own test.
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "document/printed_relation.h"
@@ -108,21 +108,12 @@ KeyedDigits KeyedLeastDigits(const CDocument& doc, const CAntRes& r, const Keyed
 // lengths of the first kind and its reactions of the second.
 KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                                const PrintedFormula& after);
-// Kept for the key's chapter until its line is a PrintedFormula:
-// resistance(d) works the caller's line out of V1, V2 and l1' printed with d;
-// its result (`value`, two decimals) follows.
-KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                               const std::function<double(const KeyedDigits&)>& resistance,
-                               double value);
+// The same, none where no count of added decimals gives every line.
+std::optional<KeyedDigits> KeyedBearingDigitsGiving(const CDocument& doc, const CAntRes& r,
+                                                    const KeyedBaseRecord& k,
+                                                    const PrintedFormula& after);
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                      const KeyedDigits& d);
-// V1･a ＋ V2･b ＋ c･l1' as a line after PrnKeyedBearing prints it with d
-// (V1, V2 with its reaction decimals, l1' with its length decimals, c with
-// two); a and b are the line's factors as it prints them.
-double PrintedKeyedResistance(const CDocument& doc, const KeyedBaseRecord& k, const KeyedDigits& d,
-                              double a, double b);
-// tan of an angle in degrees printed with two decimals.
-double TanOfPrinted(double degrees);
 
 // The check of load case i: the substituted formula and the stored Fs against
 // Fsa (equality passes; a value not computed prints "-----"). A keyed base

@@ -21,6 +21,7 @@
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/formula/printed_formula.h"
 #include "report/formula/thrust_components.h"
 
 namespace norva {

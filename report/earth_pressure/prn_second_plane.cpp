@@ -29,6 +29,7 @@
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
+#include "report/formula/thrust_components.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
 #include "text/cp932.h"
@@ -334,16 +335,13 @@ void Components(PrnFile& f, const CAntRes& r, bool wedge) {
   const EpThrust& P = sp.planeThrust;
   const double a = sp.psiRad * kCalcRadToDeg, d = sp.deltaRad * kCalcRadToDeg;
   f.Empty();
-  f.Line(
-      ComponentAngles("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = ##.##×sin(##.##+##.##) "
-                      "= ##.## (@/m)",
-                      P.Pa, a, d, P.Pav, P.Pah),
-      {P.Pa, a, d, P.Pav, kForceUnit});
-  f.Line(
-      ComponentAngles("　　P'<sub>AH</sub> = P'<sub>A</sub>･cos(α'＋δ') = ##.##×cos(##.##+##.##) "
-                      "= ##.## (@/m)",
-                      P.Pa, a, d, P.Pav, P.Pah),
-      {P.Pa, a, d, P.Pah, kForceUnit});
+  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, d, P.Pav, P.Pah);
+  f.Line("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = " + c.vertical.Text(c.added) + " = " +
+             c.vertical.ResultMask() + " (@/m)",
+         c.vertical.Values({kForceUnit}));
+  f.Line("　　P'<sub>AH</sub> = P'<sub>A</sub>･cos(α'＋δ') = " + c.horizontal.Text(c.added) +
+             " = " + c.horizontal.ResultMask() + " (@/m)",
+         c.horizontal.Values({kForceUnit}));
   const double Yp = P.Pay - r.Ep.toeY, Xp = P.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
   if (wedge) f.Line("　　Y'<sub>P</sub> = H'／3 = #.###／3 = #.### (m)", {sp.H, Yp});
   PrnSignedLine(

@@ -17,6 +17,7 @@
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/printed_formula.h"
 #include "report/formula/thrust_components.h"
 #include "report/stability/stability_markup.h"
 #include "text/markup_text.h"

@@ -1,5 +1,6 @@
 #include "report/formula/printed_formula.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -205,6 +206,12 @@ class Reader {
         left = Add(Kind::kMul, left, Power());
       } else if (Take(Tok::kDivide)) {
         left = Add(Kind::kDiv, left, Power());
+      } else if (Peek() == Tok::kBoxOpen && at_ + 1 < t_.size() &&
+                 t_[at_ + 1].kind == Tok::kTimes) {
+        // A box that carries the product on: "<box>…</box><box>×(…)</box>".
+        at_ += 2;
+        const int rest = Expression();
+        left = Add(Kind::kMul, left, Take(Tok::kBoxClose) ? rest : Fail());
       } else if (StartsPrimary()) {
         left = Add(Kind::kMul, left, Power());
       } else {
@@ -319,6 +326,12 @@ double InverseTrig(int function, double x) {
 }
 
 }  // namespace
+
+std::string DigitMask(int whole, int decimals) {
+  std::string mask(static_cast<size_t>(std::max(whole, 1)), '#');
+  if (decimals > 0) mask += "." + std::string(static_cast<size_t>(decimals), '#');
+  return mask;
+}
 
 bool PrintsExactly(double v, int decimals) {
   return IsReportNumber(v) && PrintedValue(v, decimals) == v;

@@ -11,7 +11,8 @@
 // "<sqrt><box>sin(##.##+##.##)<over>cos##.##</box></sqrt>", "#.###^2^",
 // "{1+(##.###/##.###)^2^}×tan^-1^(##.###/##.###)". It reads:
 // + - ＋ － − (and ± as the reading's sign), × ･ * / ／ ÷, brackets ( ) （ ）
-// { } [ ], fraction boxes <box>a<over>b</box> (a box without <over> groups),
+// { } [ ], fraction boxes <box>a<over>b</box> (a box without <over> groups;
+// one that opens with × carries on the product before it, <box>×(…)</box>),
 // <sqrt>…</sqrt> and √(…), powers ^n^ and <sup>n</sup>, sin cos tan cot sec cosec with
 // or without brackets (cos7.59, cos^2^##.##) and tan^-1^ sin^-1^ cos^-1^,
 // numbers written out (2, 0.5, 1.000), π, and a product of two terms written
@@ -140,6 +141,9 @@ class PrintedFormula {
   int root_ = -1;
   bool read_ = false;
 };
+
+// A report "#" mask with `whole` digits before the point: "##.###" for 2, 3.
+std::string DigitMask(int whole, int decimals);
 
 // Whether v, a report number, prints exactly with `decimals` (an entered
 // length with three).

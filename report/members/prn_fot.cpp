@@ -25,6 +25,7 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "report/members/prn_tokki.h"

@@ -21,6 +21,8 @@
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/members/key_causes.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
@@ -107,20 +109,29 @@ void LiftedShare(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokR
   const KeySlideValues& v = t.slide;
   const KeyedBaseRecord& k = v.base;
   const double Fs = Missing(v.Hu) ? kNullBox : SlideFactorOf(v.Hu, r.SgmH);
-  // Fs with the decimals that give the share (an Fs of 0.18 moves it by 3 %).
-  const int least = MaskDecimals(FactorMask(Fs));
-  const std::string fsMask = MaskWithDecimals(
-      "#.##",
-      DecimalsGiving({{[&](int k) { return t.Ht * Fs / PrintedValue(Fs, k); }, t.Ht, 2}}, least)
-          .value_or(least));
-  const KeyedDigits d = KeyedBearingDigits(
-      doc, r, k,
-      [&](const KeyedDigits& d) {
-        const double tanB = TanOfPrinted(doc.Faib);
-        return PrintedKeyedResistance(doc, k, d, TanOfPrinted(doc.SijiFai) - tanB, tanB) /
-               PrintedValue(Fs, MaskDecimals(fsMask));
-      },
-      t.Ht);
+  // The share's line with the bearing's digits d, V1 and V2 of the second
+  // kind, l1' of the first, Fs with fsDecimals.
+  auto share = [&](const KeyedDigits& d, int fsDecimals) {
+    const std::string Q = DigitMask(2, d.reaction);
+    return PrintedFormula(
+        "<box>{<left>" + Q + "×(tan##.##-tan##.##)+" + Q + "×tan##.##＋##.##×" +
+            DigitMask(2, d.length) + "<right>}</box>×<box>1<over>" +
+            MaskWithDecimals("#.##", fsDecimals) + "</box>",
+        {Second(StretchReaction(k.front)), doc.SijiFai, doc.Faib, Second(StretchReaction(k.back)),
+         doc.Faib, doc.SijiC, First(k.front.length), Fs},
+        {t.Ht, "##.##"});
+  };
+  // Fs with the fewest decimals, from those that keep a small factor from
+  // printing 0, with which the bearing's lines and the share give their
+  // results (an Fs of 0.18 moves the share by 3 %).
+  const KeyedDigits least = KeyedLeastDigits(doc, r, k);
+  int fsDecimals = MaskDecimals(FactorMask(Fs));
+  std::optional<KeyedDigits> giving;
+  for (int n = fsDecimals; n <= fsDecimals + kMostAddedDecimals && !giving; ++n) {
+    giving = KeyedBearingDigitsGiving(doc, r, k, share(least, n));
+    if (giving) fsDecimals = n;
+  }
+  const KeyedDigits d = giving.value_or(KeyedBearingDigits(doc, r, k, share(least, fsDecimals)));
   f.Empty();
   PrnKeyedBearing(f, doc, r, k, d);
   f.Empty();
@@ -128,37 +139,37 @@ void LiftedShare(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokR
   f.Line(
       "　　<math>H_T_=<box>{<left>V_1_･(tanφ-tanφ_B_)+V_2_･tanφ_B_＋ｃ･l_1_'<right>}</box>"
       "<box>1<over>F_s_</box></math>");
-  const std::string Q = DigitMask(2, d.reaction);
-  f.Line("　　　<math>=<box>{<left>" + Q + "×(tan##.##-tan##.##)+" + Q + "×tan##.##＋##.##×" +
-             DigitMask(2, d.length) + "<right>}</box>×<box>1<over>" + fsMask + "</box></math>",
-         {StretchReaction(k.front), doc.SijiFai, doc.Faib, StretchReaction(k.back), doc.Faib,
-          doc.SijiC, k.front.length, Fs});
+  const PrintedFormula ht = share(d, fsDecimals);
+  f.Line("　　　<math>=" + ht.Text() + "</math>", ht.OperandValues());
   f.Empty();
-  f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
+  f.Line("　　　<math>=" + ht.ResultMask() + " (@/m)</math>", {t.Ht, U});
 }
 
-// The decimals added to the road key's lines (the loads, c, b1, ΣH and Hk;
-// tan of its angles as printed): none, or as many as give H_k and the key's
-// share H_T from the printed numbers (a b1 of 0.0065 printed 0.007 under a
-// share that is c･b1 alone).
-int RoadShareAddedDecimals(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                           double Hk, double Ht) {
-  auto tanOf = [](double deg, int e) { return std::tan(PrintedValue(deg, 2 + e) * kCalcDegToRad); };
-  auto terms = [&](int e, double front) {
-    auto P = [e](double v) { return PrintedValue(v, 2 + e); };
-    return P(k.v1) * front + (P(k.v2) + P(k.v3)) * tanOf(doc.Faib, e) +
-           P(doc.SijiC) * PrintedValue(k.b1, 3 + e);
-  };
-  return DecimalsGiving({{[&](int e) { return terms(e, tanOf(doc.SijiFai, e)); }, Hk, 2},
-                         {[&](int e) {
-                            const double tanB = tanOf(doc.Faib, e);
-                            const double share = terms(e, tanOf(doc.SijiFai, e) - tanB) -
-                                                 PrintedValue(k.v3, 2 + e) * tanB;
-                            return share * PrintedValue(r.SgmH, 2 + e) / PrintedValue(Hk, 2 + e);
-                          },
-                          Ht, 2}},
-                        0)
-      .value_or(0);
+// The road key's lines H_k and its share H_T in numbers: the loads, angles,
+// c, b1, ΣH and H_k take the added decimals of the first kind, none or as
+// many as give both results from the printed numbers (a b1 of 0.0065 printed
+// 0.007 under a share that is c･b1 alone).
+struct RoadShareLines {
+  PrintedFormula hk, ht;
+  AddedDecimals added;
+};
+RoadShareLines RoadShareLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                                double Hk, double Ht) {
+  const PrnSumTerm v3 = PrnTermOf(k.v3, false);
+  const PrnSumTerm v2 = PrnTermOf(k.v2, false, false);
+  const FormulaOperand tanF = First(doc.SijiFai), tanB = First(doc.Faib);
+  const FormulaOperand c = First(doc.SijiC), b1 = First(k.b1), v1 = First(k.v1);
+  RoadShareLines l{
+      PrintedFormula("#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×#.###",
+                     {v1, tanF, First(k.v2), v3.op, First(v3.magnitude), tanB, c, b1}, {Hk}),
+      PrintedFormula(
+          "<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×#.###<right>}</box>"
+          "<box>#.##<over>#.##</box>",
+          {v1, tanF, tanB, v2.op, First(v2.magnitude), tanB, c, b1, First(r.SgmH), First(Hk)},
+          {Ht}),
+      {}};
+  l.added = FormulaDecimalsOr({l.hk, l.ht});
+  return l;
 }
 
 void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
@@ -188,28 +199,19 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
     const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
-    const int e = RoadShareAddedDecimals(doc, r, k, Hk, t.Ht);
+    const RoadShareLines l = RoadShareLinesOf(doc, r, k, Hk, t.Ht);
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
-    const PrnSumTerm v3 = PrnTermOf(k.v3, false);
-    f.Line(
-        WithAddedDecimals("　　　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×#.###</math>", e),
-        {k.v1, doc.SijiFai, k.v2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, k.b1});
-    f.Line("　　　<math>=##.## (@/m)</math>", {Hk, U});
+    f.Line("　　　<math>=" + l.hk.Text(l.added) + "</math>", l.hk.OperandValues());
+    f.Line("　　　<math>=" + l.hk.ResultMask() + " (@/m)</math>", {Hk, U});
     f.Empty();
     f.Line("突起に作用する水平力");
-    const PrnSumTerm v2 = PrnTermOf(k.v2, false, false);
     f.Line(
         "　　<math>H_T_=<box>{<left>v_1_･(tanφ-tanφ_B_)+v_2_･tanφ_B_＋ｃ･b_1_<right>}</box>"
         "<box>ΣH<over>H_k_</box></math>");
-    f.Line(
-        WithAddedDecimals(
-            "　　　<math>=<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×#.###<right>}"
-            "</box><box>#.##<over>#.##</box></math>",
-            e),
-        {k.v1, doc.SijiFai, doc.Faib, v2.op, v2.magnitude, doc.Faib, doc.SijiC, k.b1, r.SgmH, Hk});
-    f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
+    f.Line("　　　<math>=" + l.ht.Text(l.added) + "</math>", l.ht.OperandValues());
+    f.Line("　　　<math>=" + l.ht.ResultMask() + " (@/m)</math>", {t.Ht, U});
   } else if (!k.Whole(r.Breadth)) {
     LiftedShare(f, doc, r, t);
   } else {
@@ -264,42 +266,38 @@ KeyCheck Check(double v, double allow, const char* mask) {
           MaskWithDecimals(mask, s.secondDecimals)};
 }
 
-// The neutral axis and the stresses of the key's section.
-// The decimals added to the key section's moment, shear, stresses (two) and
-// neutral axis (one, in mm): none, or as many as give each stress from the
-// printed numbers (a compressive stress of 0.01 under a steel stress of
-// 0.53).
-int SectionAddedDecimals(const CTokRes& t, double As, double d, double x, int sigmaC, int sigmaS,
-                         int tau) {
-  auto P = [](double v, int decimals) { return PrintedValue(v, decimals); };
-  return DecimalsGiving(
-             {{[=](int) {
-                 const double n = 15 * P(As, 1);
-                 return n / 1000 * (-1 + std::sqrt(1 + 2 * 1000 * d / n));
-               },
-               x, 1, [](int e) { return 1 + e; }},
-              {[=](int e) {
-                 const double a = P(x, 1 + e);
-                 return 2 * P(t.ForceM, 2 + e) * 1e6 / (1000 * a * (d - a / 3));
-               },
-               t.Sgmc, sigmaC},
-              {[=](int e) {
-                 const double a = P(x, 1 + e);
-                 return 15 * P(t.Sgmc, 2 + e) * (d - a) / a;
-               },
-               t.Sgms, sigmaS},
-              {[=](int e) { return P(t.ForceS, 2 + e) * 1e3 / (1000 * d); }, t.Tauc, tau}},
-             0)
-      .value_or(0);
+// The lines of the key section's neutral axis and stresses in numbers: the
+// moment, shear and compressive stress (two decimals) and the neutral axis
+// (one, in mm) take the added decimals of the first kind, none or as many as
+// give each stress from the printed numbers (a compressive stress of 0.01
+// under a steel stress of 0.53).
+struct SectionLines {
+  PrintedFormula axis, sigmaC, sigmaS, tau;
+  AddedDecimals added;
+};
+SectionLines SectionLinesOf(const CTokRes& t, double As, double d, double x, const KeyCheck& c,
+                            const KeyCheck& s, const KeyCheck& tau) {
+  SectionLines l{
+      PrintedFormula("<box>15×###.#<over>1000</box><box>×(<left>-1+<sqrt>1+<box>2×1000×####"
+                     "<over>15×###.#</box></sqrt><right>)</box>",
+                     {As, d, As}, {x, "###.#", OperandDigits::kFirst}),
+      PrintedFormula("<box>2×##.##×10^6^<over>1000×###.#<box>(<left>####-<box>###.#<over>3"
+                     "</box><right>)</box></box>",
+                     {First(t.ForceM), First(x), d, First(x)}, {t.Sgmc, c.valueMask}),
+      PrintedFormula("15×###.##×<box>####-###.#<over>###.#</box>",
+                     {First(t.Sgmc), d, First(x), First(x)}, {t.Sgms, s.valueMask}),
+      PrintedFormula("<box>##.##×10^3^<over>1000×####</box>", {First(t.ForceS), d},
+                     {t.Tauc, tau.valueMask}),
+      {}};
+  l.added = FormulaDecimalsOr({l.axis, l.sigmaC, l.sigmaS, l.tau});
+  return l;
 }
 
 void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x) {
   KeyCheck c = Check(t.Sgmc, t.Sgmca, "##.##");
   const KeyCheck s = Check(t.Sgms, t.Sgmsa, "###.##");
   const KeyCheck tau = Check(t.Tauc, t.Taua, "##.##");
-  const int e = SectionAddedDecimals(t, As, d, x, MaskDecimals(c.valueMask),
-                                     MaskDecimals(s.valueMask), MaskDecimals(tau.valueMask));
-  const std::string axis = DigitMask(3, 1 + e), force = DigitMask(2, 2 + e);
+  const SectionLines l = SectionLinesOf(t, As, d, x, c, s, tau);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("中立軸の位置");
@@ -307,22 +305,16 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
       "　　<math>x=<box>n･A_s_<over>b</box><box>(<left>-1+<sqrt>1+<box>2b･d<over>n･A_s_</box>"
       "</sqrt><right>)</box></math>");
   f.Empty();
-  f.Line(
-      "　　 <math>=<box>15×###.#<over>1000</box><box>×(<left>-1+<sqrt>1+<box>2×1000×####<over>"
-      "15×###.#</box></sqrt><right>)</box>=" +
-          axis + "(mm)</math>",
-      {As, d, As, x});
+  f.Line("　　 <math>=" + l.axis.Text(l.added) + "=" + l.axis.ResultMask(l.added) + "(mm)</math>",
+         l.axis.Values());
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("コンクリートの圧縮応力度");
-  f.Line(
-      "　　<math>σ_c_=<box>2M<over>b･x<box>(<left>d-<box>x<over>3</box><right>)</box></box>="
-      "<box>2×" +
-          force + "×10^6^<over>1000×" + axis + "<box>(<left>####-<box>" + axis +
-          "<over>3</box><right>)</box></box></math>",
-      {t.ForceM, x, d, x});
+  f.Line("　　<math>σ_c_=<box>2M<over>b･x<box>(<left>d-<box>x<over>3</box><right>)</box></box>=" +
+             l.sigmaC.Text(l.added) + "</math>",
+         l.sigmaC.OperandValues());
   f.Empty();
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_ca_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
@@ -332,9 +324,8 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   PrnBlockOpen(f);
   f.Empty();
   f.Line("鉄筋の引張応力度");
-  f.Line("　　<math>σ_s_=n･σ_c_<box>d-x<over>x</box>=15×" + DigitMask(3, 2 + e) + "×<box>####-" +
-             axis + "<over>" + axis + "</box></math>",
-         {t.Sgmc, d, x, x});
+  f.Line("　　<math>σ_s_=n･σ_c_<box>d-x<over>x</box>=" + l.sigmaS.Text(l.added) + "</math>",
+         l.sigmaS.OperandValues());
   f.Empty();
   c = s;
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_sa_=" + c.limitMask +
@@ -345,9 +336,8 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   PrnBlockOpen(f);
   f.Empty();
   f.Line("コンクリートのせん断応力度");
-  f.Line(
-      "　　<math>τ_c_=<box>S<over>b･d</box>=<box>" + force + "×10^3^<over>1000×####</box></math>",
-      {t.ForceS, d});
+  f.Line("　　<math>τ_c_=<box>S<over>b･d</box>=" + l.tau.Text(l.added) + "</math>",
+         l.tau.OperandValues());
   f.Empty();
   c = tau;
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;τ_ca_=" + c.limitMask +
@@ -406,24 +396,16 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   const ShownRelation rs = ShowRelation(R, 1, As, 1);
   // The moment and the root with the decimals that give the steel from them.
   const double root = Milli(t.fAsX);
-  const int e = DecimalsGiving({{[&](int e) {
-                                   const double xr = PrintedValue(root, 1 + e);
-                                   return PrintedValue(t.ForceM, 2 + e) * 1e6 /
-                                          (PrintedValue(t.Sgmsa, 1) * (d - xr / 3));
-                                 },
-                                 R, rs.firstDecimals}},
-                               0)
-                    .value_or(0);
-  const std::string rootMask = DigitMask(4, 1 + e);
-  f.Line("これを解くと、x=" + rootMask + " (mm) となり、", {root});
+  const PrintedFormula steel(
+      "<box>##.##×10^6^<over>###.#×<box>(<left>###-<box>###.#<over>3</box><right>)</box></box>",
+      {First(t.ForceM), t.Sgmsa, d, First(root)}, {R, MaskWithDecimals("###.#", rs.firstDecimals)});
+  const AddedDecimals added = FormulaDecimalsOr({steel});
+  f.Line("これを解くと、x=" + DigitMask(4, 1 + added.first) + " (mm) となり、", {root});
   f.Empty();
   f.Line("必要鉄筋量は、");
-  f.Line("　　<math><bar>A</bar>_s_=<box>" + DigitMask(2, 2 + e) +
-             "×10^6^<over>###.#×<box>(<left>###-<box>" + DigitMask(3, 1 + e) +
-             "<over>3</box><right>)</box></box></math>",
-         {t.ForceM, t.Sgmsa, d, root});
+  f.Line("　　<math><bar>A</bar>_s_=" + steel.Text(added) + "</math>", steel.OperandValues());
   f.Empty();
-  f.Line("　　  <math>=" + MaskWithDecimals("###.#", rs.firstDecimals) + "(mm^2^)&sp;@&sp;A_s_=" +
+  f.Line("　　  <math>=" + steel.ResultMask() + "(mm^2^)&sp;@&sp;A_s_=" +
              MaskWithDecimals("####.#", rs.secondDecimals) + "(mm^2^)&sp;&sp;&sp;→@</math>",
          {R, Missing(R) ? "-----" : RelationMark(rs.relation, kEntityMarks), As,
           ReportVerdict(rOk, {R, As})});

@@ -20,6 +20,7 @@
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/members/stress_marks.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"

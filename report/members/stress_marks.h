@@ -7,6 +7,7 @@
 
 #include "document/printed_relation.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 
 namespace norva {
 

@@ -19,6 +19,7 @@
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 

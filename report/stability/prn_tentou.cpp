@@ -22,6 +22,7 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {

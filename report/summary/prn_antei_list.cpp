@@ -18,6 +18,7 @@
 #include "document/report_format.h"
 #include "report/bearing/no_value_causes.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
 #include "text/cp932.h"
 #include "text/markup_text.h"

@@ -146,8 +146,6 @@ TEST(ShowRelation, AddsDecimalsUntilThePrintedNumbersShowTheVerdictsRelation) {
 }
 
 TEST(ShowRelation, MasksTakeTheDecimalsAndKeepTheirWholeDigits) {
-  EXPECT_EQ(DigitMask(2, 3), "##.###");
-  EXPECT_EQ(DigitMask(4, 0), "####");
   EXPECT_EQ(DecimalPattern(2), "0.00");
   EXPECT_EQ(DecimalPattern(0), "0");
   EXPECT_EQ(MaskDecimals("###.##"), 2);
@@ -179,85 +177,6 @@ TEST(DecimalsApart, AddsDecimalsUntilTheTextsDiffer) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(DecimalsApart(r.a, r.b, 2), r.decimals);
   }
-}
-
-// Decimals that give the printed result from the printed operands, to its
-// last digit or 1 %:
-// - d = (-10.5494 - 219.9089) / 0.01587 = -14521.6: with two, -230.46 / 0.02
-//   = -11523 (21 % off); with three, -230.458 / 0.016 = -14403.6 (0.8 %).
-// - an ordinary ΣV 84.97: (152.37 - 48.12) / 84.97 = 1.2269 against 1.227.
-// - two moments close together, (6.1049 - 5.7649) / 14.7838 = 0.022998:
-//   with two, 0.34 / 14.78 = 0.02300, within 0.001 of 0.023.
-// - the centroid of the triangle (0, 0), (0, 0.57), (0.143, 0.57): A
-//   0.040755, Gy = A × 0.143 / 3 = 0.0019427, Gx = A × 0.38 = 0.0154869. With
-//   three x gives 0.002 / 0.041 = 0.0488 (0.048 ± 0.001) but y 0.015 / 0.041
-//   = 0.366 (0.380); with four x gives 0.0019 / 0.0408 = 0.0466, off; with
-//   five 0.00194 / 0.04076 = 0.0476 and 0.01549 / 0.04076 = 0.3800: both.
-// - a denominator that prints 0 with every count gives none.
-TEST(DecimalsGiving, TakesTheDecimalsWhoseOperandsGiveThePrintedResult) {
-  const double A = 0.143 * 0.57 / 2, gy = A * 0.143 / 3, gx = A * 0.38;
-  struct Row {
-    const char* name;
-    std::vector<PrintedLine> lines;
-    int least;
-    std::optional<int> decimals;
-  };
-  const Row rows[] = {
-      {"small ΣV", {QuotientLine({{-10.5494, -219.9089}, {0.01587}, -14521.64, 3})}, 2, 3},
-      {"ordinary ΣV", {QuotientLine({{152.37, -48.12}, {84.97}, 104.25 / 84.97, 3})}, 2, 2},
-      {"close moments", {QuotientLine({{6.1049, -5.7649}, {14.7838}, 0.34 / 14.7838, 3})}, 2, 2},
-      {"centroid x alone", {QuotientLine({{gy}, {A}, gy / A, 3})}, 3, 3},
-      {"centroid x and y",
-       {QuotientLine({{gy}, {A}, gy / A, 3}), QuotientLine({{gx}, {A}, gx / A, 3})},
-       3,
-       5},
-      {"denominator 0", {QuotientLine({{1e-20}, {1e-14}, 1e-6, 3})}, 2, std::nullopt},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(DecimalsGiving(r.lines, r.least), r.decimals);
-  }
-}
-
-// A value worked out as 0 gives no result that prints otherwise: a weight
-// 0.00135 printed 0.00 under its moment 0.00135 × -4.955 = -0.00669 (-0.01)
-// gives 0, one unit off but no moment at all; with three, 0.001 × -4.955 =
-// -0.004955, within 0.01.
-TEST(DecimalsGiving, AProductOverAFactorPrintedZeroGivesNothing) {
-  const PrintedLine moment{[](int k) { return PrintedValue(0.00135, k) * -4.955; },
-                           0.00135 * -4.955, 2};
-  EXPECT_EQ(DecimalsGiving({moment}, 2), 3);
-}
-
-TEST(WithAddedDecimals, AddsToEachMaskWithAPoint) {
-  struct Row {
-    const char* text;
-    int added;
-    const char* expected;
-  };
-  const Row rows[] = {
-      {"1/3×(#.##×#.#)", 2, "1/3×(#.####×#.###)"},
-      {"(<left>###-<box>###.#<over>3", 1, "(<left>###-<box>###.##<over>3"},
-      {"N<sub>c</sub>=#.#, tan##.##", 1, "N<sub>c</sub>=#.##, tan##.###"},
-      {"#.##", 0, "#.##"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.text);
-    EXPECT_EQ(WithAddedDecimals(r.text, r.added), r.expected);
-  }
-}
-
-// P･sin(a + b) with a + b = -14.6137° + 15° = 0.3863°: 291.05 × sin 0.3863° =
-// 1.9623 (1.96). With angles of two decimals, 291.05 × sin 0.39° = 1.9811,
-// 1.1 % off; of three, 291.05 × sin 0.386° = 1.9608.
-TEST(ComponentAngles, TakesTheDecimalsThatGiveBothComponents) {
-  const double P = 291.05, a = -14.6137, b = 15.0, rad = (a + b) * 3.14159265358979 / 180;
-  EXPECT_EQ(ComponentAngles("=##.##×sin(##.##+##.##)=##.##", P, a, b, P * std::sin(rad),
-                            P * std::cos(rad)),
-            "=##.##×sin(##.###+##.###)=##.##");
-  EXPECT_EQ(ComponentAngles("×cos(##.##+##.##)", P, 30, 15, P * std::sin(0.785398163397448),
-                            P * std::cos(0.785398163397448)),
-            "×cos(##.##+##.##)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "document/report_format.h"
 #include "report/formula/formula_digits.h"
+#include "report/formula/thrust_components.h"
 
 namespace norva {
 namespace {
@@ -35,6 +36,13 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
        "<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
        {3, 1, 3, 1, 1.2},
        0.7},
+      // 15 × 100.0 / 1000 × (-1 + √(1 + 2 × 1000 × 250 / (15 × 100.0))) = 25.93 mm,
+      // the second box carrying on the product of the first
+      {"a box that opens with ×",
+       "<box>15×###.#<over>1000</box><box>×(<left>-1+<sqrt>1+<box>2×1000×####<over>15×###.#"
+       "</box></sqrt><right>)</box>",
+       {100, 250, 100},
+       1.5 * (-1 + std::sqrt(1 + 500000.0 / 1500))},
       // sin(20° + 10°) = 0.5
       {"sine in degrees", "sin(##.##+##.##)", {20, 10}, 0.5},
       // √(8 / 2) = 2
@@ -172,6 +180,7 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
     std::optional<AddedDecimals> added;
   };
   const double q = 10 / 0.0549;
+  const double A = 0.143 * 0.57 / 2, gy = A * 0.143 / 3, gx = A * 0.38;
   const Row rows[] = {
       {"divisor printed 0.05",
        {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}}},
@@ -224,6 +233,22 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
          {.plusMinus = -1}}},
        0,
        AddedDecimals{1, 0}},
+      // The centroid of the triangle (0, 0), (0, 0.57), (0.143, 0.57): A =
+      // 0.040755, Gy = A × 0.143 / 3 = 0.0019427, Gx = A × 0.38 = 0.0154869.
+      // With three decimals x gives 0.002 / 0.041 = 0.0488 (0.048 ± 0.001)
+      // but y 0.015 / 0.041 = 0.366 (0.380); with four x gives 0.0019 /
+      // 0.0408 = 0.0466, off; with five 0.00194 / 0.04076 = 0.0476 and
+      // 0.01549 / 0.04076 = 0.3800: both.
+      {"a group each line of which needs other decimals",
+       {{"<box>#.###<over>#.###</box>", {First(gy), First(A)}, {gy / A, "#.###"}},
+        {"<box>#.###<over>#.###</box>", {First(gx), First(A)}, {gx / A, "#.###"}}},
+       0,
+       AddedDecimals{2, 0}},
+      // 1e-14 prints 0 with thirteen decimals and fewer: no quotient at all.
+      {"a denominator printed 0 with every count",
+       {{"#.###／#.###", {First(1e-20), First(1e-14)}, {1e-6, "#.###"}}},
+       0,
+       std::nullopt},
       {"from a least",
        {{"##.##+##.##", {First(1), First(2)}, {3, "#.##"}}},
        2,
@@ -241,6 +266,29 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
     EXPECT_EQ(got->first, r.added->first);
     EXPECT_EQ(got->second, r.added->second);
   }
+}
+
+// P･sin(a + b) with a + b = -14.6137° + 15° = 0.3863°: 291.05 × sin 0.3863° =
+// 1.9623 (1.96). With angles of two decimals, 291.05 × sin 0.39° = 1.9811,
+// 1.1 % off; of three, 291.05 × sin 0.386° = 1.9608. At 30° + 15° two give
+// both components.
+TEST(ThrustComponents, TheAnglesTakeTheDecimalsThatGiveBothComponents) {
+  const double P = 291.05, a = -14.6137, b = 15.0, rad = (a + b) * 3.14159265358979 / 180;
+  const ThrustComponents near0 = ThrustComponentsOf(P, a, b, P * std::sin(rad), P * std::cos(rad));
+  EXPECT_EQ(near0.added.first, 1);
+  EXPECT_EQ(near0.vertical.Text(near0.added), "##.##×sin(##.###+##.###)");
+  EXPECT_EQ(near0.horizontal.Text(near0.added), "##.##×cos(##.###+##.###)");
+  const double r45 = 45 * 3.14159265358979 / 180;
+  const ThrustComponents plain =
+      ThrustComponentsOf(P, 30, 15, P * std::sin(r45), P * std::cos(r45));
+  EXPECT_EQ(plain.added.first, 0);
+  EXPECT_EQ(plain.horizontal.Text(plain.added), "##.##×cos(##.##+##.##)");
+}
+
+TEST(DigitMask, TakesTheWholeDigitsAndTheDecimals) {
+  EXPECT_EQ(DigitMask(2, 3), "##.###");
+  EXPECT_EQ(DigitMask(4, 0), "####");
+  EXPECT_EQ(DigitMask(0, 1), "#.#");
 }
 
 }  // namespace
