@@ -508,6 +508,27 @@ TEST(CaseKind, LoadsScreenSeismicRowSetsTheEarthPressureTheCalculationTakes) {
   EXPECT_GT(t.earthKept, 20);
 }
 
+// examples/gravity.nrv (road earthworks), case 1 ticked seismic on the loads
+// screen: it takes the seismic earth pressure with its standards, said, and
+// fails its sliding as the same wall reopened does (ΣH 84.48, Fs 1.08 < 1.20;
+// with the normal pressure kept it printed Fs 1.33 → OK).
+TEST(CaseKind, GravitySampleCaseTickedSeismicSlidesAsReopened) {
+  const test::TempFolder folder("case_kind_gravity", test::MemoryFolder());
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv"));
+  const CaseTableLayout layout = MakeCaseTableLayout(d);
+  const CaseEdit e = WriteBackCaseCell(d, layout, 0, *d.pCase(0), kRowQuake, true, "");
+  ASSERT_FALSE(e.told.empty());
+  EXPECT_NE(e.told[0].find("「常時土圧」を「地震時土圧」にしました。"), std::string::npos)
+      << e.told[0];
+  EXPECT_EQ(d.pCase(0)->Doat, 1);
+  ExpectCalculatedAsReopened(d, folder / "wall.nrv", {});
+  const CAntRes& r = *d.AntRes(0, 0);
+  EXPECT_NEAR(r.SgmH, 84.48, 0.005);
+  EXPECT_NEAR(r.Fs, 1.08, 0.005);
+  EXPECT_EQ(r.Fsa, 1.20);
+}
+
 // examples/gravity.nrv (road earthworks), 「地震時を考慮する」 unticked: the
 // seismic case 2 becomes a normal one, in the words the screen shows.
 TEST(CaseKind, GravitySampleUntickedSaysEveryChange) {
