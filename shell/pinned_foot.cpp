@@ -17,9 +17,10 @@ namespace {
 // across, and the foot below keeps to the window: its help line wraps at the
 // window's edge and its buttons stay in sight (a window tiled side by side).
 // Where the foot grows into the room the rows need (a long text on the help
-// line), the rows keep their lowest line in sight, and the box in use whole
-// in sight: what the user worked in just above the foot (the loads screen's
-// case table) stays there whole, and a box near the top does not leave.
+// line) while the user works in them, the rows keep their lowest line in
+// sight, and the box in use whole in sight: what the user worked in just
+// above the foot (the loads screen's case table) stays there whole, and a box
+// near the top does not leave.
 class BodyScroll final : public QScrollArea {
  public:
   explicit BodyScroll(QWidget* parent) : QScrollArea(parent) {}
@@ -52,16 +53,18 @@ class BodyScroll final : public QScrollArea {
 
  private:
   QSize Frame() const { return {2 * frameWidth(), 2 * frameWidth()}; }
-  // Where the rows scroll to, `lost` lower than they were at `was`: down as
-  // far, so that their lowest line in sight stays; further, to show the whole
-  // of the box in use where it was in sight, but never past its top.
+  // Where the rows scroll to, `lost` lower than they were at `was`, while the
+  // user works in them (the box in use among them, in sight): down as far,
+  // so that their lowest line in sight stays, and further to show the whole
+  // of the box in use, but never past its top. A screen that opens on a long
+  // reason keeps its top in sight.
   int Lowered(int was, int lost) const {
     const QWidget* body = widget();
     const QWidget* focus = window()->focusWidget();
-    if (!body || !focus || !body->isAncestorOf(focus)) return was + lost;
+    if (!body || !focus || !body->isAncestorOf(focus)) return was;
     const int top = focus->mapTo(body, QPoint(0, 0)).y();
     const int seen = viewport()->height() + lost;  // the rows' height in sight before
-    if (top < was || top >= was + seen) return was + lost;
+    if (top < was || top >= was + seen) return was;
     return std::min(std::max(was + lost, top + focus->height() - viewport()->height()), top);
   }
 

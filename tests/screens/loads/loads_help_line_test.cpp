@@ -2,7 +2,8 @@
 // sentences alone, with no default hint after them (on the loads screen and
 // on the basic-data screen, which both say them), and below the loads
 // screen's case table, whose last row stays in sight however many lines the
-// help line takes.
+// help line takes; the box in use stays in sight too, and a screen opening on
+// a long reason shows its top.
 #include <QApplication>
 #include <QCheckBox>
 #include <QScrollArea>
@@ -42,9 +43,7 @@ class LoadsHelpLineTest : public test::ProgramWindowsFixture {
     Settle();
     return dynamic_cast<Form*>(doc_->DataForm);
   }
-  static QRect GlobalRect(const QWidget* w) {
-    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
-  }
+  static QRect GlobalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
   // Where the table's last row is cut off from sight, and by what; "" when
   // it shows whole.
   static std::string LastRowCut(const FlexGrid* g, const ScreenWindow* w) {
@@ -137,6 +136,27 @@ TEST_F(LoadsHelpLineTest, TheBoxInUseStaysInSightWhenTheHelpLineGrows) {
   EXPECT_GT(s->findChild<TextArea*>("imtHelp")->height(), was);
   EXPECT_GT(body->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(GlobalRect(body->viewport()).contains(GlobalRect(s->chkKh)));
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+// A screen that opens on a reason longer than the help line's two lines (a
+// base slope above the wall, on the section screen) shows its rows from the
+// top: no one worked in them yet.
+TEST_F(LoadsHelpLineTest, AScreenOpenedOnALongReasonShowsItsTop) {
+  PlaceBar(QSize(mdiMain::kMinimumWidth, mdiMain::kMinimumHeight));
+  auto doc = OpenSample("gravity.nrv");
+  ASSERT_NE(doc, nullptr);
+  doc->SetBase(BaseSlope::kInclined);
+  doc->KeisyaH = 9.999;
+  ShowForm(*doc, 1);
+  Settle();
+  QWidget* s = doc->DataForm->Widget();
+  EXPECT_GT(s->findChild<TextArea*>("imtHelp")->document()->lineCount(), 2);
+  const auto* body = s->findChild<QScrollArea*>("ScreenBody");
+  ASSERT_NE(body, nullptr);
+  EXPECT_GT(body->verticalScrollBar()->maximum(), 0);  // the window is too low for it
+  EXPECT_EQ(body->verticalScrollBar()->value(), 0);
   sink_.answers = {MsgAnswer::No};
   CloseAll();
 }
