@@ -29,6 +29,10 @@ void FitHelpBox(TextArea* help, int least) {
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
     text += layout->blockBoundingRect(b).height();
   const int line = help->fontMetrics().lineSpacing();
+  // A box that shows the whole text has no scroll bar: one shown while it was
+  // lower would wrap the text narrower for a moment, a line too many.
+  const bool scrolls = text > kMostHelpLines * line;
+  help->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   text = std::min<qreal>(text, kMostHelpLines * line);
   const QMargins m = help->contentsMargins();
   const int needed = static_cast<int>(std::ceil(text + 2 * doc->documentMargin())) + m.top() +

@@ -139,9 +139,10 @@ void ShowHint(QWidget* target, const std::string& text) {
   target->setProperty(kShowingIdle, text.empty());
   // A notice stays through the box left and the box entered next, then goes.
   const QString notice = target->property(kNotice).toString();
-  // A notice that is the resting text itself is said once.
+  // A notice that is the resting text itself is said once; the default hint
+  // stands only where there is nothing else to say.
   if (!notice.isEmpty() && !(text.empty() && notice == t)) {
-    t = notice + QLatin1Char('\n') + t;
+    t = text.empty() && idle.isEmpty() ? notice : notice + QLatin1Char('\n') + t;
     if (!text.empty()) target->setProperty(kNotice, QString());
   }
   PutHintText(target, t);

@@ -23,13 +23,14 @@ void UpdateCommandState(const CDocument* doc);
 // (a QLineEdit, QLabel, QTextEdit or a widget with a "text" property).
 // An empty text shows the box's resting text (SetIdleHint), else the default
 // hint. A notice (ShowNotice) comes first on the line until a non-empty hint
-// has been shown with it.
+// has been shown with it; the default hint does not follow it, as it says
+// only that nothing is said.
 void ShowHint(QWidget* target, const std::string& text);
 inline constexpr const char* kDefaultHint = "ここに説明が表示されます。";
 // Puts a notice (why an entry was refused) on the help box: it stays through
 // the box left and the hint of the box entered next, then goes. Below it the
-// resting text, or `hint`: that of the box refused while it keeps the focus
-// (an entry refused on Enter).
+// resting text where the box has one of its own (SetIdleHint), or `hint`:
+// that of the box refused while it keeps the focus (an entry refused on Enter).
 void ShowNotice(QWidget* target, const std::string& notice, const std::string& hint = {});
 // Adds a notice below one still waiting to be read (what gave way to the
 // user's action stays through a reason told in the same action).

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -15,6 +16,11 @@ namespace {
 // before. A window lower or narrower than that scrolls the rows here, down or
 // across, and the foot below keeps to the window: its help line wraps at the
 // window's edge and its buttons stay in sight (a window tiled side by side).
+// Where the foot grows into the room the rows need (a long text on the help
+// line) while the user works in them, the rows keep their lowest line in
+// sight, and the box in use whole in sight: what the user worked in just
+// above the foot (the loads screen's case table) stays there whole, and a box
+// near the top does not leave.
 class BodyScroll final : public QScrollArea {
  public:
   explicit BodyScroll(QWidget* parent) : QScrollArea(parent) {}
@@ -30,8 +36,39 @@ class BodyScroll final : public QScrollArea {
     return (body ? body->minimumSizeHint().width() : 0) + Frame().width() + bar;
   }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    const int was = verticalScrollBar()->value();
+    QScrollArea::resizeEvent(e);
+    // The window kept its size: the foot took what the rows lost, or gave it
+    // back (the rows scroll back as far).
+    const QSize holder = parentWidget() ? parentWidget()->size() : QSize();
+    const int lost = e->oldSize().height() - e->size().height();
+    const bool byFoot = holder == holderSize_ && e->oldSize().isValid() &&
+                        e->size().width() == e->oldSize().width() && lost != 0;
+    holderSize_ = holder;
+    if (byFoot)
+      verticalScrollBar()->setValue(lost > 0 ? Lowered(was, lost) : std::max(0, was + lost));
+  }
+
  private:
   QSize Frame() const { return {2 * frameWidth(), 2 * frameWidth()}; }
+  // Where the rows scroll to, `lost` lower than they were at `was`, while the
+  // user works in them (the box in use among them, in sight): down as far,
+  // so that their lowest line in sight stays, and further to show the whole
+  // of the box in use, but never past its top. A screen that opens on a long
+  // reason keeps its top in sight.
+  int Lowered(int was, int lost) const {
+    const QWidget* body = widget();
+    const QWidget* focus = window()->focusWidget();
+    if (!body || !focus || !body->isAncestorOf(focus)) return was;
+    const int top = focus->mapTo(body, QPoint(0, 0)).y();
+    const int seen = viewport()->height() + lost;  // the rows' height in sight before
+    if (top < was || top >= was + seen) return was;
+    return std::min(std::max(was + lost, top + focus->height() - viewport()->height()), top);
+  }
+
+  QSize holderSize_;  // of the widget holding the rows and the foot
 };
 
 // The foot's row: the help line with the buttons beside it where the width

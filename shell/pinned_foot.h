@@ -6,7 +6,10 @@
 // place at the bottom and its width to the window's. In a window narrower
 // than the help line and the buttons side by side, the help line goes above
 // the buttons (and the buttons onto more rows where one does not hold them):
-// the screen is never wider than its widest button.
+// the screen is never wider than its widest button. Where the help line grows
+// into the room the rows need while the user works in them, they scroll to
+// keep their lowest line and the box in use in sight (the loads screen's case
+// table down to its last row).
 #include <QWidget>
 
 namespace norva {

@@ -263,6 +263,7 @@ TEST_F(ScreenShots, SeismicBoxUnticked) {
   ASSERT_NE(loads, nullptr);
   main_->activateWindow();
   Settle();
+  loads->fgComb->setFocus(Qt::MouseFocusReason);  // as the press of a click gives it
   test::ClickCell(loads->fgComb, kRowQuake, 1);
   Save("k_loads_case_ticked_seismic");
   sink_.answers = {MsgAnswer::No};

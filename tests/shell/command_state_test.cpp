@@ -177,6 +177,32 @@ TEST(ShowHint, EmptyTextShowsTheDefaultHint) {
   EXPECT_EQ(box.text(), QStringLiteral("壁高を入力します。"));
 }
 
+// A notice stands in place of the default hint; a resting text of the box's
+// own (why 次へ is grey) or the hint of the box in use still follows it.
+TEST(ShowHint, ANoticeReplacesTheDefaultHintNotAReasonOrABoxsHint) {
+  test::App();
+  const std::string notice = "荷重ケース1「常時」は地震時のケースになったため、…にしました。";
+  const struct {
+    const char* name;
+    const char* idle;  // the box's resting text
+    const char* hint;  // the hint then shown
+    const char* shown;
+  } rows[] = {
+      {"nothing else to say", "", "", ""},
+      {"a reason resting", "未入力の項目があるため、次の画面へ進めません。", "",
+       "\n未入力の項目があるため、次の画面へ進めません。"},
+      {"a box entered", "", "載荷位置を入力します。", "\n載荷位置を入力します。"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    QLineEdit box;
+    SetIdleHint(&box, r.idle);
+    ShowNotice(&box, notice);
+    ShowHint(&box, r.hint);
+    EXPECT_EQ(box.text().toStdString(), notice + r.shown);
+  }
+}
+
 TEST(ShowCalcProgress, BarValueMapsTheStepIntoItsRangeRoundingHalvesToEven) {
   struct Row {
     int percent, from, to, expected;

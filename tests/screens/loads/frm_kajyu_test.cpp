@@ -318,8 +318,7 @@ TEST_F(FrmKajyuTest, EveryEditOfTheCaseTableChecksTheScreenAgain) {
       "に従うため、「地震時土圧」を「常時土圧」にしました。"
       "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 "
       "に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 未入力 から 1.50 に、許容支持力度割増を "
-      "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。\r\n"
-      "ここに説明が表示されます。");
+      "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。");
 }
 
 // The wind group set to 「考慮しない」 on the loads screen: the case the wind
