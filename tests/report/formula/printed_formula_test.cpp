@@ -140,7 +140,7 @@ TEST(PrintedFormula, ATemplateItCannotReadIsToldAndKeepsItsDigits) {
   const char* unreadable[] = {"##.##?##.##", "(##.##+##.##", "<box>##.##<over>#.##",
                               "x×##.##",     "##.##×##.##",  "##.##<atop>##.##",
                               "##.##"};
-  SetUnreadFormulaHook(RecordUnread);
+  const UnreadFormulaHook guard = SetUnreadFormulaHook(RecordUnread);
   g_unread.clear();
   for (const char* e : unreadable) {
     SCOPED_TRACE(e);
@@ -155,8 +155,32 @@ TEST(PrintedFormula, ATemplateItCannotReadIsToldAndKeepsItsDigits) {
     EXPECT_TRUE(std::isnan(f.Evaluate()));
     EXPECT_EQ(FormulaDecimals({f}, 0), AddedDecimals{});
   }
-  SetUnreadFormulaHook(nullptr);
+  SetUnreadFormulaHook(guard);
   EXPECT_EQ(g_unread.size(), std::size(unreadable));
+}
+
+// An unread template is left out of its group's rule: its readable neighbour
+// takes the decimals it takes alone and gives its result from them, and the
+// unread one prints its template's own digits. The quotient 0.0000123 /
+// 0.0041 = 0.0030 prints both operands 0.00 with its masks' own decimals and
+// still 0.0000 over 0.0041 with two added: it takes three or more.
+TEST(FormulaDecimals, AnUnreadTemplateIsLeftOutOfItsGroupsRule) {
+  const UnreadFormulaHook guard = SetUnreadFormulaHook(RecordUnread);
+  g_unread.clear();
+  const PrintedFormula unread("#.##?#.##", {First(1.006), First(2.004)},
+                              {3, "#.##", OperandDigits::kFirst});
+  const PrintedFormula quotient("#.##／#.##", {First(0.0000123), First(0.0041)},
+                                {0.0000123 / 0.0041, "#.###"});
+  SetUnreadFormulaHook(guard);
+  EXPECT_EQ(g_unread, std::vector<std::string>{"#.##?#.##"});
+  const std::optional<AddedDecimals> alone = FormulaDecimals({quotient});
+  ASSERT_TRUE(alone.has_value());
+  EXPECT_GE(alone->first, 3);
+  EXPECT_EQ(FormulaDecimals({unread, quotient}), alone);
+  EXPECT_EQ(FormulaDecimals({quotient, unread}), alone);
+  EXPECT_TRUE(quotient.Gives(*alone));
+  EXPECT_EQ(unread.Text(*alone), "#.##?#.##");
+  EXPECT_EQ(unread.ResultMask(*alone), "#.##");
 }
 
 // The text takes the added decimals in the masks of the operands (and the
