@@ -67,8 +67,9 @@ function(norva_add_test name dir)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  # Every test program fails a test that prints a formula its reader cannot read.
+  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/unread_formula_guard.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN} norva_report GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
       NORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NORVA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")

@@ -280,6 +280,10 @@ struct MechanismDecision {
 
 class CAntRes {
  public:
+  // The tests' image of the stored results binds every field, these
+  // private ones too (tests/result_image.h).
+  friend struct RecordFields;
+
   static constexpr int kSForceItems = 21;  // line-of-thrust table rows 0..20
 
   // Two distinct empty wedges, the line-of-thrust labels, all else 0.
@@ -536,6 +540,10 @@ struct WlvlLeftOut {
 
 class CWlvlCalc {
  public:
+  // The tests' image of the stored results binds every field, these
+  // private ones too (tests/result_image.h).
+  friend struct RecordFields;
+
   int32_t CaseNo = 0;
   int16_t bQuake = 0;  // -1 when the case is seismic
 

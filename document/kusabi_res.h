@@ -33,6 +33,10 @@ struct KusabiSearched {
 
 class CKusabiRes {
  public:
+  // The tests' image of the stored results binds every field, these
+  // private ones too (tests/result_image.h).
+  friend struct RecordFields;
+
   static constexpr int kMaxLoads = 10;  // strip loads usable on a wedge
   static constexpr int16_t kRecordLength = 500;
   static constexpr int kPackedBytes = 452;  // bytes of a record any reader uses

@@ -77,6 +77,10 @@ struct CSecDoatsuRes {
 
 class CWallRes {
  public:
+  // The tests' image of the stored results binds every field, these
+  // private ones too (tests/result_image.h).
+  friend struct RecordFields;
+
   static constexpr int kAForceItems = 21;  // section-force table rows 0..20
 
   // Item labels of the section-force table; all else 0 or empty.
@@ -110,6 +114,9 @@ class CWallRes {
   void SetAForceN(int i, double v);
   double AForceS(int i) const;
   void SetAForceS(int i, double v);
+  // The record keeps a moment per item beside the others, but nothing sets
+  // it: the section-force summary works each moment out as S·Y − N·X where
+  // it prints it.
   double AForceM(int i) const;
   void SetAForceM(int i, double v);
   double AForceX(int i) const;
@@ -158,6 +165,10 @@ class CWallRes {
 
 class CFotRes {
  public:
+  // The tests' image of the stored results binds every field, these
+  // private ones too (tests/result_image.h).
+  friend struct RecordFields;
+
   double SecX = 0;
   std::shared_ptr<CWeight> FotW;  // set by reference
   double FotwX = 0;

@@ -25,6 +25,10 @@ EdgeMoments EdgeMomentsOf(double x0, double y0, double x1, double y1);
 
 class CWeight {
  public:
+  // The tests' image of the stored results binds every field, these
+  // private ones too (tests/result_image.h).
+  friend struct RecordFields;
+
   double Kh() const { return kh_; }
   void SetKh(double v);  // a negative value is stored as 0
   double Gam() const { return gam_; }

@@ -7,621 +7,236 @@
 // steel area. Not the weight polygons: each run builds them afresh from the
 // inputs, and every force a case takes of them is among its values. Two documents whose images are
 // equal hold the same results, so a comparison of images names the first value that differs.
+//
+// A record's lines are derived from its fields: RecordFields binds every
+// field of each record, so that a field added to a record stops this
+// compiling until it is named there, and from then on it is in the image.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/geometry.h"
+#include "document/keyed_base.h"
 #include "document/kusabi_res.h"
 #include "document/member_res.h"
 #include "document/weight.h"
 #include "text/vb_text_io.h"
 
-namespace norva::test {
+namespace norva {
+
+// The fields of every record a calculation stores, each record's in the
+// order it declares them, bound as one structured binding (the records with
+// private fields name this their friend): a binding names every field or
+// does not compile. Tie gives them, Names their names.
+struct RecordFields {
+#define NORVA_RECORD_FIELDS(Record, ...) \
+  static auto Tie(const Record& r) {     \
+    const auto& [__VA_ARGS__] = r;       \
+    return std::tie(__VA_ARGS__);        \
+  }                                      \
+  static constexpr std::string_view Names(const Record*) { return #__VA_ARGS__; }
+
+  NORVA_RECORD_FIELDS(DPoint, X, Y)
+  NORVA_RECORD_FIELDS(EpThrust, Pa, Pah, Pav, Pax, Pay)
+  NORVA_RECORD_FIELDS(EpChoice, mechanism, horizontal)
+  NORVA_RECORD_FIELDS(SteepEmbankment, slopeDeg, boundDeg, wedgePa, wedgeOmegaDeg)
+  NORVA_RECORD_FIELDS(ForceItem, V, x, H, y)
+  NORVA_RECORD_FIELDS(PlaneLoad, kind, q, xs, xe)
+  NORVA_RECORD_FIELDS(PlaneSliding, summed, formed, SgmV, SgmH, Hu, D, Breadth, why)
+  NORVA_RECORD_FIELDS(ThrustLineLevel, X, y, V, Mr, Mo)
+  NORVA_RECORD_FIELDS(ThrustLineRecord, stored, H, b, theta0Rad, V, Hsum, Mr, Mo, d, levels,
+                      topCentre, sectionForces, haTrialH, haReason)
+  NORVA_RECORD_FIELDS(KusabiStandingEdge, face, force, steeper)
+  NORVA_RECORD_FIELDS(KusabiSearched, omega, pa)
+  NORVA_RECORD_FIELDS(HeelCarry, d, faceTopDistance, PaHeel, PaWedges, Pa, heel, heelOther,
+                      dDecimals, startAtHeel)
+  NORVA_RECORD_FIELDS(BaseContact, from, to)
+  NORVA_RECORD_FIELDS(ReactionStretch, length, qFrom, qTo)
+  NORVA_RECORD_FIELDS(KeyedBaseRecord, b1, b2, b3, v1, v2, v3, qToe, qKey, qHeel, contact, front,
+                      back)
+  NORVA_RECORD_FIELDS(EpRecord, chosen, reach, state, kh, thetaRad, formed, H, x0, y0, hw, alphaRad,
+                      deltaDeg, deltaKaDeg, toeX, toeY, dist, blended, cutFaceApart,
+                      backfillGoverns, heelOther, carry, steepEmbankment, reason, thrust, Ka, D1,
+                      LowerBackH, SoilAboveH, Qd, Qw, UraBetaDeg, UraXw)
+  NORVA_RECORD_FIELDS(SecondPlaneRecord, flatter, worked, why, faceAlphaRad, betaRad, xiRad,
+                      psiMaxRad, psiRad, deltaRad, cutsBeforeFace, xCut, yCut, least, x0, y0, xTop,
+                      yTop, H, planeThrust, Ka, Qd, Qw, hw, H0, Xw, steepEmbankment, wedge, blended,
+                      soilPolygon, loads, soil, load, FsFace, FsPlane, belowFace, face, plane)
+  NORVA_RECORD_FIELDS(CAntRes, Ep, SecondPlane, springReason, Pwf, Pwfy, Pwb, Pwby, FuryokuV,
+                      FuryokuH, FuryokuXc, FuryokuYc, YouatsuV, YouatsuV1, YouatsuV2, YouatsuXc,
+                      HorzLoadSgmH, HorzLoadSgmHY, HorzLoadSgmV, HorzLoadSgmVX, NiniSgmV, NiniSgmH,
+                      NiniSgmVX, NiniSgmHY, SgmV, SgmH, SgmMr, SgmMo, SgmVX, SgmHY, Breadth, Fm,
+                      Fma, Xh, Xd, Ha, ThrustLine, D, E, Ea, Qmax, Qmin, Kv, Ks, Kt, Bd, Ld, dx, dy,
+                      l1, l2, thet, backFaceReaction, Qt, Qv, Qh, qtu, qtl, Fs, Fsa, Hu, KeyedBase,
+                      fB, Fba, Qu, Qa, Nc, Nq, Ng, Sc, Sq, Sg, Eta, SijiOmg, Alpha, Beta, Kappa, Q,
+                      governing_, ann_, kusabi_, kutaiV_, kutaiH_, kutaiXc_, kutaiYc_, zensaiV_,
+                      zensaiH_, zensaiXc_, zensaiYc_, horzNam_, horzH_, horzY_, horzV_, horzX_,
+                      niniCnt_, niniNam_, niniType_, niniV_, niniH_, niniX_, niniY_, sfV_, sfH_,
+                      sfMr_, sfMo_, sfX_, sfY_, nSforce_, sSforce_)
+  NORVA_RECORD_FIELDS(CSecDoatsuRes, method, loaded, state, Pa, alpha, delta, PV, PH, H, SoilAboveH,
+                      Ka, Qd, Qw, hw, p0, p1, p2, P1, P2, M1, M2, Yp, PaWhole, KaH, K, d1, dist,
+                      blended, wedges, backfillGoverns, heelOther, carry)
+  NORVA_RECORD_FIELDS(CWallRes, NiniSgmV, NiniSgmH, NiniSgmVX, NiniSgmHY, CrestDepth, lz, Qtz, Alpz,
+                      ForceN, ForceS, ForceM, Sgmca, Sgmta, Tauc, Taua, Doatsu, niniCnt_, niniNam_,
+                      niniType_, niniV_, niniH_, niniX_, niniY_, afN_, afS_, afM_, afX_, afY_,
+                      nAforce_, sAforce_, height_, sgmc_)
+  NORVA_RECORD_FIELDS(CFotRes, SecX, FotW, FotwX, Furyoku, FuryokuX, Youatsu1, Youatsu2, Youatsu,
+                      YouatsuX, FotQ1, FotQ2, FotQ, FotQX, Height, Sgmca, Sgmta, Tauc, Taua, ForceS,
+                      ForceM, soilW_, soilwX_, nNini_, niniNo_, niniLoad_, niniX_, sgmc_)
+  NORVA_RECORD_FIELDS(KeySlideValues, Hu, base)
+  NORVA_RECORD_FIELDS(CTokRes, Ht, ForceS, ForceM, D, fAsX, fAs, fX, Sgmc, Sgms, Tauc, Sgmca, Sgmsa,
+                      Taua, outcome, slide)
+  NORVA_RECORD_FIELDS(WlvlLeftOut, cause, runs, toe, beyond, reasons)
+  NORVA_RECORD_FIELDS(CWlvlCalc, CaseNo, bQuake, FoundOn, LiftsNextTo, LeftOut, count_, wlvl_, fs_)
+#undef NORVA_RECORD_FIELDS
+
+  // A wedge: its strip loads as far as it serves them (Nq; a copy leaves
+  // those beyond as they were), and what its trial file holds in place of
+  // its path, which differs from run to run.
+  static auto Tie(const CKusabiRes& k) {
+    const auto& [fKh, fWlvl, fAlpha, fFai, fFaid, fDelta, fC, fCd, fOmega, fDist, fTheta,
+                 seismicCoefficient, endlessRise, unreachedRise, pole, poleOmega, largestAtFlattest,
+                 twoPartsAtHeel, cannotStand, standingEdge, searched, fZc, fPa, fCrossX, fCrossY,
+                 nMix, fAlphaU, fPaU, TempFile, bChgOmg, fChgOmg, fMinOmg, fMaxOmg, nq_, qxs_, qxe_,
+                 qload_, w_, wq_, l_] = k;
+    const size_t loads = nq_ > 0 ? static_cast<size_t>(nq_) : 0;
+    std::optional<std::string> trials;
+    if (!TempFile.empty()) {
+      std::ifstream in(TempFile, std::ios::binary);
+      trials = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return std::tuple_cat(
+        std::tie(fKh, fWlvl, fAlpha, fFai, fFaid, fDelta, fC, fCd, fOmega, fDist, fTheta,
+                 seismicCoefficient, endlessRise, unreachedRise, pole, poleOmega, largestAtFlattest,
+                 twoPartsAtHeel, cannotStand, standingEdge, searched, fZc, fPa, fCrossX, fCrossY,
+                 nMix, fAlphaU, fPaU),
+        std::make_tuple(std::move(trials)), std::tie(bChgOmg, fChgOmg, fMinOmg, fMaxOmg, nq_),
+        std::make_tuple(std::span(qxs_.data(), loads), std::span(qxe_.data(), loads),
+                        std::span(qload_.data(), loads)),
+        std::tie(w_, wq_, l_));
+  }
+  static constexpr std::string_view Names(const CKusabiRes*) {
+    return "fKh, fWlvl, fAlpha, fFai, fFaid, fDelta, fC, fCd, fOmega, fDist, fTheta, "
+           "seismicCoefficient, endlessRise, unreachedRise, pole, poleOmega, largestAtFlattest, "
+           "twoPartsAtHeel, cannotStand, standingEdge, searched, fZc, fPa, fCrossX, fCrossY, "
+           "nMix, fAlphaU, fPaU, trials, bChgOmg, fChgOmg, fMinOmg, fMaxOmg, nq_, qxs_, qxe_, "
+           "qload_, w_, wq_, l_";
+  }
+
+  // A polygon: its points as far as it serves them (nPoint; a smaller
+  // count leaves those beyond as they were).
+  static auto Tie(const CWeight& w) {
+    const auto& [kh_, gam_, n_, pts_] = w;
+    const size_t points = n_ > 0 ? std::min(static_cast<size_t>(n_), pts_.size()) : 0;
+    return std::tuple_cat(std::tie(kh_, gam_, n_), std::make_tuple(std::span(pts_.data(), points)));
+  }
+  static constexpr std::string_view Names(const CWeight*) { return "kh_, gam_, n_, pts_"; }
+};
+
+namespace test {
+
+// The number of names of a list "a, b, c".
+constexpr size_t NameCount(std::string_view names) {
+  size_t n = names.empty() ? 0 : 1;
+  for (const char c : names) n += c == ',' ? 1 : 0;
+  return n;
+}
+
+// The i-th name of a list "a, b, c".
+inline std::string NameAt(std::string_view names, size_t i) {
+  for (; i > 0; --i) names.remove_prefix(names.find(',') + 1);
+  names = names.substr(0, names.find(','));
+  while (!names.empty() && names.front() == ' ') names.remove_prefix(1);
+  while (!names.empty() && names.back() == ' ') names.remove_suffix(1);
+  return std::string(names);
+}
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsPair : std::false_type {};
+template <class A, class B>
+struct IsPair<std::pair<A, B>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsFixedList : std::is_array<T> {};
+template <class T, size_t N>
+struct IsFixedList<std::array<T, N>> : std::true_type {};
+template <class T, size_t N>
+struct IsFixedList<std::span<T, N>> : std::true_type {};
 
 class ResultImage {
  public:
   std::vector<std::string> lines;
 
-  void Put(const std::string& name, double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    lines.push_back(name + "=" + buf);
-  }
-  void Put(const std::string& name, int64_t v) { lines.push_back(name + "=" + std::to_string(v)); }
-  void Put(const std::string& name, int32_t v) { Put(name, static_cast<int64_t>(v)); }
-  void Put(const std::string& name, int16_t v) { Put(name, static_cast<int64_t>(v)); }
-  void Put(const std::string& name, bool v) { lines.push_back(name + (v ? "=true" : "=false")); }
-  void Put(const std::string& name, const std::string& v) {
-    lines.push_back(name + "=\"" + v + "\"");
-  }
-  template <class E>
-  requires std::is_enum_v<E>
-  void Put(const std::string& name, E v) { Put(name, static_cast<int64_t>(v)); }
+  // A value under its name: a number, a flag, a code, a text, a list of them
+  // (a vector with its size), a value that may be absent ("none") or a
+  // record, field by field.
   template <class T>
-  void Put(const std::string& name, const std::optional<T>& v) {
-    if (!v) return lines.push_back(name + "=none");
-    Put(name, *v);
-  }
-
-  using Named = std::initializer_list<std::pair<const char*, double>>;
-  void Values(const std::string& n, Named values) {
-    for (const auto& [name, v] : values) Put(n + "." + name, v);
-  }
-
-  void Thrust(const std::string& n, const EpThrust& t) {
-    Put(n + ".Pa", t.Pa);
-    Put(n + ".Pah", t.Pah);
-    Put(n + ".Pav", t.Pav);
-    Put(n + ".Pax", t.Pax);
-    Put(n + ".Pay", t.Pay);
-  }
-  void Force(const std::string& n, const ForceItem& f) {
-    Put(n + ".V", f.V);
-    Put(n + ".x", f.x);
-    Put(n + ".H", f.H);
-    Put(n + ".y", f.y);
-  }
-  void Weight(const std::string& n, const std::shared_ptr<CWeight>& w) {
-    if (!w) return lines.push_back(n + "=none");
-    Put(n + ".Kh", w->Kh());
-    Put(n + ".Gam", w->Gam());
-    Put(n + ".nPoint", w->nPoint());
-    for (int32_t i = 0; i < w->nPoint(); ++i) {
-      Put(n + ".X(" + std::to_string(i) + ")", w->X(i));
-      Put(n + ".Y(" + std::to_string(i) + ")", w->Y(i));
-    }
-  }
-  void Wedge(const std::string& n, const std::shared_ptr<CKusabiRes>& w) {
-    if (!w) return lines.push_back(n + "=none");
-    const CKusabiRes& k = *w;
-    Values(n, {{"fKh", k.fKh},
-               {"fWlvl", k.fWlvl},
-               {"fAlpha", k.fAlpha},
-               {"fFai", k.fFai},
-               {"fFaid", k.fFaid},
-               {"fDelta", k.fDelta},
-               {"fC", k.fC},
-               {"fCd", k.fCd},
-               {"fOmega", k.fOmega},
-               {"fDist", k.fDist},
-               {"fTheta", k.fTheta},
-               {"seismicCoefficient", k.seismicCoefficient},
-               {"endlessRise", k.endlessRise},
-               {"unreachedRise", k.unreachedRise},
-               {"poleOmega", k.poleOmega},
-               {"fZc", k.fZc},
-               {"fPa", k.fPa},
-               {"fCrossX", k.fCrossX},
-               {"fCrossY", k.fCrossY},
-               {"fAlphaU", k.fAlphaU},
-               {"fPaU", k.fPaU},
-               {"fChgOmg", k.fChgOmg},
-               {"fMinOmg", k.fMinOmg},
-               {"fMaxOmg", k.fMaxOmg}});
-    Put(n + ".pole", k.pole);
-    Put(n + ".largestAtFlattest", k.largestAtFlattest);
-    Put(n + ".twoPartsAtHeel", k.twoPartsAtHeel);
-    Put(n + ".cannotStand", k.cannotStand);
-    Put(n + ".standingEdge.face", k.standingEdge.face);
-    Put(n + ".standingEdge.force", k.standingEdge.force);
-    Put(n + ".standingEdge.steeper", k.standingEdge.steeper);
-    Put(n + ".searched", k.searched ? std::optional<double>(k.searched->omega) : std::nullopt);
-    Put(n + ".searched.pa", k.searched ? std::optional<double>(k.searched->pa) : std::nullopt);
-    Put(n + ".Nq", k.Nq());
-    for (int i = 0; i < k.Nq(); ++i) {
-      Put(n + ".fQxs(" + std::to_string(i) + ")", k.fQxs(i));
-      Put(n + ".fQxe(" + std::to_string(i) + ")", k.fQxe(i));
-      Put(n + ".fQload(" + std::to_string(i) + ")", k.fQload(i));
-    }
-    for (int i = 0; i < 2; ++i) {
-      for (int j = 0; j < 2; ++j) Put(n + ".fW(" + std::to_string(i * 2 + j) + ")", k.fW(i, j));
-      Put(n + ".fWQ(" + std::to_string(i) + ")", k.fWQ(i));
-      Put(n + ".fL(" + std::to_string(i) + ")", k.fL(i));
-    }
-    Put(n + ".nMix", k.nMix);
-    Put(n + ".bChgOmg", k.bChgOmg);
-    // The trial file: whether there is one, and what it holds (its path
-    // differs from run to run).
-    Put(n + ".trialFile", !k.TempFile.empty());
-    if (!k.TempFile.empty()) {
-      std::ifstream in(k.TempFile, std::ios::binary);
-      Put(n + ".trials", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-  }
-  void Steep(const std::string& n, const std::optional<SteepEmbankment>& s) {
-    if (!s) return lines.push_back(n + "=none");
-    Put(n + ".slopeDeg", s->slopeDeg);
-    Put(n + ".boundDeg", s->boundDeg);
-    Put(n + ".wedgePa", s->wedgePa);
-    Put(n + ".wedgeOmegaDeg", s->wedgeOmegaDeg);
-  }
-  void Carry(const std::string& n, const std::optional<HeelCarry>& c) {
-    if (!c) return lines.push_back(n + "=none");
-    Values(n, {{"d", c->d},
-               {"faceTopDistance", c->faceTopDistance},
-               {"PaHeel", c->PaHeel},
-               {"PaWedges", c->PaWedges},
-               {"Pa", c->Pa}});
-    Wedge(n + ".heel", c->heel);
-    Wedge(n + ".heelOther", c->heelOther);
-    Put(n + ".dDecimals", c->dDecimals);
-    Put(n + ".startAtHeel", c->startAtHeel);
-  }
-  void Keyed(const std::string& n, const KeyedBaseRecord& k) {
-    Values(n, {{"b1", k.b1},
-               {"b2", k.b2},
-               {"b3", k.b3},
-               {"v1", k.v1},
-               {"v2", k.v2},
-               {"v3", k.v3},
-               {"qToe", k.qToe},
-               {"qKey", k.qKey},
-               {"qHeel", k.qHeel},
-               {"contact.from", k.contact.from},
-               {"contact.to", k.contact.to},
-               {"front.length", k.front.length},
-               {"front.qFrom", k.front.qFrom},
-               {"front.qTo", k.front.qTo},
-               {"back.length", k.back.length},
-               {"back.qFrom", k.back.qFrom},
-               {"back.qTo", k.back.qTo}});
-  }
-
-  void Ep(const std::string& n, const EpRecord& e) {
-    Put(n + ".chosen",
-        e.chosen ? std::optional<int>(static_cast<int>(e.chosen->mechanism)) : std::nullopt);
-    Put(n + ".chosen.horizontal", e.chosen && e.chosen->horizontal);
-    Put(n + ".reach", e.reach ? std::optional<int>(static_cast<int>(*e.reach)) : std::nullopt);
-    Put(n + ".state", e.state);
-    Values(n, {{"kh", e.kh},
-               {"thetaRad", e.thetaRad},
-               {"H", e.H},
-               {"x0", e.x0},
-               {"y0", e.y0},
-               {"hw", e.hw},
-               {"alphaRad", e.alphaRad},
-               {"deltaDeg", e.deltaDeg},
-               {"deltaKaDeg", e.deltaKaDeg},
-               {"toeX", e.toeX},
-               {"toeY", e.toeY},
-               {"dist", e.dist},
-               {"Ka", e.Ka},
-               {"D1", e.D1},
-               {"LowerBackH", e.LowerBackH},
-               {"SoilAboveH", e.SoilAboveH},
-               {"Qd", e.Qd},
-               {"Qw", e.Qw},
-               {"UraBetaDeg", e.UraBetaDeg},
-               {"UraXw", e.UraXw}});
-    Put(n + ".formed", e.formed);
-    Put(n + ".blended", e.blended);
-    Put(n + ".cutFaceApart", e.cutFaceApart);
-    Put(n + ".backfillGoverns", e.backfillGoverns);
-    Wedge(n + ".heelOther", e.heelOther);
-    Carry(n + ".carry", e.carry);
-    Steep(n + ".steepEmbankment", e.steepEmbankment);
-    Put(n + ".reason", e.reason);
-    Thrust(n + ".thrust", e.thrust);
-  }
-  void Sliding(const std::string& n, const PlaneSliding& s) {
-    Put(n + ".summed", s.summed);
-    Put(n + ".formed", s.formed);
-    Values(n,
-           {{"SgmV", s.SgmV}, {"SgmH", s.SgmH}, {"Hu", s.Hu}, {"D", s.D}, {"Breadth", s.Breadth}});
-    Put(n + ".why", s.why);
-  }
-  void Plane(const std::string& n, const SecondPlaneRecord& p) {
-    Put(n + ".flatter", p.flatter);
-    Put(n + ".worked", p.worked);
-    Put(n + ".why", p.why);
-    Values(n, {{"faceAlphaRad", p.faceAlphaRad},
-               {"betaRad", p.betaRad},
-               {"xiRad", p.xiRad},
-               {"psiMaxRad", p.psiMaxRad},
-               {"psiRad", p.psiRad},
-               {"deltaRad", p.deltaRad},
-               {"xCut", p.xCut},
-               {"yCut", p.yCut},
-               {"x0", p.x0},
-               {"y0", p.y0},
-               {"xTop", p.xTop},
-               {"yTop", p.yTop},
-               {"H", p.H},
-               {"Ka", p.Ka},
-               {"Qd", p.Qd},
-               {"Qw", p.Qw},
-               {"hw", p.hw},
-               {"H0", p.H0},
-               {"Xw", p.Xw},
-               {"FsFace", p.FsFace},
-               {"FsPlane", p.FsPlane}});
-    Put(n + ".cutsBeforeFace", p.cutsBeforeFace);
-    Put(n + ".least", p.least);
-    Thrust(n + ".planeThrust", p.planeThrust);
-    Steep(n + ".steepEmbankment", p.steepEmbankment);
-    Wedge(n + ".wedge", p.wedge);
-    Put(n + ".blended", p.blended);
-    for (int i = 0; i < 2; ++i) {
-      Weight(n + ".soilPolygon(" + std::to_string(i) + ")", p.soilPolygon[i]);
-      Force(n + ".soil(" + std::to_string(i) + ")", p.soil[i]);
-    }
-    Put(n + ".loads", static_cast<int64_t>(p.loads.size()));
-    for (size_t i = 0; i < p.loads.size(); ++i) {
-      const std::string m = n + ".loads(" + std::to_string(i) + ")";
-      Put(m + ".kind", p.loads[i].kind);
-      Put(m + ".q", p.loads[i].q);
-      Put(m + ".xs", p.loads[i].xs);
-      Put(m + ".xe", p.loads[i].xe);
-    }
-    Force(n + ".load", p.load);
-    Put(n + ".belowFace", p.belowFace);
-    Sliding(n + ".face", p.face);
-    Sliding(n + ".plane", p.plane);
-  }
-  void ThrustLine(const std::string& n, const ThrustLineRecord& t) {
-    Put(n + ".stored", t.stored);
-    Values(n, {{"H", t.H},
-               {"b", t.b},
-               {"theta0Rad", t.theta0Rad},
-               {"V", t.V},
-               {"Hsum", t.Hsum},
-               {"Mr", t.Mr},
-               {"Mo", t.Mo},
-               {"d", t.d},
-               {"haTrialH", t.haTrialH}});
-    for (size_t i = 0; i < t.levels.size(); ++i) {
-      const ThrustLineLevel& l = t.levels[i];
-      const std::string m = n + ".levels(" + std::to_string(i) + ")";
-      Values(m, {{"X", l.X}, {"y", l.y}, {"V", l.V}, {"Mr", l.Mr}, {"Mo", l.Mo}});
-    }
-    Put(n + ".topCentre", t.topCentre);
-    Put(n + ".sectionForces", t.sectionForces);
-    Put(n + ".haReason", t.haReason);
-  }
-
-  // The other loads of a stability or stem record.
-  template <class Record>
-  void Nini(const std::string& n, const Record& r) {
-    Put(n + ".NiniCnt", r.NiniCnt());
-    for (int i = 0; i < r.NiniCnt(); ++i) {
-      const std::string m = "(" + std::to_string(i) + ")";
-      Put(n + ".NiniNam" + m, r.NiniNam(i));
-      Put(n + ".NiniType" + m, r.NiniType(i));
-      Values(n + ".Nini" + m,
-             {{"V", r.NiniV(i)}, {"H", r.NiniH(i)}, {"X", r.NiniX(i)}, {"Y", r.NiniY(i)}});
+  void Put(const std::string& n, const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+      lines.push_back(n + (v ? "=true" : "=false"));
+    } else if constexpr (std::is_floating_point_v<T>) {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", static_cast<double>(v));
+      lines.push_back(n + "=" + buf);
+    } else if constexpr (std::is_integral_v<T>) {
+      lines.push_back(n + "=" + std::to_string(static_cast<int64_t>(v)));
+    } else if constexpr (std::is_enum_v<T>) {
+      Put(n, static_cast<int64_t>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      lines.push_back(n + "=\"" + v + "\"");
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+      if (!v) return lines.push_back(n + "=none");
+      Put(n, *v);
+    } else if constexpr (IsPair<T>::value) {
+      Put(n + ".first", v.first);
+      Put(n + ".second", v.second);
+    } else if constexpr (IsVector<T>::value || IsFixedList<T>::value) {
+      if constexpr (IsVector<T>::value) Put(n + ".size", static_cast<int64_t>(v.size()));
+      for (size_t i = 0; i < std::size(v); ++i) Put(n + "(" + std::to_string(i) + ")", v[i]);
+    } else {
+      Record(n, v);
     }
   }
 
-  void Stability(const std::string& n, const CAntRes& r) {
-    Ep(n + ".Ep", r.Ep);
-    Plane(n + ".SecondPlane", r.SecondPlane);
-    Put(n + ".Governing", r.Governing());
-    Put(n + ".springReason", r.springReason);
-    const double plain[] = {r.Pwf,
-                            r.Pwfy,
-                            r.Pwb,
-                            r.Pwby,
-                            r.FuryokuV,
-                            r.FuryokuH,
-                            r.FuryokuXc,
-                            r.FuryokuYc,
-                            r.YouatsuV,
-                            r.YouatsuV1,
-                            r.YouatsuV2,
-                            r.YouatsuXc,
-                            r.HorzLoadSgmH,
-                            r.HorzLoadSgmHY,
-                            r.HorzLoadSgmV,
-                            r.HorzLoadSgmVX,
-                            r.NiniSgmV,
-                            r.NiniSgmH,
-                            r.NiniSgmVX,
-                            r.NiniSgmHY,
-                            r.SgmV,
-                            r.SgmH,
-                            r.SgmMr,
-                            r.SgmMo,
-                            r.SgmVX,
-                            r.SgmHY,
-                            r.Breadth,
-                            r.Fm,
-                            r.Fma,
-                            r.Xh,
-                            r.Xd,
-                            r.Ha,
-                            r.D,
-                            r.E,
-                            r.Ea,
-                            r.Qmax,
-                            r.Qmin,
-                            r.Kv,
-                            r.Ks,
-                            r.Kt,
-                            r.Bd,
-                            r.Ld,
-                            r.dx,
-                            r.dy,
-                            r.l1,
-                            r.l2,
-                            r.thet,
-                            r.Qt,
-                            r.Qv,
-                            r.Qh,
-                            r.qtu,
-                            r.qtl,
-                            r.Fs,
-                            r.Fsa,
-                            r.Hu,
-                            r.fB,
-                            r.Fba,
-                            r.Qu,
-                            r.Qa,
-                            r.Nc,
-                            r.Nq,
-                            r.Ng,
-                            r.Sc,
-                            r.Sq,
-                            r.Sg,
-                            r.Eta,
-                            r.SijiOmg,
-                            r.Alpha,
-                            r.Beta,
-                            r.Kappa,
-                            r.Q};
-    static const char* const kNames[] = {"Pwf",
-                                         "Pwfy",
-                                         "Pwb",
-                                         "Pwby",
-                                         "FuryokuV",
-                                         "FuryokuH",
-                                         "FuryokuXc",
-                                         "FuryokuYc",
-                                         "YouatsuV",
-                                         "YouatsuV1",
-                                         "YouatsuV2",
-                                         "YouatsuXc",
-                                         "HorzLoadSgmH",
-                                         "HorzLoadSgmHY",
-                                         "HorzLoadSgmV",
-                                         "HorzLoadSgmVX",
-                                         "NiniSgmV",
-                                         "NiniSgmH",
-                                         "NiniSgmVX",
-                                         "NiniSgmHY",
-                                         "SgmV",
-                                         "SgmH",
-                                         "SgmMr",
-                                         "SgmMo",
-                                         "SgmVX",
-                                         "SgmHY",
-                                         "Breadth",
-                                         "Fm",
-                                         "Fma",
-                                         "Xh",
-                                         "Xd",
-                                         "Ha",
-                                         "D",
-                                         "E",
-                                         "Ea",
-                                         "Qmax",
-                                         "Qmin",
-                                         "Kv",
-                                         "Ks",
-                                         "Kt",
-                                         "Bd",
-                                         "Ld",
-                                         "dx",
-                                         "dy",
-                                         "l1",
-                                         "l2",
-                                         "thet",
-                                         "Qt",
-                                         "Qv",
-                                         "Qh",
-                                         "qtu",
-                                         "qtl",
-                                         "Fs",
-                                         "Fsa",
-                                         "Hu",
-                                         "fB",
-                                         "Fba",
-                                         "Qu",
-                                         "Qa",
-                                         "Nc",
-                                         "Nq",
-                                         "Ng",
-                                         "Sc",
-                                         "Sq",
-                                         "Sg",
-                                         "Eta",
-                                         "SijiOmg",
-                                         "Alpha",
-                                         "Beta",
-                                         "Kappa",
-                                         "Q"};
-    static_assert(std::size(kNames) == std::size(plain));
-    for (size_t i = 0; i < std::size(plain); ++i) Put(n + "." + kNames[i], plain[i]);
-    ThrustLine(n + ".ThrustLine", r.ThrustLine);
-    Put(n + ".backFaceReaction", r.backFaceReaction);
-    Keyed(n + ".KeyedBase", r.KeyedBase);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) Put(n + ".Ann(" + std::to_string(i * 3 + j) + ")", r.Ann(i, j));
-    for (int k = 0; k < 2; ++k) {
-      const std::string m = "(" + std::to_string(k) + ")";
-      Wedge(n + ".Kusabi" + m, r.Kusabi(k));
-      Values(n + m, {{"KutaiV", r.KutaiV(k)},
-                     {"KutaiH", r.KutaiH(k)},
-                     {"KutaiXc", r.KutaiXc(k)},
-                     {"KutaiYc", r.KutaiYc(k)},
-                     {"ZensaiV", r.ZensaiV(k)},
-                     {"ZensaiH", r.ZensaiH(k)},
-                     {"ZensaiXc", r.ZensaiXc(k)},
-                     {"ZensaiYc", r.ZensaiYc(k)}});
+ private:
+  template <class R>
+  void Record(const std::string& n, const R& r) {
+    const auto fields = RecordFields::Tie(r);
+    constexpr std::string_view names = RecordFields::Names(static_cast<const R*>(nullptr));
+    constexpr size_t count = std::tuple_size_v<std::remove_const_t<decltype(fields)>>;
+    static_assert(NameCount(names) == count, "a name for each field");
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      (Put(n + "." + NameAt(names, I), std::get<I>(fields)), ...);
     }
-    for (int i = 0; i < 3; ++i) {
-      const std::string m = "(" + std::to_string(i) + ")";
-      Put(n + ".HorzLoadNam" + m, r.HorzLoadNam(i));
-      Values(n + ".HorzLoad" + m, {{"H", r.HorzLoadH(i)},
-                                   {"Y", r.HorzLoadY(i)},
-                                   {"V", r.HorzLoadV(i)},
-                                   {"X", r.HorzLoadX(i)}});
-    }
-    Nini(n, r);
-    for (int i = 0; i < CAntRes::kSForceItems; ++i) {
-      const std::string m = "(" + std::to_string(i) + ")";
-      Values(n + ".SForce" + m, {{"V", r.SForceV(i)},
-                                 {"H", r.SForceH(i)},
-                                 {"Mr", r.SForceMr(i)},
-                                 {"Mo", r.SForceMo(i)},
-                                 {"X", r.SForceX(i)},
-                                 {"Y", r.SForceY(i)}});
-      Put(n + ".nSForce" + m, r.nSForce(i));
-      Put(n + ".sSForce" + m, r.sSForce(i));
-    }
-  }
-
-  void SectionEp(const std::string& n, const CSecDoatsuRes& s) {
-    Put(n + ".method", s.method);
-    Put(n + ".loaded", s.loaded);
-    Put(n + ".state", s.state);
-    Values(n, {{"Pa", s.Pa},
-               {"alpha", s.alpha},
-               {"delta", s.delta},
-               {"PV", s.PV},
-               {"PH", s.PH},
-               {"H", s.H},
-               {"SoilAboveH", s.SoilAboveH},
-               {"Ka", s.Ka},
-               {"Qd", s.Qd},
-               {"Qw", s.Qw},
-               {"hw", s.hw},
-               {"p0", s.p0},
-               {"p1", s.p1},
-               {"p2", s.p2},
-               {"P1", s.P1},
-               {"P2", s.P2},
-               {"M1", s.M1},
-               {"M2", s.M2},
-               {"Yp", s.Yp},
-               {"PaWhole", s.PaWhole},
-               {"KaH", s.KaH},
-               {"d1", s.d1},
-               {"dist", s.dist}});
-    Wedge(n + ".K(0)", s.K[0]);
-    Wedge(n + ".K(1)", s.K[1]);
-    Put(n + ".blended", s.blended);
-    Put(n + ".wedges", s.wedges);
-    Put(n + ".backfillGoverns", s.backfillGoverns);
-    Wedge(n + ".heelOther", s.heelOther);
-    Carry(n + ".carry", s.carry);
-  }
-  void Stem(const std::string& n, const CWallRes& w) {
-    Values(n, {{"NiniSgmV", w.NiniSgmV},
-               {"NiniSgmH", w.NiniSgmH},
-               {"NiniSgmVX", w.NiniSgmVX},
-               {"NiniSgmHY", w.NiniSgmHY},
-               {"CrestDepth", w.CrestDepth},
-               {"lz", w.lz},
-               {"Qtz", w.Qtz},
-               {"Alpz", w.Alpz},
-               {"ForceN", w.ForceN},
-               {"ForceS", w.ForceS},
-               {"ForceM", w.ForceM},
-               {"Height(0)", w.Height(0)},
-               {"Height(1)", w.Height(1)},
-               {"Sgmc(0)", w.Sgmc(0)},
-               {"Sgmc(1)", w.Sgmc(1)},
-               {"Sgmca", w.Sgmca},
-               {"Sgmta", w.Sgmta},
-               {"Tauc", w.Tauc},
-               {"Taua", w.Taua}});
-    Nini(n, w);
-    for (int i = 0; i < CWallRes::kAForceItems; ++i) {
-      const std::string m = "(" + std::to_string(i) + ")";
-      Values(n + ".AForce" + m, {{"N", w.AForceN(i)},
-                                 {"S", w.AForceS(i)},
-                                 {"M", w.AForceM(i)},
-                                 {"X", w.AForceX(i)},
-                                 {"Y", w.AForceY(i)}});
-      Put(n + ".nAForce" + m, w.nAForce(i));
-      Put(n + ".sAForce" + m, w.sAForce(i));
-    }
-    SectionEp(n + ".Doatsu", w.Doatsu);
-  }
-  void Toe(const std::string& n, const CFotRes& f) {
-    Values(n, {{"SecX", f.SecX},           {"FotwX", f.FotwX},         {"FuryokuX", f.FuryokuX},
-               {"SoilwX(0)", f.SoilwX(0)}, {"SoilwX(1)", f.SoilwX(1)}, {"Youatsu1", f.Youatsu1},
-               {"Youatsu2", f.Youatsu2},   {"Youatsu", f.Youatsu},     {"YouatsuX", f.YouatsuX},
-               {"FotQ1", f.FotQ1},         {"FotQ2", f.FotQ2},         {"FotQ", f.FotQ},
-               {"FotQX", f.FotQX},         {"Height", f.Height},       {"Sgmc(0)", f.Sgmc(0)},
-               {"Sgmc(1)", f.Sgmc(1)},     {"Sgmca", f.Sgmca},         {"Sgmta", f.Sgmta},
-               {"Tauc", f.Tauc},           {"Taua", f.Taua},           {"ForceS", f.ForceS},
-               {"ForceM", f.ForceM}});
-    Weight(n + ".FotW", f.FotW);
-    Weight(n + ".Furyoku", f.Furyoku);
-    Weight(n + ".SoilW(0)", f.SoilW(0));
-    Weight(n + ".SoilW(1)", f.SoilW(1));
-    Put(n + ".nNini", f.nNini());
-    for (int i = 0; i < f.nNini(); ++i) {
-      const std::string m = "(" + std::to_string(i) + ")";
-      Put(n + ".NiniNo" + m, f.NiniNo(i));
-      Put(n + ".NiniLoad" + m, f.NiniLoad(i));
-      Put(n + ".NiniX" + m, f.NiniX(i));
-    }
-  }
-  void Key(const std::string& n, const CTokRes& t) {
-    Values(n, {{"Ht", t.Ht},
-               {"ForceS", t.ForceS},
-               {"ForceM", t.ForceM},
-               {"D", t.D},
-               {"fAsX", t.fAsX},
-               {"fAs", t.fAs},
-               {"fX", t.fX},
-               {"Sgmc", t.Sgmc},
-               {"Sgms", t.Sgms},
-               {"Tauc", t.Tauc},
-               {"Sgmca", t.Sgmca},
-               {"Sgmsa", t.Sgmsa},
-               {"Taua", t.Taua}});
-    Put(n + ".outcome", t.outcome);
-    Put(n + ".slide.Hu", t.slide.Hu);
-    Keyed(n + ".slide.base", t.slide.base);
-  }
-  void WaterSearch(const std::string& n, const CWlvlCalc& w) {
-    Put(n + ".CaseNo", w.CaseNo);
-    Put(n + ".bQuake", w.bQuake);
-    Put(n + ".FoundOn", w.FoundOn);
-    Put(n + ".LiftsNextTo", w.LiftsNextTo);
-    for (size_t i = 0; i < w.LeftOut.size(); ++i) {
-      const WlvlLeftOut& l = w.LeftOut[i];
-      const std::string m = n + ".LeftOut(" + std::to_string(i) + ")";
-      Put(m + ".cause", l.cause);
-      for (const auto& [a, b] : l.runs) {
-        Put(m + ".run.from", a);
-        Put(m + ".run.to", b);
-      }
-      Put(m + ".toe", l.toe);
-      Put(m + ".beyond", l.beyond);
-      for (const std::string& s : l.reasons) Put(m + ".reason", s);
-    }
-    Put(n + ".Count", w.Count());
-    for (int32_t i = 0; i < w.Count(); ++i) {
-      Put(n + ".Wlvl(" + std::to_string(i) + ")", w.Wlvl(i));
-      Put(n + ".Fs(" + std::to_string(i) + ")", w.Fs(i));
-    }
+    (std::make_index_sequence<count>{});
   }
 };
-
 // The image of every result d holds.
 inline std::vector<std::string> ResultImageOf(const CDocument& d) {
   ResultImage im;
@@ -630,18 +245,17 @@ inline std::vector<std::string> ResultImageOf(const CDocument& d) {
     for (int part = 0; part < 2; ++part) {
       const std::string p = n + ".part" + std::to_string(part);
       const std::shared_ptr<CAntRes> r = d.AntRes(part, c);
-      if (r) im.Stability(p, *r);
+      if (r) im.Put(p, *r);
       for (int s = 0; s < d.nWallSecCnt(part); ++s)
         if (const std::shared_ptr<CWallRes> w = d.pWallRes(part, c, s))
-          im.Stem(p + ".section" + std::to_string(s), *w);
+          im.Put(p + ".section" + std::to_string(s), *w);
     }
-    if (const std::shared_ptr<CFotRes> f = d.pFotRes(c)) im.Toe(n + ".toe", *f);
-    if (const std::shared_ptr<CTokRes> t = d.pTokRes(c)) im.Key(n + ".key", *t);
+    if (const std::shared_ptr<CFotRes> f = d.pFotRes(c)) im.Put(n + ".toe", *f);
+    if (const std::shared_ptr<CTokRes> t = d.pTokRes(c)) im.Put(n + ".key", *t);
   }
   im.Put("nWlvlCase", d.nWlvlCase());
   for (int32_t i = 0; i < d.nWlvlCase(); ++i)
-    if (const std::shared_ptr<CWlvlCalc> w = d.WlvlRes(i))
-      im.WaterSearch("wlvl" + std::to_string(i), *w);
+    if (const std::shared_ptr<CWlvlCalc> w = d.WlvlRes(i)) im.Put("wlvl" + std::to_string(i), *w);
   // The levels as the file holds them: a state whose level no case takes
   // keeps the one an earlier search found, to digits the file does not hold
   // (every level a case takes is found again by each search).
@@ -666,4 +280,5 @@ inline std::string FirstImageDifference(const std::vector<std::string>& a,
   return "";
 }
 
-}  // namespace norva::test
+}  // namespace test
+}  // namespace norva

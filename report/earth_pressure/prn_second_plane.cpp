@@ -294,10 +294,10 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   const double dry = sp.H - g.hw;
   const PrintedFormula p2("###.##＋#.####×##.##×##.###", {g.p0, sp.Ka, doc.Gamb, First(dry)},
                           {g.p1, "###.##"});
-  const std::string h = MaskWithDecimals("##.###", 3 + FirstDecimals({p2}));
+  const AddedDecimals dryAdded = FormulaDecimalsOr({p2});
   f.Line("　　p<sub>2</sub> = p<sub>1</sub>＋K<sub>A</sub>'･γ･(H'－h<sub>w</sub>)");
-  f.Line("　　　 = ###.##＋#.####×##.##×" + h + " = ###.## (@/m<sup>2</sup>)",
-         {g.p0, sp.Ka, doc.Gamb, dry, g.p1, kForceUnit});
+  f.Line("　　　 = " + p2.Text(dryAdded) + " = " + p2.ResultMask(dryAdded) + " (@/m<sup>2</sup>)",
+         p2.Values({kForceUnit}));
   if (g.hw > 0) {
     f.Line("　　p<sub>3</sub> = p<sub>2</sub>＋K<sub>A</sub>'･γ'･h<sub>w</sub>");
     f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
@@ -305,8 +305,12 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
-    f.Line("　　　 = (###.##+###.##)×" + h + "／2+(###.##+###.##)×##.###／2 = ####.## (@/m)",
-           {g.p0, g.p1, dry, g.p1, g.p2, g.hw, sp.planeThrust.Pa, kForceUnit});
+    // The dry height as the p_2 line prints it.
+    const PrintedFormula pa("(###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2",
+                            {g.p0, g.p1, First(dry), g.p1, g.p2, g.hw},
+                            {sp.planeThrust.Pa, "####.##"});
+    f.Line("　　　 = " + pa.Text(dryAdded) + " = " + pa.ResultMask(dryAdded) + " (@/m)",
+           pa.Values({kForceUnit}));
     // The moments and P'_A with two decimals, or as many more as give Y'_P.
     const PrintedFormula yp("(###.##+###.##)／###.##",
                             {First(g.M1), First(g.M2), First(sp.planeThrust.Pa)}, {g.Yp, "#.###"});

@@ -5,13 +5,13 @@ namespace norva {
 std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
   bool first = false, second = false;
   for (const PrintedFormula& f : group) {
-    if (!f.Read()) return AddedDecimals{};
+    if (!f.Read()) continue;
     first = first || f.Takes(OperandDigits::kFirst);
     second = second || f.Takes(OperandDigits::kSecond);
   }
   return FewestAddedDecimals(first, second, least, [&](AddedDecimals added) {
     for (const PrintedFormula& f : group)
-      if (IsReportNumber(f.Result()) && !f.Gives(added)) return false;
+      if (f.Read() && IsReportNumber(f.Result()) && !f.Gives(added)) return false;
     return true;
   });
 }

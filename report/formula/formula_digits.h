@@ -4,7 +4,9 @@
 // the fewest added in all, from `least` up to kMostOperandDecimals, of those
 // adding as many the one adding most to the first kind, such that every
 // formula of the group gives its printed result from its printed operands.
-// A formula whose result is no report number (a null) is left out.
+// A formula whose result is no report number (a null) is left out, and so is
+// one the parser could not read: it prints with its template's own digits,
+// and the others take the decimals the rule gives them.
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,7 @@ namespace norva {
 
 using FormulaGroup = std::vector<PrintedFormula>;
 
-// None where no count gives them all. A formula the parser could not read
-// leaves its group the template's own decimals (none added).
+// None where no count gives them all.
 std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least = 0);
 // The same where the group's own decimals stand when no count gives them
 // all: `fallback` added.

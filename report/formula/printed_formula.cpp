@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -343,7 +344,9 @@ std::vector<ReportValue> Joined(std::vector<ReportValue> before,
   return before;
 }
 
-void SetUnreadFormulaHook(UnreadFormulaHook hook) { g_unreadHook.store(hook); }
+UnreadFormulaHook SetUnreadFormulaHook(UnreadFormulaHook hook) {
+  return g_unreadHook.exchange(hook);
+}
 
 PrintedFormula::PrintedFormula(std::string expression, std::vector<FormulaOperand> operands,
                                FormulaResult result, FormulaReading reading)
@@ -353,7 +356,15 @@ PrintedFormula::PrintedFormula(std::string expression, std::vector<FormulaOperan
       reading_(reading) {
   Parse();
   if (read_) return;
-  if (const UnreadFormulaHook hook = g_unreadHook.load()) hook(expression_);
+  if (const UnreadFormulaHook hook = g_unreadHook.load()) {
+    hook(expression_);
+    return;
+  }
+#ifndef NDEBUG
+  std::fprintf(stderr, "a printed formula's template its reader cannot read: %s\n",
+               expression_.c_str());
+  std::abort();
+#endif
 }
 
 void PrintedFormula::Parse() {
@@ -392,6 +403,8 @@ void PrintedFormula::Parse() {
 }
 
 int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
+  // A template not read keeps its own digits, whatever its group takes.
+  if (!read_) return 0;
   switch (d) {
     case OperandDigits::kFirst:
       return added.first;

@@ -19,8 +19,11 @@
 // side by side. Blanks, &sp;, &nbsp;, <math>, <left> and <right> are layout.
 // A template it cannot read (any other word or tag, unbalanced brackets, a
 // mask count other than the operands') is a programming error: the hook of
-// SetUnreadFormulaHook is told, the formula evaluates to NaN and its digits
-// stay the template's own.
+// SetUnreadFormulaHook is told (every test program sets one that fails the
+// test), a debug build without a hook stops naming the template, and a
+// release build prints the line: the formula evaluates to NaN, its digits
+// stay the template's own whatever decimals it is given, and its group's
+// rule leaves it out (formula_digits.h).
 //
 // An operand is the number as it prints: rounded as the report rounds it to
 // its mask's decimals, plus the added decimals of its kind. A number that is
@@ -153,9 +156,12 @@ bool PrintsExactly(double v, int decimals);
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,
                                 const std::vector<ReportValue>& values);
 
-// Told the template of each formula the parser cannot read (a test records
-// them); nothing by default. Process-wide, set before reports are written.
+// Told the template of each formula the parser cannot read: every test
+// program sets one that fails the test naming it; none by default, where a
+// debug build stops instead. Process-wide, set before reports are written;
+// returns the hook it replaces, for a test that records the templates to
+// put back.
 using UnreadFormulaHook = void (*)(std::string_view expression);
-void SetUnreadFormulaHook(UnreadFormulaHook hook);
+UnreadFormulaHook SetUnreadFormulaHook(UnreadFormulaHook hook);
 
 }  // namespace norva

@@ -663,12 +663,12 @@ void frmAnteiRes::SetUserOmega(double angle, int wedge, int part) {
   // An angle at which the wedge does not form, or its blocks cannot stand,
   // would leave the case to the other wedge unsaid: it is refused, and the
   // box shows the case's angle again.
-  if (const std::string why = UserOmegaRefusal(*doc_, i, part, wedge, angle); !why.empty()) {
+  if (const std::string why = FixedSlipAngleRefusal(*doc_, i, part, wedge, angle); !why.empty()) {
     Ask(why, MsgIcon::Information, MsgButtons::Ok);
     ShowAntDetail(i);
     return;
   }
-  if (!ApplyUserOmega(*doc_, i, part, wedge, angle, AnteiResHooks().recalcCase)) return;
+  if (!ApplyFixedSlipAngle(*doc_, i, part, wedge, angle, AnteiResHooks().recalcCase)) return;
   SetAntSummary(i);
   ShowAntDetail(i);
   // The main window's result panel shows this case too: not the old numbers.

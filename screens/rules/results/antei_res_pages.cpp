@@ -465,8 +465,8 @@ std::string SlipAngleHint(const std::string& tag, double min, double max) {
   return tag + " 入力範囲:" + FormatPattern(min, "#0.00") + "～" + FormatPattern(max, "#0.00");
 }
 
-std::shared_ptr<CKusabiRes> UserOmegaRecord(const CDocument& doc, int caseIndex, int part,
-                                            int wedge) {
+std::shared_ptr<CKusabiRes> FixedSlipAngleRecord(const CDocument& doc, int caseIndex, int part,
+                                                 int wedge) {
   if (caseIndex < 0 || caseIndex >= doc.nCase() || !doc.pCase(caseIndex)) return nullptr;
   if (part != 0 && part != 1) return nullptr;
   if (part == 0 && doc.EpMethod() != EarthPressureMethod::kTrialWedge) return nullptr;
@@ -481,10 +481,10 @@ void FixSlipAngle(CKusabiRes& w, double angle) {
   w.fChgOmg = angle;
 }
 
-bool ApplyUserOmega(CDocument& doc, int caseIndex, int part, int wedge, double angle,
-                    const std::function<bool(CDocument&, int32_t)>& recalc) {
+bool ApplyFixedSlipAngle(CDocument& doc, int caseIndex, int part, int wedge, double angle,
+                         const std::function<bool(CDocument&, int32_t)>& recalc) {
   if (!IsComputedResult(angle)) return false;
-  const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, caseIndex, part, wedge);
+  const std::shared_ptr<CKusabiRes> w = FixedSlipAngleRecord(doc, caseIndex, part, wedge);
   if (!w) return false;
   FixSlipAngle(*w, angle);
   if (recalc) recalc(doc, caseIndex);

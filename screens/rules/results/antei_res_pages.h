@@ -262,8 +262,8 @@ std::string SlipAngleHint(const std::string& tag, double min, double max);
 // caseIndex: Kusabi(0) for an embankment, Kusabi(wedge) for a cut back
 // ground. Null when nothing is to happen: no case, or part 0 of a document
 // that does not use trial wedges.
-std::shared_ptr<CKusabiRes> UserOmegaRecord(const CDocument& doc, int caseIndex, int part,
-                                            int wedge);
+std::shared_ptr<CKusabiRes> FixedSlipAngleRecord(const CDocument& doc, int caseIndex, int part,
+                                                 int wedge);
 
 // Fixes slip angle `angle` (degrees) on wedge record w; a wedge its search
 // placed first keeps what the search found (CKusabiRes::searched), which the
@@ -274,7 +274,7 @@ void FixSlipAngle(CKusabiRes& w, double angle);
 // the case with `recalc`. A blank box's value (kNullBox) or a value that is
 // not finite is no angle: nothing happens. True when the case was
 // recalculated.
-bool ApplyUserOmega(CDocument& doc, int caseIndex, int part, int wedge, double angle,
-                    const std::function<bool(CDocument&, int32_t)>& recalc);
+bool ApplyFixedSlipAngle(CDocument& doc, int caseIndex, int part, int wedge, double angle,
+                         const std::function<bool(CDocument&, int32_t)>& recalc);
 
 }  // namespace norva

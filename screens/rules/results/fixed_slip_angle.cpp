@@ -58,10 +58,10 @@ std::string RangesText(const std::vector<KusabiAngleRange>& ranges) {
 
 }  // namespace
 
-std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int wedge,
-                             double angle) {
+std::string FixedSlipAngleRefusal(const CDocument& doc, int caseIndex, int part, int wedge,
+                                  double angle) {
   if (!IsComputedResult(angle) || !std::isfinite(angle)) return "";
-  const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, caseIndex, part, wedge);
+  const std::shared_ptr<CKusabiRes> w = FixedSlipAngleRecord(doc, caseIndex, part, wedge);
   if (!w) return "";
   const auto p = static_cast<int16_t>(part);
   const FixedSlipAngleTrial t = TryFixedSlipAngle(doc, p, *w, angle);
@@ -108,7 +108,7 @@ void RestoreFixedSlipAngles(CDocument& doc, const std::vector<FixedSlipAngle>& f
                             const std::function<bool(CDocument&, int32_t)>& recalc) {
   std::set<int> cases;
   for (const FixedSlipAngle& f : fixed) {
-    const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, f.caseIndex, f.part, f.wedge);
+    const std::shared_ptr<CKusabiRes> w = FixedSlipAngleRecord(doc, f.caseIndex, f.part, f.wedge);
     if (!w) continue;
     FixSlipAngle(*w, f.angle);
     cases.insert(f.caseIndex);

@@ -15,14 +15,14 @@ namespace norva {
 
 class CDocument;
 
-// Why an angle typed for a slip-angle box (the wedge UserOmegaRecord names)
+// Why an angle typed for a slip-angle box (the wedge FixedSlipAngleRecord names)
 // is refused: its trial forms no wedge (the cause as a case tells it), or
 // its blocks cannot stand, each face that would need tension named with its
 // force; then the angles of the wedge's range, to the box's two decimals,
 // whose trials stand. Empty where the angle can be taken (and where nothing
 // is to happen: no wedge, no angle).
-std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int wedge,
-                             double angle);
+std::string FixedSlipAngleRefusal(const CDocument& doc, int caseIndex, int part, int wedge,
+                                  double angle);
 
 // What a report that calculated every case afresh prints for the angles
 // that were fixed before it (the document's wedges now hold the searched

@@ -210,7 +210,7 @@ TEST(WallStress, LargeBlockWidthsAndFaceReaction) {
   std::vector<std::vector<std::string>> again;
   for (int i = 0; i < 2; ++i) {
     test::ResultImage image;
-    image.Stem("section", *d->pWallRes(0, 0, i));
+    image.Put("section", *d->pWallRes(0, 0, i));
     again.push_back(image.lines);
     EXPECT_EQ(d->pWallRes(0, 0, i)->Qtz, 0);
     d->SetpWallRes(0, 0, i, std::make_shared<CWallRes>());
@@ -218,7 +218,7 @@ TEST(WallStress, LargeBlockWidthsAndFaceReaction) {
   EXPECT_FALSE(CalcWallStress(*d, 0, 0));
   for (int i = 0; i < 2; ++i) {
     test::ResultImage image;
-    image.Stem("section", *d->pWallRes(0, 0, i));
+    image.Put("section", *d->pWallRes(0, 0, i));
     EXPECT_EQ(test::FirstImageDifference(again[static_cast<size_t>(i)], image.lines), "") << i;
   }
 }

@@ -27,7 +27,7 @@ void Record(std::string_view expression) {
 
 TEST(FormulaSites, EveryDesignsReportReadsEachOfItsFormulas) {
   test::TempFolder folder("formula_sites", test::MemoryFolder());
-  SetUnreadFormulaHook(Record);
+  const UnreadFormulaHook guard = SetUnreadFormulaHook(Record);
   g_unread.clear();
   int reports = 0;
   for (const char* root : {"/examples", "/tests"}) {
@@ -42,7 +42,7 @@ TEST(FormulaSites, EveryDesignsReportReadsEachOfItsFormulas) {
       ++reports;
     }
   }
-  SetUnreadFormulaHook(nullptr);
+  SetUnreadFormulaHook(guard);
   EXPECT_GT(reports, 100);
   for (const std::string& e : g_unread) ADD_FAILURE() << "a formula not read: " << e;
 }

@@ -45,8 +45,10 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
        1.5 * (-1 + std::sqrt(1 + 500000.0 / 1500))},
       // sin(20° + 10°) = 0.5
       {"sine in degrees", "sin(##.##+##.##)", {20, 10}, 0.5},
-      // √(8 / 2) = 2
+      // √(8 / 2) = 2, in a box and of a bracket; √(sin 30° × 8.00) = 2 over a line break
       {"root", "<sqrt><box>##.##<over>##.##</box></sqrt>", {8, 2}, 2},
+      {"root of a bracket", "√(##.##／##.##)", {8, 2}, 2},
+      {"root of a bracket over two lines", "√(sin(##.##)\n×##.##)", {30, 8}, 2},
       // cos 60° × 3 = 1.5; cos²60° = 0.25; cos 60 written out = 0.5
       {"cosine without brackets", "cos##.##×##.##", {60, 3}, 1.5},
       {"squared cosine without brackets", "cos^2^##.##", {60}, 0.25},
@@ -61,12 +63,29 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
        {1, 1},
        pi / 4,
        {.degrees = false, .inverseDegrees = false}},
+      // sin⁻¹ 0.5 = 30°, cos⁻¹ 0.5 = 60°; tan 45° = 1, sec 60° = 2; sin(π/6) = 0.5
+      // where the reading gives radians
+      {"inverse sine", "sin^-1^(#.###)", {0.5}, 30},
+      {"inverse cosine", "cos^-1^(#.###)", {0.5}, 60},
+      {"tangent", "tan(##.##)", {45}, 1},
+      {"secant", "sec(##.##)", {60}, 2},
+      {"sine in radians", "sin(π／##.##)", {6}, 0.5, {.degrees = false}},
+      // 9 ÷ 4 = 2.25; 1.5 ･ 2 ・ 3 * 2 = 18; 10 － 3 − 2 = 5
+      {"division sign", "##.##÷##.##", {9, 4}, 2.25},
+      {"product dots and star", "##.##･##.##・##.##*2", {1.5, 2, 3}, 18},
+      {"full-width and true minus", "##.##－##.##−##.##", {10, 3, 2}, 5},
+      // +2 × -3 = -6: a sign before the first term and after an operator
+      {"signs before a term", "+##.##×-##.##", {2, 3}, -6},
+      // (1 + 2) × [5 - 3] = 6 with full-width round brackets
+      {"full-width and square brackets", "（##.##+##.##）×[##.##-##.##]", {1, 2, 5, 3}, 6},
       // 2 / π × 1.5 = 0.954930
       {"pi", "<box>2<over>π</box>×#.#", {1.5}, 3 / pi},
       // 5 - (-3) = 8: PrintUsing brackets the negative, the value is its own
       {"negative after a minus", "##.##-##.##", {5, -3}, 8},
-      // 12.00 - 5.00 with the minus printed by an "@" sign word
+      // 12.00 - 5.00 with the minus printed by an "@" sign word; a number in an
+      // "@" slot prints whole: 1.50 × 2.345
       {"sign word", "##.## @ ##.##", {12, "-", 5}, 7},
+      {"number in a text slot", "##.##×@", {1.5, 2.345}, 1.5 * 2.345},
       // 2 × (1 + 2) and sin 30° × cos 60° written side by side
       {"products side by side", "2(##.##+##.##)", {1, 2}, 6},
       {"functions side by side", "sin(30)cos(60)", {}, 0.25},
@@ -96,8 +115,9 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
       // markup that is layout: 1.5 + 2.5
       {"layout", "<math>&nbsp;##.##&sp;+ ##.##　</math>", {1.5, 2.5}, 4},
       {"big brackets", "<box>(<left>##.##+##.##<right>)</box>×2", {1.5, 2.5}, 8},
-      // 10 / 0: no value
+      // 10 / 0 and √(1 - 2): no value
       {"denominator printed 0", "##.##／#.##", {10, 0.004}, std::nan("")},
+      {"root of a negative", "√(##.##-##.##)", {1, 2}, std::nan("")},
   };
   for (const EvalRow& r : rows) {
     SCOPED_TRACE(r.name);
@@ -118,12 +138,13 @@ void RecordUnread(std::string_view e) { g_unread.emplace_back(e); }
 // of; the formula gives no value and keeps its own digits.
 TEST(PrintedFormula, ATemplateItCannotReadIsToldAndKeepsItsDigits) {
   const char* unreadable[] = {"##.##?##.##", "(##.##+##.##", "<box>##.##<over>#.##",
-                              "x×##.##",     "##.##×##.##",  "##.##<atop>##.##"};
-  SetUnreadFormulaHook(RecordUnread);
+                              "x×##.##",     "##.##×##.##",  "##.##<atop>##.##",
+                              "##.##"};
+  const UnreadFormulaHook guard = SetUnreadFormulaHook(RecordUnread);
   g_unread.clear();
   for (const char* e : unreadable) {
     SCOPED_TRACE(e);
-    // "##.##×##.##" has one operand too few
+    // "##.##×##.##" has one operand too few, "##.##" one too many
     const PrintedFormula f(e, {1.006, 2.004}, {3, "#.##"});
     if (std::string(e) == "##.##×##.##") {
       const PrintedFormula g(e, {1.0}, {3, "#.##"});
@@ -134,8 +155,32 @@ TEST(PrintedFormula, ATemplateItCannotReadIsToldAndKeepsItsDigits) {
     EXPECT_TRUE(std::isnan(f.Evaluate()));
     EXPECT_EQ(FormulaDecimals({f}, 0), AddedDecimals{});
   }
-  SetUnreadFormulaHook(nullptr);
+  SetUnreadFormulaHook(guard);
   EXPECT_EQ(g_unread.size(), std::size(unreadable));
+}
+
+// An unread template is left out of its group's rule: its readable neighbour
+// takes the decimals it takes alone and gives its result from them, and the
+// unread one prints its template's own digits. The quotient 0.0000123 /
+// 0.0041 = 0.0030 prints both operands 0.00 with its masks' own decimals and
+// still 0.0000 over 0.0041 with two added: it takes three or more.
+TEST(FormulaDecimals, AnUnreadTemplateIsLeftOutOfItsGroupsRule) {
+  const UnreadFormulaHook guard = SetUnreadFormulaHook(RecordUnread);
+  g_unread.clear();
+  const PrintedFormula unread("#.##?#.##", {First(1.006), First(2.004)},
+                              {3, "#.##", OperandDigits::kFirst});
+  const PrintedFormula quotient("#.##／#.##", {First(0.0000123), First(0.0041)},
+                                {0.0000123 / 0.0041, "#.###"});
+  SetUnreadFormulaHook(guard);
+  EXPECT_EQ(g_unread, std::vector<std::string>{"#.##?#.##"});
+  const std::optional<AddedDecimals> alone = FormulaDecimals({quotient});
+  ASSERT_TRUE(alone.has_value());
+  EXPECT_GE(alone->first, 3);
+  EXPECT_EQ(FormulaDecimals({unread, quotient}), alone);
+  EXPECT_EQ(FormulaDecimals({quotient, unread}), alone);
+  EXPECT_TRUE(quotient.Gives(*alone));
+  EXPECT_EQ(unread.Text(*alone), "#.##?#.##");
+  EXPECT_EQ(unread.ResultMask(*alone), "#.##");
 }
 
 // The text takes the added decimals in the masks of the operands (and the

@@ -973,16 +973,16 @@ std::unique_ptr<CDocument> WedgeDoc(int32_t wallType, int32_t doatsu, int32_t ba
 TEST(AnteiResSlipAngle, TheRecordEachBoxFixes) {
   auto emb = WedgeDoc(1, 1, 0);
   // An embankment has one wedge, whichever box.
-  EXPECT_EQ(UserOmegaRecord(*emb, 1, 0, 1), emb->AntRes(0, 1)->Kusabi(0));
+  EXPECT_EQ(FixedSlipAngleRecord(*emb, 1, 0, 1), emb->AntRes(0, 1)->Kusabi(0));
   auto cut = WedgeDoc(1, 1, 1);
-  EXPECT_EQ(UserOmegaRecord(*cut, 0, 0, 0), cut->AntRes(0, 0)->Kusabi(0));
-  EXPECT_EQ(UserOmegaRecord(*cut, 0, 0, 1), cut->AntRes(0, 0)->Kusabi(1));
+  EXPECT_EQ(FixedSlipAngleRecord(*cut, 0, 0, 0), cut->AntRes(0, 0)->Kusabi(0));
+  EXPECT_EQ(FixedSlipAngleRecord(*cut, 0, 0, 1), cut->AntRes(0, 0)->Kusabi(1));
   auto mixed = WedgeDoc(3, 0, 1);
   // The lower wall of a mixed wall always has wedges; Coulomb's upper wall none.
-  EXPECT_EQ(UserOmegaRecord(*mixed, 1, 1, 1), mixed->AntRes(1, 1)->Kusabi(1));
-  EXPECT_EQ(UserOmegaRecord(*mixed, 1, 0, 1), nullptr);
-  EXPECT_EQ(UserOmegaRecord(*emb, -1, 0, 0), nullptr);
-  EXPECT_EQ(UserOmegaRecord(*emb, 2, 0, 0), nullptr);
+  EXPECT_EQ(FixedSlipAngleRecord(*mixed, 1, 1, 1), mixed->AntRes(1, 1)->Kusabi(1));
+  EXPECT_EQ(FixedSlipAngleRecord(*mixed, 1, 0, 1), nullptr);
+  EXPECT_EQ(FixedSlipAngleRecord(*emb, -1, 0, 0), nullptr);
+  EXPECT_EQ(FixedSlipAngleRecord(*emb, 2, 0, 0), nullptr);
 }
 
 TEST(AnteiResSlipAngle, FixesTheAngleAndRecalculatesOnce) {
@@ -999,7 +999,7 @@ TEST(AnteiResSlipAngle, FixesTheAngleAndRecalculatesOnce) {
   w->fOmega = 46.2 * kRad;
   w->fPa = 30.5;
   w->SetNq(0);
-  EXPECT_TRUE(ApplyUserOmega(*doc, 1, 0, 1, 47.5, recalc));
+  EXPECT_TRUE(ApplyFixedSlipAngle(*doc, 1, 0, 1, 47.5, recalc));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(recalculated, 1);
   auto w1 = doc->AntRes(0, 1)->Kusabi(1);
@@ -1013,15 +1013,15 @@ TEST(AnteiResSlipAngle, FixesTheAngleAndRecalculatesOnce) {
   // Another angle typed is set beside the same search, not the first typed.
   w1->fOmega = 47.5 * kRad;
   w1->fPa = 31.0;
-  EXPECT_TRUE(ApplyUserOmega(*doc, 1, 0, 1, 48, recalc));
+  EXPECT_TRUE(ApplyFixedSlipAngle(*doc, 1, 0, 1, 48, recalc));
   EXPECT_EQ(w1->searched->omega, 46.2 * kRad);
   EXPECT_EQ(w1->searched->pa, 30.5);
   EXPECT_EQ(calls, 2);
 
   // A blank box is no angle; Coulomb has no wedge.
-  EXPECT_FALSE(ApplyUserOmega(*doc, 1, 0, 0, kNullBox, recalc));
+  EXPECT_FALSE(ApplyFixedSlipAngle(*doc, 1, 0, 0, kNullBox, recalc));
   auto coulomb = WedgeDoc(1, 0, 0);
-  EXPECT_FALSE(ApplyUserOmega(*coulomb, 0, 0, 0, 40, recalc));
+  EXPECT_FALSE(ApplyFixedSlipAngle(*coulomb, 0, 0, 0, 40, recalc));
   EXPECT_EQ(calls, 2);
 }
 

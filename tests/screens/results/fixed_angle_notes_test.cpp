@@ -53,11 +53,11 @@ TEST(FixedAngleNotes, NameTheFixedAngleBesideTheSearchedOneAndItsForce) {
   const std::string beside =
       " で計算した結果です（探索した ω=29.59°、P_A=" + FormatPattern(at->P, "0.00") + " kN/m）";
 
-  ASSERT_TRUE(ApplyUserOmega(*d, 0, 0, 0, 31.5, Recalc));
+  ASSERT_TRUE(ApplyFixedSlipAngle(*d, 0, 0, 0, 31.5, Recalc));
   EXPECT_EQ(FixedSlipAngleNotes(*d, 0, 0), std::vector<std::string>{name + "31.50°" + beside});
   // A second fixed angle is set beside what the search found, not beside
   // the first one.
-  ASSERT_TRUE(ApplyUserOmega(*d, 0, 0, 0, 32, Recalc));
+  ASSERT_TRUE(ApplyFixedSlipAngle(*d, 0, 0, 0, 32, Recalc));
   EXPECT_EQ(FixedSlipAngleNotes(*d, 0, 0), std::vector<std::string>{name + "32.00°" + beside});
 
   // 印刷 calculates afresh: no angle fixed any more; stopped, it fixes the
@@ -74,7 +74,7 @@ TEST(FixedAngleNotes, NameTheFixedAngleBesideTheSearchedOneAndItsForce) {
 TEST(FixedAngleNotes, TheLowerWallsAngleGoesWithTheLowerWallOnly) {
   test::RecordingSink quiet;
   auto d = Calculated("mixed_lower_cut_face_cannot_stand");
-  ASSERT_TRUE(ApplyUserOmega(*d, 0, 1, 0, 40, Recalc));
+  ASSERT_TRUE(ApplyFixedSlipAngle(*d, 0, 1, 0, 40, Recalc));
   const std::vector<std::string> lower = FixedSlipAngleNotes(*d, 1, 0);
   ASSERT_EQ(lower.size(), 1u);
   EXPECT_EQ(lower[0].rfind("「" + d->pCase(0)->CaseName +

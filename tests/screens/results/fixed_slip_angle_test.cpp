@@ -392,11 +392,11 @@ TEST_F(SlipAngleScreenTest, RandomWallsShowTheStoredResultsAfterEveryAction) {
         if (text == box->text()) continue;
         const int part = b.pageSet != 0 ? GroundPart(doc->Wall()) : 0;
         const std::string before = ResultImage(*doc);
-        const std::string refusal = UserOmegaRefusal(*doc, 0, part, b.wedge, angle);
+        const std::string refusal = FixedSlipAngleRefusal(*doc, 0, part, b.wedge, angle);
         sink_.shown.clear();
         ++n.typed;
         test::Enter(box, text);
-        const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(*doc, 0, part, b.wedge);
+        const std::shared_ptr<CKusabiRes> w = FixedSlipAngleRecord(*doc, 0, part, b.wedge);
         if (!refusal.empty()) {
           ++n.refused;
           EXPECT_EQ(sink_.shown, std::vector<std::string>{refusal});
