@@ -138,9 +138,10 @@ TEST(PrintedNames, EverySampleNamesItsNumbersForWhatTheyAre) {
     SampleReport s;
     ASSERT_NO_FATAL_FAILURE(Report(name, s));
     ASSERT_GT(s.lines.size(), 100u);
-    // A picture line names a file in a temporary folder of random letters,
-    // which no rule is about.
-    std::erase_if(s.lines, [](const std::string& l) { return l.rfind("<IMG", 0) == 0; });
+    // A picture names a file in a temporary folder of random letters ("Nr"
+    // among them), which no rule is about: wherever it stands in a line.
+    const std::regex picture("<IMG[^>]*>", std::regex::icase);
+    for (std::string& l : s.lines) l = std::regex_replace(l, picture, "");
     for (const Rule& r : rules) {
       SCOPED_TRACE(r.name);
       const std::regex re(r.pattern);
