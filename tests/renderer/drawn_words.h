@@ -136,8 +136,9 @@ inline std::vector<WordOverlap> OverlappingWords(std::vector<DrawnWord> words) {
 
 inline std::string Describe(const WordOverlap& o) {
   const auto word = [](const DrawnWord& w) {
-    return "\"" + w.text.toStdString() + "\" at x " + std::to_string(static_cast<int>(w.ink.left())) +
-           "-" + std::to_string(static_cast<int>(w.ink.right())) + ", y " +
+    return "\"" + w.text.toStdString() + "\" at x " +
+           std::to_string(static_cast<int>(w.ink.left())) + "-" +
+           std::to_string(static_cast<int>(w.ink.right())) + ", y " +
            std::to_string(static_cast<int>(w.ink.top()));
   };
   return "page " + std::to_string(o.a.page) + ": " + word(o.a) + " over " + word(o.b);
