@@ -1,5 +1,6 @@
 // Formulas: each <math> element becomes one picture hung from the current
-// position; the text goes on one text line above the picture's bottom edge.
+// position; the text goes on one text line above the picture's bottom edge,
+// from the picture's right edge.
 #include <cmath>
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace norva {
 void CMarkupRenderer::PlaceMath(bool writeRtf) {
   const int keptSpacing = static_cast<int>(std::lround(composer_->LineSpacing()));
   composer_->SetLineSpacing(110);
+  const double x = composer_->CurrentX();
   const double y = composer_->CurrentY();
   if (!run_.mathMetrics || run_.mathMetrics->Styles() != run_.sheet.mathStyles)
     run_.mathMetrics = std::make_shared<QtMathMetrics>(run_.sheet.mathStyles);
@@ -19,6 +21,8 @@ void CMarkupRenderer::PlaceMath(bool writeRtf) {
   const CMathRenderer::Result result = math.Render();
   const double h = result.drawn ? result.height : 0;
   composer_->SetCurrentY(y + h - composer_->TextHeight(QStringLiteral("0")));
+  // What follows on the line would otherwise be drawn over the formula.
+  if (result.drawn) composer_->SetCurrentX(x + result.width);
   composer_->SetLineSpacing(keptSpacing);
   cursor_ = math.Cursor();
 }

@@ -393,15 +393,34 @@ void PageComposer::BreakPageIfFull() {
 }
 
 void PageComposer::Emit(const QString& text, double width) {
-  if (text.isEmpty()) return;
-  PageItem item;
-  item.kind = PageItem::Text;
-  item.x = currentX_;
-  item.y = currentY_;
-  item.text = text;
-  item.font = font_;
-  pages_.back().items.push_back(std::move(item));
+  // The text between tabs goes out in pieces where the measure puts them: a
+  // painter would take a tab to a tab stop of its own device (the screen's,
+  // the printer's), apart from the layout, and over what follows on the line.
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype tab = text.indexOf(u'\t', start);
+    if (tab < 0) tab = text.size();
+    if (tab > start) {
+      PageItem item;
+      item.kind = PageItem::Text;
+      item.x = currentX_ + (start > 0 ? TextWidth(text.left(start)) : 0);
+      item.y = currentY_;
+      item.text = text.mid(start, tab - start);
+      item.font = font_;
+      pages_.back().items.push_back(std::move(item));
+    }
+    start = tab + 1;
+  }
   currentX_ += width;
+}
+
+// Blanks that end a run hang past the end of the line: they open no line of
+// their own.
+bool PageComposer::FitsBeforeItsBlanks(const QString& run, double avail) const {
+  qsizetype end = run.size();
+  while (end > 0 && run[end - 1] == u' ') --end;
+  if (end == run.size()) return false;
+  return end == 0 || TextWidth(run.left(end)) <= avail + 0.01;
 }
 
 void PageComposer::PlaceRun(QString run) {
@@ -413,7 +432,7 @@ void PageComposer::PlaceRun(QString run) {
     }
     const double avail = PageWidth() - marginRight_ - currentX_;
     const double width = TextWidth(run);
-    if (textMode_ == 0 || width <= avail + 0.01) {
+    if (textMode_ == 0 || width <= avail + 0.01 || FitsBeforeItsBlanks(run, avail)) {
       Emit(run, width);
       return;
     }

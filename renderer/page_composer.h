@@ -253,6 +253,7 @@ class PageComposer {
   void NewLine();
   void BreakPageIfFull();
   void PlaceRun(QString run);
+  bool FitsBeforeItsBlanks(const QString& run, double avail) const;
   void Emit(const QString& text, double width);
   double LineAdvance() const;
   // The metrics of the current font, made again only when the font changes:

@@ -373,7 +373,11 @@ TEST_F(Flow, Indent) {
 
 TEST_F(Flow, Preformatted) {
   Render("<pre>\r\n a  b\r\n\tc\r\n</pre>D", "$page{lineSpacing:150;}");
-  EXPECT_EQ(Lines(), " a  b|\tc|D");
+  // The tab is kept: it takes "c" on by its width (drawn apart from it).
+  EXPECT_EQ(Lines(), " a  b|c|D");
+  ASSERT_EQ(Items().size(), 3u);
+  EXPECT_NEAR(Items()[1].x, 1440 + composer.TextWidth(QStringLiteral("\t")), 1e-9);
+  EXPECT_GT(composer.TextWidth(QStringLiteral("\t")), 0);
   EXPECT_TRUE(messages.empty());
   // A closing tag without an opening one leaves the settings alone.
   Render("</pre>A<br>B", "$page{lineSpacing:150;}");

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_words.h"
 #include "renderer/markup_renderer.h"
 #include "renderer/math_renderer.h"
 #include "text/cp932.h"
@@ -173,6 +174,107 @@ TEST_F(MathPlacement, PictureHangsFromTheCurrentPositionAndGoesToTheRtfFile) {
   EXPECT_DOUBLE_EQ(p.w, pic.w);  // written at 100 %
   EXPECT_DOUBLE_EQ(p.h, pic.h);
   EXPECT_EQ(rtf.text.find("math"), std::string::npos);  // the formula is no text
+}
+
+// Text after a formula on its line starts at the formula's right edge,
+// whatever comes before, after or between them; nothing of the line is
+// drawn over anything else.
+TEST_F(MathPlacement, TextAfterAFormulaStartsAtItsRightEdge) {
+  const struct {
+    const char* name;
+    const char* markup;
+    const char* after;     // the text that follows a formula on its line
+    size_t formula;        // which formula of the line it follows
+    const char* tab = "";  // a tab before that text, which takes it on
+  } rows[] = {
+      {"keyed sliding, a line of a block",
+       "<PROTECT><PRE>\r\n　　<math>V_2_=0 (kN/m)</math>　（接地しない）\r\n</PRE></PROTECT>",
+       "　（接地しない）", 0},
+      {"a formula first on its line",
+       "<PRE>\r\n前の行\r\n<math>Y_A_=1.000 (m)</math>　土圧作用面の下端にとる\r\n</PRE>",
+       "　土圧作用面の下端にとる", 0},
+      {"running text before and after", "前<math>a=b</math>後", "後", 0},
+      {"two formulas", "<math>a=1</math><math>b=2</math>後", "後", 1},
+      {"a fraction", "　<math>X_U_=<box>h<over>3</box></math>　(P<sub>1</sub> = 0 のため)", "　(P",
+       0},
+      {"a tab", "<PRE>\r\n<math>a=1</math>\t後\r\n</PRE>", "後", 0, "\t"},
+      {"a subscript", "<math>a=1</math>P<sub>1</sub>", "P", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Render(row.markup);
+    const auto pictures = ItemsOf(PageItem::Picture);
+    ASSERT_GT(pictures.size(), row.formula);
+    const PageItem* after = nullptr;
+    for (const PageItem* t : ItemsOf(PageItem::Text)) {
+      if (t->text == QString::fromUtf8(row.after)) after = t;
+    }
+    ASSERT_NE(after, nullptr);
+    for (size_t i = 1; i < pictures.size(); ++i) {
+      EXPECT_NEAR(pictures[i]->x, pictures[i - 1]->x + pictures[i - 1]->w, 0.01);
+    }
+    const PageItem& formula = *pictures[row.formula];
+    const double tab =
+        composer.TextWidth(QString::fromUtf8(row.tab) + QString::fromUtf8(row.after)) -
+        composer.TextWidth(QString::fromUtf8(row.after));
+    EXPECT_NEAR(after->x, formula.x + formula.w + tab, 0.01);
+    for (const WordOverlap& o : OverlappingWords(DrawnWords(composer)))
+      ADD_FAILURE() << Describe(o);
+  }
+}
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Text after a formula that does not fit beside it goes on at the start of
+// the next line, below the formula. The text column holds 42 full-width
+// characters (9026 twips, 210 each); "abcdefghij=1" is wider than the four
+// left beside 38 of them (840 twips), so that formula reaches past the margin.
+TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
+  const struct {
+    const char* name;
+    std::string markup;
+    bool pastMargin;
+  } rows[] = {
+      {"the text wraps", "<math>a=1</math>" + Repeat("亜", 60), false},
+      {"the formula reaches past the margin", Repeat("亜", 38) + "<math>abcdefghij=1</math>後",
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Render(row.markup);
+    const auto pictures = ItemsOf(PageItem::Picture);
+    const auto texts = ItemsOf(PageItem::Text);
+    ASSERT_EQ(pictures.size(), 1u);
+    const PageItem& formula = *pictures[0];
+    const double margin = composer.PageWidth() - composer.MarginRight();
+    EXPECT_EQ(formula.x + formula.w > margin, row.pastMargin);
+    if (!row.pastMargin) {
+      EXPECT_NEAR(texts.front()->x, formula.x + formula.w, 0.01);
+    }
+    EXPECT_NEAR(texts.back()->x, x0, 0.01);
+    EXPECT_GE(texts.back()->y, formula.y + formula.h - 0.01);
+    for (const WordOverlap& o : OverlappingWords(DrawnWords(composer)))
+      ADD_FAILURE() << Describe(o);
+  }
+}
+
+// A blank after a formula that reaches past the margin hangs there: the next
+// line follows as it does without the blank, no empty line between.
+TEST_F(MathPlacement, BlankAfterAFormulaPastTheMarginOpensNoLine) {
+  const auto nextLineY = [this](const std::string& blank) {
+    Render("<PRE>\r\n" + Repeat("亜", 38) + "<math>abcdefghij=1</math>" + blank +
+           "\r\n次\r\n</PRE>");
+    const auto texts = ItemsOf(PageItem::Text);
+    return texts.back()->text == QStringLiteral("次") ? texts.back()->y : -1.0;
+  };
+  const double without = nextLineY("");
+  ASSERT_GT(without, 0);
+  EXPECT_NEAR(nextLineY(" "), without, 0.01);
+  EXPECT_NEAR(nextLineY("&sp;&sp;"), without, 0.01);
 }
 
 TEST_F(MathPlacement, EmptyFormulaDrawsNothing) {

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "renderer/paper_size.h"
 #include "test_folder.h"
@@ -121,6 +122,16 @@ TEST(PageComposer, WrapsAtTheRightMargin) {
   EXPECT_EQ(texts[0].size(), 43);
   EXPECT_EQ(texts[1], QStringLiteral("次"));
 
+  // Blanks past the end of a full line hang there and open no line: the next
+  // line is one line below.
+  c.StartDoc();
+  c.Text(QString(42, QChar(u'亜')) + QStringLiteral("  \r次"));
+  const auto& hung = c.Pages()[0].items;
+  ASSERT_EQ(hung.size(), 2u);
+  EXPECT_EQ(hung[1].text, QStringLiteral("次"));
+  c.Text(QStringLiteral("\r次"));
+  EXPECT_NEAR(hung[1].y - hung[0].y, c.Pages()[0].items[2].y - hung[1].y, 1e-9);
+
   c.StartDoc();
   c.SetTextMode(0);  // no wrapping
   c.Text(QString(50, QChar(u'亜')));
@@ -222,6 +233,42 @@ TEST(PageComposer, StylesAndSettings) {
   EXPECT_EQ(copy.Orientation(), 1);
   EXPECT_TRUE(copy.ApplyStyle(QStringLiteral("h1")));
   EXPECT_EQ(copy.TotalPages(), 0);  // settings only, not pages
+}
+
+// A tab takes the text after it as far as the measure says, on the page and
+// in the PDF file alike: the text between tabs is drawn in pieces, each where
+// the text before it ends (a painter left to itself takes a tab to a tab stop
+// of its device, in the PDF file 1000 twips from the run's start).
+TEST(PageComposer, TabsAreDrawnWhereTheyWereMeasured) {
+  PageComposer c;
+  c.StartDoc();
+  c.Text(QStringLiteral("x\ty\t\tz"));
+  const auto& items = c.Pages()[0].items;
+  ASSERT_EQ(items.size(), 3u);
+  const struct {
+    QString text, before;
+  } pieces[] = {{QStringLiteral("x"), {}},
+                {QStringLiteral("y"), QStringLiteral("x\t")},
+                {QStringLiteral("z"), QStringLiteral("x\ty\t\t")}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(items[i].text, pieces[i].text);
+    EXPECT_NEAR(items[i].x, 1440 + c.TextWidth(pieces[i].before), 1e-9);
+  }
+  EXPECT_NEAR(c.CurrentX(), 1440 + c.TextWidth(QStringLiteral("x\ty\t\tz")), 1e-9);
+  c.EndDoc();
+
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const QString pdf = folder.QFilePath(QStringLiteral("tabs.pdf"));
+  ASSERT_TRUE(c.ExportPdf(pdf));
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>z</word>"));
+  const auto m = word.match(out);
+  ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+  EXPECT_NEAR(m.captured(1).toDouble() * 20, items[2].x, 10);  // points to twips, half a point
 }
 
 TEST(PageComposer, PrintsTheChosenPageRange) {

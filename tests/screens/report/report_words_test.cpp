@@ -1,0 +1,84 @@
+// No word of a report drawn over another of its line: every sample, and a wall
+// whose keyed sliding page writes text after a formula, reported with every
+// chapter and case and laid out by the renderer; the words are read from what
+// its pages draw, which the preview, the printer and the PDF file draw alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/report/report_sample.h"
+#include "calc/run/calculation_run.h"
+#include "calc/run/member_run.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "platform/canvas/qt_picture_saver.h"
+#include "renderer/drawn_words.h"
+#include "renderer/markup_renderer.h"
+#include "report/driver/prn_out_exec.h"
+#include "report/driver/report_writers.h"
+#include "report/report_test_support.h"
+#include "screens/report/report_screens_support.h"
+#include "text/cp932.h"
+
+namespace norva {
+namespace {
+
+const std::string kKeyedWall = std::string(NORVA_SOURCE_DIR) +
+                               "/tests/fixtures/designs/keyed_leaning_canal_heel_lifts_w00007.nrv";
+
+std::vector<std::string> Walls() {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(NORVA_SOURCE_DIR "/examples")) {
+    if (e.path().extension() == ".nrv") out.push_back(e.path().string());
+  }
+  std::sort(out.begin(), out.end());
+  out.push_back(kKeyedWall);
+  return out;
+}
+
+class ReportWords : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReportWords, NoWordDrawnOverAnotherOfItsLine) {
+  test::ReportApp();
+  test::TempFolder work("norva_report_words");
+  test::RecordingSink sink;
+  RegisterQtPictureSaver();
+  PrnWriters() = ReportWriters{};
+  RegisterReportWriters();
+  CDocument doc;
+  ASSERT_TRUE(DataFileReadFrom(doc, GetParam()));
+  RunCalculation(doc);
+  RunMemberChecks(doc);
+  test::RecordingRenderer recorder;
+  const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
+  ASSERT_TRUE(PrnOutExec(doc, bench::WholeReport(doc), 0, env));
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  const std::string& markup = recorder.calls[0].markup;
+  if (GetParam() == kKeyedWall) {
+    ASSERT_NE(markup.find(Utf8ToCp932("</math>　（接地しない）")), std::string::npos);
+  }
+
+  RenderRun run;  // no work folder: no RTF copy
+  ASSERT_TRUE(ReadStyleSheet(recorder.calls[0].stylePath, run.sheet));
+  PageComposer composer;
+  ApplyPageSetup(composer, run.sheet);
+  composer.StartDoc();
+  CMarkupRenderer renderer(nullptr, &composer, run);
+  ASSERT_EQ(renderer.Render(markup, nullptr), -1);
+  const std::vector<DrawnWord> words = DrawnWords(composer);
+  ASSERT_GT(words.size(), 1000u);
+  for (const WordOverlap& o : OverlappingWords(words)) ADD_FAILURE() << Describe(o);
+  PrnWriters() = ReportWriters{};
+  SetPictureSaver(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, ReportWords, ::testing::ValuesIn(Walls()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                           return std::filesystem::path(i.param).stem().string();
+                         });
+
+}  // namespace
+}  // namespace norva
