@@ -273,7 +273,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   r.KeyedBase.qKey = 22;
   r.KeyedBase.qHeel = 33;
   auto plain = Doc(1);
-  SlidePage p = SlidePageModel(*plain, r);
+  SlidePage p = SlidePageModel(*plain, 0, r);
   EXPECT_FALSE(p.keyPage);
   EXPECT_DOUBLE_EQ(p.force, 40);
   EXPECT_FALSE(p.omitted);
@@ -281,7 +281,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
 
   auto key = Doc(1);
   key->Tokki = 1;
-  p = SlidePageModel(*key, r);
+  p = SlidePageModel(*key, 0, r);
   EXPECT_TRUE(p.keyPage);
   // q2 is the heel, q3 the front of the key.
   EXPECT_EQ(p.q1, 11);
@@ -291,7 +291,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   // A block wall with a key in its file: the plain page.
   auto block = Doc(0);
   block->Tokki = 1;
-  EXPECT_FALSE(SlidePageModel(*block, r).keyPage);
+  EXPECT_FALSE(SlidePageModel(*block, 0, r).keyPage);
 
   struct Row {
     const char* name;
@@ -308,12 +308,12 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
     SCOPED_TRACE(x.name);
     r.SgmH = x.SgmH;
     r.Fs = x.Fs;
-    EXPECT_EQ(SlidePageModel(*plain, r).omitted, x.omitted);
-    EXPECT_EQ(SlidePageModel(*key, r).omitted, x.omitted);
+    EXPECT_EQ(SlidePageModel(*plain, 0, r).omitted, x.omitted);
+    EXPECT_EQ(SlidePageModel(*key, 0, r).omitted, x.omitted);
   }
   r.SgmH = kNullBox;
   r.Fs = kNullBox;
-  ExpectRow(SlidePageModel(*plain, r).fs, "", "-----", false);
+  ExpectRow(SlidePageModel(*plain, 0, r).fs, "", "-----", false);
 }
 
 TEST(AnteiResSlidePage, ForceAlongAnInclinedBase) {
@@ -345,11 +345,11 @@ TEST(AnteiResSlidePage, ForceAlongAnInclinedBase) {
   r.Breadth = 2;
   r.Fs = -1;
   r.Fsa = 1.5;
-  SlidePage p = SlidePageModel(*doc, r);
+  SlidePage p = SlidePageModel(*doc, 0, r);
   EXPECT_NEAR(p.force, -9.950371902, 1e-8);
   EXPECT_TRUE(p.omitted);
   doc->Tokki = 1;
-  EXPECT_DOUBLE_EQ(SlidePageModel(*doc, r).force, 0);
+  EXPECT_DOUBLE_EQ(SlidePageModel(*doc, 0, r).force, 0);
 }
 
 TEST(AnteiResBearingPage, ByGuidelineAndEntry) {
