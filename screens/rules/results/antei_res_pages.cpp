@@ -150,6 +150,8 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
   p.E = r.E;
   const bool lifted = WallLifted(r.SgmV);
   p.factor = LiftedIf(lifted, LowerBoundRow(r.Fm, r.Fma, 2));
+  // A ratio below 0 (both moments one way) is no factor, shown nowhere.
+  if (IsComputedResult(p.factor.value) && p.factor.value < 0) p.factor.value = kNullBox;
   const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
   p.position = LiftedIf(lifted, LowerBoundRow(r.D, L, 3));
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;

@@ -172,6 +172,35 @@ TEST(AnteiResOverturningPage, AFactorWithNoMomentToBoundShowsWhy) {
   }
 }
 
+// A ratio of two moments that both turn the wall over is no factor, and its
+// box stays blank: before the toe (ΣMr −11.50, ΣMo 2.87, ΣV 24.40, d =
+// −14.37 / 24.40 = −0.589) the row fails for the resultant off the base;
+// lifted (ΣV −5) for that.
+TEST(AnteiResOverturningPage, AFactorBelowZeroShowsNoFactor) {
+  auto gravity = Doc(1, 2);
+  gravity->nTentou = 1;
+  const struct {
+    double V, D;
+    const char* reason;
+  } rows[] = {{24.40, -0.589, kOffBaseOut}, {-5, 2.874, kStabReasonLifted}};
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.V);
+    CAntRes r;
+    r.SgmMr = -11.50;
+    r.SgmMo = 2.87;
+    r.SgmV = x.V;
+    r.Fm = -11.50 / 2.87;
+    r.Fma = 1.5;
+    r.Breadth = 1.2;
+    r.D = x.D;
+    r.E = 0.6 - x.D;
+    const JudgeRow f = OverturningPageModel(*gravity, 0, r).factor;
+    ExpectRow(f, "", "OUT", false);
+    EXPECT_EQ(f.value, kNullBox);
+    EXPECT_EQ(f.reason, x.reason);
+  }
+}
+
 // The leaning wall under road earthworks: the box of L stands after the
 // terms it is worked from, with the case's n. B = 1.8 m: L = 1.8/2 = 0.9
 // (n 0), 1.8/2 - 1.8/6 = 0.6 (n 6).
