@@ -254,8 +254,10 @@ inline void ReadPanel(const CDocument& doc, int i, const std::vector<std::vector
                       CaseSaid& out) {
   if (i >= static_cast<int>(all.size())) return;
   const std::vector<PanelText>& lines = all[static_cast<size_t>(i)];
-  const std::map<std::string, Check> labels = {
-      {"転　倒", kOverturning}, {"滑　動", kSliding}, {"地盤反力度", kReaction}, {"支持力", kBearing}};
+  const std::map<std::string, Check> labels = {{"転　倒", kOverturning},
+                                               {"滑　動", kSliding},
+                                               {"地盤反力度", kReaction},
+                                               {"支持力", kBearing}};
   std::string caseReason;
   Said* s = nullptr;
   Check at = kOverturning;
@@ -500,7 +502,8 @@ inline void ReadPage(const CDocument& doc, const std::vector<printed::Block>& bl
     // they are the reaction's reason where they leave an allowable of 0.
     const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
     const double qa = r ? AllowableReaction(doc, doc.pCase(i).get(), r->Qa) : kNullBox;
-    if (!(IsComputedResult(qa) && std::fabs(qa) < 0.005)) s.reasons.erase("factors beyond the charts");
+    if (!(IsComputedResult(qa) && std::fabs(qa) < 0.005))
+      s.reasons.erase("factors beyond the charts");
     // The large-block guideline judges its bearing by the factor the
     // reaction's page may end with.
     if (c == kReaction && JudgesBearingByFactor(doc.Guide())) {

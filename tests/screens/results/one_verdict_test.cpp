@@ -67,7 +67,10 @@ TEST(OneVerdict, EveryDisplayGivesTheVerdictAndItsReason) {
       // though the resultant lies behind the heel (d = 1.698 > B = 1.490)
       // and leaves no B' for the adhesion; the overturning fails for that.
       {"block_road_no_force_resultant_behind_heel.nrv", 1, kSliding, "省略", {"omitted"}},
-      {"block_road_no_force_resultant_behind_heel.nrv", 1, kOverturning, "OUT",
+      {"block_road_no_force_resultant_behind_heel.nrv",
+       1,
+       kOverturning,
+       "OUT",
        {"off the base, OUT"}},
       // A keyed gravity wall by canals whose seismic and crash resultants lie
       // before the toe (|e| 0.825 and 0.736 > B/2 0.605): no reaction under
@@ -91,7 +94,11 @@ TEST(OneVerdict, EveryDisplayGivesTheVerdictAndItsReason) {
       {"factor_negative_resisting_moment.nrv", 1, kOverturning, "OUT", {"off the base, OUT"}},
       // Road earthworks: the load's inclination beyond the charts' curves
       // reads every factor 0, q_a = 0.00 < ΣV/B'.
-      {"road_bearing_factors_beyond_curves.nrv", 2, kReaction, "OUT", {"factors beyond the charts"}},
+      {"road_bearing_factors_beyond_curves.nrv",
+       2,
+       kReaction,
+       "OUT",
+       {"factors beyond the charts"}},
   };
   std::map<std::string, std::map<int, CaseSaid>> walls;
   for (const auto& x : rows) {
@@ -181,8 +188,8 @@ TEST(OneVerdict, TheGridsNotesTakeTheColourOfTheirVerdict) {
   } rows[] = {
       {"block_factor_no_overturning_moment.nrv",
        std::string("1.normalの転倒に対する検討：") + kNoOverturningMoment, true},
-      {"factor_negative_resisting_moment.nrv", std::string("1.normalの転倒に対する検討：") + kOffBaseOut,
-       false},
+      {"factor_negative_resisting_moment.nrv",
+       std::string("1.normalの転倒に対する検討：") + kOffBaseOut, false},
       {"block_road_no_force_resultant_behind_heel.nrv",
        std::string("1.normalの滑動に対する検討：") + kSlideOmittedText, true},
       {"block_road_no_force_resultant_behind_heel.nrv",

@@ -130,9 +130,9 @@ TEST_F(ResultsSayWhy, TheNotesUnderTheGridTakeTheColourOfTheirVerdict) {
   const QLabel* ok = s->lblAntOkNotes[1];
   EXPECT_FALSE(s->lblAntNotes[1]->isVisible());
   EXPECT_TRUE(ok->isVisible());
-  EXPECT_EQ(ok->text().toStdString(),
-            std::string("1.normalの転倒に対する検討：") + kNoOverturningMoment +
-                "\n1.normalの滑動に対する検討：滑動力≦0 ゆえ、検討省略");
+  EXPECT_EQ(ok->text().toStdString(), std::string("1.normalの転倒に対する検討：") +
+                                          kNoOverturningMoment +
+                                          "\n1.normalの滑動に対する検討：滑動力≦0 ゆえ、検討省略");
   EXPECT_EQ(ok->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_EQ(s->lblAntNotes[1]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   sink_.answers = {MsgAnswer::No};
