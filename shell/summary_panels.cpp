@@ -314,12 +314,11 @@ double FixedAngleLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   return static_cast<double>(n + FixedAngleLines(s, doc, GroundPart(doc.Wall()), j, x).size());
 }
 
-// What the report says beside a check that a line of numbers cannot: why
-// the overturning passes where its numbers do not show it (an eccentricity
-// beyond the allowed one towards the heel, no moment to bound), and why
-// a check shows no value (CheckWithoutValueCause: the line of thrust, the
-// sliding factor, the reaction, the bearing factor) or why the allowable
-// reaction is 0. Each is empty where it does not apply.
+// What the report says beside a check that a line of numbers cannot: each
+// check's reasons (CheckVerdictOf), one a line, the overturning's apart as
+// it passes (an eccentricity beyond the allowed one towards the heel, no
+// moment to bound) or not (off the base, the line of thrust without a
+// value). Each is empty where it does not apply.
 struct CaseNotes {
   std::string passes;
   std::string overturning;
@@ -328,52 +327,44 @@ struct CaseNotes {
   std::string bearing;
 };
 
-CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r, const CKajyuCase* kc) {
+CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r) {
   CaseNotes n;
   // The case's own reason stands under its label instead.
   if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
-  const auto cause = [&](ResultCheck c) { return CheckWithoutValueCause(doc, part, j, c); };
-  const TentouJudgement t = JudgeTentou(doc, part, r);
-  if (t.heelSide) n.passes = kHeelSideOverturningOk;
-  if (t.noMoment && !t.offBase) n.passes = kNoOverturningMoment;
-  if (t.offBase) {
-    n.overturning = kOffBaseOut;
-  } else if (OverturningResultCheck(doc, part) == ResultCheck::kThrustLine) {
-    n.overturning = cause(ResultCheck::kThrustLine);
-  }
-  if (doc.ChkSlide == 1 && !SlideOmitted(r.Fs, r.SgmH) && !IsDisplayable(r.Fs))
-    n.slide = cause(ResultCheck::kSliding);
-  n.reaction = cause(ResultCheck::kReaction);
+  const auto verdict = [&](ResultCheck c) { return CheckVerdictOf(doc, part, j, c); };
+  const CheckVerdict o = verdict(OverturningResultCheck(doc, part));
+  (o.Passes() ? n.passes : n.overturning) = o.Reason();
+  if (doc.ChkSlide == 1) n.slide = verdict(ResultCheck::kSliding).Reason();
+  n.reaction = verdict(ResultCheck::kReaction).Reason();
   if (JudgesBearingByFactor(doc.Guide())) {
     // The springs' reason, said once, under the bearing factor it leaves
     // without a value too.
-    n.bearing = cause(ResultCheck::kBearing);
+    n.bearing = verdict(ResultCheck::kBearing).Reason();
     if (n.bearing == n.reaction) n.reaction.clear();
-  } else {
-    const double qa = AllowableReaction(doc, kc, r.Qa);
-    // The allowable as shown: 0.00.
-    if (IsDisplayable(qa) && std::fabs(qa) < 0.005) {
-      const std::string note = FactorsBeyondCurveNote(doc, r);
-      if (!note.empty()) n.bearing = "※" + note;
-    }
   }
   return n;
 }
 
-// A note in lines that fit the panel right of x, broken as a sentence.
+// A note in lines that fit the panel right of x, each of its reasons
+// (one a line) broken as a sentence.
 std::vector<std::string> NoteLines(Canvas& s, double x, const std::string& note) {
-  if (note.empty()) return {};
-  s.SetCurrentX(x);
-  int32_t lines = 0;
-  return SplitLines(WrapAtWords(s, note, lines, "", true));
+  std::vector<std::string> out;
+  if (note.empty()) return out;
+  for (const std::string& reason : SplitLines(note)) {
+    s.SetCurrentX(x);
+    int32_t lines = 0;
+    for (std::string& line : SplitLines(WrapAtWords(s, reason, lines, "", true)))
+      out.push_back(std::move(line));
+  }
+  return out;
 }
 
 // The lines the notes of case j take, two steps in from its label.
 double NoteLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), j);
   if (!r) return 0;
-  const CaseNotes n = NotesOf(doc, j, *r, doc.pCase(j).get());
+  const CaseNotes n = NotesOf(doc, j, *r);
   const double x = a + 2 * s.TextWidth("00");
   size_t lines = 0;
   for (const std::string* note : {&n.passes, &n.overturning, &n.slide, &n.reaction, &n.bearing})
@@ -512,9 +503,10 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
     case TentouCheck::kFactor:
       // No moment to bound: no factor, the condition in its place. A factor
       // that passes a resultant off the base fails all the same.
-      line = !t.noMoment ? SafetyLine("Fm", t.value, t.bound)
-             : t.ok      ? JudgedLine{kNoOverturningMomentLine, kJudgeBlack}
-                         : JudgedLine{kNoOverturningMomentCell, kJudgeRed};
+      line = t.noResistingMoment ? JudgedLine{kNoResistingMomentCell, kJudgeRed}
+             : !t.noMoment       ? SafetyLine("Fm", t.value, t.bound)
+             : t.ok              ? JudgedLine{kNoOverturningMomentLine, kJudgeBlack}
+                                 : JudgedLine{kNoOverturningMomentCell, kJudgeRed};
       if (!t.ok) line.color = kJudgeRed;
       break;
     case TentouCheck::kThrustLine:
@@ -537,12 +529,12 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
 void DrawSliding(SummaryPen& pen, const CAntRes& r, const CaseNotes& notes) {
   pen.Plain(pen.a + pen.w, "滑　動");
   pen.n += 1;
-  if (!SlideOmitted(r.Fs, r.SgmH))
-    pen.Judged(pen.a + 2 * pen.w, pen.n, SafetyLine("Fs", r.Fs, r.Fsa));
-  else
-    pen.Judged(pen.a + 2 * pen.w, pen.n, {kSlideOmittedLine, kJudgeBlack});
+  const JudgedLine line = JudgeSlide(r.Fs, r.Fsa, r.SgmH) == SlideVerdict::kNoForce
+                              ? JudgedLine{kSlideOmittedLine, kJudgeBlack}
+                              : SafetyLine("Fs", r.Fs, r.Fsa);
+  pen.Judged(pen.a + 2 * pen.w, pen.n, line);
   pen.n += 1;
-  pen.Note(notes.slide, kJudgeRed);
+  pen.Note(notes.slide, line.color);
 }
 
 // "地盤反力度" with q1 and q2, then the bearing factor (large-block
@@ -651,7 +643,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
   for (int j = 0; j < cases; ++j) {
     auto r = doc->AntRes(GroundPart(doc->Wall()), j);
     auto kc = doc->pCase(j);
-    const CaseNotes notes = NotesOf(*doc, j, *r, kc.get());
+    const CaseNotes notes = NotesOf(*doc, j, *r);
     pen.CaseLabel(j);
     pen.FixedAngles(GroundPart(doc->Wall()), j);
     pen.CaseReasonLines(CaseReason(*doc, GroundPart(doc->Wall()), j));

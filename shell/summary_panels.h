@@ -44,8 +44,9 @@ struct ResultPanelSize {
 // and results present); otherwise the surface is cleared. What the report
 // says beside a check that its numbers cannot (and why a check shows no
 // value, no_value_causes.h) stands under the check's line in its colour (a
-// factor with no moment to bound shows kNoOverturningMomentCell, the reason
-// under it), and
+// factor with no moment to bound shows kNoOverturningMomentCell, one whose
+// moments both overturn the wall kNoResistingMomentCell, the reason under
+// it), and
 // why a whole case fails or has no value under the case's label in red (see
 // LiftedLine). While a slip angle the user fixed on the results screen is in
 // force, the case's label has under it, in blue, that its results are the

@@ -159,7 +159,7 @@ std::string LiftedText(const CDocument& doc, int16_t part, const CAntRes& r, con
   std::string text = CaseLabel(doc, f.caseIndex) + "では" + (tentou ? "転倒・" : "") +
                      "地盤反力・支持力の照査が OUT です。\n" + kStabReasonLifted +
                      "（ΣV = " + FormatPattern(r.SgmV, "#0.00") + " kN/m）\n";
-  if (doc.ChkSlide != 0 && IsMissingResult(r.Fs)) {
+  if (doc.ChkSlide != 0 && IsMissingResult(r.Fs) && !SlideOmitted(r.Fs, r.SgmH)) {
     text += "このため、次の照査は値が求まりません：" +
             std::string(doc.Tokki != 0 ? SlidingWithoutValue(doc) : "滑動（底面の滑動抵抗力）") +
             "。\n";

@@ -24,6 +24,17 @@ StabStatus Missing(CAntRes& r, const char* why) {
   return StabStatus::Fail(why);
 }
 
+// Nothing pushes the wall along its level base (ΣH at most
+// kSlideForceLeast): nothing slides (the marker kSlideNoForce), so the
+// resistance is not needed, and a resultant off the base that would leave
+// it nothing to act on fails nothing.
+StabStatus NoForce(CAntRes& r) {
+  r.Hu = kNullBox;
+  r.Fs = kSlideNoForce;
+  r.KeyedBase = KeyedBaseRecord::NotFormed();
+  return StabStatus::Ok();
+}
+
 // The eccentricity or ground reaction the resistance rests on was not formed:
 // the step that refused it gave the reason, so sliding leaves its results not
 // computed and adds none of its own (its check does not fail).
@@ -173,7 +184,7 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
         LeaveToEarlierStep(r);
         return StabStatus::Ok();
       case KeyedReactionState::kOutsideBase:
-        return Missing(r, kStabReasonOutsideBase);
+        return H > kSlideForceLeast ? Missing(r, kStabReasonOutsideBase) : NoForce(r);
       case KeyedReactionState::kFormed:
         break;
     }
@@ -198,7 +209,8 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
       // (cb 0) does not need that width.
       Bd = EffectiveWidth(B, r.E);
       if (!(Bd > 0)) {
-        if (doc.cb != 0) return Missing(r, kStabReasonOutsideBase);
+        if (doc.cb != 0)
+          return H > kSlideForceLeast ? Missing(r, kStabReasonOutsideBase) : NoForce(r);
         Bd = 0;
       }
     }

@@ -207,7 +207,10 @@ InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, dou
 // ChkSlide = 0 nothing is checked and every sliding member is kNullBox. Where
 // the base needs the eccentricity (road earthworks) or the ground reaction (a
 // shear key) and the step before did not form it, the sliding members are
-// kNullBox and the status Ok: that step named the reason.
+// kNullBox and the status Ok: that step named the reason. Where the
+// resultant leaves such a base no width to resist on, the case is refused
+// with kStabReasonOutsideBase, unless nothing pushes the wall along its base
+// (ΣH <= 0.001): then nothing slides, Fs is -1 and Hu kNullBox.
 StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& res);
 // The same whether or not the document checks sliding: what compares the
 // sliding safety of two mechanisms of one case.

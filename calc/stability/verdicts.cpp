@@ -64,10 +64,18 @@ bool ResultantAtBaseEdge(double E, double Breadth) {
   return fromEdge >= 0 && fromEdge <= Breadth / 1000;
 }
 
-std::string AtBaseEdgeSentence(double E) {
+namespace {
+
+std::string AtBaseEdgeWords(double E, const char* which) {
   return std::string("合力の作用位置が底面の端（") + (E > 0 ? "つま先" : "かかと") +
-         "）にあるため、以下は接地する幅がほぼ 0 での値である。";
+         "）にあるため、" + which + "接地する幅がほぼ 0 での値である。";
 }
+
+}  // namespace
+
+std::string AtBaseEdgeSentence(double E) { return AtBaseEdgeWords(E, "以下は"); }
+
+std::string AtBaseEdgeReason(double E) { return AtBaseEdgeWords(E, ""); }
 
 BaseSide ResultantSide(double D, double Breadth) {
   if (!IsComputedResult(D) || !IsComputedResult(Breadth) || !(Breadth > 0))
@@ -94,6 +102,14 @@ TentouJudgement ByOwnRule(const CDocument& doc, TentouCheck check, const CAntRes
         // Nothing to bound: no factor, and nothing of it fails; where the
         // resultant lies decides.
         j.noMoment = true;
+        break;
+      }
+      if (IsComputedResult(r.SgmMr) && r.SgmMr < 0 &&
+          ResultantSide(r.D, r.Breadth) == BaseSide::kBeyondToe) {
+        // Both moments overturn: their ratio is no factor; the resultant
+        // off the base decides.
+        j.noResistingMoment = true;
+        j.ok = false;
         break;
       }
       j.value = r.Fm;
@@ -126,6 +142,11 @@ TentouJudgement JudgeTentou(const CDocument& doc, int16_t part, const CAntRes& r
     j.ok = false;
     j.heelSide = false;
     j.noMoment = false;
+    j.noResistingMoment = false;
+    return j;
+  }
+  if (j.noResistingMoment) {
+    j.offBase = true;
     return j;
   }
   // The line of thrust is judged on the masonry above the base section.
@@ -149,14 +170,14 @@ bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r) {
   return JudgeTentou(doc, part, r).ok;
 }
 
-SlideVerdict JudgeSlide(double Fs, double Fsa) {
-  if (Fs == kSlideNoForce) return SlideVerdict::kNoForce;
+SlideVerdict JudgeSlide(double Fs, double Fsa, double SgmH) {
+  if (SlideOmitted(Fs, SgmH)) return SlideVerdict::kNoForce;
   if (!IsComputedResult(Fs) || !IsComputedResult(Fsa)) return SlideVerdict::kNotComputed;
   return Fs >= Fsa ? SlideVerdict::kOk : SlideVerdict::kOut;
 }
 
-bool SlideOk(double Fs, double Fsa) {
-  const SlideVerdict v = JudgeSlide(Fs, Fsa);
+bool SlideOk(double Fs, double Fsa, double SgmH) {
+  const SlideVerdict v = JudgeSlide(Fs, Fsa, SgmH);
   return v == SlideVerdict::kOk || v == SlideVerdict::kNoForce;
 }
 

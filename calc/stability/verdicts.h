@@ -94,6 +94,17 @@ inline constexpr const char* kNoOverturningMomentCell = "ΣMo≦0";
 // lies on the base.
 inline constexpr const char* kNoOverturningMomentStable = "したがって、転倒に対して安定する。";
 
+// The safety factor of a wall whose moments about the toe turn it over on
+// both sides (ΣMr < 0 < ΣMo) is below 0: a ratio of two moments that both
+// overturn it bounds nothing, and no display prints it. Its resultant lies
+// in front of the toe (d = (ΣMr - ΣMo) / ΣV < 0), so the check fails for
+// that (kOffBaseOut). The page says why no factor (kNoResistingMoment); a
+// cell too narrow for it shows kNoResistingMomentCell in place of the
+// factor, kOffBaseOut beside it.
+inline constexpr const char* kNoResistingMoment =
+    "ΣMr＜0なので、つま先まわりに擁壁の転倒に抵抗するモーメントは作用しない。";
+inline constexpr const char* kNoResistingMomentCell = "ΣMr＜0";
+
 // The bound a display holds the check's value against.
 enum class TentouBound {
   kLimit,        // the check's own: X', Fma, L = B/2 - B/n, B/n
@@ -126,6 +137,10 @@ struct TentouJudgement {
   // check passes unless the resultant lies off the base (offBase). Never
   // with `lifted`.
   bool noMoment = false;
+  // The safety factor where ΣMr < 0 < ΣMo (kNoResistingMoment) and the
+  // resultant lies in front of the toe: `value` holds no factor (kNullBox),
+  // the check fails off the base (offBase). Never with `lifted`.
+  bool noResistingMoment = false;
 };
 TentouJudgement JudgeTentou(const CDocument& doc, int16_t part, const CAntRes& r);
 
@@ -173,14 +188,21 @@ bool ResultantAtBaseEdge(double E, double Breadth);
 // での値である。": the sentence of a resultant at the edge on the toe side
 // (E > 0) or the heel side.
 std::string AtBaseEdgeSentence(double E);
+// The same as the reason a display gives beside a check worked on that
+// width: "合力の作用位置が底面の端（つま先）にあるため、接地する幅がほぼ 0
+// での値である。"
+std::string AtBaseEdgeReason(double E);
 
 // ---- Sliding ------------------------------------------------------------------
-// kNoForce: the calculation found no horizontal force to resist (Fs holds the
-// sentinel -1); the check is omitted and nothing slides.
+// kNoForce: nothing pushes the wall along its base (SlideOmitted: ΣH not
+// positive, or the calculation's marker -1 in Fs); the check is omitted and
+// nothing slides, whatever else Fs holds: a wall whose resistance could not
+// be worked (its resultant off the base) does not slide without a force
+// either. Otherwise Fs against Fsa; a factor not computed has no verdict.
 enum class SlideVerdict { kOk, kOut, kNoForce, kNotComputed };
-SlideVerdict JudgeSlide(double Fs, double Fsa);
+SlideVerdict JudgeSlide(double Fs, double Fsa, double SgmH);
 // kOk or kNoForce.
-bool SlideOk(double Fs, double Fsa);
+bool SlideOk(double Fs, double Fsa, double SgmH);
 // Whether the check is omitted for want of a force that pushes the wall, and
 // why: a sum ΣH computed and not positive (kSumNotPositive), or ΣH positive
 // and the calculation's marker (kNoForceAlongBase: ΣH at most

@@ -6,6 +6,7 @@
 // case apart.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "report/stability/stability_markup.h"
 
@@ -51,5 +52,59 @@ std::string CheckWithoutValueCause(const CDocument& doc, int16_t part, int32_t i
 
 // The case's cause where it has one, else the check's.
 std::string WithoutValueCause(const CDocument& doc, int16_t part, int32_t i, ResultCheck check);
+
+// ---- One verdict and one reason for every display --------------------------------
+
+// The verdict of a check and why, where the numbers a display shows do not
+// tell it: the case or the check without a value (WithoutValueCause), the
+// wall its loads lift (kStabReasonLifted), a resultant off the base
+// (kOffBaseOut; a reaction or resistance without one,
+// kOutsideBaseNotComputable), nothing turning the wall over its toe
+// (kNoOverturningMoment), the heel side of a masonry face
+// (kHeelSideOverturningOk), numbers worked on the nearly bare width of a
+// resultant at the edge of its base (AtBaseEdgeReason), an allowable of 0
+// from the bearing capacity's factors read as 0 off the charts
+// (FactorsBeyondCurveNote). None
+// where the
+// numbers tell it, and for an omitted sliding check, whose words are its
+// reason. Every display gives this verdict, in its own marks and colours,
+// and this reason beside it, in full or, in a cell too narrow for it, as a
+// condition in place of the value (kLiftedCell, kNoOverturningMomentCell,
+// kNoResistingMomentCell) with the reason as its tip or note.
+struct CheckVerdict {
+  // What the check comes to, whatever display shows it: passed, failed,
+  // omitted for want of a force that pushes the wall (sliding), no value
+  // and so no verdict ("-----"), or not judged by this check (the reaction
+  // the large-block guideline judges by its bearing factor, a check not
+  // made).
+  enum Kind { kOk, kOut, kOmitted, kNoValue, kNotJudged };
+  Kind verdict = kNotJudged;
+  // The reasons, most telling first: most checks have one at most; a
+  // reaction on the effective width may have two (at the edge of the base,
+  // and an allowable of 0 from factors read as 0, FactorsBeyondCurveNote).
+  std::vector<std::string> reasons;
+  // Passed or omitted: what a display colours as passing.
+  bool Passes() const { return verdict == kOk || verdict == kOmitted; }
+  // The reasons one a line.
+  std::string Reason() const;
+};
+// Check `check` of case i of wall part `part` (as WithoutValueCause). The
+// overturning check of a part checked by its line of thrust is that line's.
+CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, ResultCheck check);
+// The same of result r, the case's record as the caller holds it.
+CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r,
+                            ResultCheck check);
+
+// The line a ground-reaction section prints alone for case i where the
+// resultant leaves the base (kOutsideBaseNotComputable), with the verdict
+// every display gives it where it has one ("　　→　OUT": a reaction off
+// the base exceeds any allowable).
+std::string OutsideBaseReactionLine(const CDocument& doc, int32_t i);
+
+// Whether the page of check `check` works numbers on the nearly bare width
+// under a resultant at the edge of its base (ResultantAtBaseEdge), and so
+// says it (PrnAtBaseEdge): the ground reaction's triangle, the effective
+// width's bearing, the keyed base's sliding resistance.
+bool WorkedAtBaseEdge(const CDocument& doc, const CAntRes& r, ResultCheck check);
 
 }  // namespace norva

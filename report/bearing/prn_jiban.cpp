@@ -231,7 +231,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i));
       return;
     case JibanForm::kOutside:
-      f.Line(kOutsideBaseNotComputable);
+      f.Line(OutsideBaseReactionLine(doc, i));
       PrnBlockClose(f);
       return;
     case JibanForm::kLifted:

@@ -250,7 +250,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   switch (MotareRegimeOf(r)) {
     case MotareRegime::kOutside:
-      f.Line(kOutsideBaseNotComputable);
+      f.Line(OutsideBaseReactionLine(doc, i));
       break;
     case MotareRegime::kLifted:
       PrnLiftedCheck(f, r);

@@ -423,7 +423,10 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const CAntRes& r = *rp;
   if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r)) return;
   if (!ReactionFormed(r) || !IsComputedResult(r.Qv)) {
-    NoBearingWidth(f, doc, i, kNoReaction);
+    // Why the springs hold no reaction, as every display says it.
+    const CheckVerdict v =
+        CheckVerdictOf(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, ResultCheck::kBearing);
+    NoBearingWidth(f, doc, i, v.reasons.empty() ? kNoReaction : v.Reason().c_str());
     return;
   }
   const std::string& kN = kForceUnit;

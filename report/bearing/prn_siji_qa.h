@@ -17,8 +17,9 @@ class PrnFile;
 // "は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。" (e.g.
 // "Nq, Nγ は…"). Empty where none is 0, where the capacity was not worked
 // out, or where the document's capacity is not read off the charts (an
-// allowable entered, a guideline other than the effective width's). The
-// result panel gives it under an allowable of 0.
+// allowable entered, a guideline other than the effective width's). Every
+// display gives it beside the reaction's verdict where the allowable shows 0
+// (CheckVerdictOf).
 std::string FactorsBeyondCurveNote(const CDocument& doc, const CAntRes& r);
 
 void PrnSijiQa(PrnFile& f, const CDocument& doc);

@@ -138,10 +138,10 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
 }
 
 PrnJudged JudgeFs(const CAntRes& r) {
-  switch (JudgeSlide(r.Fs, r.Fsa)) {
+  switch (JudgeSlide(r.Fs, r.Fsa, r.SgmH)) {
     case SlideVerdict::kOk:
     case SlideVerdict::kOut:
-      return PrnJudge(r.Fs, r.Fsa, SlideOk(r.Fs, r.Fsa), kAtLeastMarks);
+      return PrnJudge(r.Fs, r.Fsa, SlideOk(r.Fs, r.Fsa, r.SgmH), kAtLeastMarks);
     default:
       return {"　", kReportNullText};
   }
@@ -621,6 +621,15 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {
   const SlideVariant v = SlideVariantOf(doc);
+  if (v == SlideVariant::kKey || v == SlideVariant::kRoadKey) {
+    // A keyed base resists by the ground reaction, or the effective width,
+    // under it: the calculation's own test of whether the resultant leaves
+    // it none.
+    KeyedBaseRecord k;
+    return IsMissingResult(r.Fs) && KeyedBaseOf(doc, r, k) == KeyedReactionState::kOutsideBase
+               ? kOutsideBaseNotComputable
+               : "";
+  }
   return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kOutsideBaseNotComputable
                                                                          : "";
 }
@@ -681,21 +690,23 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   PrnQuakeNote(f, doc, i);
   if (PrnBaseNotCalculated(f, doc, i, "滑動に対する検討は行っていない。")) return;
   f.Empty();
-  // Nothing pushes the wall forwards. An inclined base whose ΣH is positive
-  // says so once it has resolved the forces along it (CaseInclined).
+  // Nothing pushes the wall forwards, so nothing slides: said first,
+  // whatever its resistance (a wall lifted, a resultant off the base). An
+  // inclined base whose ΣH is positive says so once it has resolved the
+  // forces along it (CaseInclined).
   const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
   const bool noForce =
       omission == SlideOmission::kSumNotPositive ||
       (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
-  if (WallLifted(r.SgmV) && !noForce) {
+  if (noForce) {
+    f.Line("ΣH≦0なので、検討を省略する。");
+  } else if (WallLifted(r.SgmV)) {
     // Nothing presses the base onto the ground, so nothing resists along it.
     f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0</math>", {r.SgmV, kForceUnit});
     f.Line(std::string("　") + kStabReasonLifted);
     f.Line("　底面に滑動抵抗力が生じないため、滑動安全率は求まらない。");
   } else if (const std::string note = SlideNotWorkedNote(doc, r); !note.empty()) {
     f.Line(note);
-  } else if (noForce) {
-    f.Line("ΣH≦0なので、検討を省略する。");
   } else {
     switch (v) {
       case SlideVariant::kRoadKey:

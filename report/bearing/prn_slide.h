@@ -40,10 +40,12 @@ struct InclinedBase {
 InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r);
 
 // What the check of a case prints alone where a resultant outside the base
-// leaves no effective width B' to resist on (road earthworks with a key, or
-// with adhesion): kOutsideBaseNotComputable; empty where it prints its
-// formula. The results screen and the result panel give it beside a factor
-// they cannot show (no_value_causes.h).
+// leaves nothing to resist on: a keyed base, whose resistance rests on the
+// ground reaction under it (on the effective width B' under road
+// earthworks), under every guideline, and a plain base under road
+// earthworks with adhesion over B': kOutsideBaseNotComputable; empty where
+// it prints its formula. Every display gives it beside a factor it cannot
+// show (no_value_causes.h).
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r);
 
 // "<RP>", the headings (level 2 and 3, one deeper for a mixed wall), the
@@ -118,13 +120,14 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
 // The check of load case i: the substituted formula and the stored Fs against
 // Fsa (equality passes; a value not computed prints "-----"). A keyed base
 // that bears over part of its width takes the reaction where it bears
-// (PrnKeyedBearing). A wall its loads lift (ΣV ≦ 0) has no resistance: ΣV
-// and why no factor follows, in place of the formula. Under road
-// earthworks a resultant outside the base (no B') prints
-// SlideNotWorkedNote and no factor. When the
-// calculation found no horizontal force to resist (its sentinel −1) the check
-// is omitted: "ΣH≦0なので、検討を省略する。", or for an inclined base the force
-// lines followed by the two sentences that the wall is stable. The passive
+// (PrnKeyedBearing). Where nothing pushes the wall along its base
+// (SlideOmitted: ΣH ≦ 0, or the calculation's sentinel −1) the check is
+// omitted, whatever else holds: "ΣH≦0なので、検討を省略する。", or for an
+// inclined base the force lines followed by the two sentences that the wall
+// is stable. Otherwise a wall its loads lift (ΣV ≦ 0) has no resistance: ΣV
+// and why no factor follows, in place of the formula; a resultant outside
+// the base that leaves nothing to resist on prints SlideNotWorkedNote and
+// no factor. The passive
 // pressure is that of the earthquake state the calculation used (CaseState).
 // `folder` is not used.
 void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder);

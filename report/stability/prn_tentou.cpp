@@ -148,8 +148,17 @@ void CaseNoMoment(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   f.Line(std::string("　　") + kNoOverturningMomentStable + "　　→　OK");
 }
 
+// Both moments turn the wall over its toe: why no factor is printed, and d
+// in front of the toe.
+void CaseNoResistingMoment(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
+  f.Empty();
+  f.Line(std::string("　　") + kNoResistingMoment);
+  OffBaseDistance(f, r, OffBaseNote(t) + "　　→　OUT");
+}
+
 void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   if (t.noMoment) return CaseNoMoment(f, r, t);
+  if (t.noResistingMoment) return CaseNoResistingMoment(f, r, t);
   // Fm with three decimals, Fma with two.
   const Judged j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, {r.Fm, 2, 3},
                          {r.Fma, 2, 2}, kAtLeastMarks);

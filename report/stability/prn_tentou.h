@@ -49,7 +49,9 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
 // safety factor of a wall that nothing turns over its toe (ΣMo <= 0) prints
 // no factor: kNoOverturningMoment, then on the base kNoOverturningMomentStable
 // and "→ OK", off it d against the base it leaves and "→ OUT"; its method
-// says so once where a case has it.
+// says so once where a case has it. Nor does the factor of a wall whose
+// moments both turn it over (ΣMr < 0 < ΣMo): kNoResistingMoment, then d in
+// front of the toe and "→ OUT".
 // The check of a wall its loads lift (ΣV <= 0, WallLifted) prints
 // PrnLiftedCheck in place of its judgement: no eccentricity, factor or
 // distance of a force that does not press on the ground.

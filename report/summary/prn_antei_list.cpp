@@ -88,6 +88,12 @@ void Verdict(PrnFile& f, int row, int col, const std::string& verdict) {
 // of the column, the causes under the tables.
 class TableNotes {
  public:
+  // " ※n" for each of the causes, in order.
+  std::string Marks(const std::vector<std::string>& causes) {
+    std::string marks;
+    for (const std::string& c : causes) marks += Mark(c);
+    return marks;
+  }
   // " ※n" for the cause, "" for none.
   std::string Mark(const std::string& cause) {
     if (cause.empty()) return "";
@@ -117,11 +123,25 @@ struct CaseRow {
   int row, last;
   TableNotes& notes;
 
-  // The verdict of a column, marked with why the column shows "-----"
-  // (WithoutValueCause of its check) where it does.
-  void Verdict(int col, const std::string& verdict, bool dashes, ResultCheck check) const {
-    const std::string mark = dashes ? notes.Mark(WithoutValueCause(doc, part, k, check)) : "";
-    norva::Verdict(f, last, col, verdict + mark);
+  // The verdict of a column, the check's (CheckVerdictOf), marked with its
+  // reason where it has one; `okText` is the column's word for a pass.
+  void Verdict(int col, ResultCheck check, const char* okText = "OK") const {
+    const CheckVerdict v = CheckVerdictOf(doc, part, k, check);
+    norva::Verdict(f, last, col, VerdictWord(v, okText) + notes.Marks(v.reasons));
+  }
+  static std::string VerdictWord(const CheckVerdict& v, const char* okText) {
+    switch (v.verdict) {
+      case CheckVerdict::kOk:
+        return okText;
+      case CheckVerdict::kOut:
+        return "OUT";
+      case CheckVerdict::kNoValue:
+        return kReportNullText;
+      case CheckVerdict::kOmitted:
+      case CheckVerdict::kNotJudged:
+        break;
+    }
+    return "";
   }
 };
 
@@ -134,11 +154,11 @@ bool LiftedColumn(const CaseRow& c, int col) {
   return true;
 }
 
-// The factor of a wall that nothing turns over its toe: the condition in
-// place of the factor, the verdict marked with why.
-Judged NoMomentCells(const CaseRow& c, const TentouJudgement& t, int col) {
-  c.f.Line("<TD SROW=##, SCOL=##>@</TD>", {c.row, col, kNoOverturningMomentCell});
-  return {" ", t.ok ? "OK " : "OUT", "", ""};
+// The factor of a wall that nothing turns over its toe, or whose moments
+// both turn it over: the condition in place of the factor.
+void ConditionCell(const CaseRow& c, const TentouJudgement& t, int col) {
+  c.f.Line("<TD SROW=##, SCOL=##>@</TD>",
+           {c.row, col, t.noMoment ? kNoOverturningMomentCell : kNoResistingMomentCell});
 }
 
 // The leaning wall's distance: d, then L and the terms it is worked from
@@ -171,8 +191,8 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
   Judged j;
   switch (t.check) {
     case TentouCheck::kFactor:
-      if (t.noMoment) {
-        j = NoMomentCells(c, t, col);
+      if (t.noMoment || t.noResistingMoment) {
+        ConditionCell(c, t, col);
         break;
       }
       j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, r.Fm, r.Fma, 1, 3, "OK ");
@@ -206,26 +226,17 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
       break;
     }
   }
-  // Why a verdict its numbers do not give: off the base, no moment, the
-  // heel side.
-  const char* why = t.offBase    ? kOffBaseOut
-                    : t.noMoment ? kNoOverturningMoment
-                    : t.heelSide ? kHeelSideOverturningOk
-                                 : nullptr;
-  if (why) {
-    norva::Verdict(f, c.last, col, j.verdict + c.notes.Mark(why));
-    return;
-  }
-  c.Verdict(col, j.verdict, j.verdict == kReportNullText, OverturningResultCheck(c.doc, c.part));
+  const bool line = t.check == TentouCheck::kThrustLine || t.check == TentouCheck::kNotMade;
+  c.Verdict(col, OverturningResultCheck(c.doc, c.part), line ? "OK" : "OK ");
 }
 
 void SlidingColumn(const CaseRow& c, int col) {
   PrnFile& f = c.f;
   const CAntRes& r = c.r;
   const int row = c.row;
-  const SlideVerdict v = JudgeSlide(r.Fs, r.Fsa);
+  const SlideVerdict v = JudgeSlide(r.Fs, r.Fsa, r.SgmH);
   // No horizontal force to resist: no check.
-  if (SlideOmitted(r.Fs, r.SgmH)) {
+  if (v == SlideVerdict::kNoForce) {
     f.Line("<TD SROW=##, SCOL=##>滑動力≦0</TD>", {row + 1, col});
     f.Line("<TD SROW=##, SCOL=##>→ 検討省略</TD>", {row + 2, col});
     return;
@@ -234,7 +245,7 @@ void SlidingColumn(const CaseRow& c, int col) {
                          r.Fs, r.Fsa, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fs=" + j.first + "</TD>", {row, col, r.Fs});
   f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fsa});
-  c.Verdict(col, j.verdict, j.verdict == kReportNullText, ResultCheck::kSliding);
+  c.Verdict(col, ResultCheck::kSliding);
 }
 
 void ReactionColumn(const CaseRow& c, int col) {
@@ -282,16 +293,15 @@ void ReactionColumn(const CaseRow& c, int col) {
       f.Line("<TD SROW=##, SCOL=##>qmin=" + j.first + "</TD>", {row + 1, col, qmin});
     }
   }
-  const bool noValue = dashes || (judged && !IsComputedResult(qa));
   if (!judged) {
     // No verdict of its own: the mark stands alone on the column's last row.
     const std::string mark =
-        noValue ? c.notes.Mark(WithoutValueCause(doc, c.part, c.k, ResultCheck::kReaction)) : "";
+        c.notes.Marks(CheckVerdictOf(doc, c.part, c.k, ResultCheck::kReaction).reasons);
     if (!mark.empty()) f.Line("<TD SROW=##, SCOL=##>@</TD>", {c.last, col, mark});
     return;
   }
   f.Line("<TD SROW=##, SCOL=##>@ qa=" + j.second + "</TD>", {row + 2, col, j.mark, qa});
-  c.Verdict(col, j.verdict, noValue, ResultCheck::kReaction);
+  c.Verdict(col, ResultCheck::kReaction);
 }
 
 void BearingColumn(const CaseRow& c, int col) {
@@ -302,7 +312,7 @@ void BearingColumn(const CaseRow& c, int col) {
                          BearingFactorOk(r.fB, r.Fba), r.fB, r.Fba, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {c.row, col, r.fB});
   f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {c.row + 1, col, j.mark, r.Fba});
-  c.Verdict(col, j.verdict, j.verdict == kReportNullText, ResultCheck::kBearing);
+  c.Verdict(col, ResultCheck::kBearing);
 }
 
 void ListHeader(PrnFile& f, const CDocument& doc, int32_t cols) {
@@ -431,11 +441,9 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
                            ThrustLineOk(r.Xh, r.Xd), r.Xh, r.Xd, 2, 3);
     f.Line("<TD SROW=##, SCOL=4>Xh=" + j.first + " (m) @ X'=" + j.second + " (m)</TD>",
            {f0, r.Xh, j.mark, r.Xd});
-    const std::string mark =
-        j.verdict == kReportNullText
-            ? notes.Mark(WithoutValueCause(doc, 0, k, ResultCheck::kThrustLine))
-            : "";
-    f.Line("<TD SROW=##, SCOL=4>→　@</TD>", {f0 + 1, j.verdict + mark});
+    const CheckVerdict v = CheckVerdictOf(doc, 0, k, ResultCheck::kThrustLine);
+    f.Line("<TD SROW=##, SCOL=4>→　@</TD>",
+           {f0 + 1, CaseRow::VerdictWord(v, "OK") + notes.Marks(v.reasons)});
   }
   f.Line("</LOOP>");
   f.Line("</TABLE>");

@@ -24,14 +24,18 @@ int32_t AnteiListColumns(const CDocument& doc);
 // follow the shared stability rules; a check that was not computed prints
 // "-----" and never "OK". The overturning, ground-reaction and bearing
 // columns of a wall its loads lift (ΣV <= 0) print kLiftedCell and "→ OUT".
-// Every note is numbered, "※1" beside the verdict of its column (or,
-// without one, on its last row), the causes following the tables, each
-// once, "※1：…": why a column shows "-----" (WithoutValueCause), why a wall
-// its loads lift fails (kStabReasonLifted), and why an overturning verdict
-// is not the one its numbers read: off the base (kOffBaseOut), beyond B/n
-// on the heel side of a masonry face (kHeelSideOverturningOk), no moment to
-// bound by the factor (kNoOverturningMoment; the column prints
-// kNoOverturningMomentCell in place of the factor). Overturning by the
+// Each column's verdict is its check's (CheckVerdictOf), and every reason
+// of it a numbered note, "※1" beside the verdict (or, without one, on the
+// column's last row), the causes following the tables, each once,
+// "※1：…": why a column shows "-----" (WithoutValueCause), why a wall its
+// loads lift fails (kStabReasonLifted), why an overturning verdict is not
+// the one its numbers read: off the base (kOffBaseOut), beyond B/n on the
+// heel side of a masonry face (kHeelSideOverturningOk), no moment to bound
+// by the factor (kNoOverturningMoment; the column prints
+// kNoOverturningMomentCell in place of the factor, kNoResistingMomentCell
+// where both moments overturn), and a reaction worked at the edge of its
+// base (AtBaseEdgeReason) or against a capacity whose factors were read as
+// 0 (FactorsBeyondCurveNote). Overturning by the
 // owner's check (JudgeTentou): off the base the distance is printed against
 // B ("> B="), the eccentricity against B/2 ("> B/2=").
 void PrnAnteiList(PrnFile& f, const CDocument& doc);

@@ -208,6 +208,7 @@ QWidget* frmAnteiRes::BuildSummary() {
     pv->addWidget(g, 1);
     pv->addWidget(CauseLabel(lblAntFixed, i, page, kJudgeBoxBlue));
     pv->addWidget(CauseLabel(lblAntNotes, i, page));
+    pv->addWidget(CauseLabel(lblAntOkNotes, i, page, kJudgeBoxBlue));
     vstAntRes->addTab(page, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
   }
   v->addWidget(vstAntRes, 1);
@@ -521,14 +522,14 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
 
 void frmAnteiRes::ShowSummaryNotes() {
   for (int grid = 0; grid < 2; ++grid) {
-    QLabel* notes = lblAntNotes[grid];
     const bool shown = doc_ && (grid == 1 || IsMixed(doc_->Wall()));
-    std::string text;
+    // Each note in the colour of the verdict it explains.
+    std::vector<std::string> out, passing;
     if (shown)
-      for (const std::string& line : SummaryNotes(*doc_, grid))
-        text += (text.empty() ? "" : "\n") + line;
-    notes->setText(Q(text));
-    notes->setVisible(!text.empty());
+      for (SummaryNote& n : SummaryNoteLines(*doc_, grid))
+        (n.passes ? passing : out).push_back(std::move(n.text));
+    ShowLines(lblAntNotes[grid], out);
+    ShowLines(lblAntOkNotes[grid], passing);
   }
 }
 

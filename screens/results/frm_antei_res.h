@@ -84,9 +84,13 @@ class frmAnteiRes : public QWidget, public IScreen {
   QPushButton* cmdWlvl = nullptr;
   IndexTab* vstAntRes = nullptr;
   ControlArray<SpreadGrid> vsAntRes{"vsAntRes"};
-  // Under each grid, in red: why its cells that show no value have none
-  // (SummaryNotes); hidden where every cell has its value.
+  // Under each grid, in red: why its cells that show no value have none,
+  // or why a check fails that its numbers do not show failing
+  // (SummaryNoteLines); hidden where no such note is. Under it, in blue, the
+  // notes of the verdicts that pass (lblAntOkNotes): why a check passes
+  // that its numbers do not show passing, or is omitted.
   ControlArray<QLabel> lblAntNotes{"lblAntNotes"};
+  ControlArray<QLabel> lblAntOkNotes{"lblAntOkNotes"};
   // In blue, while a slip angle the user fixed is in force: that the results
   // are the fixed angle's, beside the angle the search found and its force
   // (FixedSlipAngleNotes). Index 0 and 1 under the grids (every case of

@@ -832,10 +832,11 @@ QWidget* frmAnteiRes::BuildKatsudouPages() {
 }
 
 void frmAnteiRes::ShowKatsudou(const CAntRes& r) {
-  SlidePage p = SlidePageModel(*doc_, r);
-  p.fs = WithCause(p.fs, *doc_, GroundPart(doc_->Wall()), detailCase_, ResultCheck::kSliding);
-  // An omitted check says so in place of its factor.
-  ShowCauses(p.keyPage ? 4 : 3, {p.omitted ? "" : p.fs.reason});
+  const SlidePage p = SlidePageModel(*doc_, detailCase_, r);
+  // An omitted check says so in place of its factor; a reason takes the
+  // colour of its verdict.
+  ShowCauses(p.keyPage ? 4 : 3, {p.omitted ? "" : p.fs.reason},
+             p.fs.ok ? kJudgeBoxBlue : kJudgeBoxRed);
   ShowCauses(p.keyPage ? 3 : 4, {});
   const QString omitted = QString::fromUtf8(kSlideOmittedText);
   if (p.keyPage) {
@@ -972,10 +973,15 @@ void frmAnteiRes::ShowSijiDetail(int part, int caseIndex) {
   const std::shared_ptr<CAntRes> r = doc_->AntRes(part, caseIndex);
   if (!r) return;
   const BearingPage p = BearingPageModel(*doc_, caseIndex, *r);
-  ShowCauses(5, p.page == 0 ? std::vector<std::string>{p.qReason, p.reaction.reason}
-                            : std::vector<std::string>{});
-  ShowCauses(6, p.page == 1 ? std::vector<std::string>{p.qReason, p.factor.reason}
-                            : std::vector<std::string>{});
+  // The reasons in the colour of the verdict they give.
+  ShowCauses(5,
+             p.page == 0 ? std::vector<std::string>{p.qReason, p.reaction.reason}
+                         : std::vector<std::string>{},
+             p.reaction.ok ? kJudgeBoxBlue : kJudgeBoxRed);
+  ShowCauses(6,
+             p.page == 1 ? std::vector<std::string>{p.qReason, p.factor.reason}
+                         : std::vector<std::string>{},
+             p.factor.ok ? kJudgeBoxBlue : kJudgeBoxRed);
   if (p.page == 1) {
     imnQmax[1]->SetText(QString::fromStdString(p.q1));
     imnQmin[1]->SetText(QString::fromStdString(p.q2));

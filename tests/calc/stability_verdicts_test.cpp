@@ -267,6 +267,27 @@ TEST(StabilityVerdicts, AResultantOffTheBaseNeverPasses) {
   }
 }
 
+// A block wall under road earthworks checked by the safety factor (Fma
+// 1.5), one case, and its result on a base B wide under ΣV, ΣMr and ΣMo,
+// its overturning worked out.
+void FactorCheckDocument(CDocument& doc) {
+  doc.Sisin = 2;
+  doc.SetWallType(0);
+  doc.nTentou = 1;
+  doc.SetnCase(1);
+  doc.pCase(0)->Ea = 6;
+  doc.pCase(0)->FsTentou = 1.5;
+}
+CAntRes FactorCheckResult(const CDocument& doc, double B, double V, double Mr, double Mo) {
+  CAntRes r;
+  r.Breadth = B;
+  r.SgmV = V;
+  r.SgmVX = r.SgmMr = Mr;
+  r.SgmHY = r.SgmMo = Mo;
+  CalcTentou(doc, 0, r);
+  return r;
+}
+
 // A wall that nothing turns over its toe (ΣMo <= 0) has no factor: it
 // passes where its resultant lies on the base, d = (ΣMr - ΣMo) / ΣV by hand,
 // and fails where it does not. The calculation's Fm (0, or ΣMr / ΣMo below
@@ -304,18 +325,8 @@ TEST(StabilityVerdicts, AFactorWithNoMomentToBoundPassesOnTheBase) {
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     CDocument doc;
-    doc.Sisin = 2;
-    doc.SetWallType(0);
-    doc.nTentou = 1;
-    doc.SetnCase(1);
-    doc.pCase(0)->Ea = 6;
-    doc.pCase(0)->FsTentou = 1.5;
-    CAntRes r;
-    r.Breadth = x.B;
-    r.SgmV = x.V;
-    r.SgmVX = r.SgmMr = x.Mr;
-    r.SgmHY = r.SgmMo = x.Mo;
-    CalcTentou(doc, 0, r);
+    FactorCheckDocument(doc);
+    CAntRes r = FactorCheckResult(doc, x.B, x.V, x.Mr, x.Mo);
     EXPECT_NEAR(r.D, x.d, 1e-6);
     const TentouJudgement t = JudgeTentou(doc, 0, r);
     EXPECT_EQ(t.check, TentouCheck::kFactor);
@@ -332,6 +343,48 @@ TEST(StabilityVerdicts, AFactorWithNoMomentToBoundPassesOnTheBase) {
   // A sum not computed is no sum of 0.
   EXPECT_FALSE(NoOverturningMoment(kNullBox));
   EXPECT_FALSE(NoOverturningMoment(kNaN));
+}
+
+// Moments that both turn the wall over its toe (ΣMr < 0 < ΣMo) give a
+// ratio below 0, which bounds nothing: no factor, and the check fails for
+// the resultant before the toe, d = (ΣMr - ΣMo) / ΣV < 0 by hand. A
+// resisting moment of 0 gives the factor 0, a factor still.
+TEST(StabilityVerdicts, AFactorBelowZeroIsNoFactor) {
+  struct Row {
+    const char* name;
+    double V, Mr, Mo;
+    double d;  // by hand
+    bool noResisting, ok, offBase, lifted;
+    double value;  // as displays show it
+  } rows[] = {
+      // d = (-11.50 - 2.87) / 24.40 = -0.588934.
+      {"both moments overturn", 24.40, -11.50, 2.87, -0.588934, true, false, true, false, kNullBox},
+      // Fm = 0 / 2.87 = 0 < 1.5; d = -2.87 / 24.40 = -0.117623.
+      {"no resisting moment", 24.40, 0.0, 2.87, -0.117623, false, false, false, false, 0.0},
+      // Fm = 5 / 2.87 = 1.742160; d = 2.13 / 24.40 = 0.087295.
+      {"a factor that passes", 24.40, 5.0, 2.87, 0.087295, false, true, false, false, 1.742160},
+      // ΣV < 0 lifts the wall: its own reason, the condition ΣV ≦ 0 in
+      // place of the factor on every display; d = -14.37 / -5 = 2.874.
+      {"lifted", -5.0, -11.50, 2.87, 2.874, false, false, false, true, -11.50 / 2.87},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument doc;
+    FactorCheckDocument(doc);
+    const CAntRes r = FactorCheckResult(doc, 1.2, x.V, x.Mr, x.Mo);
+    EXPECT_NEAR(r.D, x.d, 1e-6);
+    const TentouJudgement t = JudgeTentou(doc, 0, r);
+    EXPECT_EQ(t.noResistingMoment, x.noResisting);
+    EXPECT_FALSE(t.noMoment);
+    EXPECT_EQ(t.ok, x.ok);
+    EXPECT_EQ(t.offBase, x.offBase);
+    EXPECT_EQ(t.lifted, x.lifted);
+    if (x.value == kNullBox) {
+      EXPECT_EQ(t.value, kNullBox);
+    } else {
+      EXPECT_NEAR(t.value, x.value, 1e-6);
+    }
+  }
 }
 
 // The resultant at the edge of its base: within B/1000 of an edge, on the
@@ -366,22 +419,28 @@ TEST(StabilityVerdicts, AResultantWithinAHairOfTheEdgeIsAtTheEdge) {
 TEST(StabilityVerdicts, SlidingPassesAtEqualityAndWithoutForce) {
   struct Row {
     const char* name;
-    double Fs, Fsa;
+    double Fs, Fsa, SgmH;
     SlideVerdict v;
   } rows[] = {
-      {"above", 1.51, 1.5, SlideVerdict::kOk},
-      {"equal", 1.5, 1.5, SlideVerdict::kOk},
-      {"below", 1.49, 1.5, SlideVerdict::kOut},
-      {"no horizontal force (-1)", -1.0, 1.5, SlideVerdict::kNoForce},
+      {"above", 1.51, 1.5, 10, SlideVerdict::kOk},
+      {"equal", 1.5, 1.5, 10, SlideVerdict::kOk},
+      {"below", 1.49, 1.5, 10, SlideVerdict::kOut},
+      {"no horizontal force (-1)", -1.0, 1.5, 10, SlideVerdict::kNoForce},
       // Hu = 0 against a real force: no resistance at all.
-      {"zero resistance", 0.0, 1.5, SlideVerdict::kOut},
-      {"not computed", kNullBox, 1.5, SlideVerdict::kNotComputed},
-      {"allowable not computed", 2.0, kNullBox, SlideVerdict::kNotComputed},
+      {"zero resistance", 0.0, 1.5, 10, SlideVerdict::kOut},
+      {"not computed", kNullBox, 1.5, 10, SlideVerdict::kNotComputed},
+      {"allowable not computed", 2.0, kNullBox, 10, SlideVerdict::kNotComputed},
+      // Nothing pushes the wall: nothing slides, whether or not a
+      // resistance could be worked (a resultant off its base leaves none).
+      {"no force, resistance not worked", kNullBox, 1.5, 0, SlideVerdict::kNoForce},
+      {"pushed back, a factor worked", 0.8, 1.5, -5, SlideVerdict::kNoForce},
+      {"sums not formed", kNullBox, 1.5, kNullBox, SlideVerdict::kNotComputed},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa), r.v);
-    EXPECT_EQ(SlideOk(r.Fs, r.Fsa), r.v == SlideVerdict::kOk || r.v == SlideVerdict::kNoForce);
+    EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa, r.SgmH), r.v);
+    EXPECT_EQ(SlideOk(r.Fs, r.Fsa, r.SgmH),
+              r.v == SlideVerdict::kOk || r.v == SlideVerdict::kNoForce);
   }
 }
 

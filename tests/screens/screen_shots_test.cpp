@@ -9,7 +9,8 @@
 // governs, and a slip angle refused and the panel after printing; and what
 // the screens show after a change elsewhere (the section drawing after
 // 設計初期条件, a case added with the name typed, the summary panel's
-// reasons, the basic-data screen's words after 地震時を考慮 is unticked). The whole screen is
+// reasons, the basic-data screen's words after 地震時を考慮 is unticked), and one verdict with
+// its reason on the grid, its notes, the detail pages and the panel. The whole screen is
 // grabbed, so the bar (a window of its own) is in the picture. Runs only when NORVA_SCREEN_SHOTS
 // names a folder, on a real display, e.g. with NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb
 // under xvfb-run -s "-screen 0 1366x768x24": test_screens --gtest_filter='ScreenShots.*'
@@ -557,6 +558,38 @@ TEST_F(ScreenShots, OverturningVerdictsSayWhy) {
     s->lsAntDetail->setCurrentRow(0);
     s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
     Save(shot);
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
+// One verdict with one reason wherever a check shows: a block wall whose base
+// nothing pushes along, its resultant behind the heel (the sliding omitted
+// on the grid, the sliding page and the panel), a wall whose moments both
+// overturn it (no factor, OUT off the base), and the notes under the grid in
+// the colour of the verdict each explains (the factor of a wall nothing
+// turns over its toe, OK, in blue).
+TEST_F(ScreenShots, OneVerdictWithItsReason) {
+  const struct {
+    const char* file;
+    int tab;
+    const char* shot;
+  } walls[] = {
+      {"block_road_no_force_resultant_behind_heel.nrv", kTabKatsudou,
+       "o_no_force_off_base_sliding"},
+      {"factor_negative_resisting_moment.nrv", kTabTentou, "o_negative_resisting_moment"},
+      {"block_factor_no_overturning_moment.nrv", kTabTentou, "o_ok_note_in_blue"},
+  };
+  for (const auto& w : walls) {
+    auto doc = OpenInput(w.file);
+    ASSERT_NE(doc, nullptr) << w.file;
+    ShowForm(*doc, 4);
+    WindowOf(*doc)->showMaximized();
+    auto* s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
+    ASSERT_NE(s, nullptr);
+    s->lsAntDetail->setCurrentRow(0);
+    s->vstAntDetail[1]->SetCurrentTab(w.tab);
+    Save(w.shot);
     sink_.answers = {MsgAnswer::No};
     CloseAll();
   }

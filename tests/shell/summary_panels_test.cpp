@@ -517,9 +517,9 @@ TEST_F(ResultPanelTest, ALiftedCaseGivesItsReasonAndFailsItsChecks) {
 // "背面側への転倒故、OK", 9 ems and "OK" 180 = 1800); no effective width B' =
 // 1.0 − 2 × 0.5 for the adhesion, so no sliding factor and the report's
 // reason (17 ems to "、", 3060; "計" would reach 3240); an allowable of 0 from
-// the charts' Nq = Nγ = 0: "※Nq, Nγ " 180 + 270 + 90 + 270 + 90 = 900, then
-// 12 ems to 3060 ("図" would reach 3240); "図の…ため" 13 ems, " 0 " 270 and
-// "とす" 360 reach 2970, and "る。" goes on together (no line starts "。").
+// the charts' Nq = Nγ = 0: "Nq, Nγ " 270 + 90 + 270 + 90 = 720, then 13 ems
+// to 3060 ("の" would reach 3240); "の…ため" 12 ems, " 0 " 270, "とする" 540
+// and "。" 180 reach 3150. The notes say each reason as every display does.
 TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
   doc_.SetWallType(0);
   doc_.Sisin = 2;
@@ -542,8 +542,8 @@ TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
   r->Nq = 0;
   r->Ng = 0;
   ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
-  // 8 lines, 2 kept for the road guideline's bearing, 6 of notes.
-  EXPECT_NEAR(size.height, 259.2 * 16 + 10, 1e-9);
+  // 8 lines, 2 kept for the road guideline's bearing, 5 of notes.
+  EXPECT_NEAR(size.height, 259.2 * 15 + 10, 1e-9);
   auto t = Texts(canvas_);
   auto line = [](double n) { return 259.2 * n + 10; };
   ExpectAt(t, "e=0.500 > B/6=0.300", 370, line(2), kJudgeBlue);
@@ -553,9 +553,8 @@ TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
   ExpectAt(t, "合力の作用位置が基礎外となるため、", 370, line(6), kJudgeRed);
   ExpectAt(t, "計算不能。", 370, line(7), kJudgeRed);
   ExpectAt(t, "地盤反力度", 190, line(8));
-  ExpectAt(t, "※Nq, Nγ は荷重の傾斜が支持力係数", 370, line(11), kJudgeRed);
-  ExpectAt(t, "図の曲線の範囲外にあるため 0 とす", 370, line(12), kJudgeRed);
-  ExpectAt(t, "る。", 370, line(13), kJudgeRed);
+  ExpectAt(t, "Nq, Nγ は荷重の傾斜が支持力係数図", 370, line(11), kJudgeRed);
+  ExpectAt(t, "の曲線の範囲外にあるため 0 とする。", 370, line(12), kJudgeRed);
   const Drawn* qa = nullptr;
   for (const Drawn& d : t)
     if (d.text.find("qa=0.00") != std::string::npos) qa = &d;
@@ -564,21 +563,27 @@ TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
 
   // None where the report says none: a gravity wall fails beyond B/6 on
   // either side; friction alone (cb 0) needs no B'; an allowable entered
-  // (100) is no chart's.
+  // (100) is no chart's. Its reaction, 2ΣV / 3(B − d) on the width that
+  // |e| = B/2 leaves, says so as its page does, under it in its colour (80
+  // ≦ 100, OK): 17 ems to "）" (3060), "にあるため、…ほぼ" 14 ems, " 0 " 270
+  // and "での" 360 reach 3150.
   doc_.SetWallType(1);
   doc_.cb = 0;
   doc_.nQa = 1;
   doc_.Qa = 100;
   size = DrawResultSummary(canvas_, &doc_, Frame());
-  EXPECT_NEAR(size.height, 259.2 * 10 + 10, 1e-9);
+  EXPECT_NEAR(size.height, 259.2 * 13 + 10, 1e-9);
   t = Texts(canvas_);
   ExpectAt(t, "e=0.500 > B/6=0.300", 370, line(2), kJudgeRed);
   ExpectAt(t, "滑　動", 190, line(3));
   ExpectAt(t, "Fs=----- 1.50", 370, line(4), kJudgeRed);
   ExpectAt(t, "地盤反力度", 190, line(5));
+  ExpectAt(t, "合力の作用位置が底面の端（かかと）", 370, line(8));
+  ExpectAt(t, "にあるため、接地する幅がほぼ 0 での", 370, line(9));
+  ExpectAt(t, "値である。", 370, line(10));
   for (const Drawn& d : t) {
     EXPECT_EQ(d.text.find("背面側"), std::string::npos) << d.text;
-    EXPECT_EQ(d.text.find("合力"), std::string::npos) << d.text;
+    EXPECT_EQ(d.text.find("基礎外"), std::string::npos) << d.text;
     EXPECT_EQ(d.text.find("※"), std::string::npos) << d.text;
   }
 }

@@ -71,6 +71,26 @@ double Sum(double a, double b) {
 
 }  // namespace
 
+JudgeRow WithVerdict(JudgeRow row, const CheckVerdict& v) {
+  switch (v.verdict) {
+    case CheckVerdict::kOk:
+    case CheckVerdict::kOmitted:
+      row.verdict = "OK";
+      break;
+    case CheckVerdict::kOut:
+      row.verdict = "OUT";
+      break;
+    case CheckVerdict::kNoValue:
+      row.verdict = kNotComputedCell;
+      break;
+    case CheckVerdict::kNotJudged:
+      return row;
+  }
+  row.ok = v.Passes();
+  if (!v.reasons.empty()) row.reason = v.Reason();
+  return row;
+}
+
 JudgeRow WithCause(JudgeRow row, const CDocument& doc, int part, int caseIndex, ResultCheck check) {
   if (row.reason.empty() && row.verdict == kNotComputedCell)
     row.reason = WithoutValueCause(doc, static_cast<int16_t>(part), caseIndex, check);
@@ -130,6 +150,8 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
   p.E = r.E;
   const bool lifted = WallLifted(r.SgmV);
   p.factor = LiftedIf(lifted, LowerBoundRow(r.Fm, r.Fma, 2));
+  // A ratio below 0 (both moments one way) is no factor, shown nowhere.
+  if (IsComputedResult(p.factor.value) && p.factor.value < 0) p.factor.value = kNullBox;
   const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
   p.position = LiftedIf(lifted, LowerBoundRow(r.D, L, 3));
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
@@ -143,17 +165,15 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
                   : t.check == TentouCheck::kDistance     ? &p.position
                   : t.check == TentouCheck::kEccentricity ? &p.eccentricity
                                                           : nullptr;
-  if (own && t.noMoment) {
+  if (own && (t.noMoment || t.noResistingMoment)) {
     // No factor to show: the box stays blank, the verdict says why.
-    *own = {kNullBox, Shown(t.bound),
-            "",       t.ok ? "OK" : "OUT",
-            t.ok,     2,
-            2,        t.offBase ? kOffBaseOut : kNoOverturningMoment};
+    *own = {kNullBox, Shown(t.bound), "", "", t.ok, 2, 2, ""};
   } else if (own && t.offBase) {
     *own = VerdictRow(t.value, t.bound, own == &p.factor ? 2 : 3, false);
-    own->reason = kOffBaseOut;
   }
-  if (own && t.heelSide) own->reason = kHeelSideOverturningOk;
+  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+  if (own)
+    *own = WithVerdict(*own, CheckVerdictOf(doc, part, caseIndex, r, ResultCheck::kOverturning));
   if (t.against == TentouBound::kBreadth) {
     p.positionTerms = "B=";
     return p;
@@ -174,7 +194,7 @@ double SlidingForce(double V, double H, double Breadth, double rise, bool inclin
   return ResolveOnInclinedBase(rise, Breadth, V, H).H;
 }
 
-SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
+SlidePage SlidePageModel(const CDocument& doc, int caseIndex, const CAntRes& r) {
   SlidePage p;
   p.keyPage = HasKey(doc);
   p.V = r.SgmV;
@@ -192,10 +212,10 @@ SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
   double rise = 0;
   const bool inclined = doc.Tokki == 0 && GetKeisyaHeight(doc, rise);
   p.force = SlidingForce(r.SgmV, r.SgmH, r.Breadth, rise, inclined);
-  p.omitted = SlideOmitted(r.Fs, r.SgmH);
-  p.fs = LowerBoundRow(r.Fs, r.Fsa, 2);
-  // A wall its loads lift has no sliding resistance, so no factor.
-  if (WallLifted(r.SgmV) && IsMissingResult(r.Fs)) p.fs.reason = kStabReasonLifted;
+  const CheckVerdict v = CheckVerdictOf(doc, static_cast<int16_t>(GroundPart(doc.Wall())),
+                                        caseIndex, r, ResultCheck::kSliding);
+  p.omitted = v.verdict == CheckVerdict::kOmitted;
+  p.fs = WithVerdict(LowerBoundRow(r.Fs, r.Fsa, 2), v);
   return p;
 }
 
@@ -253,8 +273,9 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
         p.Bdash = r.Breadth - 2 * e;
       }
     }
-    p.factor = WithCause(LiftedIf(WallLifted(r.SgmV), LowerBoundRow(r.fB, r.Fba, 2)), doc, part,
-                         caseIndex, ResultCheck::kBearing);
+    p.factor = WithVerdict(
+        LiftedIf(WallLifted(r.SgmV), LowerBoundRow(r.fB, r.Fba, 2)),
+        CheckVerdictOf(doc, static_cast<int16_t>(part), caseIndex, r, ResultCheck::kBearing));
     return p;
   }
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
@@ -263,9 +284,9 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   p.meanLabel = MeanReactionLabel(MeanReactionOf(doc));
   const double qa =
       BearsOnEffectiveWidth(doc.Guide()) ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
-  p.reaction =
-      WithCause(LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa))),
-                doc, part, caseIndex, ResultCheck::kReaction);
+  p.reaction = WithVerdict(
+      LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa))),
+      CheckVerdictOf(doc, static_cast<int16_t>(part), caseIndex, r, ResultCheck::kReaction));
   // The reactions show the decimals the mark against qa needs.
   if (shown) {
     p.q1 = ResultCellText(edges.toe, p.reaction.valueDecimals);

@@ -49,6 +49,11 @@ struct JudgeRow {
 JudgeRow LowerBoundRow(double value, double limit, int decimals);
 JudgeRow UpperBoundRow(double value, double limit, int decimals);
 
+// The row with the verdict of its check and why (CheckVerdictOf): "OK"
+// (passed or omitted), "OUT" or "-----", its colour, and the reason where
+// the check has one. A check not judged leaves the row as it is.
+JudgeRow WithVerdict(JudgeRow row, const CheckVerdict& v);
+
 // The row with why it reads "-----" where it gives no reason yet: why check
 // `check` of case caseIndex of wall part `part` has no value
 // (WithoutValueCause). Any other row is returned as it is.
@@ -101,7 +106,9 @@ struct OverturningPage {
 // B/n on the heel side of a masonry face it reads "OK" and gives
 // kHeelSideOverturningOk; the factor of a wall nothing turns over its toe
 // shows no factor and gives kNoOverturningMoment with its "OK" (kOffBaseOut
-// with "OUT" off the base).
+// with "OUT" off the base), as does one whose moments both turn the wall
+// over (kOffBaseOut, "OUT"): the row's verdict and reason are the check's
+// (CheckVerdictOf).
 OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const CAntRes& r);
 
 // ---- Sliding ------------------------------------------------------------------
@@ -123,7 +130,10 @@ struct SlidePage {
   bool omitted = false;
   JudgeRow fs;  // Fs against Fsa, lower bound
 };
-SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r);
+// The page of case caseIndex: the factor row is the check's verdict with
+// its reason (CheckVerdictOf), omitted where nothing pushes the wall along
+// its base whatever else holds.
+SlidePage SlidePageModel(const CDocument& doc, int caseIndex, const CAntRes& r);
 
 // Sliding force along a base inclined by `rise` over `Breadth`: the part of
 // the resultant of V and H along the base. H stays H on a level base, under
@@ -155,7 +165,8 @@ struct BearingPage {
   double QV = kNullBox;     // (Qmin + Qmax) * B / 2
   JudgeRow factor;          // fB against Fba, lower bound
 };
-// Every row and reaction that shows no value gives why (WithCause).
+// The rows are their checks' verdicts with their reasons (WithVerdict); the
+// reactions that show no value give why.
 BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes& r);
 
 // A ground reaction as its text box shows it.

@@ -174,24 +174,20 @@ SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, cons
       break;
   }
   const int decimals = t.check == TentouCheck::kFactor ? 2 : 3;
-  if (t.noMoment) {
-    // No factor: the condition in its place, the verdict's colour, and why.
-    return {{kNoOverturningMomentCell, true, t.ok ? kResultBlue : kResultRed,
-             t.offBase ? kOffBaseOut : kNoOverturningMoment},
-            Plain(""),
+  if (t.noMoment || t.noResistingMoment) {
+    // No factor: the condition in its place.
+    return {Judged(t.noMoment ? kNoOverturningMomentCell : kNoResistingMomentCell, t.ok), Plain(""),
             Plain(ResultCellText(t.bound, decimals))};
   }
   SummaryGroupCells g =
       t.lifted ? Lifted(t.bound, decimals) : Verdict(t.value, t.bound, decimals, t.ok);
   if (t.check == TentouCheck::kDistance) g.limit.tip = DistanceTip(r, kase, t, g);
   if (t.against == TentouBound::kHalfBreadth) g.limit.tip = "B/2=" + g.limit.text;
-  if (t.offBase) g.value.tip = kOffBaseOut;
-  if (t.heelSide) g.value.tip = kHeelSideOverturningOk;
   return g;
 }
 
 SummaryGroupCells Sliding(const CAntRes& r) {
-  switch (JudgeSlide(r.Fs, r.Fsa)) {
+  switch (JudgeSlide(r.Fs, r.Fsa, r.SgmH)) {
     case SlideVerdict::kNoForce: {
       // No horizontal force to resist: nothing to compare, as the detail
       // page says.
@@ -199,13 +195,8 @@ SummaryGroupCells Sliding(const CAntRes& r) {
       g.mark.tip = kSlideOmittedText;
       return g;
     }
-    case SlideVerdict::kNotComputed: {
-      SummaryGroupCells g{Judged(kNotComputedCell, false), Plain(""),
-                          Plain(ResultCellText(r.Fsa, 2))};
-      // A wall its loads lift has no sliding resistance: the reason goes with it.
-      if (WallLifted(r.SgmV)) g.value.tip = kStabReasonLifted;
-      return g;
-    }
+    case SlideVerdict::kNotComputed:
+      return {Judged(kNotComputedCell, false), Plain(""), Plain(ResultCellText(r.Fsa, 2))};
     default:
       return Factor(r.Fs, r.Fsa, 2);
   }
@@ -242,12 +233,19 @@ bool ShowsNoValue(const std::string& text) {
   return text.find(kNotComputedCell) != std::string::npos;
 }
 
-// Each cell of a group that shows no value and says nothing yet says why.
-void GiveCauses(SummaryGroupCells& g, const CDocument& doc, int part, int caseIndex,
-                ResultCheck check) {
-  for (SummaryCell* c : {&g.value, &g.mark, &g.limit})
-    if (c->tip.empty() && ShowsNoValue(c->text))
-      c->tip = WithoutValueCause(doc, static_cast<int16_t>(part), caseIndex, check);
+// The check's verdict (CheckVerdictOf) in the colour of the group's value,
+// and its reason as the value's tip and the tip of each other cell that
+// shows no value.
+void GiveVerdict(SummaryGroupCells& g, const CDocument& doc, int part, int caseIndex,
+                 const CAntRes& r, ResultCheck check) {
+  const CheckVerdict v = CheckVerdictOf(doc, static_cast<int16_t>(part), caseIndex, r, check);
+  if (g.value.coloured && v.verdict != CheckVerdict::kNotJudged)
+    g.value.colour = v.Passes() ? kResultBlue : kResultRed;
+  const std::string reason = v.Reason();
+  if (reason.empty()) return;
+  if (g.value.tip.empty()) g.value.tip = reason;
+  for (SummaryCell* c : {&g.mark, &g.limit})
+    if (c->tip.empty() && ShowsNoValue(c->text)) c->tip = reason;
 }
 
 // The checks of grid 1's groups, in their order.
@@ -285,7 +283,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
     Bearing(doc, *r, kase.get(), row.groups, ChecksBearingCapacity(doc.Guide()));
   }
   for (size_t k = 0; k < row.groups.size(); ++k)
-    GiveCauses(row.groups[k], doc, part, caseIndex, checks[k]);
+    GiveVerdict(row.groups[k], doc, part, caseIndex, *r, checks[k]);
   for (const std::string& sum : row.sums)
     if (ShowsNoValue(sum)) row.sumsTip = WithoutValueCause(doc, p, caseIndex, checks[0]);
   return row;
@@ -309,19 +307,20 @@ std::string CheckName(const std::string& heading) {
 
 }  // namespace
 
-std::vector<std::string> SummaryNotes(const CDocument& doc, int grid) {
+std::vector<SummaryNote> SummaryNoteLines(const CDocument& doc, int grid) {
   struct Note {
     std::string check, cause;
+    bool passes;
     std::vector<int> cases;
   };
   std::vector<Note> notes;
-  auto add = [&notes](const std::string& check, const std::string& cause, int i) {
+  auto add = [&notes](const std::string& check, const std::string& cause, bool passes, int i) {
     for (Note& n : notes) {
-      if (n.check != check || n.cause != cause) continue;
+      if (n.check != check || n.cause != cause || n.passes != passes) continue;
       if (n.cases.back() != i) n.cases.push_back(i);
       return;
     }
-    notes.push_back({check, cause, {i}});
+    notes.push_back({check, cause, passes, {i}});
   };
   const SummaryLayout l = SummaryGridLayout(doc, grid);
   std::vector<std::string> names(static_cast<size_t>(std::max<int>(0, doc.nCase())));
@@ -329,21 +328,28 @@ std::vector<std::string> SummaryNotes(const CDocument& doc, int grid) {
     const SummaryRow row = SummaryRowCells(doc, grid, i);
     names[static_cast<size_t>(i)] = row.name;
     if (!row.cause.empty()) {
-      add("", row.cause, i);
+      add("", row.cause, false, i);
       continue;
     }
-    if (!row.sumsTip.empty()) add(CheckName(l.groups.front().heading), row.sumsTip, i);
+    if (!row.sumsTip.empty()) add(CheckName(l.groups.front().heading), row.sumsTip, false, i);
     for (size_t k = 0; k < row.groups.size() && k < l.groups.size(); ++k) {
       const SummaryGroupCells& g = row.groups[k];
+      // A note takes the colour of the verdict it explains.
+      const bool passes = g.value.coloured && g.value.colour == kResultBlue;
+      // A tip of two reasons is two notes.
       for (const SummaryCell* c : {&g.value, &g.mark, &g.limit})
-        if (!c->tip.empty()) add(CheckName(l.groups[k].heading), c->tip, i);
+        for (size_t from = 0; from < c->tip.size();) {
+          const size_t to = std::min(c->tip.find('\n', from), c->tip.size());
+          add(CheckName(l.groups[k].heading), c->tip.substr(from, to - from), passes, i);
+          from = to + 1;
+        }
     }
   }
   // Checks of the same cases with the same cause are said in one line.
   for (size_t k = 0; k < notes.size(); ++k) {
     for (size_t m = k + 1; m < notes.size();) {
       if (notes[m].cause != notes[k].cause || notes[m].cases != notes[k].cases ||
-          notes[k].check.empty()) {
+          notes[m].passes != notes[k].passes || notes[k].check.empty()) {
         ++m;
         continue;
       }
@@ -351,15 +357,21 @@ std::vector<std::string> SummaryNotes(const CDocument& doc, int grid) {
       notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(m));
     }
   }
-  std::vector<std::string> lines;
+  std::vector<SummaryNote> lines;
   for (const Note& n : notes) {
     std::string cases;
     for (int i : n.cases) {
       std::string item = CaseListItem(i, names[static_cast<size_t>(i)]);
       cases += (cases.empty() ? "" : "、") + item.substr(item.find_first_not_of(' '));
     }
-    lines.push_back(cases + (n.check.empty() ? "" : "の" + n.check) + "：" + n.cause);
+    lines.push_back({cases + (n.check.empty() ? "" : "の" + n.check) + "：" + n.cause, n.passes});
   }
+  return lines;
+}
+
+std::vector<std::string> SummaryNotes(const CDocument& doc, int grid) {
+  std::vector<std::string> lines;
+  for (SummaryNote& n : SummaryNoteLines(doc, grid)) lines.push_back(std::move(n.text));
   return lines;
 }
 

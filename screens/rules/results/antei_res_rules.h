@@ -8,13 +8,18 @@
 // "<"). A value that was not computed shows "-----" and never passes. The
 // overturning, ground-reaction and bearing checks of a wall its loads lift
 // (ΣV <= 0) show kLiftedCell in red in place of the value, no mark, and the
-// reason kStabReasonLifted as the cell's tip. Every cell that shows no value
-// has why as its tip, in the report's words (WithoutValueCause), and the
-// grid's notes say it under the grid (SummaryNotes); so has an overturning
-// value whose verdict its numbers do not read: off the base (kOffBaseOut),
-// beyond B/n on the heel side of a masonry face (kHeelSideOverturningOk), or
-// the factor of a wall nothing turns over its toe, which shows
-// kNoOverturningMomentCell in its place (kNoOverturningMoment).
+// reason kStabReasonLifted as the cell's tip. Each group's value takes the
+// colour of its check's verdict (CheckVerdictOf: blue passing or omitted,
+// red otherwise) and the check's reason as its tip, as does every other cell
+// of the group that shows no value; the grid's notes say each tip under the
+// grid (SummaryNotes), in the colour of its verdict. So an overturning value
+// whose verdict its numbers do not read says why: off the base
+// (kOffBaseOut), beyond B/n on the heel side of a masonry face
+// (kHeelSideOverturningOk), the factor of a wall nothing turns over its toe,
+// which shows kNoOverturningMomentCell in its place (kNoOverturningMoment),
+// or whose moments both turn it over (kNoResistingMomentCell, kOffBaseOut);
+// and a reaction worked on the nearly bare width of a resultant at the edge
+// of its base (AtBaseEdgeReason).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -126,6 +131,15 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex);
 // cases with the same cause joined by "・"; none where the whole case has one cause,
 // SummaryRow::cause), "：" and the cause. Empty where every cell has a value.
 std::vector<std::string> SummaryNotes(const CDocument& doc, int grid);
+// The same notes, each with the verdict it explains: passes where its cell
+// is coloured as passing (an OK, an omitted check), so that the screen shows
+// it in the passing colour, the others in red. Notes of the same words but
+// of verdicts apart are two lines.
+struct SummaryNote {
+  std::string text;
+  bool passes = false;
+};
+std::vector<SummaryNote> SummaryNoteLines(const CDocument& doc, int grid);
 
 // The cell text of a result: "-----" when not computed, else the value with
 // `decimals` decimals (0 to 9), rounded half away from zero.

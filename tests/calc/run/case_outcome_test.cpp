@@ -42,6 +42,7 @@ CAntRes Base(double E) {
   r.Qa = 200;
   r.Fs = 1.8;
   r.Fsa = 1.5;
+  r.SgmH = 20;  // the force along the base the factor needs
   return r;
 }
 

@@ -338,6 +338,27 @@ TEST(InputFiles, AResultantBehindTheHeelOfALeaningRoadWallFails) {
   EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "転倒の照査は OK ですが"));
 }
 
+// A block wall by road earthworks with adhesion, nothing behind it: ΣH = 0,
+// ΣMo = 0, d = ΣMr / ΣV = 1.698 m beyond its 1.490 m base. Its resultant off
+// the base leaves the adhesion no B', but nothing pushes the wall along its
+// base, so nothing slides: the sliding check is omitted (the marker -1), no
+// case is refused, and the run tells no check without a value (the
+// overturning's OUT is the displays' to say).
+TEST(InputFiles, AWallNothingPushesAlongItsBaseDoesNotSlideOffItsBase) {
+  ScopedMessages msg;
+  auto d = Read(InputsFile("block_road_no_force_resultant_behind_heel.nrv"));
+  const std::vector<CaseFailure> failures = CalcAntei(*d, CaseScope::kFull, 0);
+  const CAntRes& r = *d->AntRes(0, 0);
+  EXPECT_EQ(r.SgmH, 0.0);
+  EXPECT_EQ(r.SgmMo, 0.0);
+  EXPECT_NEAR(r.D, r.SgmMr / r.SgmV, 1e-9);
+  EXPECT_GT(r.D, r.Breadth);
+  EXPECT_EQ(r.Fs, kSlideNoForce);
+  EXPECT_TRUE(SlideOmitted(r.Fs, r.SgmH));
+  EXPECT_TRUE(failures.empty());
+  EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "滑動"));
+}
+
 TEST(InputFiles, TheWaterLevelSearchStaysBelowTheCrest) {
   ScopedMessages msg;
   auto own = Read(InputsFile("mixed_wallh_own.nrv"));

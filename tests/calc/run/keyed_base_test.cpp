@@ -73,7 +73,7 @@ TEST(KeyedBase, ALiftedHeelByHand) {
   EXPECT_NEAR(r.Hu, 114.59, 0.005);
   EXPECT_NEAR(r.Hu, r.SgmV * tan30 + 30 * 0.6, 1e-9);
   EXPECT_NEAR(r.Fs, 1.142, 0.0005);
-  EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa), SlideVerdict::kOut);
+  EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa, r.SgmH), SlideVerdict::kOut);
   ASSERT_TRUE(CalcTokStress(*d, 1));
   const double q1 = 2 * r.SgmV / x, q3 = q1 * (x - 0.6) / x;
   const double V1 = (q1 + q3) / 2 * 0.6;
@@ -214,7 +214,7 @@ TEST(KeyedBase, ResidentialLandBeyondAThirdSlidesOnAllOfTheReaction) {
     EXPECT_NEAR(r.Hu, Hu, 1e-6 * Hu);
     EXPECT_NEAR(r.Fs, Hu / r.SgmH, 1e-6 * r.Fs);
     EXPECT_NEAR(r.Fs, x.fs, 0.0005 * x.fs);
-    EXPECT_EQ(SlideOk(r.Fs, r.Fsa), x.ok);
+    EXPECT_EQ(SlideOk(r.Fs, r.Fsa, r.SgmH), x.ok);
     // The bearing check keeps its cap.
     EXPECT_NEAR(r.Qmax, 4 * V / B, 1e-9 * r.Qmax);
   }

@@ -215,6 +215,10 @@ TEST(AnteiList, EveryNoteIsNumberedAndNoFactorOfNoMomentIsPrinted) {
     r.E = 0.75 - r.D;
     r.Qmax = r.Qmin = 40;
     r.Qa = 200;
+    // The capacity's factors as read off the charts (none beyond them).
+    r.Nc = 30.1;
+    r.Nq = 18.4;
+    r.Ng = 15.7;
   }
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, doc); }));
   EXPECT_NE(text.find("<TD SROW= 2, SCOL= 4>ΣMo≦0</TD>"), std::string::npos) << text;

@@ -172,6 +172,35 @@ TEST(AnteiResOverturningPage, AFactorWithNoMomentToBoundShowsWhy) {
   }
 }
 
+// A ratio of two moments that both turn the wall over is no factor, and its
+// box stays blank: before the toe (ΣMr −11.50, ΣMo 2.87, ΣV 24.40, d =
+// −14.37 / 24.40 = −0.589) the row fails for the resultant off the base;
+// lifted (ΣV −5) for that.
+TEST(AnteiResOverturningPage, AFactorBelowZeroShowsNoFactor) {
+  auto gravity = Doc(1, 2);
+  gravity->nTentou = 1;
+  const struct {
+    double V, D;
+    const char* reason;
+  } rows[] = {{24.40, -0.589, kOffBaseOut}, {-5, 2.874, kStabReasonLifted}};
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.V);
+    CAntRes r;
+    r.SgmMr = -11.50;
+    r.SgmMo = 2.87;
+    r.SgmV = x.V;
+    r.Fm = -11.50 / 2.87;
+    r.Fma = 1.5;
+    r.Breadth = 1.2;
+    r.D = x.D;
+    r.E = 0.6 - x.D;
+    const JudgeRow f = OverturningPageModel(*gravity, 0, r).factor;
+    ExpectRow(f, "", "OUT", false);
+    EXPECT_EQ(f.value, kNullBox);
+    EXPECT_EQ(f.reason, x.reason);
+  }
+}
+
 // The leaning wall under road earthworks: the box of L stands after the
 // terms it is worked from, with the case's n. B = 1.8 m: L = 1.8/2 = 0.9
 // (n 0), 1.8/2 - 1.8/6 = 0.6 (n 6).
@@ -273,7 +302,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   r.KeyedBase.qKey = 22;
   r.KeyedBase.qHeel = 33;
   auto plain = Doc(1);
-  SlidePage p = SlidePageModel(*plain, r);
+  SlidePage p = SlidePageModel(*plain, 0, r);
   EXPECT_FALSE(p.keyPage);
   EXPECT_DOUBLE_EQ(p.force, 40);
   EXPECT_FALSE(p.omitted);
@@ -281,7 +310,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
 
   auto key = Doc(1);
   key->Tokki = 1;
-  p = SlidePageModel(*key, r);
+  p = SlidePageModel(*key, 0, r);
   EXPECT_TRUE(p.keyPage);
   // q2 is the heel, q3 the front of the key.
   EXPECT_EQ(p.q1, 11);
@@ -291,7 +320,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   // A block wall with a key in its file: the plain page.
   auto block = Doc(0);
   block->Tokki = 1;
-  EXPECT_FALSE(SlidePageModel(*block, r).keyPage);
+  EXPECT_FALSE(SlidePageModel(*block, 0, r).keyPage);
 
   struct Row {
     const char* name;
@@ -308,12 +337,12 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
     SCOPED_TRACE(x.name);
     r.SgmH = x.SgmH;
     r.Fs = x.Fs;
-    EXPECT_EQ(SlidePageModel(*plain, r).omitted, x.omitted);
-    EXPECT_EQ(SlidePageModel(*key, r).omitted, x.omitted);
+    EXPECT_EQ(SlidePageModel(*plain, 0, r).omitted, x.omitted);
+    EXPECT_EQ(SlidePageModel(*key, 0, r).omitted, x.omitted);
   }
   r.SgmH = kNullBox;
   r.Fs = kNullBox;
-  ExpectRow(SlidePageModel(*plain, r).fs, "", "-----", false);
+  ExpectRow(SlidePageModel(*plain, 0, r).fs, "", "-----", false);
 }
 
 TEST(AnteiResSlidePage, ForceAlongAnInclinedBase) {
@@ -345,11 +374,11 @@ TEST(AnteiResSlidePage, ForceAlongAnInclinedBase) {
   r.Breadth = 2;
   r.Fs = -1;
   r.Fsa = 1.5;
-  SlidePage p = SlidePageModel(*doc, r);
+  SlidePage p = SlidePageModel(*doc, 0, r);
   EXPECT_NEAR(p.force, -9.950371902, 1e-8);
   EXPECT_TRUE(p.omitted);
   doc->Tokki = 1;
-  EXPECT_DOUBLE_EQ(SlidePageModel(*doc, r).force, 0);
+  EXPECT_DOUBLE_EQ(SlidePageModel(*doc, 0, r).force, 0);
 }
 
 TEST(AnteiResBearingPage, ByGuidelineAndEntry) {

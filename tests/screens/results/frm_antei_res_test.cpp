@@ -238,7 +238,8 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
     if (d.ChkSlide == 1) {
       EXPECT_EQ(Cell(g, 9, row), Value(r.Fs, 2));
       EXPECT_EQ(Cell(g, 11, row), Value(r.Fsa, 2));
-      EXPECT_EQ(g->CellForeColor(9, row), VbColor(SlideOk(r.Fs, r.Fsa) ? 0xFF0000 : 0x0000FF));
+      EXPECT_EQ(g->CellForeColor(9, row),
+                VbColor(SlideOk(r.Fs, r.Fsa, r.SgmH) ? 0xFF0000 : 0x0000FF));
     }
     const double qa = AllowableReaction(d, &k, r.Qa);
     EXPECT_EQ(Cell(g, 12, row), Value(std::max(r.Qmax, r.Qmin), 2));
@@ -259,7 +260,7 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
     EXPECT_BOX(s->imnH1[0], r.Hu);
     EXPECT_BOX(s->imnFs[0], r.Fs);
     EXPECT_BOX(s->imnFs[1], r.Fsa);
-    EXPECT_EQ(s->imtFs[1]->Text().toStdString(), Verdict(SlideOk(r.Fs, r.Fsa)));
+    EXPECT_EQ(s->imtFs[1]->Text().toStdString(), Verdict(SlideOk(r.Fs, r.Fsa, r.SgmH)));
     if (d.nQa == 0) {
       EXPECT_BOX(s->imnNc, r.Nc);
       EXPECT_BOX(s->imnNq, r.Nq);

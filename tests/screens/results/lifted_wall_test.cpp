@@ -199,7 +199,7 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     EXPECT_EQ(r.Hu, kNullBox);
     EXPECT_EQ(row.groups[1].value.text, kNotComputedCell);
     EXPECT_EQ(row.groups[1].value.tip, kStabReasonLifted);
-    EXPECT_EQ(SlidePageModel(d, r).fs.reason, kStabReasonLifted);
+    EXPECT_EQ(SlidePageModel(d, 0, r).fs.reason, kStabReasonLifted);
     const size_t slide = text.find("滑動に対する検討", from);
     ASSERT_NE(slide, std::string::npos);
     const std::string sliding = text.substr(slide, text.find("安定計算結果一覧", slide) - slide);

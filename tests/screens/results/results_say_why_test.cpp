@@ -117,6 +117,28 @@ TEST_F(ResultsSayWhy, AResultantBeyondTheToeSaysWhyItsReactionHasNoValue) {
   CloseAll();
 }
 
+// The notes under the grid in the colour of the verdict each explains: a
+// block wall nothing turns over its toe passes (ΣMo = 0, d = 1.385 m on its
+// 1.490 m base) and nothing pushes along its base (ΣH = 0): both notes in
+// blue, none in red; pulled back behind its heel, its overturning note in
+// red.
+TEST_F(ResultsSayWhy, TheNotesUnderTheGridTakeTheColourOfTheirVerdict) {
+  auto doc = OpenInput("block_factor_no_overturning_moment.nrv");
+  ASSERT_NE(doc, nullptr);
+  frmAnteiRes* s = Results(*doc);
+  ASSERT_NE(s, nullptr);
+  const QLabel* ok = s->lblAntOkNotes[1];
+  EXPECT_FALSE(s->lblAntNotes[1]->isVisible());
+  EXPECT_TRUE(ok->isVisible());
+  EXPECT_EQ(ok->text().toStdString(), std::string("1.normalの転倒に対する検討：") +
+                                          kNoOverturningMoment +
+                                          "\n1.normalの滑動に対する検討：滑動力≦0 ゆえ、検討省略");
+  EXPECT_EQ(ok->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(s->lblAntNotes[1]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
 // A cut face 2.594 m from the lower end of the leaning wall's pressure face,
 // nearer than its d1 of 13.930 m: the adopted P_A, 333.813 kN/m, exceeds both
 // wedges on the page (199.775 and 108.434). Beside it the page says why, as
