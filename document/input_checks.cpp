@@ -474,7 +474,7 @@ std::span<const NiniField> NiniFields(int16_t kind) {
 bool ActsInSomeCase(const CDocument& d, int i) {
   for (int32_t c = 0; c < d.nCase(); ++c) {
     const std::shared_ptr<CKajyuCase> k = d.pCase(c);
-    if (k && k->nNini(i) == 1) return true;
+    if (k && Acts(k->nNini(i))) return true;
   }
   return false;
 }

@@ -14,7 +14,9 @@
 // neither 0 nor 1 under "検討しない" (the box shows it unticked), blank
 // backfill concrete made 0, and a load case's switch of a load the design
 // leaves out (the load-case table shows "-") unless it was a special load's
-// that acted, which changes the case's kind (its standards follow, told).
+// that acted, which changes the case's kind (its standards follow, told). A
+// case's switch holding a code other than 0 or 1 is turned off and told
+// whether its load is offered or not.
 // The joint Δt and δ1 are not changed at all outside the one guideline that
 // reads each (setting_rules.h).
 //

@@ -626,8 +626,12 @@ TEST_F(JyoukenLines, CombinationMarks) {
   doc->pCase(0)->nWater = 1;
   EXPECT_EQ(cell(4, 1), "〇");
   EXPECT_EQ(cell(4, 2), " ");
-  // A switch value other than 0 counts as acting.
+  // A switch value other than 1 does not act, as the calculation takes it.
   doc->pCase(0)->nSoilF = -1;
+  EXPECT_EQ(cell(5, 1), " ");
+  doc->pCase(0)->nSoilF = 2;
+  EXPECT_EQ(cell(5, 1), " ");
+  doc->pCase(0)->nSoilF = 1;
   EXPECT_EQ(cell(5, 1), "〇");
   // A load the document has not chosen (-1, as a file may hold) is not
   // considered: "－" whatever the case holds.
