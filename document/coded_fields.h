@@ -407,11 +407,6 @@ constexpr bool SnowByDepth(Guideline v) {
   return false;
 }
 
-// How many snow kinds the loads screen lists (nSnowType is the position in
-// that list): the depth, the vehicle's and a free entry where the first kind
-// is given by its depth; otherwise three kinds of snow besides those two.
-constexpr int16_t SnowKinds(Guideline v) { return SnowByDepth(v) ? 3 : 5; }
-
 // The bearing capacity is a check of its own beside the ground reaction.
 constexpr bool ChecksBearingCapacity(Guideline v) {
   switch (v) {

@@ -386,6 +386,24 @@ std::vector<std::string> SettleReadSection(CDocument& d) {
   return told;
 }
 
+namespace {
+
+// A snow kind beyond the loads screen's list, which shows none: the
+// calculation takes the entered load for it, as the free entry (the list's
+// last), which it becomes, said where the snow is considered. A negative one
+// is no kind chosen yet, for the input check to ask.
+std::string SettleSnowKind(CDocument& d) {
+  const std::vector<std::string> kinds = SnowKindNames(d.Guide());
+  const auto count = static_cast<int16_t>(kinds.size());
+  if (!Considered(d.nSnow) || d.nSnowType < count) return "";
+  const int16_t held = d.nSnowType;
+  d.nSnowType = static_cast<int16_t>(count - 1);
+  return Q(SurchargeOf(kSurchargeSnow).name) + "の「雪の種類」" + Number(held) +
+         "は選べる種類のどれでもないため、" + Q(kinds.back().c_str()) + "にしました。";
+}
+
+}  // namespace
+
 std::vector<std::string> SettleReadLoads(CDocument& d) {
   std::vector<std::string> told;
   auto tell = [&told](bool considered, const char* box, double held, double now, const char* by) {
@@ -400,6 +418,7 @@ std::vector<std::string> SettleReadLoads(CDocument& d) {
   const double vehicle = d.AutoLoad;
   d.AutoLoad = StandardVehicleIntensity(d.nAutoTload, d.AutoLoad);
   tell(Considered(d.nAutoMobile), "imnAutoMobil", vehicle, d.AutoLoad, "Ｔ荷重");
+  if (std::string kind = SettleSnowKind(d); !kind.empty()) told.push_back(std::move(kind));
   const double snow = d.SnowLoad;
   d.SetSnowLoad();
   const bool byDepth = SnowByDepth(d.Guide()) && d.nSnowType == 0;

@@ -94,7 +94,9 @@ std::vector<std::string> SettleReadSection(CDocument& d);
 // Works out the intensities the loads screen derives from a kind: the
 // vehicle's from its T-load kind (T-25 to T-10), the snow's from its kind
 // (SetSnowLoad). Told where the load is considered and its box shows another
-// number; empty otherwise.
+// number; empty otherwise. A snow kind beyond the screen's list (which the
+// calculation takes as the entered load) is first the free entry, told where
+// the snow is considered.
 std::vector<std::string> SettleReadLoads(CDocument& d);
 
 }  // namespace norva

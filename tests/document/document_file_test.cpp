@@ -1556,6 +1556,56 @@ TEST_F(DocFileTest, ACaseSwitchOutsideItsCodesIsUntickedAndSaidSo) {
   }
 }
 
+// A snow kind beyond the loads screen's list (three kinds under road
+// earthworks, five under farm roads), which the screen shows as none and the
+// calculation takes as the entered load, is read as the list's free entry
+// (任意荷重), said where the snow is considered; a kind of the list, a
+// negative one (none chosen, for the input check to ask) and one of snow not
+// considered are read as saved. The entered load stays.
+TEST_F(DocFileTest, ASnowKindBeyondTheListIsReadAsTheFreeEntry) {
+  struct Row {
+    const char* name;
+    int32_t sisin;
+    bool considered;
+    int16_t held, read;
+    std::string told;
+  };
+  const std::string snow = "「雪荷重」の「雪の種類」";
+  const std::string free = "は選べる種類のどれでもないため、「任意荷重」にしました。";
+  const Row rows[] = {
+      {"road, 3", 2, true, 3, 2, snow + "（3）" + free},
+      {"road, 32767", 2, true, 32767, 2, snow + "（32767）" + free},
+      {"road, the free entry 2", 2, true, 2, 2, ""},
+      {"road, not considered", 2, false, 7, 7, ""},
+      {"farm roads, 5", 0, true, 5, 4, snow + "（5）" + free},
+      {"farm roads, the free entry 4", 0, true, 4, 4, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument held;
+    ASSERT_TRUE(Read(std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv", held));
+    held.Sisin = r.sisin;
+    held.nSnow = r.considered ? 0 : 1;
+    held.nSnowType = r.held;
+    held.SnowPos = 0.5;
+    held.SnowLoad = 2.5;
+    const std::string path = Path("snow.nrv");
+    ASSERT_TRUE(DataFileWrite(held, path));
+    sink_.shown.clear();
+    CDocument opened;
+    ASSERT_TRUE(Read(path, opened));
+    EXPECT_EQ(opened.nSnowType, r.read);
+    EXPECT_EQ(opened.SnowLoad, 2.5);
+    const std::string told = sink_.shown.empty() ? "" : sink_.shown[0].text;
+    if (r.told.empty()) {
+      EXPECT_EQ(told.find("雪の種類"), std::string::npos) << told;
+    } else {
+      EXPECT_EQ(told.rfind(r.told, 0), 0u) << told;
+    }
+    sink_.shown.clear();
+  }
+}
+
 // A wall type the guideline refuses is the opening's first word: what else
 // the reader settled (the snow load of its kind, 5.50 of the file for
 // 圧縮された雪's 7.00) follows the problems, worth nothing until another

@@ -96,7 +96,8 @@ Outcome Take(CDocument& doc, const std::string& folder) {
       const std::shared_ptr<CAntRes> r = doc.AntRes(part, c);
       if (!r) continue;
       CAntRes copy = *r;
-      ForEachResultNumber(copy, [&](double& v, const ResultNumberName&) { out.numbers.push_back(v); });
+      ForEachResultNumber(copy,
+                          [&](double& v, const ResultNumberName&) { out.numbers.push_back(v); });
     }
   }
   out.markup = Cp932ToUtf8(pipeline::PrintReport(doc, test::ShippedFolder(), folder).markup);
@@ -140,17 +141,17 @@ int16_t Get(const CKajyuCase& k, Switch s) {
 }
 
 // The rows of the loads screen, as it labels them.
-const char* const kRows[] = {"地震の影響", "水の影響",     "前面土砂",     "自動車荷重",
-                             "群集荷重",   "雪荷重",       "宅地荷重",     "自動車衝突荷重",
-                             "落石衝突荷重", "風荷重"};
+const char* const kRows[] = {"地震の影響", "水の影響", "前面土砂",       "自動車荷重",   "群集荷重",
+                             "雪荷重",     "宅地荷重", "自動車衝突荷重", "落石衝突荷重", "風荷重"};
 
 // The reader's sentence of switch s of case i (0 …) holding code.
 std::string Sentence(const CDocument& d, int i, Switch s, int16_t code) {
-  const std::string row =
-      s.nini >= 0 ? "任意荷重 No." + std::to_string(s.nini + 1) + "「" + d.pNini(s.nini)->LoadName + "」"
-                  : std::string("「") + kRows[static_cast<int>(s.load)] + "」";
+  const std::string row = s.nini >= 0 ? "任意荷重 No." + std::to_string(s.nini + 1) + "「" +
+                                            d.pNini(s.nini)->LoadName + "」"
+                                      : std::string("「") + kRows[static_cast<int>(s.load)] + "」";
   return "荷重ケース" + std::to_string(i + 1) + "「" + d.pCase(i)->CaseName + "」の" + row + "（" +
-         std::to_string(code) + "）はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+         std::to_string(code) +
+         "）はチェックのあり・なしのどちらでもないため、チェックを外しました。";
 }
 
 std::string Sample(const std::string& name) {
@@ -250,7 +251,8 @@ TEST(CaseSwitchReads, TheTwoWallsOfASwitchHolding2PrintWhatTheirCalculationTakes
     const char* vehicle;  // case 1's mark of the vehicle
   };
   const std::string head = "荷重ケース1「自重+載荷重(自動車)」の";
-  const std::string tail = "（2）はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+  const std::string tail =
+      "（2）はチェックのあり・なしのどちらでもないため、チェックを外しました。";
   const Row rows[] = {
       {"seismic_switch_code_2.nrv", {CaseLoad::kQuake}, head + "「地震の影響」" + tail, "〇"},
       {"vehicle_switch_code_2.nrv", {CaseLoad::kVehicle}, head + "「自動車荷重」" + tail, " "},
@@ -415,12 +417,15 @@ TEST(CaseSwitchReads, RandomWallsHolding2OrMinus1AreSettledSavedAndReadOneWay) {
   std::cout << "walls " << draw.walls << " (said " << draw.said << "), unsaved " << draw.unsaved
             << ", without a case " << draw.noCase << "\n  switches" << Counts(draw.bySwitch)
             << "\n  guidelines" << Counts(draw.byGuide) << "\n  codes" << Counts(draw.byCode)
-            << "\n  designs" << Counts(draw.bySeismic) << "\n  switch, guideline and earthquake: "
-            << draw.byAll.size() << " of 110 drawn, the least "
-            << (draw.byAll.empty() ? 0 : std::min_element(draw.byAll.begin(), draw.byAll.end(),
-                                                          [](const auto& a, const auto& b) {
-                                                            return a.second < b.second;
-                                                          })->second)
+            << "\n  designs" << Counts(draw.bySeismic)
+            << "\n  switch, guideline and earthquake: " << draw.byAll.size()
+            << " of 110 drawn, the least "
+            << (draw.byAll.empty() ? 0
+                                   : std::min_element(draw.byAll.begin(), draw.byAll.end(),
+                                                      [](const auto& a, const auto& b) {
+                                                        return a.second < b.second;
+                                                      })
+                                         ->second)
             << " times\n";
 }
 

@@ -174,9 +174,6 @@ TEST(LoadsRules, ListsByGuideline) {
     EXPECT_EQ(list[2], "圧縮された雪");
     EXPECT_EQ(list[4], "任意荷重");
   }
-  // The input check holds a snow kind to the list the screen shows.
-  for (Guideline guide : kAllGuidelines)
-    EXPECT_EQ(SnowKindList(guide).size(), static_cast<size_t>(SnowKinds(guide))) << Code(guide);
   EXPECT_EQ(FenceKindList(Guideline::kRoadEarthworks),
             (std::vector<std::string>{"たわみ性防護柵", "剛性防護柵"}));
   for (int sisin : {0, 3, 4, 5})
