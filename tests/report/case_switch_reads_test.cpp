@@ -159,14 +159,19 @@ std::string Sample(const std::string& name) {
 }
 
 // The sample gravity wall (road earthworks; case 1 a vehicle's, case 2
-// seismic, the front soil in both) with a vertical load on its crest that
-// acts in case 1: each switch of each case holding 2 or -1 in memory reads as
-// the code 0 on every page and in the run.
+// seismic, the front soil in both) with water and its buoyancy, and a
+// vertical load on its crest that acts in case 1: each switch of each case
+// holding 2 or -1 in memory reads as the code 0 on every page and in the run.
 TEST(CaseSwitchReads, ACodeOtherThan0Or1HeldInMemoryReadsAs0Everywhere) {
   test::TempFolder work("switch_reads");
   auto loaded = [&] {
     Opened o = Open(Sample("gravity"));
     CDocument& d = *o.doc;
+    d.nWater = Code(WaterEffect::kBuoyancy);
+    for (int st = 0; st < 2; ++st) {
+      d.SetWatFH(st, 0.5);
+      d.SetWatBH(st, 1.0);
+    }
     d.SetnNiniCount(1);
     CNini& load = *d.pNini(0);
     load.LoadName = "天端荷重";
@@ -195,8 +200,8 @@ TEST(CaseSwitchReads, ACodeOtherThan0Or1HeldInMemoryReadsAs0Everywhere) {
       {"crowd", 0, {L::kCrowd}, -1},
       {"snow", 0, {L::kSnow}, 2},
       {"residential", 0, {L::kResidential}, -1},
-      {"collision", 1, {L::kCollision}, 2},
-      {"rock fall", 1, {L::kRockFall}, -1},
+      {"collision", 0, {L::kCollision}, 2},
+      {"rock fall", 0, {L::kRockFall}, -1},
       {"wind", 0, {L::kWind}, 2},
       {"the arbitrary load", 0, {L::kQuake, 0}, -1},
   };
