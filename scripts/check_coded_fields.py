@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails on a coded field of the design compared with a bare number, on a
-default: of a switch over a coded enum, and on a test of one wall type or
-guideline where no entry lets it in.
+load case's switch read other than through Acts, on a default: of a switch
+over a coded enum, and on a test of one wall type or guideline where no entry
+lets it in.
 
 The coded settings of a design (the wall type, the guideline, the earth-pressure
 method, the back ground, the backfill surface, the overturning check, the water
@@ -28,6 +29,13 @@ where the branch left the main line, as check_function_length.py holds its
 own: no entry is added or raised. Both rules read a name brought in by `using
 enum WallKind;` (`case kMixed:`) or spelled through an alias (`using W =
 WallKind;`, `typedef WallKind W;`) as the enum's own.
+
+A load case's switch (nQuake, nWater, nSoilF, nAutoMobil, nGunsyu, nSnow,
+nTakuchi, nAutoCrash, nStoneCrash, nWind, nNini(i), or CaseSwitchOf) acts when
+it holds 1 and not otherwise: every read of one in product code is the whole
+argument of Acts (`Acts(k.nQuake)`); a test "not 0", a comparison with any
+number, a truth value or a switch handed on as it stands is refused. A name
+the document shares is a case's where its object is declared a CKajyuCase.
 
 The wall outline (document/outline.h) numbers its points per wall type, and a
 number names another point on another type: outside the builders and the
