@@ -815,7 +815,10 @@ void KajyuSettings(const CDocument& d, Problems& out) {
             ZeroOrOne(d.nTakuchi) && ZeroOrOne(d.nAutoCrash(0)) && ZeroOrOne(d.nAutoCrash(1)) &&
             ZeroOrOne(d.nStone) && ZeroOrOne(d.nWind);
   if (Considered(d.nAutoMobile)) ok = ok && d.nAutoTload >= 0 && d.nAutoTload <= 4;
-  if (Considered(d.nSnow)) ok = ok && d.nSnowType >= 0;
+  if (Considered(d.nSnow)) {
+    const auto kinds = static_cast<int16_t>(SnowKindNames(d.Guide()).size());
+    ok = ok && d.nSnowType >= 0 && d.nSnowType < kinds;
+  }
   if (Considered(d.nAutoCrash(0)) || Considered(d.nAutoCrash(1)))
     ok = ok && ZeroOrOne(d.nAutoCrashBougo);
   if (!ok) Setting(out, 3);

@@ -116,8 +116,11 @@ void Fields(const CDocument& d, int screen, Problems& out) {
 
 Problems BasicDataProblems(const CDocument& d) {
   Problems out;
+  // The trial wedge reads how the stem's sections take their earth pressure,
+  // any code but 0 as their own wedges, where the screen shows no choice.
   if (!IsKnown(d.Guide()) || !IsKnown(d.EpMethod()) || !IsKnown(d.Back()) ||
-      (d.Back() == BackGround::kCut && !ZeroOrOne(d.KiriDoatsu)))
+      (d.Back() == BackGround::kCut && !ZeroOrOne(d.KiriDoatsu)) ||
+      (d.EpMethod() == EarthPressureMethod::kTrialWedge && !ZeroOrOne(d.SecDoatsu)))
     Setting(out, 0);
   WallUnderGuideline(d, out);
   Fields(d, 0, out);
@@ -474,7 +477,7 @@ std::span<const NiniField> NiniFields(int16_t kind) {
 bool ActsInSomeCase(const CDocument& d, int i) {
   for (int32_t c = 0; c < d.nCase(); ++c) {
     const std::shared_ptr<CKajyuCase> k = d.pCase(c);
-    if (k && k->nNini(i) == 1) return true;
+    if (k && Acts(k->nNini(i))) return true;
   }
   return false;
 }

@@ -85,8 +85,9 @@ class CKajyuCase {
   double QaPremium = 0;
   double AllowPremium = 0;
 
-  // Whether the case takes the water (nWater by name).
-  OnOff Water() const { return static_cast<OnOff>(nWater); }
+  // Whether the case takes the water (nWater by name), by the rule of every
+  // switch of a case (Acts).
+  OnOff Water() const { return Acts(nWater) ? OnOff::kOn : OnOff::kOff; }
   void SetWater(OnOff v) { nWater = Code(v); }
 
   // One switch per arbitrary load of the document. Growing keeps the switches
@@ -156,7 +157,8 @@ inline constexpr CaseLoad kAllCaseLoads[] = {
     CaseLoad::kCrowd,    CaseLoad::kSnow,  CaseLoad::kResidential, CaseLoad::kCollision,
     CaseLoad::kRockFall, CaseLoad::kWind};
 
-// The case's switch of that load.
+// The case's switch of that load, as stored: the load acts when it is 1
+// (Acts), the one rule of every read of a case's switch.
 int16_t& CaseSwitchOf(CKajyuCase& k, CaseLoad which);
 int16_t CaseSwitchOf(const CKajyuCase& k, CaseLoad which);
 

@@ -18,6 +18,21 @@ std::string WallTypeName(WallKind code) {
   return "";
 }
 
+std::vector<std::string> SnowKindNames(Guideline guide) {
+  switch (guide) {
+    case Guideline::kRoadEarthworks:
+      return {"雪だけが荷重としてかかる場合", "自動車荷重と組み合わせる場合", "任意荷重"};
+    case Guideline::kCanals:
+      return {"一般の場合", "自動車荷重と組み合わせる場合", "任意荷重"};
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+      break;
+  }
+  return {"降りたての雪", "やや落ち着いた雪", "圧縮された雪", "自動車荷重と組み合わせる場合",
+          "任意荷重"};
+}
+
 std::string BackTypeName(BackGround code) {
   switch (code) {
     case BackGround::kEmbankment:

@@ -160,7 +160,31 @@ void SettleStability(CDocument& d, Told& out) {
   for (const SettledSetting& s : SettleWaterSearch(d)) out.push_back(s);
 }
 
-// Step 11: the load cases.
+// A case's switch that holds neither 0 nor 1 (an older program's, or a file
+// edited by hand): the calculation takes 1 alone as acting, and so does the
+// loads screen's tick, so it is off.
+bool SettleSwitchCode(int16_t& sw, int32_t i, CaseLoad load, int32_t nini, Told& out) {
+  if (sw == Code(OnOff::kOff) || sw == Code(OnOff::kOn)) return false;
+  SettledSetting s{SettingStep::kCaseSwitchCode, sw, Code(OnOff::kOff)};
+  s.caseIndex = i;
+  s.load = load;
+  s.nini = nini;
+  out.push_back(s);
+  sw = Code(OnOff::kOff);
+  return true;
+}
+
+// The switch codes of case i: its loads', then those of the document's
+// arbitrary loads (a case's switches beyond their count are never read).
+void SettleSwitchCodes(const CDocument& d, int32_t i, CKajyuCase& k, Told& out) {
+  for (CaseLoad load : kAllCaseLoads) SettleSwitchCode(CaseSwitchOf(k, load), i, load, -1, out);
+  for (int32_t j = 0; j < d.nNiniCount() && j < k.nNiniCount(); ++j) {
+    int16_t sw = k.nNini(j);
+    if (SettleSwitchCode(sw, i, CaseLoad::kQuake, j, out)) k.SetnNini(j, sw);
+  }
+}
+
+// Step 11: the load cases, their switch codes settled (SettleSwitchCodes).
 // The switches first, so that what the kind sets follows the case's kind as
 // it stands.
 void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, Told& out) {
@@ -177,12 +201,14 @@ void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, Told& out) {
   SetCaseStandards(d, i, k, heldKind, d.Wall(), d.Guide(), false, out);
 }
 
-// settle: false where only the bearing factor is worked out (a refused
-// pair).
+// settle: false where only the switch codes are settled and the bearing
+// factor is worked out (a refused pair): no guideline or wall type gives a
+// code a meaning, and the file saved before the next choice holds 0 or 1.
 void SettleCases(CDocument& d, bool settle, Told& out) {
   for (int32_t i = 0; i < d.nCase(); ++i) {
     const std::shared_ptr<CKajyuCase> k = d.pCase(i);
     if (!k) continue;
+    SettleSwitchCodes(d, i, *k, out);
     if (settle)
       SettleCase(d, i, *k, out);
     else
@@ -211,9 +237,13 @@ bool Same(const CaseStandards& a, const CaseStandards& b) {
 
 // The first of what a case's kind sets: its earth pressure, where the
 // guideline does not let it choose.
+// Under the residential guideline the case's own choice, where a code other
+// than 0 or 1 is the seismic one, as the loads screen shows it and the
+// calculation takes it (CaseEarthPressureState).
 void SetCaseEarthPressure(int32_t i, CKajyuCase& k, Guideline g, Told& out) {
-  const int32_t doat = DoatBySeismicSwitch(k);
-  if (CaseChoosesEarthPressure(g) || k.Doat == doat) return;
+  const bool chosen = k.Doat == 0 || k.Doat == 1;
+  const int32_t doat = !CaseChoosesEarthPressure(g) ? DoatBySeismicSwitch(k) : chosen ? k.Doat : 1;
+  if (k.Doat == doat) return;
   SettledSetting s{SettingStep::kCaseEarthPressure, k.Doat, doat};
   s.caseIndex = i;
   s.guide = g;

@@ -12,8 +12,10 @@
 // left, so that no step changes a setting for a reason a later one removes.
 // Where the guideline does not take the wall type (a wall other than block
 // masonry under the large-block guideline: the input check refuses it, see
-// data_state.h) no step is taken: the refusal is the user's first word, and
-// the next choice of guideline or wall type starts from the wall as it is.
+// data_state.h) no step is taken but the switch codes of step 11, which no
+// guideline or wall type gives a meaning: the refusal is the user's first
+// word, and the next choice of guideline or wall type starts from the wall as
+// it is.
 // 1. the formula: the trial wedge under the large-block guideline, whose own
 //    wedge takes the large blocks;
 // 2. the back ground: Coulomb's formula works an embankment wall, so a cut
@@ -40,16 +42,22 @@
 //    1 (the box shows it unticked), or without the sliding check: 0;
 // 10. with the line of thrust no search of the water level: nWlvlAuto 0 (a
 //    tick left without water, or a number neither 0 nor 1);
-// 11. each load case: a switch of a load the design leaves out
+// 11. each load case: a switch holding a code other than 0 or 1 (its ten
+//    and those of the document's arbitrary loads) is read as the
+//    calculation reads it, 1 acts and nothing else does: it is off, said with
+//    the code it held; a switch of a load the design leaves out
 //    (CaseLoadOffered: the load-case table shows "-") is off, said where it
 //    was a special load's that acted; then what its kind sets
 //    (SetCaseStandards): outside the residential guideline its earth
 //    pressure (Doat) is the seismic one exactly when the case is seismic
-//    (nQuake 1); where a switch turned off changed the case's kind, every
-//    standard of its new kind, otherwise its divisor n of B/n alone, which no
-//    screen shows and whose meaning the guideline and the wall give
-//    (GetDefEa). Its standard bearing factor (QuPremium, not kept in the
-//    file) is worked out again, under a refused pair too.
+//    (nQuake 1), under it a Doat other than 0 or 1 the seismic one, as the
+//    loads screen shows it and the calculation takes it; where a switch
+//    turned off changed the case's kind, every standard of its new kind
+//    (a code other than 1 never acted: unticked, it changes no kind),
+//    otherwise its divisor n of B/n alone, which no screen shows and whose
+//    meaning the guideline and the wall give (GetDefEa). Its standard
+//    bearing factor (QuPremium, not kept in the file) is worked out again,
+//    under a refused pair too, and so are the switch codes.
 #include <cstdint>
 #include <vector>
 
@@ -144,7 +152,9 @@ enum class CaseStandardsSet { kDivisor, kGuideline, kKind };
 // overturning check why, for a case its index, for a case's switch its load,
 // for its earth pressure the guideline it follows, and for its standards
 // what it held and holds now, what was set, the kinds it had and has and the
-// wall and guideline they are the standards of. kQuakeTicked is no change of
+// wall and guideline they are the standards of. kCaseSwitchCode is a case's
+// switch that held a code other than 0 or 1 (of a load, or of the arbitrary
+// load `nini`). kQuakeTicked is no change of
 // the rule: the basic-data screen's 「地震時を考慮する」 ticked, told what
 // it brings back (ChooseQuake).
 enum class SettingStep {
@@ -161,6 +171,7 @@ enum class SettingStep {
   kSliding,
   kPassive,
   kWaterSearch,
+  kCaseSwitchCode,
   kCaseSwitch,
   kCaseEarthPressure,
   kCaseStandards,
@@ -174,6 +185,7 @@ struct SettledSetting {
   double heldValue = 0;
   int32_t caseIndex = -1;
   CaseLoad load = CaseLoad::kQuake;
+  int32_t nini = -1;  // a case's switch of the arbitrary load of this index
   CaseStandards heldCase{};
   CaseStandards nowCase{};
   CaseStandardsSet set = CaseStandardsSet::kDivisor;
@@ -188,8 +200,9 @@ struct SettledSetting {
 // initial-conditions dialog sets them before d holds them):
 // - its earth pressure, where g does not let the case choose it
 //   (CaseChoosesEarthPressure): the one its seismic switch gives
-//   (DoatBySeismicSwitch), with a kCaseEarthPressure record where it held the
-//   other; under the residential guideline the case's own choice stays;
+//   (DoatBySeismicSwitch), with a kCaseEarthPressure record where it held
+//   another; under the residential guideline the case's own choice stays, a
+//   code other than 0 or 1 made the seismic one (1), recorded so;
 // - its standards: where its kind is no longer heldKind (a special load
 //   switched on or off; kNewCase for a case just made), every standard of its
 //   new kind; otherwise n, and with `newGuideline` the overturning and

@@ -174,6 +174,19 @@ std::string CaseSwitchText(const CDocument& d, const SettledSetting& s) {
          "のチェックを外しました。";
 }
 
+// A case's switch that held a code other than 0 or 1: the row's label, or
+// the arbitrary load's number and name, with the code, in the words of the
+// passive-pressure box that held one.
+std::string CaseSwitchCodeText(const CDocument& d, const SettledSetting& s) {
+  std::string row = Q(kCaseLoadNames[static_cast<size_t>(s.load)]);
+  if (s.nini >= 0) {
+    const std::shared_ptr<CNini> load = d.pNini(s.nini);
+    row = "任意荷重 No." + std::to_string(s.nini + 1) + Q(load ? load->LoadName.c_str() : "");
+  }
+  return CaseName(d, s.caseIndex) + "の" + row + Number(s.held) +
+         "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+}
+
 // A case's kind as the reason of its new standards: 「常時のケース」, or the
 // special loads it has by their rows' labels.
 std::string KindName(CaseKind kind) {
@@ -183,9 +196,16 @@ std::string KindName(CaseKind kind) {
   return loads.empty() ? "常時のケース" : loads + "を含むケース";
 }
 
-// The guideline the case's earth pressure follows: the one it was set under.
+// The guideline the case's earth pressure follows: the one it was set under;
+// a code held that is neither earth pressure is shown as the number it is.
+// Under the residential guideline the case chooses it, and only such a code
+// gives way.
 std::string CaseText(const CDocument& d, const SettledSetting& s) {
-  const auto doat = [](int32_t v) { return Q(v == 1 ? "地震時土圧" : "常時土圧"); };
+  const std::string normal = Q("常時土圧"), seismic = Q("地震時土圧");
+  const auto doat = [&](int32_t v) { return v == 1 ? seismic : v == 0 ? normal : Number(v); };
+  if (CaseChoosesEarthPressure(s.guide))
+    return CaseName(d, s.caseIndex) + "の土圧" + Number(s.held) + "は" + normal + seismic +
+           "のどちらでもないため、" + doat(s.now) + "にしました。";
   return CaseName(d, s.caseIndex) + "の土圧は、" + SisinName(s.guide) +
          "では地震の影響の有無に従うため、" + doat(s.held) + "を" + doat(s.now) + "にしました。";
 }
@@ -239,6 +259,8 @@ std::string SettledText(const CDocument& d, const SettledSetting& s) {
       return CaseText(d, s);
     case SettingStep::kCaseStandards:
       return CaseStandardsText(d, s, "");
+    case SettingStep::kCaseSwitchCode:
+      return CaseSwitchCodeText(d, s);
     case SettingStep::kCaseSwitch:
       return CaseSwitchText(d, s);
     case SettingStep::kQuakeTicked:
@@ -364,6 +386,24 @@ std::vector<std::string> SettleReadSection(CDocument& d) {
   return told;
 }
 
+namespace {
+
+// A snow kind beyond the loads screen's list, which shows none: the
+// calculation takes the entered load for it, as the free entry (the list's
+// last), which it becomes, said where the snow is considered. A negative one
+// is no kind chosen yet, for the input check to ask.
+std::string SettleSnowKind(CDocument& d) {
+  const std::vector<std::string> kinds = SnowKindNames(d.Guide());
+  const auto count = static_cast<int16_t>(kinds.size());
+  if (!Considered(d.nSnow) || d.nSnowType < count) return "";
+  const int16_t held = d.nSnowType;
+  d.nSnowType = static_cast<int16_t>(count - 1);
+  return Q(SurchargeOf(kSurchargeSnow).name) + "の「雪の種類」" + Number(held) +
+         "は選べる種類のどれでもないため、" + Q(kinds.back().c_str()) + "にしました。";
+}
+
+}  // namespace
+
 std::vector<std::string> SettleReadLoads(CDocument& d) {
   std::vector<std::string> told;
   auto tell = [&told](bool considered, const char* box, double held, double now, const char* by) {
@@ -378,6 +418,7 @@ std::vector<std::string> SettleReadLoads(CDocument& d) {
   const double vehicle = d.AutoLoad;
   d.AutoLoad = StandardVehicleIntensity(d.nAutoTload, d.AutoLoad);
   tell(Considered(d.nAutoMobile), "imnAutoMobil", vehicle, d.AutoLoad, "Ｔ荷重");
+  if (std::string kind = SettleSnowKind(d); !kind.empty()) told.push_back(std::move(kind));
   const double snow = d.SnowLoad;
   d.SetSnowLoad();
   const bool byDepth = SnowByDepth(d.Guide()) && d.nSnowType == 0;

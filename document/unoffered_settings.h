@@ -14,7 +14,9 @@
 // neither 0 nor 1 under "検討しない" (the box shows it unticked), blank
 // backfill concrete made 0, and a load case's switch of a load the design
 // leaves out (the load-case table shows "-") unless it was a special load's
-// that acted, which changes the case's kind (its standards follow, told).
+// that acted, which changes the case's kind (its standards follow, told). A
+// case's switch holding a code other than 0 or 1 is turned off and told
+// whether its load is offered or not.
 // The joint Δt and δ1 are not changed at all outside the one guideline that
 // reads each (setting_rules.h).
 //
@@ -92,7 +94,9 @@ std::vector<std::string> SettleReadSection(CDocument& d);
 // Works out the intensities the loads screen derives from a kind: the
 // vehicle's from its T-load kind (T-25 to T-10), the snow's from its kind
 // (SetSnowLoad). Told where the load is considered and its box shows another
-// number; empty otherwise.
+// number; empty otherwise. A snow kind beyond the screen's list (which the
+// calculation takes as the entered load) is first the free entry, told where
+// the snow is considered.
 std::vector<std::string> SettleReadLoads(CDocument& d);
 
 }  // namespace norva

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails on a coded field of the design compared with a bare number, on a
-default: of a switch over a coded enum, and on a test of one wall type or
-guideline where no entry lets it in.
+load case's switch read other than through Acts, on a default: of a switch
+over a coded enum, and on a test of one wall type or guideline where no entry
+lets it in.
 
 The coded settings of a design (the wall type, the guideline, the earth-pressure
 method, the back ground, the backfill surface, the overturning check, the water
@@ -28,6 +29,13 @@ where the branch left the main line, as check_function_length.py holds its
 own: no entry is added or raised. Both rules read a name brought in by `using
 enum WallKind;` (`case kMixed:`) or spelled through an alias (`using W =
 WallKind;`, `typedef WallKind W;`) as the enum's own.
+
+A load case's switch (nQuake, nWater, nSoilF, nAutoMobil, nGunsyu, nSnow,
+nTakuchi, nAutoCrash, nStoneCrash, nWind, nNini(i), or CaseSwitchOf) acts when
+it holds 1 and not otherwise: every read of one in product code is the whole
+argument of Acts (`Acts(k.nQuake)`); a test "not 0", a comparison with any
+number, a truth value or a switch handed on as it stands is refused. A name
+the document shares is a case's where its object is declared a CKajyuCase.
 
 The wall outline (document/outline.h) numbers its points per wall type, and a
 number names another point on another type: outside the builders and the
@@ -178,6 +186,114 @@ def load_switch_faults_of(text):
         for m in re.finditer(rf"(?<![\w.>])({re.escape(name)})\s*{COMPARE}\s*{NUMBER}\b|"
                              rf"(?<![\w.])({NUMBER})\s*{COMPARE}\s*{re.escape(name)}\b", code):
             found.append((line_of(m.start()), f"{m.group(0)} (a copy of {LOAD_HINT})"))
+    return sorted(set(found))
+
+
+# ---- A case's switches read by the one rule -----------------------------------
+# A load case's switches (nQuake, nWater, nSoilF, nAutoMobil, nGunsyu, nSnow,
+# nTakuchi, nAutoCrash, nStoneCrash, nWind, and nNini(i) of the arbitrary
+# loads) act when they hold 1 and not otherwise (Acts, document/coded_fields.h),
+# and every part that reads one reads it so: a page that tested "not 0" printed
+# a case as seismic that the calculation took as normal. A read of a switch is
+# the whole argument of Acts (`Acts(k.nQuake)`, `Acts(k->nNini(i))`,
+# `Acts(CaseSwitchOf(k, load))`); a write (`k.nQuake = 1`) and the address of a
+# switch (`&CaseSwitchOf(k, load)`) are no reads. A name a case shares with the
+# document (nWater, nGunsyu, nSnow, nTakuchi, nWind) is a case's where its
+# object is declared a CKajyuCase (or a pointer to one). The files of
+# CASE_SWITCH_FILES hold the switches as they are stored.
+CASE_ONLY_SWITCHES = ["nQuake", "nSoilF", "nAutoMobil", "nStoneCrash"]
+SHARED_SWITCHES = ["nWater", "nGunsyu", "nSnow", "nTakuchi", "nWind"]
+CASE_TYPE = "CKajyuCase"
+CASE_SWITCH_FILES = {
+    "document/load_case.cpp": "the case's record: its storage, copy and file lines",
+    "document/setting_rules.cpp": "the rule that settles a code other than 0 or 1",
+    "screens/rules/loads/nini_rules.cpp": "the switches kept by position as loads come and go",
+}
+_ACCESS = r"(?:\.|->)\s*"
+CASE_SWITCH_READ = re.compile(
+    rf"{_ACCESS}(?:({'|'.join(CASE_ONLY_SWITCHES)})\b|(nAutoCrash)\b(?!\s*\()|"
+    rf"(nNini)\s*(?=\(\s*[^\s)]))")
+SHARED_SWITCH_READ = re.compile(
+    rf"(\w+)\s*(?:\)\s*)?{_ACCESS}({'|'.join(SHARED_SWITCHES)})\b(?!\s*\()")
+CASE_SWITCH_CALL = re.compile(r"(&\s*)?\bCaseSwitchOf\s*\(")
+CASE_SWITCH_HINT = "a case's switch: read it through Acts (1 acts, nothing else does)"
+
+
+def object_start(code, at):
+    """The offset where the object expression ending before `at` starts
+    (`k`, `(*k)`, `d.pCase(i)`, `cases[i]`)."""
+    i = at
+    while i > 0:
+        c = code[i - 1]
+        if c.isalnum() or c == "_" or c == "*":
+            i -= 1
+        elif c in ")]":
+            opening = {")": "(", "]": "["}[c]
+            depth = 0
+            for j in range(i - 1, -1, -1):
+                if code[j] == c:
+                    depth += 1
+                elif code[j] == opening:
+                    depth -= 1
+                    if depth == 0:
+                        break
+            i = j
+        elif code[i - 2:i] == "->" or c == ".":
+            i -= 2 if code[i - 2:i] == "->" else 1
+        elif c.isspace() and re.search(r"(?:->|\.)\s*$", code[:i]) is None and \
+                re.match(r"\s*(?:->|\.)", code[i:]) is not None:
+            i -= 1
+        else:
+            break
+    return i
+
+
+def read_by_acts(code, start, end):
+    """Whether code[start:end] is the whole argument of a call of Acts."""
+    j = enclosing_brace(code, start, "(", ")")
+    if j < 0 or code[j + 1:start].strip() != "":
+        return False
+    close = check_function_length.matching(code, j)
+    callee = re.search(r"(\w+)\s*$", code[:j])
+    return callee is not None and callee.group(1) == "Acts" and code[end:close].strip() == ""
+
+
+def is_write(code, end):
+    """Whether the switch ending at `end` is assigned to."""
+    return re.match(r"\s*=(?!=)", code[end:]) is not None
+
+
+def case_switch_faults_of(text, path=""):
+    """(line, what) of every read of a case's switch other than through Acts."""
+    if path in CASE_SWITCH_FILES:
+        return []
+    code = blank(text)
+    line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
+    found = []
+
+    def judge(start, end, shown):
+        if read_by_acts(code, start, end) or is_write(code, end):
+            return
+        found.append((line_of(start), f"{' '.join(shown.split())} ({CASE_SWITCH_HINT})"))
+
+    for m in CASE_SWITCH_READ.finditer(code):
+        end = m.end()
+        if m.group(3):  # nNini(i): its call
+            end = check_function_length.matching(code, code.index("(", m.end())) + 1
+        start = object_start(code, m.start())
+        judge(start, end, code[start:end])
+    types = declared_types(code)
+    for m in SHARED_SWITCH_READ.finditer(code):
+        if CASE_TYPE not in types_at(code, m.group(1), m.start(), types):
+            continue
+        start = object_start(code, m.start(2) - 1 if code[m.start(2) - 1] == "." else
+                             code.rfind("->", 0, m.start(2)))
+        judge(start, m.end(), code[start:m.end()])
+    for m in CASE_SWITCH_CALL.finditer(code):
+        if m.group(1) or re.search(r"\b(?:int16_t|int)\s*&?\s*$", code[:m.start()]):
+            continue  # its address, to write through, or its declaration
+        end = check_function_length.matching(code, m.end() - 1) + 1
+        judge(m.start(), end, code[m.start():end])
     return sorted(set(found))
 
 
@@ -517,6 +633,8 @@ def check(root):
             out.append((path, line, what))
         for line, what in load_switch_faults_of(text):
             out.append((path, line, what))
+        for line, what in case_switch_faults_of(text, path):
+            out.append((path, line, what))
     return out
 
 
@@ -527,11 +645,12 @@ def check_bare_numbers(root):
     for path, line, what in faults:
         print(f"  {path}:{line}: {what}")
     if faults:
-        print(f"\n{len(faults)} comparison(s) of a coded field with a bare number: compare its "
-              "typed accessor, or the parameter cast to its enum, with the code's name "
+        print(f"\n{len(faults)} comparison(s) of a coded field with a bare number or read(s) of "
+              "a case's switch past Acts: compare its typed accessor, or the parameter cast to "
+              "its enum, with the code's name, and read a case's switch through Acts "
               "(document/coded_fields.h).")
     else:
-        print("No coded field compared with a bare number.")
+        print("No coded field compared with a bare number, no case's switch read past Acts.")
     return len(faults)
 
 
@@ -604,13 +723,14 @@ def outline_names(code):
     return {m.group(1) for rule in OUTLINE_NAMES for m in rule.finditer(code)}
 
 
-def enclosing_brace(code, at):
-    """The offset of the innermost brace open at `at`, or -1 at file level."""
+def enclosing_brace(code, at, opening="{", closing="}"):
+    """The offset of the innermost brace (or other bracket) open at `at`, or
+    -1 at file level."""
     depth = 0
     for i in range(at - 1, -1, -1):
-        if code[i] == "}":
+        if code[i] == closing:
             depth += 1
-        elif code[i] == "{":
+        elif code[i] == opening:
             if depth == 0:
                 return i
             depth -= 1

@@ -46,7 +46,7 @@ FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs) return v;
   v.state = RunState(doc, caseNo);
-  v.soilFront = cs->nSoilF != 0 ? doc.SoilFH(v.state) : 0.0;
+  v.soilFront = Acts(cs->nSoilF) ? doc.SoilFH(v.state) : 0.0;
   const CaseWaterLevels water = CaseWaterLevelsOf(doc, *cs, v.state);
   v.waterFront = water.front;
   v.waterBack = water.back;
@@ -153,7 +153,7 @@ StabStatus FotLoads(const CDocument& doc, const CKajyuCase& cs, double xs, CFotR
   };
   for (int j = 0; j < doc.nNiniCount(); ++j) {
     const std::shared_ptr<CNini> L = doc.pNini(j);
-    if (!L || (L->nTarget & 4) == 0 || cs.nNini(j) == 0) continue;
+    if (!L || (L->nTarget & 4) == 0 || !Acts(cs.nNini(j))) continue;
     if (L->nType == 0) {
       if (xs >= L->X1) append(j, L->P1, xs - L->X1);
     } else if (L->nType == 2) {

@@ -170,7 +170,7 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
   // The stem's forces take the seismic state only in a case with its seismic
   // switch on (under the residential guideline a normal case may choose the
   // seismic earth pressure, which the stability takes and the stem does not).
-  s.st = cs->nQuake != 0 && CaseEarthPressureState(doc, *cs) == 1 ? 1 : 0;
+  s.st = Acts(cs->nQuake) && CaseEarthPressureState(doc, *cs) == 1 ? 1 : 0;
   s.bodyInertia = BodyInertia(doc, *cs);
   return s;
 }
@@ -265,7 +265,7 @@ WeightPtr WallSectionSoil(const CDocument& doc, const KutaiOutline& p, int16_t p
 SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs,
                                       const KutaiOutline& p, int16_t part, double y, int16_t st) {
   SectionFrontSoil f;
-  if (cs.nSoilF == 0 || !(doc.SoilFH(st) > y)) return f;
+  if (!Acts(cs.nSoilF) || !(doc.SoilFH(st) > y)) return f;
   f.taken = 1;
   f.s0 = WallSectionSoil(doc, p, part, doc.SoilFH(st), y, doc.Gamf);
   const double wf = CaseWaterLevelsOf(doc, cs, st).front;
@@ -548,7 +548,7 @@ StabStatus AddNiniLoads(const Section& s, CWallRes* wallRes, Items& it, HorzSums
   const int16_t bit = s.stem ? 2 : 1;
   for (int i = 0; i < s.doc.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> entered = s.doc.pNini(i);
-    if (!entered || s.cs.nNini(i) != 1 || (entered->nTarget & bit) == 0) continue;
+    if (!entered || !Acts(s.cs.nNini(i)) || (entered->nTarget & bit) == 0) continue;
     // Only what lies above the base acts on the wall.
     const CNini on = NiniOnWall(*entered, StripBaseY(s, *entered));
     const CNini* L = &on;

@@ -104,8 +104,9 @@ double WallCheckHeight(const CDocument& doc, const KutaiOutline& outline, int16_
 // The state of a load case as the forces above a section take it.
 struct WallCaseState {
   // 1 selects the seismic water levels, front-soil height and earth
-  // pressure: the case's switch of the earthquake is not 0 and the case
-  // takes the seismic earth pressure (CaseEarthPressureState, load_case.h).
+  // pressure: the case's switch of the earthquake acts (1, Acts) and the
+  // case takes the seismic earth pressure (CaseEarthPressureState,
+  // load_case.h).
   // Else 0.
   int16_t st = 0;
   // The body's inertia force acts: nQuake 1, except under the residential

@@ -422,7 +422,7 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t given
   in.WallL = doc.WallL;
   in.ChkSlide = doc.ChkSlide;
   in.Myu = doc.Myu;
-  in.SpecialCase = kc->nQuake != 0 || kc->nAutoCrash != 0 || kc->nStoneCrash != 0;
+  in.SpecialCase = Acts(kc->nQuake) || Acts(kc->nAutoCrash) || Acts(kc->nStoneCrash);
   in.Breadth = res.Breadth;
   in.E = res.E;
   in.SgmV = res.SgmV;

@@ -57,7 +57,7 @@ void FrontSoil(const CDocument& doc, const CKajyuCase& k, int16_t state, SlotFn 
     r.SetZensaiXc(j, 0);
     r.SetZensaiYc(j, 0);
   }
-  if (k.nSoilF == 0) return;
+  if (!Acts(k.nSoilF)) return;
   for (int j = 0; j < 2; ++j) {
     if (j == 1 && !CaseTakesWater(doc, k)) break;
     double mx = 0, my = 0;
@@ -113,7 +113,7 @@ StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, const KutaiOutl
   r.SetNiniCnt(0);
   for (int i = 0; i < doc.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> entered = doc.pNini(i);
-    if (!entered || k.nNini(i) != 1 || (entered->nTarget & 1) == 0) continue;
+    if (!entered || !Acts(k.nNini(i)) || (entered->nTarget & 1) == 0) continue;
     // Only what lies above the base acts on the wall.
     const CNini on = NiniOnWall(*entered, NiniBaseY(p, entered->X1));
     const CNini* L = &on;
@@ -265,7 +265,7 @@ StabStatus Finish(CAntRes& r) {
 }  // namespace
 
 bool BodyInertia(const CDocument& doc, const CKajyuCase& k) {
-  return k.nQuake == 1 && (!CaseChoosesEarthPressure(doc.Guide()) || k.Doat == 0);
+  return Acts(k.nQuake) && (!CaseChoosesEarthPressure(doc.Guide()) || k.Doat == 0);
 }
 
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,

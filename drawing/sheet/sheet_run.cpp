@@ -263,6 +263,9 @@ std::string SheetInputError(const CDocument& d) {
   double h = 0, w = 0;
   if (!SheetPaperSize(d.Sheet, h, w)) return "図面サイズの指定が正しくありません。";
   if (SheetScale(d.DrwScale) == 0) return "縮尺の指定が正しくありません。";
+  // The sheet would leave the table out for any code but 0, where the
+  // options show neither choice.
+  if (d.Suryou != 0 && d.Suryou != 1) return "数量表の指定が正しくありません。";
   // The frame and the title block (100 x 60 mm) stay on the paper.
   const bool marginsOk = d.Margin(0) >= 0 && d.Margin(1) >= 0 && d.Margin(2) >= 0 &&
                          d.Margin(3) >= 0 && d.Margin(0) + d.Margin(1) + kSheetTitleColumn <= w &&

@@ -355,7 +355,7 @@ std::string CanalFraction(double premium) {
 void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const std::string& kN = kForceUnit;
   const double phi = doc.SijiFai, mu = doc.Myu;
-  const bool special = c.nStoneCrash != 0 || c.nAutoCrash != 0 || c.nQuake != 0;
+  const bool special = Acts(c.nStoneCrash) || Acts(c.nAutoCrash) || Acts(c.nQuake);
   const std::string frac = CanalFraction(c.QuPremium);
   const double eta = special ? r.Eta : 1.0;
   f.Empty();

@@ -86,16 +86,17 @@ std::vector<AllowableRow> AllowableRows(const CDocument& doc, bool allowable) {
   return rows;
 }
 
-// The mark of a case's switch; row 3 marks a case without an earthquake with
-// an ideographic blank, the other rows with an ASCII one.
-std::string Mark(int16_t sw, bool row3 = false) {
-  if (sw != 0) return kActs;
+// The mark of a case's switch, by whether the load acts (Acts, as the
+// calculation takes it); row 3 marks a case without an earthquake with an
+// ideographic blank, the other rows with an ASCII one.
+std::string Mark(bool acts, bool row3 = false) {
+  if (acts) return kActs;
   return row3 ? "　" : " ";
 }
 
 // A load the document does not consider (an unset switch included) shows "－".
-std::string LoadMark(int16_t docSwitch, int16_t caseSwitch) {
-  return !Considered(docSwitch) ? kNotConsidered : Mark(caseSwitch);
+std::string LoadMark(int16_t docSwitch, bool acts) {
+  return !Considered(docSwitch) ? kNotConsidered : Mark(acts);
 }
 
 void CaseColumn(PrnFile& f, const CDocument& doc, const CKajyuCase& k, int16_t j, int16_t c,
@@ -105,23 +106,25 @@ void CaseColumn(PrnFile& f, const CDocument& doc, const CKajyuCase& k, int16_t j
   f.Line("<TD SROW= 1, SCOL=##, HALIGN=LEFT>@</TD>", {j, MarkupText(MidAnsiB(k.CaseName, 1, 20))});
   f.Line("<TD SROW= 2, SCOL=##, HALIGN=LEFT>@</TD>", {j, MarkupText(MidAnsiB(k.CaseName, 21, 20))});
   f.Line("<TD SROW= 3, SCOL=##, HALIGN=CENTER>@</TD>",
-         {j, doc.bQuake != 0 ? Mark(k.nQuake, true) : kNotConsidered});
+         {j, doc.bQuake != 0 ? Mark(Acts(k.nQuake), true) : kNotConsidered});
   f.Line("<TD SROW= 4, SCOL=##, HALIGN=CENTER>@</TD>",
-         {j, doc.Water() != WaterEffect::kIgnored ? Mark(k.nWater) : kNotConsidered});
-  f.Line("<TD SROW= 5, SCOL=##, HALIGN=CENTER>@</TD>", {j, Mark(k.nSoilF)});
+         {j, doc.Water() != WaterEffect::kIgnored ? Mark(Acts(k.nWater)) : kNotConsidered});
+  f.Line("<TD SROW= 5, SCOL=##, HALIGN=CENTER>@</TD>", {j, Mark(Acts(k.nSoilF))});
   f.Line("<TD SROW= 6, SCOL=##, HALIGN=CENTER>@</TD>",
-         {j, LoadMark(doc.nAutoMobile, k.nAutoMobil)});
-  f.Line("<TD SROW= 7, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nGunsyu, k.nGunsyu)});
-  f.Line("<TD SROW= 8, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nSnow, k.nSnow)});
-  f.Line("<TD SROW= 9, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nTakuchi, k.nTakuchi)});
+         {j, LoadMark(doc.nAutoMobile, Acts(k.nAutoMobil))});
+  f.Line("<TD SROW= 7, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nGunsyu, Acts(k.nGunsyu))});
+  f.Line("<TD SROW= 8, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nSnow, Acts(k.nSnow))});
+  f.Line("<TD SROW= 9, SCOL=##, HALIGN=CENTER>@</TD>",
+         {j, LoadMark(doc.nTakuchi, Acts(k.nTakuchi))});
   f.Line("<TD SROW=10, SCOL=##, HALIGN=CENTER>@</TD>",
-         {j, crash ? Mark(k.nAutoCrash) : kNotConsidered});
-  f.Line("<TD SROW=11, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nStone, k.nStoneCrash)});
-  f.Line("<TD SROW=12, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nWind, k.nWind)});
+         {j, crash ? Mark(Acts(k.nAutoCrash)) : kNotConsidered});
+  f.Line("<TD SROW=11, SCOL=##, HALIGN=CENTER>@</TD>",
+         {j, LoadMark(doc.nStone, Acts(k.nStoneCrash))});
+  f.Line("<TD SROW=12, SCOL=##, HALIGN=CENTER>@</TD>", {j, LoadMark(doc.nWind, Acts(k.nWind))});
   const int16_t n = doc.nNiniCount();
   for (int16_t i = 0; i < n; ++i) {
     f.Line("<TD SROW=##, SCOL=##, HALIGN=CENTER>@</TD>",
-           {static_cast<int16_t>(13 + i), j, Mark(k.nNini(i))});
+           {static_cast<int16_t>(13 + i), j, Mark(Acts(k.nNini(i)))});
   }
   int16_t row = static_cast<int16_t>(12 + n);
   for (const AllowableRow& a : allowables) {

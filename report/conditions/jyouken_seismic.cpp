@@ -187,9 +187,31 @@ double FormulaProduct(const CDocument& doc, double kh0) {
 
 }  // namespace
 
+namespace {
+
+// Whether the ground class a line of the guideline's formula names beside a
+// factor has a name: the canals' Cs names Jiban1 (the region and the ground
+// class of kh0 have no value without one, and no formula of theirs holds).
+// A code no class has (a file's, as no screen sets them) prints the entered
+// values instead of a class without a name.
+bool ClassesNamed(const CDocument& doc) {
+  switch (doc.Guide()) {
+    case Guideline::kCanals:
+      return doc.Jiban1 >= 0 && doc.Jiban1 <= 2;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool SeismicDerivationShown(const CDocument& doc) {
   const Guideline s = doc.Guide();
-  if (!IsKnown(s)) return false;
+  if (!IsKnown(s) || !ClassesNamed(doc)) return false;
   if (TwoDecimals(doc.Kh(0)) != TwoDecimals(StandardKh(doc))) return false;
   if (s != Guideline::kResidentialLand && TwoDecimals(doc.cZ) != TwoDecimals(GetCz(doc.Tiiki)))
     return false;

@@ -132,7 +132,7 @@ void PrnQuakeNote(PrnFile& f, const CDocument& doc, int32_t i) {
 void PrnQuakeNoteLevels(PrnFile& f, const CDocument& doc, int32_t i, bool seismicLevels) {
   if (doc.bQuake == 0) return;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-  const bool quake = k && k->nQuake != 0;
+  const bool quake = k && Acts(k->nQuake);
   const char* consider = quake ? "する" : "しない";
   if (doc.Water() != WaterEffect::kIgnored && k && k->Water() != OnOff::kOff) {
     f.Line("(@水位を考慮、地震の影響を考慮@)", {seismicLevels ? "地震時" : "常時", consider});

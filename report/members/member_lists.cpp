@@ -134,7 +134,7 @@ void CaseCells(PrnFile& f, const CDocument& doc, int32_t j, int r) {
     f.Line("<TD SROW=##, SCOL=1, EROW=##, ECOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>",
            {r, e, MarkupText(name)});
   }
-  const bool quake = doc.bQuake != 0 && k && k->nQuake != 0;
+  const bool quake = doc.bQuake != 0 && k && Acts(k->nQuake);
   f.Line("<TD SROW=##, SCOL=2, EROW=##, ECOL=2>@</TD>", {r, e, quake ? "地震時" : "常時"});
   const bool water = doc.Water() != WaterEffect::kIgnored && k && k->Water() != OnOff::kOff;
   f.Line("<TD SROW=##, SCOL=3, EROW=##, ECOL=3>@</TD>", {r, e, water ? "考慮" : "無視"});

@@ -59,9 +59,10 @@ std::string FactorMask(double Fs) {
 
 // The bar and its spacing as chosen, "D16-250.0"; where one is not given it
 // prints "-----" a blank apart from the other ("D16 -----"), and "-----"
-// alone where neither is.
+// alone where neither is. A diameter no bar has is none, as the calculation
+// takes it (no steel) and the member screen shows it (none chosen).
 std::string BarsChosen(const CDocument& doc) {
-  const bool bar = doc.TokDia > 0, spacing = IsReportNumber(doc.TokPich);
+  const bool bar = RebarArea(doc.TokDia, "m") > 0, spacing = IsReportNumber(doc.TokPich);
   const int32_t dia = doc.TokDia;
   if (bar && spacing) return FillTemplate("D##-###.#", {dia, doc.TokPich}).text;
   if (!bar && !spacing) return kReportNullText;

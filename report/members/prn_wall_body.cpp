@@ -85,7 +85,7 @@ StateSoil SoilOfState(const CDocument& doc, const WallCheckSection& s, int16_t s
   StateSoil r;
   for (int32_t k = 0; k < doc.nCase(); ++k) {
     const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
-    if (!c || c->nSoilF == 0 || WallForceState(doc, k).st != st) continue;
+    if (!c || !Acts(c->nSoilF) || WallForceState(doc, k).st != st) continue;
     r.taken = true;
     const SectionFrontSoil soil = WallSectionFrontSoil(doc, *c, s.outline, s.part, s.y, st);
     if (soil.taken >= 1 && !r.dry) r.dry = soil.s0;

@@ -67,7 +67,7 @@ SoilFlags FrontSoilFlags(const CDocument& doc, Slot slot) {
     for (int s = 0; s < 2; ++s) {
       f.on[w][s] =
           slot(s, w) != nullptr && AnyCase(doc, s, [&doc, w](const CKajyuCase& k) {
-            return k.nSoilF != 0 &&
+            return Acts(k.nSoilF) &&
                    (w == 0 || (doc.Water() != WaterEffect::kIgnored && k.Water() != OnOff::kOff));
           });
     }

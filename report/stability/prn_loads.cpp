@@ -175,7 +175,7 @@ void PrnNiniCutNote(PrnFile& f, const CDocument& doc, int32_t i,
   const KutaiOutline p = MakeKutaiOutline(doc, 0);
   for (int j = 0; j < doc.nNiniCount(); ++j) {
     const std::shared_ptr<CNini> L = doc.pNini(j);
-    if (!L || k->nNini(j) != 1) continue;
+    if (!L || !Acts(k->nNini(j))) continue;
     const double baseY = NiniBaseY(p, L->X1);
     if (!NiniCutAtBase(*L, baseY)) continue;
     if (std::find(listed.begin(), listed.end(), L->LoadName) == listed.end()) continue;

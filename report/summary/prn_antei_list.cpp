@@ -56,7 +56,7 @@ std::string CaseName(const CDocument& doc, int32_t k) {
 
 std::string ConditionText(const CDocument& doc, int32_t k) {
   const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
-  return doc.bQuake != 0 && c && c->nQuake != 0 ? "地震時" : "常時";
+  return doc.bQuake != 0 && c && Acts(c->nQuake) ? "地震時" : "常時";
 }
 
 std::string WaterText(const CDocument& doc, int32_t k) {

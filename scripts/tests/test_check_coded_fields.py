@@ -158,7 +158,7 @@ class LoadSwitchesTest(unittest.TestCase):
                           "  return Considered(d.nWind) && Acts(k.nWind) && !NotConsidered(docSw) &&\n"
                           "         NotChosen(d.nAutoMobile) && Acts(caseSw) &&\n"
                           "         Considered(d.nAutoCrash(0)) && d.nSnowType == 0 &&\n"
-                          "         d.nStoneCrash == 1 && d.WindLoad > 0 && d.nAutoMobil == 1;\n}\n"
+                          "         Acts(k.nStoneCrash) && d.WindLoad > 0 && Acts(k.nAutoMobil);\n}\n"
                           "void g(D& d, K& k) {\n"
                           "  d.nAutoMobile = Code(LoadChoice::kConsidered);\n"
                           "  k.nSnow = Code(S ? OnOff::kOn : OnOff::kOff);\n"
@@ -173,6 +173,66 @@ class LoadSwitchesTest(unittest.TestCase):
         })
         self.assertEqual(status, 0, out)
 
+
+
+class CaseSwitchesTest(unittest.TestCase):
+    """A case's switches act when they hold 1 and not otherwise: every read
+    is the whole argument of Acts, whatever else it is compared with or
+    passed to."""
+
+    def test_reads_past_acts_are_named(self):
+        cases = [
+            ("not 0", "bool f(const K& k) { return k.nQuake != 0; }", "k.nQuake"),
+            ("1 by a number", "bool f(const K* k) { return k->nSoilF == 1; }", "k->nSoilF"),
+            ("a case's through its pointer", "bool f(const D& d) {\n"
+             "  return d.pCase(0)->nStoneCrash != 0;\n}", "d.pCase(0)->nStoneCrash"),
+            ("the case's collision", "bool f(const K& k) { return k.nAutoCrash; }",
+             "k.nAutoCrash"),
+            ("as a truth value", "int f(const K& k) { return k.nAutoMobil ? 1 : 0; }",
+             "k.nAutoMobil"),
+            ("handed on as it is", "std::string f(const K& k) { return Mark(k.nQuake); }",
+             "k.nQuake"),
+            ("inside Acts but compared", "bool f(const K& k) { return Acts(k.nQuake != 0); }",
+             "k.nQuake"),
+            ("an arbitrary load's", "bool f(const K& k, int i) { return k.nNini(i) != 1; }",
+             "k.nNini(i)"),
+            ("a shared name of a case", "bool f(const CKajyuCase& k) { return k.nWind != 0; }",
+             "k.nWind"),
+            ("a shared name through a case pointer",
+             "bool f(const D& d) {\n  const std::shared_ptr<CKajyuCase> c = d.pCase(0);\n"
+             "  return c->nWater != 0;\n}", "c->nWater"),
+            ("the switch by its load", "bool f(const K& k) {\n"
+             "  return CaseSwitchOf(k, CaseLoad::kQuake) == 1;\n}",
+             "CaseSwitchOf(k, CaseLoad::kQuake)"),
+        ]
+        for name, code, shown in cases:
+            with self.subTest(name):
+                status, out = run({"report/a.cpp": code + "\n"})
+                self.assertEqual(status, 1, out)
+                self.assertIn(f"report/a.cpp:", out)
+                self.assertIn(f"{shown} (a case's switch", out)
+
+    def test_acts_writes_the_document_and_the_stored_record_pass(self):
+        status, out = run({
+            "calc/a.cpp": "bool f(const D& d, const CKajyuCase& k, int i) {\n"
+                          "  return Acts(k.nQuake) && !Acts(d.pCase(i)->nSoilF) &&\n"
+                          "         Acts( k.nNini(i) ) && Acts(CaseSwitchOf(k, CaseLoad::kWind)) &&\n"
+                          "         Considered(d.nWind) && Pick(d.nWater) && r.nNini() > 0 &&\n"
+                          "         Considered(d.nAutoCrash(0)) && k.Water() == OnOff::kOn;\n}\n"
+                          "void g(CKajyuCase& k, D& d) {\n"
+                          "  k.nQuake = 1;\n"
+                          "  k.nSnow = k.nTakuchi = Code(OnOff::kOn);\n"
+                          "  *(&CaseSwitchOf(k, CaseLoad::kWater)) = 0;\n"
+                          "  d.nWind = r.InputInt16();\n"
+                          "}\n"
+                          "int16_t& CaseSwitchOf(CKajyuCase& k, CaseLoad which);\n"
+                          "// k.nQuake != 0 in a comment\n"
+                          'const char* s = "k.nQuake != 0";\n',
+            "document/load_case.cpp": "void K::Copy(const K& s) { nQuake = s.nQuake; }\n"
+                                      "int16_t f(K& k) { return k.nQuake; }\n",
+            "tests/calc/a_test.cpp": "void t(K& k) { EXPECT_TRUE(k.nQuake != 0); }\n",
+        })
+        self.assertEqual(status, 0, out)
 
 
 def switch(enum_labels, default=False, inner=""):

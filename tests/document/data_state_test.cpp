@@ -78,6 +78,18 @@ TEST(DataStateTest, EachMissingInputFailsItsOwnScreen) {
       {"Kh(1) blank box", 0, [](CDocument& d) { d.SetKh(1, kNullBox); }, kNotKihon},
       {"BackType 2", 0, [](CDocument& d) { d.BackType = 2; }, kNotKihon},
       {"KiriDoatsu 2", 0, [](CDocument& d) { CutFace(d); d.KiriDoatsu = 2; }, kNotKihon},
+      // How the stem's sections take the earth pressure, which the trial
+      // wedge reads (any code but 0 as their own wedges): a code no option
+      // has; Coulomb's formula reads none.
+      {"SecDoatsu 2 by the trial wedge", 0, [](CDocument& d) { d.SecDoatsu = 2; }, kNotKihon},
+      {"SecDoatsu -1 by the trial wedge", 1, [](CDocument& d) { d.SecDoatsu = -1; }, kNotKihon},
+      {"SecDoatsu 1 by the trial wedge", 1, [](CDocument& d) { d.SecDoatsu = 1; }, kAll},
+      {"SecDoatsu 2 by Coulomb's formula", 1,
+       [](CDocument& d) {
+         d.Doatsu = 0;
+         d.SecDoatsu = 2;
+       },
+       kAll},
       {"Gamb", 0, [](CDocument& d) { d.Gamb = kNullDouble; }, kNotKihon},
       {"Gambd", 1, [](CDocument& d) { d.Gambd = kNullDouble; }, kNotKihon},
       {"Gamf", 2, [](CDocument& d) { d.Gamf = kNullDouble; }, kNotKihon},
@@ -284,6 +296,33 @@ TEST(DataStateTest, EachMissingInputFailsItsOwnScreen) {
          d.SnowPos = 0;
          d.SnowLoad = 3.5;
          d.SnowDepth = kNullDouble;
+       },
+       kNotKajyu},
+      // The snow kinds the loads screen lists: five under farm roads (the
+      // last 4, a free entry), three under road earthworks (the last 2).
+      {"snow kind 4 of five", 0,
+       [](CDocument& d) {
+         d.nSnow = 0;
+         d.nSnowType = 4;
+         d.SnowPos = 0;
+         d.SnowLoad = 3.5;
+       },
+       kAll},
+      {"snow kind 5 of five", 0,
+       [](CDocument& d) {
+         d.nSnow = 0;
+         d.nSnowType = 5;
+         d.SnowPos = 0;
+         d.SnowLoad = 3.5;
+       },
+       kNotKajyu},
+      {"snow kind 3 of three", 0,
+       [](CDocument& d) {
+         d.Sisin = 2;
+         d.nSnow = 0;
+         d.nSnowType = 3;
+         d.SnowPos = 0;
+         d.SnowLoad = 3.5;
        },
        kNotKajyu},
       {"snow kind unset", 0,

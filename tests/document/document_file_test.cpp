@@ -813,10 +813,14 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
             "「偏心量で照査」にしました。\n"
             "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
             "「検討する」にしました。\n"
+            "荷重ケース1「L2」の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、"
+            "チェックを外しました。\n"
             "荷重ケース1「L2」の許容距離 L = B/2 - B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
             "もたれ式擁壁では標準値に従うため、2 から 0 にしました。");
-  // No earthquake in the design (bQuake 0): the case's switch (2) is off,
-  // and its n, stored 2, is the leaning road wall's normal 0 (B/2 from the toe).
+  // No earthquake in the design (bQuake 0): the case's switch (2), no
+  // earthquake to the calculation either, is off, said as any code but 0 or
+  // 1 is; its n, stored 2, is the leaning road wall's normal 0 (B/2 from the
+  // toe).
   EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
@@ -1447,6 +1451,161 @@ TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   }
 }
 
+// A case's switch holding a code other than 0 or 1 (an older program's, or a
+// file edited by hand) is read as the calculation reads every switch, 1 acts
+// and nothing else does: it is unticked and said in one sentence naming the
+// case, the row of the loads screen (an arbitrary load by its number and
+// name), the code and the tick taken off, whether the design offers the load
+// or not; then the case's earth pressure and its standards follow the case
+// as it then stands (its kind unchanged: the code never acted). Saved, the
+// file holds 0 as a file of the
+// switch unticked does, and opens again without a word. The sample gravity
+// wall (road earthworks, seismic; vehicle and front soil offered, the other
+// loads not) opens silently.
+TEST_F(DocFileTest, ACaseSwitchOutsideItsCodesIsUntickedAndSaidSo) {
+  const std::string first = "荷重ケース1「自重+載荷重(自動車)」の";
+  const std::string second = "荷重ケース2「自重+慣性力」の";
+  const std::string unticked = "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+  struct Row {
+    const char* name;
+    int c;          // the case
+    CaseLoad load;  // its switch, or the arbitrary load's where nini
+    bool nini;
+    int16_t code;
+    bool seismicDesign;  // 「地震時を考慮する」 ticked
+    std::string told;
+  };
+  using L = CaseLoad;
+  // The case held 2, no earthquake to the calculation: a normal case all
+  // along, whose factors (1.20) are its own; its earth pressure follows the
+  // switch, and n is the standard of a normal case under road earthworks, 6.
+  const std::string seismicCase =
+      "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の"
+      "有無に従うため、「地震時土圧」を「常時土圧」にしました。\n"
+      "荷重ケース2「自重+慣性力」の許容偏心量 B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
+      "重力式擁壁では標準値に従うため、3 から 6 にしました。";
+  const Row rows[] = {
+      {"earthquake 2", 0, L::kQuake, false, 2, true, first + "「地震の影響」（2）" + unticked},
+      {"earthquake -1", 0, L::kQuake, false, -1, true, first + "「地震の影響」（-1）" + unticked},
+      {"earthquake 2 without an earthquake", 0, L::kQuake, false, 2, false,
+       first + "「地震の影響」（2）" + unticked},
+      {"water, not offered", 0, L::kWater, false, 2, true, first + "「水の影響」（2）" + unticked},
+      {"front soil -1", 0, L::kFrontSoil, false, -1, true, first + "「前面土砂」（-1）" + unticked},
+      {"vehicle 2 where it acted", 0, L::kVehicle, false, 2, true,
+       first + "「自動車荷重」（2）" + unticked},
+      {"crowd -1", 0, L::kCrowd, false, -1, true, first + "「群集荷重」（-1）" + unticked},
+      {"snow 2", 0, L::kSnow, false, 2, true, first + "「雪荷重」（2）" + unticked},
+      {"residential 32767", 0, L::kResidential, false, 32767, true,
+       first + "「宅地荷重」（32767）" + unticked},
+      {"collision -32768", 0, L::kCollision, false, -32768, true,
+       first + "「自動車衝突荷重」（-32768）" + unticked},
+      {"rock fall 3", 0, L::kRockFall, false, 3, true, first + "「落石衝突荷重」（3）" + unticked},
+      {"wind -1", 0, L::kWind, false, -1, true, first + "「風荷重」（-1）" + unticked},
+      {"an arbitrary load 2", 0, L::kQuake, true, 2, true,
+       first + "任意荷重 No.1「荷重Ａ」（2）" + unticked},
+      {"the seismic case's earthquake 2", 1, L::kQuake, false, 2, true,
+       second + "「地震の影響」（2）" + unticked + "\n" + seismicCase},
+      {"0 stays", 0, L::kVehicle, false, 0, true, ""},
+      {"1 stays", 0, L::kFrontSoil, false, 1, true, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument held;
+    ASSERT_TRUE(Read(std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv", held));
+    ASSERT_TRUE(sink_.shown.empty());
+    if (!r.seismicDesign) {
+      held.bQuake = 0;
+      held.SetnCase(1);  // no seismic case
+    }
+    held.SetnNiniCount(1);
+    held.pNini(0)->LoadName = "荷重Ａ";
+    for (int c = 0; c < held.nCase(); ++c) held.pCase(c)->SetnNiniCount(1);
+    CKajyuCase& k = *held.pCase(r.c);
+    const auto set = [&](int16_t v) {
+      if (r.nini)
+        k.SetnNini(0, v);
+      else
+        CaseSwitchOf(k, r.load) = v;
+    };
+    const std::string path = Path("switch.nrv"), zero = Path("zero.nrv");
+    set(0);
+    ASSERT_TRUE(DataFileWrite(held, zero));
+    set(r.code);
+    ASSERT_TRUE(DataFileWrite(held, path));
+    CDocument opened;
+    ASSERT_TRUE(Read(path, opened));
+    ASSERT_EQ(sink_.shown.size(), r.told.empty() ? 0u : 1u);
+    if (!r.told.empty()) {
+      EXPECT_EQ(sink_.shown[0].text, r.told);
+    }
+    const CKajyuCase& o = *opened.pCase(r.c);
+    EXPECT_EQ(r.nini ? o.nNini(0) : CaseSwitchOf(o, r.load), Acts(r.code) ? 1 : 0);
+    // Saved, it is the file of the switch unticked (ticked for 1) as the
+    // program saves that, and it opens again without a word.
+    sink_.shown.clear();
+    CDocument asZero;
+    ASSERT_TRUE(Read(r.code == 1 ? path : zero, asZero));
+    sink_.shown.clear();
+    const std::string saved = Path("saved.nrv");
+    ASSERT_TRUE(DataFileWrite(opened, saved));
+    EXPECT_EQ(ReadBytes(saved), DocumentFileBytes(asZero));
+    CDocument reopened;
+    ASSERT_TRUE(Read(saved, reopened));
+    EXPECT_TRUE(sink_.shown.empty()) << sink_.shown[0].text;
+    sink_.shown.clear();
+  }
+}
+
+// A snow kind beyond the loads screen's list (three kinds under road
+// earthworks, five under farm roads), which the screen shows as none and the
+// calculation takes as the entered load, is read as the list's free entry
+// (任意荷重), said where the snow is considered; a kind of the list, a
+// negative one (none chosen, for the input check to ask) and one of snow not
+// considered are read as saved. The entered load stays.
+TEST_F(DocFileTest, ASnowKindBeyondTheListIsReadAsTheFreeEntry) {
+  struct Row {
+    const char* name;
+    int32_t sisin;
+    bool considered;
+    int16_t held, read;
+    std::string told;
+  };
+  const std::string snow = "「雪荷重」の「雪の種類」";
+  const std::string free = "は選べる種類のどれでもないため、「任意荷重」にしました。";
+  const Row rows[] = {
+      {"road, 3", 2, true, 3, 2, snow + "（3）" + free},
+      {"road, 32767", 2, true, 32767, 2, snow + "（32767）" + free},
+      {"road, the free entry 2", 2, true, 2, 2, ""},
+      {"road, not considered", 2, false, 7, 7, ""},
+      {"farm roads, 5", 0, true, 5, 4, snow + "（5）" + free},
+      {"farm roads, the free entry 4", 0, true, 4, 4, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument held;
+    ASSERT_TRUE(Read(std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv", held));
+    held.Sisin = r.sisin;
+    held.nSnow = r.considered ? 0 : 1;
+    held.nSnowType = r.held;
+    held.SnowPos = 0.5;
+    held.SnowLoad = 2.5;
+    const std::string path = Path("snow.nrv");
+    ASSERT_TRUE(DataFileWrite(held, path));
+    sink_.shown.clear();
+    CDocument opened;
+    ASSERT_TRUE(Read(path, opened));
+    EXPECT_EQ(opened.nSnowType, r.read);
+    EXPECT_EQ(opened.SnowLoad, 2.5);
+    const std::string told = sink_.shown.empty() ? "" : sink_.shown[0].text;
+    if (r.told.empty()) {
+      EXPECT_EQ(told.find("雪の種類"), std::string::npos) << told;
+    } else {
+      EXPECT_EQ(told.rfind(r.told, 0), 0u) << told;
+    }
+    sink_.shown.clear();
+  }
+}
+
 // A wall type the guideline refuses is the opening's first word: what else
 // the reader settled (the snow load of its kind, 5.50 of the file for
 // 圧縮された雪's 7.00) follows the problems, worth nothing until another
@@ -1811,17 +1970,25 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
   b.MtwN2 = a.MtwN2;
   b.MtwN1 = a.MtwN1;
   // And the rule of the settings: the snow load of its kind (圧縮された雪),
-  // a case's switches of loads the design leaves out, its earth pressure by
-  // its seismic switch (large-block guideline), and the screens' input
-  // states as worked out. δ1, which only road earthworks reads, is kept, and
-  // so is the cases' n: the guideline refuses the wall type, and nothing is
-  // settled for it.
+  // a case's switches holding codes other than 0 or 1 (its loads' and the
+  // arbitrary loads', under a refused pair too) and of loads the design
+  // leaves out, its earth pressure by its seismic switch (large-block
+  // guideline), and the screens' input states as worked out. δ1, which only
+  // road earthworks reads, is kept, and so is the cases' n: the guideline
+  // refuses the wall type, and nothing else is settled for it.
   EXPECT_EQ(b.SnowLoad, 7);
   b.SnowLoad = a.SnowLoad;
   for (int i = 0; i < 4; ++i) b.SetbInpSt(i, a.bInpSt(i));
   for (int32_t c = 0; c < a.nCase(); ++c) {
     for (CaseLoad load : kAllCaseLoads)
       CaseSwitchOf(*b.pCase(c), load) = CaseSwitchOf(std::as_const(*a.pCase(c)), load);
+    // Those of the document's loads; a switch beyond them is read by
+    // nothing and kept.
+    for (int j = 0; j < a.pCase(c)->nNiniCount(); ++j) {
+      const int16_t held = a.pCase(c)->nNini(j);
+      EXPECT_EQ(b.pCase(c)->nNini(j), j >= a.nNiniCount() ? held : Acts(held) ? 1 : 0);
+      b.pCase(c)->SetnNini(j, held);
+    }
     b.pCase(c)->Doat = a.pCase(c)->Doat;
   }
   EXPECT_EQ(DocumentFileBytes(b), bytes);

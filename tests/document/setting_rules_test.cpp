@@ -538,9 +538,10 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   EXPECT_EQ(residential.pCase(1)->Ea, 6);
 }
 
-// A switch of a load the design leaves out that did not act (a code other
-// than 1, shown unticked) or that changes no kind (a vehicle's) is turned off
-// without a word, and the case keeps the factors it holds.
+// A switch of a load the design leaves out that changes no kind (a vehicle's)
+// is turned off without a word, and the case keeps the factors it holds; one
+// holding a code other than 0 or 1 (shown unticked, taken as not acting) is
+// turned off and said, whether the design offers its load or not.
 TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
   CDocument d;
   Standing(d, WallKind::kGravity, Guideline::kFarmRoads);
@@ -554,11 +555,65 @@ TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
   k.Ea = 6;
   k.FsTentou = k.FsKatsudou = 1.2;
   k.QaPremium = k.AllowPremium = 1.5;
-  EXPECT_TRUE(SettleAndTell(d).empty());
+  EXPECT_EQ(SettleAndTell(d), std::vector<std::string>{
+                                  "荷重ケース1「常時」の「地震の影響」（2）はチェックのあり・なしの"
+                                  "どちらでもないため、チェックを外しました。"});
   EXPECT_EQ(k.nQuake, 0);
   EXPECT_EQ(k.nAutoMobil, 0);
   EXPECT_EQ(k.FsTentou, 1.2);
   EXPECT_EQ(k.AllowPremium, 1.5);
+}
+
+// A case's earth pressure holding a code other than 0 or 1: outside the
+// residential guideline it follows the seismic switch as ever, said with the
+// code it held; under it the case's own choice, which the loads screen shows
+// and the calculation takes as the seismic one for any code but 0: made so,
+// and said. The codes 0 and 1 stand.
+TEST(SettleSettings, AnEarthPressureCodeOtherThan0Or1IsSaid) {
+  struct Row {
+    const char* name;
+    Guideline guide;
+    int16_t quake;
+    int32_t doat, now;
+    std::string told;
+  };
+  const std::string road = "道路土工 擁壁工指針(平成24年度版)";
+  const Row rows[] = {
+      {"road, normal case", Guideline::kRoadEarthworks, 0, 2, 0,
+       "荷重ケース1「ケース」の土圧は、" + road +
+           "では地震の影響の有無に従うため、（2）を「常時土圧」にしました。"},
+      {"road, seismic case", Guideline::kRoadEarthworks, 1, -1, 1,
+       "荷重ケース1「ケース」の土圧は、" + road +
+           "では地震の影響の有無に従うため、（-1）を「地震時土圧」にしました。"},
+      {"residential, normal case", Guideline::kResidentialLand, 0, 2, 1,
+       "荷重ケース1「ケース」の土圧（2）は「常時土圧」「地震時土圧」のどちらでもないため、"
+       "「地震時土圧」にしました。"},
+      {"residential, seismic case", Guideline::kResidentialLand, 1, -7, 1,
+       "荷重ケース1「ケース」の土圧（-7）は「常時土圧」「地震時土圧」のどちらでもないため、"
+       "「地震時土圧」にしました。"},
+      {"residential, its choice of 0", Guideline::kResidentialLand, 1, 0, 0, ""},
+      {"residential, its choice of 1", Guideline::kResidentialLand, 0, 1, 1, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    Standing(d, WallKind::kGravity, r.guide);
+    d.bQuake = -1;
+    d.SetnCase(1);
+    CKajyuCase& k = *d.pCase(0);
+    k.CaseName = "ケース";
+    k.nQuake = r.quake;
+    k.Doat = r.doat;
+    CaseStandards standard = StandardsOf(k, d.Wall(), d.Guide());
+    k.Ea = standard.Ea;
+    k.FsTentou = standard.FsTentou;
+    k.FsKatsudou = standard.FsKatsudou;
+    k.QaPremium = standard.QaPremium;
+    k.AllowPremium = standard.AllowPremium;
+    EXPECT_EQ(Joined(SettleAndTell(d)), r.told);
+    EXPECT_EQ(k.Doat, r.now);
+    EXPECT_TRUE(SettleSettings(d).empty());
+  }
 }
 
 }  // namespace

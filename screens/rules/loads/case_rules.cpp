@@ -104,7 +104,7 @@ std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
       c.text = "-";
     } else {
       c.kind = CaseCell::kCheck;
-      c.checked = CaseSwitchOf(kase, LoadOfRow(row)) == 1;
+      c.checked = Acts(CaseSwitchOf(kase, LoadOfRow(row)));
     }
   }
   // Outside residential land the earth pressure is not chosen (it follows the
@@ -113,7 +113,7 @@ std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
   for (int i = 0; i < layout.niniCount; ++i) {
     CaseCell& c = cells[static_cast<size_t>(kRowNini + i)];
     c.kind = CaseCell::kCheck;
-    c.checked = kase.nNini(i) == 1;
+    c.checked = Acts(kase.nNini(i));
   }
   auto factor = [&](int row, double v, CaseCell::Kind kind) {
     if (row <= 0 || row >= layout.rows) return;

@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/names.h"
 
 namespace norva {
 
@@ -9,20 +10,7 @@ FrontSoil FrontSoilFlags(const CDocument& doc) { return FrontSoilActs(doc); }
 
 std::vector<std::string> TloadKindList() { return {"T-25", "T-20", "T-14", "T-10", "任意"}; }
 
-std::vector<std::string> SnowKindList(Guideline guide) {
-  switch (guide) {
-    case Guideline::kRoadEarthworks:
-      return {"雪だけが荷重としてかかる場合", "自動車荷重と組み合わせる場合", "任意荷重"};
-    case Guideline::kCanals:
-      return {"一般の場合", "自動車荷重と組み合わせる場合", "任意荷重"};
-    case Guideline::kFarmRoads:
-    case Guideline::kLargeBlock:
-    case Guideline::kResidentialLand:
-      break;
-  }
-  return {"降りたての雪", "やや落ち着いた雪", "圧縮された雪", "自動車荷重と組み合わせる場合",
-          "任意荷重"};
-}
+std::vector<std::string> SnowKindList(Guideline guide) { return SnowKindNames(guide); }
 
 std::vector<std::string> FenceKindList(Guideline guide) {
   switch (guide) {

@@ -911,12 +911,14 @@ TEST(WallForcePhases, CaseStateFollowsTheSeismicSwitchesAsTheCheckTakesThem) {
        .Sisin = 0,
        .st = 0,
        .inertia = false},
+      // 1 acts and nothing else: under residential land too, as the normal
+      // case choosing the seismic pressure below.
       {.name = "seismic code 2 under residential land with the seismic pressure",
        .bQuake = -1,
        .nQuake = 2,
        .Doat = 1,
        .Sisin = 4,
-       .st = 1,
+       .st = 0,
        .inertia = false},
       {.name = "residential land, a normal case choosing the seismic pressure",
        .bQuake = -1,

@@ -221,17 +221,21 @@ TEST(SheetOrigin, PaperPlacementLeftOfTheTitleColumn) {
 TEST(SheetOutput, RefusesCodesOutsideTheListsBeforeDrawing) {
   struct Row {
     const char* name;
-    int16_t sheet, scale;
+    int16_t sheet, scale, quantities;
     const char* message;
-  } rows[] = {{"sheet 5", 5, 4, "図面サイズの指定が正しくありません。"},
-              {"sheet -1", -1, 4, "図面サイズの指定が正しくありません。"},
-              {"scale 7", 3, 7, "縮尺の指定が正しくありません。"}};
+  } rows[] = {{"sheet 5", 5, 4, 0, "図面サイズの指定が正しくありません。"},
+              {"sheet -1", -1, 4, 0, "図面サイズの指定が正しくありません。"},
+              {"scale 7", 3, 7, 0, "縮尺の指定が正しくありません。"},
+              // Neither 「作成する」 (0) nor 「作成しない」 (1) of the table.
+              {"quantity table 2", 3, 4, 2, "数量表の指定が正しくありません。"},
+              {"quantity table -1", 3, 4, -1, "数量表の指定が正しくありません。"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     CDocument d;
     sheet_test::GravityWall(d);
     d.Sheet = r.sheet;
     d.DrwScale = r.scale;
+    d.Suryou = r.quantities;
     RecordingTarget page;
     try {
       SkzOutput(0, d, page);

@@ -438,7 +438,7 @@ inline std::unique_ptr<CDocument> GoldenFarmRoad() {
   d->SetPp(0, 5.25);
   d->SetPp(1, 4.125);
   d->nSnow = 0;
-  d->nSnowType = 5;
+  d->nSnowType = 2;  // 圧縮された雪, 7 kN/m²
   d->SnowPos = 1;
   d->SnowLoad = 7;
   SetCases(*d, {});

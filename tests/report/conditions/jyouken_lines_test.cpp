@@ -626,8 +626,12 @@ TEST_F(JyoukenLines, CombinationMarks) {
   doc->pCase(0)->nWater = 1;
   EXPECT_EQ(cell(4, 1), "〇");
   EXPECT_EQ(cell(4, 2), " ");
-  // A switch value other than 0 counts as acting.
+  // A switch value other than 1 does not act, as the calculation takes it.
   doc->pCase(0)->nSoilF = -1;
+  EXPECT_EQ(cell(5, 1), " ");
+  doc->pCase(0)->nSoilF = 2;
+  EXPECT_EQ(cell(5, 1), " ");
+  doc->pCase(0)->nSoilF = 1;
   EXPECT_EQ(cell(5, 1), "〇");
   // A load the document has not chosen (-1, as a file may hold) is not
   // considered: "－" whatever the case holds.
@@ -706,6 +710,7 @@ TEST_F(JyoukenLines, SeismicDerivationOrTheEnteredValues) {
     int16_t tiiki, jiban2, kibo;
     double kh0;  // Kh(0) entered
     bool derivation;
+    int16_t jiban1 = 1;  // the class printed beside the canals' Cs
   };
   const std::vector<Row> rows{
       // Road earthworks, B region, class II, medium: 0.85 × 0.15 = 0.1275 → 0.13.
@@ -753,6 +758,51 @@ TEST_F(JyoukenLines, SeismicDerivationOrTheEnteredValues) {
        .kibo = 0,
        .kh0 = 0.13,
        .derivation = true},
+      // A class the canals' Cs line would print without a name ("8種地盤"),
+      // a region or a ground class of no name: the entered values.
+      {.name = "canal, Cs beside class 3",
+       .sisin = 5,
+       .cZ = 0.85,
+       .tiiki = 1,
+       .jiban2 = 1,
+       .kibo = 0,
+       .kh0 = 0.13,
+       .derivation = true,
+       .jiban1 = 2},
+      {.name = "canal, Cs beside a class 7 of no name",
+       .sisin = 5,
+       .cZ = 0.85,
+       .tiiki = 1,
+       .jiban2 = 1,
+       .kibo = 0,
+       .kh0 = 0.13,
+       .derivation = false,
+       .jiban1 = 7},
+      {.name = "canal, Cs beside a class -1 of no name",
+       .sisin = 5,
+       .cZ = 0.85,
+       .tiiki = 1,
+       .jiban2 = 1,
+       .kibo = 0,
+       .kh0 = 0.13,
+       .derivation = false,
+       .jiban1 = -1},
+      {.name = "road, a region 3 of no name",
+       .sisin = 2,
+       .cZ = 0.85,
+       .tiiki = 3,
+       .jiban2 = 1,
+       .kibo = 0,
+       .kh0 = 0.13,
+       .derivation = false},
+      {.name = "road, a ground class 3 of no name",
+       .sisin = 2,
+       .cZ = 0.85,
+       .tiiki = 1,
+       .jiban2 = 3,
+       .kibo = 0,
+       .kh0 = 0.13,
+       .derivation = false},
       {.name = "canal with a cZ of another region",
        .sisin = 5,
        .cZ = 1.0,
@@ -814,6 +864,7 @@ TEST_F(JyoukenLines, SeismicDerivationOrTheEnteredValues) {
     doc->Sisin = x.sisin;
     doc->cZ = x.cZ;
     doc->Tiiki = x.tiiki;
+    doc->Jiban1 = x.jiban1;
     doc->Jiban2 = x.jiban2;
     doc->Kibo = x.kibo;
     doc->Delt3 = 0.75;

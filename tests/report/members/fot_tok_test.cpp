@@ -700,17 +700,17 @@ TEST(TokChapter, SaysWhyTheKeyTookNoForce) {
 }
 
 // The bars as chosen: a diameter or a spacing not given prints the blank
-// mark in its place, never glued to the other as "D-1------".
+// mark in its place, never glued to the other as "D-1------"; a diameter no
+// bar has (D17, of no steel to the check) is none.
 TEST(TokChapter, PrintsTheBarsAsChosen) {
   const struct {
     int16_t dia;
     double pitch;
     const char* line;
   } rows[] = {
-      {16, 250, "使用鉄筋　D16-250.0   4.0本"},
-      {16, kNullDouble, "使用鉄筋　D16 -----   4.0本"},
-      {-1, 250, "使用鉄筋　----- 250.0   4.0本"},
-      {-1, kNullDouble, "使用鉄筋　-----   4.0本"},
+      {16, 250, "使用鉄筋　D16-250.0   4.0本"},   {16, kNullDouble, "使用鉄筋　D16 -----   4.0本"},
+      {-1, 250, "使用鉄筋　----- 250.0   4.0本"}, {-1, kNullDouble, "使用鉄筋　-----   4.0本"},
+      {17, 250, "使用鉄筋　----- 250.0   4.0本"}, {3, kNullDouble, "使用鉄筋　-----   4.0本"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.line);
