@@ -108,8 +108,18 @@ std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
     }
   }
   // Outside residential land the earth pressure is not chosen (it follows the
-  // seismic switch, SettleSettings) and its row is hidden.
-  if (layout.doatVisible) cells[kRowDoat].text = kase.Doat == 0 ? kDoatNormal : kDoatSeismic;
+  // seismic switch, SettleSettings) and its row is hidden. Without
+  // earthquakes every case takes the normal one (CaseEarthPressureState): the
+  // row offers no choice, as the seismic row offers none.
+  if (layout.doatVisible) {
+    CaseCell& c = cells[static_cast<size_t>(kRowDoat)];
+    if (CaseLoadOffered(doc, CaseLoad::kQuake)) {
+      c.text = kase.Doat == 0 ? kDoatNormal : kDoatSeismic;
+    } else {
+      c.kind = CaseCell::kDash;
+      c.text = "-";
+    }
+  }
   for (int i = 0; i < layout.niniCount; ++i) {
     CaseCell& c = cells[static_cast<size_t>(kRowNini + i)];
     c.kind = CaseCell::kCheck;

@@ -354,6 +354,19 @@ TEST_F(CaseRulesTest, RowsTheDocumentDoesNotConsiderShowADash) {
   EXPECT_EQ(s->Doat, 0);
   EXPECT_EQ(rc[kRowDoat].text, "常時土圧");
   EXPECT_TRUE(rc[kRowQuake].checked);
+
+  // Without earthquakes every case takes the normal earth pressure, whatever
+  // it holds: the row shows "-", as the seismic row does, not a choice the
+  // calculation does not take; the case keeps it for a later tick.
+  r.bQuake = 0;
+  s->nQuake = 0;
+  s->Doat = 1;
+  const auto rn = SetCaseColumn(r, {false, false}, MakeCaseTableLayout(r), 1, *s);
+  EXPECT_EQ(rn[kRowDoat].kind, CaseCell::kDash);
+  EXPECT_EQ(rn[kRowDoat].text, "-");
+  EXPECT_EQ(rn[kRowQuake].text, "-");
+  EXPECT_EQ(s->Doat, 1);
+  EXPECT_EQ(CaseEarthPressureState(r, *s), 0);
 }
 
 TEST_F(CaseRulesTest, RowsShownAsCheckBoxesFollowTheDocument) {
