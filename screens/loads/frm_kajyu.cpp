@@ -459,8 +459,8 @@ void frmKajyu::fgComb_BeforeEdit(int row, int col, bool* cancel) {
   const bool factor = row == layout_.rowFsTentou || row == layout_.rowFsKatsudou ||
                       (row == layout_.rowQPremium && !layout_.bearingFixed);
   const bool check = fgComb->CellChecked(row, col) != FlexGrid::kNoCheckbox;
-  const bool doat = row == kRowDoat && layout_.doatVisible &&
-                    fgComb->TextMatrix(row, col) != QLatin1String("-");
+  const bool doat =
+      row == kRowDoat && layout_.doatVisible && fgComb->TextMatrix(row, col) != QLatin1String("-");
   if (row > 0 && (check || factor || doat)) return;
   *cancel = true;
 }
