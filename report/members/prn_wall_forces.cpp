@@ -1,5 +1,6 @@
 // The loads, the section forces and the stresses of a stem check section,
 // per load case, from the stem check's stored record of the section.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "report/members/wall_section.h"
 #include "report/stability/prn_loads.h"
 #include "report/stability/stability_markup.h"
+#include "text/cp932.h"
 
 namespace norva {
 
@@ -127,6 +129,22 @@ std::string HorzExpression(const CDocument& doc, int item, double d) {
   return F3(doc.WindLoad) + "×" + F3(doc.WindHight) + "=";
 }
 
+// The columns of the horizontal loads: a load's expression (left) and its
+// force (right) share the box under "水平力 Ｈ", 34 wide; a long expression (a
+// collision load over a wide spread) widens its column and narrows the
+// force's, so that neither is drawn over the other.
+std::vector<PrnColWidth> HorzWidths(const CDocument& doc, const std::vector<int>& items,
+                                    double crestDepth) {
+  constexpr int kExpression = 20, kBox = 34, kForce = 8;
+  int widest = 0;
+  for (const int i : items) {
+    widest = std::max(widest, static_cast<int>(Cp932ByteCount(HorzExpression(doc, i, crestDepth))));
+  }
+  const int expression = std::max(kExpression, widest + 2);  // the leading blank and a gap
+  if (expression == kExpression) return {{16, 0, 0}, {kExpression, 1, 1}, {14, 2, 4}};
+  return {{16, 0, 0}, {expression, 1, 1}, {std::max(kForce, kBox - expression), 2, 2}, {14, 3, 4}};
+}
+
 void HorzGrid(PrnFile& f, int r) {
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=0>", {r, r});
   f.Line("<TL= 9, SROW=##, SCOL=1, EROW=##, ECOL=2>", {r, r});
@@ -163,7 +181,7 @@ void PrnHorzLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Empty();
   PrnForceTableOpen(f, {.rows = n + 3,
                         .cols = 5,
-                        .widths = {{16, 0, 0}, {20, 1, 1}, {14, 2, 4}},
+                        .widths = HorzWidths(doc, items, rec->CrestDepth),
                         .heads = {{0, 0},
                                   {1, 2, "水平力 Ｈ", {"(@/m)"}},
                                   {3, 3, "作用位置 Ｙ", {"(m)"}},

@@ -192,6 +192,9 @@ TEST(WallSuiatsu, CaseWithoutWaterWritesNothingAndLeavesTheHeadingToTheNext) {
 //   Σ 32.89 and 104.72.
 // Second case: rock fall alone, 0.5 m below the crest: spread 2 × 0.5 + 0.1
 // = 1.1 < 2.0, H = 27.27, Y = 2.000, H·Y = 54.55, the expression's d = 0.500.
+// The expression and the force share a box 34 wide: the collision's
+// "50.000/(0.500+1.000+2.000)=" (27 characters) widens its column to 29 (its
+// blank and a gap) and leaves the force 8; the rock fall's alone (22) 24 and 10.
 TEST(WallLoads, CollisionRockFallAndWindMatchTheHandGolden) {
   auto doc = Doc(1, {{"衝突+落石+風", 0, 0, 0}, {"落石", 0, 0, 0}});
   doc->AutoCrashLoad = 50;

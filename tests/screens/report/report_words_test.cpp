@@ -1,5 +1,6 @@
-// No word of a report drawn over another of its line: every sample, and a wall
-// whose keyed sliding page writes text after a formula, reported with every
+// No word of a report drawn over another of its line: every sample, a wall
+// whose keyed sliding page writes text after a formula, and a wall whose stem
+// takes a collision load spread over a long expression, reported with every
 // chapter and case and laid out by the renderer; the words are read from what
 // its pages draw, which the preview, the printer and the PDF file draw alike.
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ namespace {
 
 const std::string kKeyedWall = std::string(NORVA_SOURCE_DIR) +
                                "/tests/fixtures/designs/keyed_leaning_canal_heel_lifts_w00007.nrv";
+const std::string kCollisionWall =
+    std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/springs_overturning_cannot.nrv";
 
 std::vector<std::string> Walls() {
   std::vector<std::string> out;
@@ -36,6 +39,7 @@ std::vector<std::string> Walls() {
   }
   std::sort(out.begin(), out.end());
   out.push_back(kKeyedWall);
+  out.push_back(kCollisionWall);
   return out;
 }
 
@@ -59,6 +63,9 @@ TEST_P(ReportWords, NoWordDrawnOverAnotherOfItsLine) {
   const std::string& markup = recorder.calls[0].markup;
   if (GetParam() == kKeyedWall) {
     ASSERT_NE(markup.find(Utf8ToCp932("</math>　（接地しない）")), std::string::npos);
+  }
+  if (GetParam() == kCollisionWall) {
+    ASSERT_NE(markup.find("50.000/(0.980+0.880+3.240)="), std::string::npos);
   }
 
   RenderRun run;  // no work folder: no RTF copy
