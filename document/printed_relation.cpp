@@ -69,7 +69,7 @@ int DecimalsApart(double a, double b, int decimals) {
 
 bool GivesPrinted(double worked, double result, int decimals) {
   const double shown = AsPrinted(result, decimals);
-  const double within = std::max(std::pow(10.0, -decimals), 0.01 * std::fabs(shown));
+  const double within = std::pow(10.0, -decimals);
   if (worked == 0 && shown != 0) return false;
   return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9);
 }

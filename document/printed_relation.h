@@ -74,9 +74,8 @@ struct AddedDecimals {
 std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int least,
                                                  const std::function<bool(AddedDecimals)>& gives);
 // Whether `worked`, worked out of printed operands, gives `result` as
-// printed with `decimals`: within one unit of its last decimal or 1 % of it,
-// and not 0 where the result does not print 0 (a product over a factor
-// printed 0).
+// printed with `decimals`: within one unit of its last decimal, and not 0
+// where the result does not print 0 (a product over a factor printed 0).
 bool GivesPrinted(double worked, double result, int decimals);
 
 // v as printed with `decimals` (half away from zero on its decimal form); a

@@ -1,5 +1,7 @@
 #include "report/formula/formula_digits.h"
 
+#include <algorithm>
+
 namespace norva {
 
 std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
@@ -17,12 +19,55 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
 }
 
 AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallback, int least) {
-  return FormulaDecimals(group, least).value_or(fallback);
+  if (const std::optional<AddedDecimals> d = FormulaDecimals(group, least)) return *d;
+  // Each formula that gives alone, with the decimals it takes alone.
+  FormulaGroup giving;
+  AddedDecimals most{};
+  for (const PrintedFormula& f : group) {
+    const std::optional<AddedDecimals> own = FormulaDecimals({f}, least);
+    if (!own) continue;
+    giving.push_back(f);
+    most = {std::max(most.first, own->first), std::max(most.second, own->second)};
+  }
+  if (giving.empty()) return fallback;
+  return FormulaDecimals(giving, least).value_or(most);
 }
 
 int FirstDecimals(const FormulaGroup& group, int least, int fallback) {
   const std::optional<AddedDecimals> d = FormulaDecimals(group, least);
   return d ? d->first : fallback;
+}
+
+CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added) {
+  if (!f.Read() || !IsReportNumber(f.Result()) || f.Gives(added)) return CannotShow::kGives;
+  const AddedDecimals most{f.Takes(OperandDigits::kFirst) ? kMostOperandDecimals : 0,
+                           f.Takes(OperandDigits::kSecond) ? kMostOperandDecimals : 0};
+  if (f.PrintsZero(most)) return CannotShow::kPrintsZero;
+  if (f.GivesWithFixedExact(most)) return CannotShow::kFixedDigits;
+  return CannotShow::kMostDecimals;
+}
+
+std::string CannotShowWords(CannotShow why, std::string_view name, std::string_view zero) {
+  const std::string tail = "表の値では示せないため、計算値を示す)";
+  switch (why) {
+    case CannotShow::kGives:
+      return "";
+    case CannotShow::kPrintsZero:
+      if (name.empty()) return "(表の桁で 0 となる値があり、" + tail;
+      return "(" + std::string(name) + " が表の桁で " + std::string(zero) + " となり、" + tail;
+    case CannotShow::kFixedDigits:
+      return "(" + (name.empty() ? std::string("入力値") : std::string(name)) +
+             " の桁が定まっており、" + tail;
+    case CannotShow::kMostDecimals:
+      break;
+  }
+  return "(表の値に " + std::to_string(kMostOperandDecimals) +
+         " 桁を加えても示せないため、計算値を示す)";
+}
+
+std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added) {
+  const std::string words = CannotShowWords(CannotShowOf(f, added));
+  return words.empty() ? words : "　" + words;
 }
 
 }  // namespace norva

@@ -496,24 +496,25 @@ std::vector<ReportValue> PrintedFormula::Values(const std::vector<ReportValue>& 
   return out;
 }
 
-double PrintedFormula::Operand(size_t i, AddedDecimals added) const {
+double PrintedFormula::Operand(size_t i, AddedDecimals added, bool fixedExact) const {
   const FormulaOperand& o = operands_[i];
   // A number in an "@" slot prints whole, as it stands.
-  if (!fields_[i].mask) return o.value.number();
+  if (!fields_[i].mask || (fixedExact && o.digits == OperandDigits::kFixed))
+    return o.value.number();
   const std::string_view mask =
       std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
   return PrintedValue(o.value.number(), MaskDecimals(mask) + AddedFor(o.digits, added));
 }
 
-double PrintedFormula::Eval(int node, AddedDecimals added) const {
+double PrintedFormula::Eval(int node, AddedDecimals added, bool fixedExact) const {
   const Node& n = nodes_[static_cast<size_t>(node)];
-  auto a = [&] { return Eval(n.a, added); };
-  auto b = [&] { return Eval(n.b, added); };
+  auto a = [&] { return Eval(n.a, added, fixedExact); };
+  auto b = [&] { return Eval(n.b, added, fixedExact); };
   switch (n.kind) {
     case Node::Kind::kNumber:
       return n.number;
     case Node::Kind::kOperand:
-      return Operand(static_cast<size_t>(n.number), added);
+      return Operand(static_cast<size_t>(n.number), added, fixedExact);
     case Node::Kind::kAdd:
       return a() + b();
     case Node::Kind::kSub:
@@ -550,6 +551,20 @@ double PrintedFormula::Evaluate(AddedDecimals added) const {
 
 bool PrintedFormula::Gives(AddedDecimals added) const {
   return read_ && GivesPrinted(Evaluate(added), result_.value, ResultDecimals(added));
+}
+
+bool PrintedFormula::PrintsZero(AddedDecimals added) const {
+  for (size_t i = 0; i < operands_.size() && i < fields_.size(); ++i) {
+    const ReportValue& v = operands_[i].value;
+    if (fields_[i].mask && v.IsNumber() && IsReportNumber(v.number()) && v.number() != 0 &&
+        Operand(i, added) == 0)
+      return true;
+  }
+  return false;
+}
+
+bool PrintedFormula::GivesWithFixedExact(AddedDecimals added) const {
+  return read_ && GivesPrinted(Eval(root_, added, true), result_.value, ResultDecimals(added));
 }
 
 }  // namespace norva

@@ -95,8 +95,14 @@ class PrintedFormula {
   // where it has no value (a denominator printed 0) or was not read.
   double Evaluate(AddedDecimals added = {}) const;
   // Whether Evaluate gives the printed result: within one unit of its last
-  // decimal or 1 % of it, and not 0 where the result does not print 0.
+  // decimal, and not 0 where the result does not print 0.
   bool Gives(AddedDecimals added = {}) const;
+  // Whether an operand other than 0 prints as 0 with `added`.
+  bool PrintsZero(AddedDecimals added) const;
+  // Whether Evaluate, with the operands of fixed digits taken as they stand
+  // (not as their masks round them), gives the printed result: those digits
+  // alone keep it from giving.
+  bool GivesWithFixedExact(AddedDecimals added) const;
   bool Read() const { return read_; }
   double Result() const { return result_.value; }
   // Whether an operand or the result takes added decimals of that kind.
@@ -131,8 +137,8 @@ class PrintedFormula {
   };
   int AddedFor(OperandDigits d, AddedDecimals added) const;
   std::string Filled(size_t from, size_t to, size_t& field, AddedDecimals added) const;
-  double Operand(size_t i, AddedDecimals added) const;
-  double Eval(int node, AddedDecimals added) const;
+  double Operand(size_t i, AddedDecimals added, bool fixedExact = false) const;
+  double Eval(int node, AddedDecimals added, bool fixedExact = false) const;
   void Parse();
 
   std::string expression_;

@@ -205,15 +205,17 @@ TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
   EXPECT_EQ(FillTemplate(g.Text() + "=" + g.ResultMask(), g.Values()).text, " 5.00-(-3.00)=8.00");
 }
 
-// The one rule on cases worked by hand:
+// The one rule on cases worked by hand (one unit of the result's last
+// decimal):
 // - a divisor printed 0.05 under a large quotient, 10 / 0.0549 = 182.15:
 //   10 / 0.05 = 200 is 9.8 % off; with one more, 10 / 0.055 = 181.82, within
-//   1 % (1.82): one added.
+//   1 % but 33 units off; with two, 10 / 0.0549 = 182.149: two added.
 // - a factor printed 0, 100 × 0.004 = 0.40: 100 × 0.00 = 0 gives nothing;
 //   100 × 0.004 = 0.4: one added. A factor of fixed digits never gives.
-// - two kinds, 0.5049 × 0.5049 = 0.255: 0.50 × 0.50 = 0.25 is 0.005 off
-//   (more than 1 %, 0.00255); 0.505 × 0.50 = 0.2525 gives with one added to
-//   either kind: the first kind takes it.
+// - two kinds, 0.5049 × 0.5049 = 0.255: 0.50 × 0.50 = 0.25 is 0.005 off;
+//   0.505 × 0.50 = 0.2525 is 0.0025 off with one added to either kind;
+//   0.5049 × 0.50 = 0.25245 with two to one kind; 0.505 × 0.505 = 0.255025
+//   with one to each gives.
 // - two kinds where only the second helps: 0.123 × 4 = 0.492, 0.12 × 4 =
 //   0.48 off; the force of the second kind takes one.
 // - from a least: nothing less than it.
@@ -230,16 +232,16 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
       {"divisor printed 0.05",
        {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}}},
        0,
-       AddedDecimals{1, 0}},
+       AddedDecimals{2, 0}},
       {"factor printed 0",
        {{"##.##×#.##", {First(100), First(0.004)}, {0.4, "#.##"}}},
        0,
        AddedDecimals{1, 0}},
       {"factor printed 0, fixed", {{"##.##×#.##", {100, 0.004}, {0.4, "#.##"}}}, 0, std::nullopt},
-      {"two kinds, either",
+      {"two kinds, one each",
        {{"#.##×#.##", {First(0.5049), Second(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
        0,
-       AddedDecimals{1, 0}},
+       AddedDecimals{1, 1}},
       {"two kinds, the second",
        {{"#.##×#.##", {Second(0.123), First(4)}, {0.492, "#.###"}}},
        0,
@@ -248,7 +250,7 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
        {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}},
         {"#.##×#.##", {First(0.5049), First(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
        0,
-       AddedDecimals{1, 0}},
+       AddedDecimals{2, 0}},
       // 0.13 × 5.000 = 0.65 is off 0.63; the force of the second kind takes one:
       // 0.126 × 5 = 0.630.
       {"a small force",
