@@ -71,14 +71,18 @@ void CaseOpening(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnQuakeNote(f, doc, i);
 }
 
-void Inclination(PrnFile& f, const char* templ, double h, double v) {
+// θ = tan⁻¹(h/v) in radians: h and v of two decimals, or as many more as
+// give θ (0.29/46.05 gives 0.00630 against 0.0064).
+void Inclination(PrnFile& f, const std::string& head, double h, double v) {
   const double tanTh = SijiDiv(h, v);
   const double theta = SijiOr(LoadInclination(h, v), tanTh);
   f.Empty();
   f.Line("支持力係数");
   f.Empty();
   f.Line("　　地盤反力の傾斜角");
-  f.Line(templ, {h, v, theta});
+  const PrintedFormula t("tan^-1^(##.##/##.##)", {First(h), First(v)}, {theta, "##.####"},
+                         {.inverseDegrees = false});
+  f.Line(LineOf(t, "　　　　<math>" + head, " (rad)</math>"));
 }
 
 // The angles of the velocity field of the stored ω, in radians.
@@ -92,25 +96,26 @@ void VelocityField(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Empty();
   f.Line("　　速度場の角度");
   f.Line("　　　　<math>ω=##.#### (rad)　,　φ=##.#### (rad)</math>", {omega, phi});
-  f.Line(
-      "　　　　<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=<box>3<over>4</box>π+<box>#.####"
-      "<over>2</box>-#.####=#.#### (rad)</math>",
-      {phi, omega, lambdaD * kCalcDegToRad});
-  f.Line("　　　　<math>ρ=<box>π<over>2</box>-φ=<box>π<over>2</box>-#.####=#.#### (rad)</math>",
-         {phi, rhoD * kCalcDegToRad});
-  f.Line("　　　　<math>Ψ=<box>π<over>2</box>+φ=<box>π<over>2</box>+#.####=#.#### (rad)</math>",
-         {phi, psiD * kCalcDegToRad});
+  // φ and ω with four decimals, or as many more as give each angle.
+  const PrintedFormula lambda("<box>3<over>4</box>π+<box>#.####<over>2</box>-#.####",
+                              {First(phi), First(omega)}, {lambdaD * kCalcDegToRad, "#.####"});
+  f.Line(LineOf(lambda,
+                "　　　　<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=", " (rad)</math>"));
+  const PrintedFormula rho("<box>π<over>2</box>-#.####", {First(phi)},
+                           {rhoD * kCalcDegToRad, "#.####"});
+  f.Line(LineOf(rho, "　　　　<math>ρ=<box>π<over>2</box>-φ=", " (rad)</math>"));
+  const PrintedFormula psi("<box>π<over>2</box>+#.####", {First(phi)},
+                           {psiD * kCalcDegToRad, "#.####"});
+  f.Line(LineOf(psi, "　　　　<math>Ψ=<box>π<over>2</box>+φ=", " (rad)</math>"));
   // ω and ρ with four decimals, or as many more as give ε, a small
   // difference of them.
   const PrintedFormula eps("π-(#.####+#.####)", {First(omega), First(rhoD * kCalcDegToRad)},
                            {epsD * kCalcDegToRad, "#.####"});
-  const AddedDecimals e = FormulaDecimalsOr({eps});
-  f.Line("　　　　<math>ε=π-(ω+ρ)=" + eps.Text(e) + "=" + eps.ResultMask(e) + " (rad)</math>",
-         eps.Values());
+  f.Line(LineOf(eps, "　　　　<math>ε=π-(ω+ρ)=", " (rad)</math>"));
+  const PrintedFormula zeta("<box>π<over>4</box>-<box>#.####<over>2</box>", {First(phi)},
+                            {zetaD * kCalcDegToRad, "#.####"});
   f.Line(
-      "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=<box>π<over>4</box>-<box>#.####"
-      "<over>2</box>=#.#### (rad)</math>",
-      {phi, zetaD * kCalcDegToRad});
+      LineOf(zeta, "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=", " (rad)</math>"));
 }
 
 void Factors(PrnFile& f, const CAntRes& r) {
@@ -146,17 +151,18 @@ void ShapeAndEmbedment(PrnFile& f, const CDocument& doc, const CAntRes& r, doubl
   const std::string b = WidthMask(Bd);
   f.Empty();
   f.Line("　　形状係数");
-  f.Line("　　　　<math>α=1+0.3<box>B'<over>L</box>=1+0.3×<box>" + b +
-             "<over>#.###</box>=#.####</math>",
-         {Bd, doc.WallL, r.Alpha});
-  f.Line("　　　　<math>β=1-0.4<box>B'<over>L</box>=1-0.4×<box>" + b +
-             "<over>#.###</box>=#.####</math>",
-         {Bd, doc.WallL, r.Beta});
+  // B' with its own decimals, or as many more as give each factor.
+  const PrintedFormula alpha("1+0.3×<box>" + b + "<over>#.###</box>", {First(Bd), doc.WallL},
+                             {r.Alpha, "#.####"});
+  f.Line(LineOf(alpha, "　　　　<math>α=1+0.3<box>B'<over>L</box>=", "</math>"));
+  const PrintedFormula beta("1-0.4×<box>" + b + "<over>#.###</box>", {First(Bd), doc.WallL},
+                            {r.Beta, "#.####"});
+  f.Line(LineOf(beta, "　　　　<math>β=1-0.4<box>B'<over>L</box>=", "</math>"));
   f.Empty();
   f.Line("　　根入れ効果");
-  f.Line("　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>#.###<over>" + b +
-             "</box>=#.####</math>",
-         {doc.Dfd, Bd, r.Kappa});
+  const PrintedFormula kappa("1+0.3×<box>#.###<over>" + b + "</box>", {doc.Dfd, First(Bd)},
+                             {r.Kappa, "#.####"});
+  f.Line(LineOf(kappa, "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=", "</math>"));
 }
 
 // "B' = B - 2|e|" with the decimals that show B' and give it.
@@ -323,8 +329,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::string nMask = SijiFactorMask(n);
 
   CaseOpening(f, doc, i);
-  Inclination(f, "　　　　<math>θ=tan^-1^(ΣH/ΣV)=tan^-1^(##.##/##.##)=##.#### (rad)</math>", r.SgmH,
-              r.SgmV);
+  Inclination(f, "θ=tan^-1^(ΣH/ΣV)=", r.SgmH, r.SgmV);
   // The factors come from the guideline's charts, not from a velocity field.
   Factors(f, r);
   FactorsBeyondCurve(f, doc, r);
@@ -343,9 +348,13 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   ShapeAndEmbedment(f, doc, r, Bd);
   f.Empty();
   f.Line("　　寸法効果に対する補正係数");
-  f.Line("　　　　<math>Sc=(c^*^)^λ^=(##.##)^-1/3^=#.####</math>", {cs, r.Sc});
-  f.Line("　　　　<math>Sq=(q^*^)^υ^=(##.##)^-1/3^=#.####</math>", {qs, r.Sq});
-  f.Line("　　　　<math>Sγ=(B^*^)^μ^=(#.###)^-1/3^=#.####</math>", {bs, r.Sg});
+  // Each ratio with its decimals, or as many more as give its factor.
+  f.Line(LineOf(PrintedFormula("(##.##)^-1/3^", {First(cs)}, {r.Sc, "#.####"}),
+                "　　　　<math>Sc=(c^*^)^λ^=", "</math>"));
+  f.Line(LineOf(PrintedFormula("(##.##)^-1/3^", {First(qs)}, {r.Sq, "#.####"}),
+                "　　　　<math>Sq=(q^*^)^υ^=", "</math>"));
+  f.Line(LineOf(PrintedFormula("(#.###)^-1/3^", {First(bs)}, {r.Sg, "#.####"}),
+                "　　　　<math>Sγ=(B^*^)^μ^=", "</math>"));
   Overburden(f, doc, r);
 
   PrnBlockOpen(f);
@@ -367,16 +376,16 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const AddedDecimals e = FormulaDecimalsOr({qa});
   f.Line("　　　　　 <math>=" + qa.Part(0, e) + "</math>", qa.PartValues(0));
   f.Line("　　　　　　<math>" + qa.Part(1, e) + "</math>", qa.PartValues(1));
-  if (BlockUnderRoad(doc.Wall(), doc.Guide())) {
-    f.Line("　　　　　 <math>=" + qa.ResultMask() +
-               " &nbsp; (@/m^2^) &sp;@&sp; 1.2ΣV/B=1.2×#.##/#.###=" + j.Second("#.##") +
-               " &sp;(@/m^2^)　　→　@</math>",
-           {r.Qa, kN, j.mark, r.SgmV, B, r.Qmax, kN, j.word});
-  } else {
-    f.Line("　　　　　 <math>=" + qa.ResultMask() + " &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/" +
-               WidthMask(Bd) + "=" + j.Second("#.##") + " &sp;(@/m^2^)　　→　@</math>",
-           {r.Qa, kN, j.mark, r.SgmV, Bd, r.Qmax, kN, j.word});
-  }
+  // The pressure it is compared with, ΣV and the width with the decimals
+  // that give it.
+  const bool road = BlockUnderRoad(doc.Wall(), doc.Guide());
+  const PrintedFormula q(road ? "1.2×##.##/#.###" : "##.##/" + WidthMask(Bd),
+                         {First(r.SgmV), First(road ? B : Bd)}, {r.Qmax, j.Second("#.##")});
+  const AddedDecimals k = FormulaDecimalsOr({q});
+  f.Line("　　　　　 <math>=" + qa.ResultMask() + " &nbsp; (@/m^2^) &sp;@&sp; " +
+             (road ? "1.2ΣV/B=" : "ΣV/B'=") + q.Text(k) + "=" + q.ResultMask(k) +
+             " &sp;(@/m^2^)　　→　@</math>" + CannotShowNote(qa, e) + CannotShowNote(q, k),
+         Joined({r.Qa, kN, j.mark}, q.Values({kN, j.word})));
   PrnBlockClose(f);
 }
 
@@ -440,8 +449,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
 
   CaseOpening(f, doc, i);
   const PrnJudged j = AtLeast(r.fB, r.Fba);
-  Inclination(f, "　　　　<math>θ=tan^-1^(Q_H_/Q_V_)=tan^-1^(##.##/##.##)=##.#### (rad)</math>", qh,
-              r.Qv);
+  Inclination(f, "θ=tan^-1^(Q_H_/Q_V_)=", qh, r.Qv);
   VelocityField(f, doc, r);
   Factors(f, r);
   PrnBlockClose(f);
@@ -473,17 +481,22 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const AddedDecimals e = FormulaDecimalsOr({qd});
   f.Line("　　　　   <math>=" + qd.Part(0, e) + "</math>", qd.PartValues(0));
   f.Line("　　　　　　　　　　<math>" + qd.Part(1, e) + "</math>", qd.PartValues(1));
-  f.Line("　　　　   <math>=" + qd.ResultMask() + "&nbsp;(@/m^2^)</math>", {r.Qu, kN});
+  f.Line("　　　　   <math>=" + qd.ResultMask() + "&nbsp;(@/m^2^)</math>" + CannotShowNote(qd, e),
+         {r.Qu, kN});
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("許容鉛直支持力度");
   f.Empty();
-  f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = <box>##.##×" +
-             MaskWithDecimals("##.###", MaskDecimals(WidthMask(Bd))) + "<over>##.##</box> = " +
-             j.First("##.##") + " @ " + j.Second("##.##") + "　　→　@</math>",
-         {r.Qu, Bd, r.Qv, r.fB, j.mark, r.Fba, j.word});
+  // q_d, B' and Q_v with the decimals that give F.
+  const PrintedFormula F(
+      "<box>##.##×" + MaskWithDecimals("##.###", MaskDecimals(WidthMask(Bd))) + "<over>##.##</box>",
+      {First(r.Qu), First(Bd), First(r.Qv)}, {r.fB, j.First("##.##")});
+  const AddedDecimals k = FormulaDecimalsOr({F});
+  f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = " + F.Text(k) + " = " + F.ResultMask(k) +
+             " @ " + j.Second("##.##") + "　　→　@</math>" + CannotShowNote(F, k),
+         F.Values({j.mark, r.Fba, j.word}));
   PrnBlockClose(f);
 }
 

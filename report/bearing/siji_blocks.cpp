@@ -276,31 +276,35 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const AddedDecimals e = FactorsAddedDecimals(qa);
   f.Line("　　<math>&sp;&sp;&sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));
-  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.# &sp; (kN/m^2^)</math>", {r.Qa});
+  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.# &sp; (kN/m^2^)</math>" + CannotShowNote(qa, e), {r.Qa});
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　ただし、");
   f.Line("　　　　形状係数");
-  f.Line("　　　　α = 1.0+0.2･B<sub>e</sub>/L = 1.0+0.2×#.###/#.### = #.##", {Be, L, r.Alpha});
-  f.Line("　　　　β = 0.5-0.2･B<sub>e</sub>/L = 0.5-0.2×#.###/#.### = #.## @",
-         {Be, L, betaRaw, SijiKnown(betaRaw) && betaRaw < 0 ? "→ β=0 とする" : ""});
-  f.Line("　　　　B<sub>e</sub> = B-2|e| = #.###-2×#.### = #.### (m)", {B, absE, Be});
+  // Each line's numbers with their decimals, or as many more as give it.
+  f.Line(LineOf(PrintedFormula("1.0+0.2×#.###/#.###", {First(Be), L}, {r.Alpha, "#.##"}),
+                "　　　　α = 1.0+0.2･B<sub>e</sub>/L = ", "", {}, " = "));
+  f.Line(LineOf(PrintedFormula("0.5-0.2×#.###/#.###", {First(Be), L}, {betaRaw, "#.##"}),
+                "　　　　β = 0.5-0.2･B<sub>e</sub>/L = ", " @",
+                {SijiKnown(betaRaw) && betaRaw < 0 ? "→ β=0 とする" : ""}, " = "));
+  f.Line(LineOf(PrintedFormula("#.###-2×#.###", {First(B), First(absE)}, {Be, "#.###"}),
+                "　　　　B<sub>e</sub> = B-2|e| = ", " (m)", {}, " = "));
   f.Empty();
   f.Line("　　　　荷重の傾斜角");
-  f.Line("　　　　tanθ = ΣH/ΣV = #.##/#.## = #.## ,　θ = #.# (度)", {absH, r.SgmV, tanTh, theta});
+  f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.##"}),
+                "　　　　tanθ = ΣH/ΣV = ", " ,　θ = #.# (度)", {theta}, " = "));
   if (SijiKnown(theta, phi) && theta > phi) {
     f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = #.#とする。", {phi, phi});
   }
   f.Empty();
   f.Line("　　　　荷重の傾斜角に対する補正係数");
-  f.Line(
-      "　　　　i<sub>c</sub> = i<sub>q</sub> = (1.0-θ/90)<sup>2</sup> = (1.0-#.#/90)<sup>2</sup> = "
-      "#.##",
-      {thetaM, r.Sc});
+  f.Line(LineOf(PrintedFormula("(1.0-#.#/90)<sup>2</sup>", {First(thetaM)}, {r.Sc, "#.##"}),
+                "　　　　i<sub>c</sub> = i<sub>q</sub> = (1.0-θ/90)<sup>2</sup> = ", "", {},
+                " = "));
   if (phi > 0) {
-    f.Line("　　　　i<sub>γ</sub> = (1.0-θ/φ)<sup>2</sup> = (1.0-#.#/#.#)<sup>2</sup> = #.##",
-           {thetaM, phi, r.Sg});
+    f.Line(LineOf(PrintedFormula("(1.0-#.#/#.#)<sup>2</sup>", {First(thetaM), phi}, {r.Sg, "#.##"}),
+                  "　　　　i<sub>γ</sub> = (1.0-θ/φ)<sup>2</sup> = ", "", {}, " = "));
   } else {
     f.Line("　　　　i<sub>γ</sub> = 0.00");
   }
@@ -332,7 +336,8 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   } else {
     const double tanTh = SijiDiv(r.SgmH, r.SgmV);
     const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kCalcRadToDeg, tanTh);
-    f.Line("　　tanθ=ΣH/ΣV=#.##/#.##=#.## → θ=#.#°", {r.SgmH, r.SgmV, tanTh, theta});
+    f.Line(LineOf(PrintedFormula("#.##/#.##", {First(r.SgmH), First(r.SgmV)}, {tanTh, "#.##"}),
+                  "　　tanθ=ΣH/ΣV=", " → θ=#.#°", {theta}));
     f.Line("　　φ=#.#°より、" + factors, {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   }
   f.Empty();
@@ -341,7 +346,8 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
          {m});
   f.Line("　　<math>&sp; &sp; &sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));
-  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.## &sp; (@/m^2^)</math>", {r.Qa, kN});
+  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.## &sp; (@/m^2^)</math>" + CannotShowNote(qa, e),
+         {r.Qa, kN});
   PrnBlockClose(f);
 }
 
@@ -370,13 +376,13 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   const AddedDecimals e = FactorsAddedDecimals(qa);
   f.Line("　<math>&sp; &sp; =" + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));
-  f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>", {r.Qa, kN});
+  f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>" + CannotShowNote(qa, e),
+         {r.Qa, kN});
   f.Empty();
   if (special) {
-    f.Line(
-        "　　基礎の寸法による補正係数　η=(B/B<sub>0</sub>)<sup>-1/3</sup> = (#.###/1.0)<sup>-1/3"
-        "</sup> = #.###",
-        {r.Breadth, r.Eta});
+    f.Line(LineOf(
+        PrintedFormula("(#.###/1.0)<sup>-1/3</sup>", {First(r.Breadth)}, {r.Eta, "#.###"}),
+        "　　基礎の寸法による補正係数　η=(B/B<sub>0</sub>)<sup>-1/3</sup> = ", "", {}, " = "));
   } else {
     f.Line("　　基礎の寸法による補正係数　η=1.0");
   }
@@ -385,24 +391,24 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   const bool limited = doc.ChkSlide == 1 && SijiKnown(tanTh) && tanTh > mu;
   const double thetaD =
       SijiKnown(tanTh) ? CanalsInclinationDeg(r.SgmH, r.SgmV, mu, doc.ChkSlide == 1) : kNullBox;
-  f.Line("　　荷重の傾斜角　tanθ = H/V = #.##/#.## = #.###", {absH, r.SgmV, tanTh});
+  f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.###"}),
+                "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
   }
   f.Line("　　　　　　　　　よって、θ = #.##°", {thetaD});
   f.Line("　　荷重の傾斜・偏心に対する補正係数");
-  f.Line(
-      "　　　　i<sub>c</sub>=i<sub>q</sub> = (1-θ/90)<sup>2</sup> = (1-#.##/90)<sup>2</sup> = "
-      "#.###",
-      {thetaD, r.Sc});
+  f.Line(LineOf(PrintedFormula("(1-#.##/90)<sup>2</sup>", {First(thetaD)}, {r.Sc, "#.###"}),
+                "　　　　i<sub>c</sub>=i<sub>q</sub> = (1-θ/90)<sup>2</sup> = ", "", {}, " = "));
   if (SijiKnown(thetaD) && thetaD > phi) {
     f.Line("　　　　θ＞φ であるから i<sub>γ</sub> = 0.0");
   } else if (!(phi > 0)) {
     // φ = 0 and a vertical load: the factor has no formula to show.
     f.Line("　　　　i<sub>γ</sub> = 0.0");
   } else {
-    f.Line("　　　　i<sub>γ</sub> = (1-θ/φ)<sup>2</sup> = (1-#.##/#.##)<sup>2</sup> = #.###",
-           {thetaD, phi, r.Sg});
+    f.Line(
+        LineOf(PrintedFormula("(1-#.##/#.##)<sup>2</sup>", {First(thetaD), phi}, {r.Sg, "#.###"}),
+               "　　　　i<sub>γ</sub> = (1-θ/φ)<sup>2</sup> = ", "", {}, " = "));
   }
 }
 

@@ -71,3 +71,15 @@ std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added) {
 }
 
 }  // namespace norva
+
+namespace norva {
+
+FormulaLine LineOf(const PrintedFormula& f, std::string_view head, std::string_view tail,
+                   const std::vector<ReportValue>& after, std::string_view equals) {
+  const AddedDecimals e = FormulaDecimalsOr({f});
+  return {std::string(head) + f.Text(e) + std::string(equals) + f.ResultMask(e) +
+              std::string(tail) + CannotShowNote(f, e),
+          f.Values(after)};
+}
+
+}  // namespace norva

@@ -55,4 +55,15 @@ std::string CannotShowWords(CannotShow why, std::string_view name = {},
 // blank: empty where it gives.
 std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added);
 
+// The line of a formula alone: `head`, its operands with the decimals that
+// give its result (FormulaDecimalsOr of it alone), `equals`, its result's
+// mask, `tail`, then the words where none do; its values, then `after` (the
+// fields of `tail`).
+struct FormulaLine {
+  std::string text;
+  std::vector<ReportValue> values;
+};
+FormulaLine LineOf(const PrintedFormula& f, std::string_view head, std::string_view tail,
+                   const std::vector<ReportValue>& after = {}, std::string_view equals = "=");
+
 }  // namespace norva

@@ -221,11 +221,16 @@ class Reader {
     }
   }
 
-  // A written-out exponent between carets or in <sup>: a number, signed.
+  // A written-out exponent between carets or in <sup>: a number or a
+  // fraction of two ("-1/3", "-3/4"), signed.
   std::optional<double> Exponent(Tok close) {
     const bool negative = Take(Tok::kMinus);
     if (Peek() != Tok::kNum) return std::nullopt;
-    const double n = t_[at_++].number;
+    double n = t_[at_++].number;
+    if (Take(Tok::kDivide)) {
+      if (Peek() != Tok::kNum) return std::nullopt;
+      n /= t_[at_++].number;
+    }
     if (!Take(close)) return std::nullopt;
     return negative ? -n : n;
   }

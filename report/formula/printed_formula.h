@@ -13,7 +13,8 @@
 // + - ＋ － − (and ± as the reading's sign), × ･ * / ／ ÷, brackets ( ) （ ）
 // { } [ ], fraction boxes <box>a<over>b</box> (a box without <over> groups;
 // one that opens with × carries on the product before it, <box>×(…)</box>),
-// <sqrt>…</sqrt> and √(…), powers ^n^ and <sup>n</sup>, sin cos tan cot sec cosec with
+// <sqrt>…</sqrt> and √(…), powers ^n^ and <sup>n</sup> (n a number or a fraction of two,
+// ^-1/3^), sin cos tan cot sec cosec with
 // or without brackets (cos7.59, cos^2^##.##) and tan^-1^ sin^-1^ cos^-1^,
 // numbers written out (2, 0.5, 1.000), π, and a product of two terms written
 // side by side. Blanks, &sp;, &nbsp;, <math>, <left> and <right> are layout.
