@@ -74,13 +74,15 @@ bool GivesPrinted(double worked, double result, int decimals) {
   return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9);
 }
 
-std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int least,
+std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
                                                  const std::function<bool(AddedDecimals)>& gives) {
   for (int total = std::max(least, 0); total <= kMostOperandDecimals; ++total) {
-    for (int a = first ? total : 0; a >= 0; --a) {
-      const int b = total - a;
-      if (b != 0 && !second) continue;
-      if (gives({a, b})) return AddedDecimals{a, b};
+    for (int a = kinds.first ? total : 0; a >= 0; --a) {
+      for (int b = kinds.second ? total - a : 0; b >= 0; --b) {
+        const int c = total - a - b;
+        if (c != 0 && !kinds.third) continue;
+        if (gives({a, b, c})) return AddedDecimals{a, b, c};
+      }
     }
   }
   return std::nullopt;

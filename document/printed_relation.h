@@ -62,16 +62,22 @@ inline constexpr int kMostOperandDecimals = 10;
 // The one rule that chooses the decimals of a printed formula's operands
 // (report/formula/formula_digits.h, document/breadth_limit.h): the fewest decimals
 // added in all, from `least` up to kMostOperandDecimals; of those adding as
-// many, the one adding most to the first kind; a kind no operand takes adds
-// none. `gives(added)` says whether every line gives its printed result from
-// its operands printed with those decimals added (GivesPrinted). None where
-// no count does.
+// many, the one adding most to the first kind, then to the second; a kind no
+// operand takes adds none. `gives(added)` says whether every line gives its
+// printed result from its operands printed with those decimals added
+// (GivesPrinted). None where no count does. Three kinds serve a table whose
+// rows multiply forces (one kind) by arms (another) into moments that a sum
+// row adds (the third): each needs decimals of its own.
 struct AddedDecimals {
   int first = 0;
   int second = 0;
+  int third = 0;
   friend bool operator==(const AddedDecimals&, const AddedDecimals&) = default;
 };
-std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int least,
+struct DecimalKinds {
+  bool first = false, second = false, third = false;
+};
+std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
                                                  const std::function<bool(AddedDecimals)>& gives);
 // Whether `worked`, worked out of printed operands, gives `result` as
 // printed with `decimals`: within one unit of its last decimal, and not 0

@@ -5,13 +5,14 @@
 namespace norva {
 
 std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
-  bool first = false, second = false;
+  DecimalKinds kinds;
   for (const PrintedFormula& f : group) {
     if (!f.Read()) continue;
-    first = first || f.Takes(OperandDigits::kFirst);
-    second = second || f.Takes(OperandDigits::kSecond);
+    kinds.first = kinds.first || f.Takes(OperandDigits::kFirst);
+    kinds.second = kinds.second || f.Takes(OperandDigits::kSecond);
+    kinds.third = kinds.third || f.Takes(OperandDigits::kThird);
   }
-  return FewestAddedDecimals(first, second, least, [&](AddedDecimals added) {
+  return FewestAddedDecimals(kinds, least, [&](AddedDecimals added) {
     for (const PrintedFormula& f : group)
       if (f.Read() && IsReportNumber(f.Result()) && !f.Gives(added)) return false;
     return true;
@@ -27,7 +28,8 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallbac
     const std::optional<AddedDecimals> own = FormulaDecimals({f}, least);
     if (!own) continue;
     giving.push_back(f);
-    most = {std::max(most.first, own->first), std::max(most.second, own->second)};
+    most = {std::max(most.first, own->first), std::max(most.second, own->second),
+            std::max(most.third, own->third)};
   }
   if (giving.empty()) return fallback;
   return FormulaDecimals(giving, least).value_or(most);
@@ -40,8 +42,9 @@ int FirstDecimals(const FormulaGroup& group, int least, int fallback) {
 
 CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added) {
   if (!f.Read() || !IsReportNumber(f.Result()) || f.Gives(added)) return CannotShow::kGives;
-  const AddedDecimals most{f.Takes(OperandDigits::kFirst) ? kMostOperandDecimals : 0,
-                           f.Takes(OperandDigits::kSecond) ? kMostOperandDecimals : 0};
+  auto cap = [&](OperandDigits kind) { return f.Takes(kind) ? kMostOperandDecimals : 0; };
+  const AddedDecimals most{cap(OperandDigits::kFirst), cap(OperandDigits::kSecond),
+                           cap(OperandDigits::kThird)};
   if (f.PrintsZero(most)) return CannotShow::kPrintsZero;
   if (f.GivesWithFixedExact(most)) return CannotShow::kFixedDigits;
   return CannotShow::kMostDecimals;

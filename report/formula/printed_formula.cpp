@@ -415,6 +415,8 @@ int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
       return added.first;
     case OperandDigits::kSecond:
       return added.second;
+    case OperandDigits::kThird:
+      return added.third;
     case OperandDigits::kFixed:
       break;
   }

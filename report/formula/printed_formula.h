@@ -39,8 +39,8 @@
 namespace norva {
 
 // Whose added decimals a number takes: none (its mask's own), or those of the
-// first or the second kind (lengths and forces, say).
-enum class OperandDigits { kFixed, kFirst, kSecond };
+// first, the second or the third kind (lengths, forces and moments, say).
+enum class OperandDigits { kFixed, kFirst, kSecond, kThird };
 
 // One field of a template, in order: a number with its kind of digits, or the
 // text of an "@" slot.
@@ -55,6 +55,7 @@ struct FormulaOperand {
 };
 inline FormulaOperand First(double v) { return {v, OperandDigits::kFirst}; }
 inline FormulaOperand Second(double v) { return {v, OperandDigits::kSecond}; }
+inline FormulaOperand Third(double v) { return {v, OperandDigits::kThird}; }
 
 // The result as the report prints it: its value, its "#" mask and the kind
 // of added decimals it takes (a result that is the operand of a next line).

@@ -311,23 +311,27 @@ void UpperWallArms(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 namespace {
 
 // The decimals of the section-force table's forces and moments (two) and
-// arms (three), or as many more as give each row's M = S･Y − N･X and the
-// sums of the forces and moments from the printed numbers (the moment of an
+// arms (three), each of its own kind, or as many more as give each row's
+// M = S･Y − N･X and the sums of the forces and moments from the printed
+// numbers (the moment of an
 // earth pressure, the small difference of two products of 20 kN and 0.6 m,
 // off its last digit from arms of three decimals).
 struct SectionForceDigits {
   int force = 2;
   int arm = 3;
+  int moment = 2;
 };
-// A column's sum as the table prints it, its terms and sum of the second kind.
-PrintedFormula ForceColumn(const std::vector<double>& terms, double sum) {
+// A column's sum as the table prints it, its terms and sum of one kind:
+// forces of the second, moments of the third.
+PrintedFormula ForceColumn(const std::vector<double>& terms, double sum,
+                           OperandDigits kind = OperandDigits::kSecond) {
   std::string text;
   std::vector<FormulaOperand> operands;
   for (const double t : terms) {
     text += text.empty() ? "######.##" : "+######.##";
-    operands.push_back(Second(t));
+    operands.emplace_back(t, kind);
   }
-  return {text.empty() ? "0" : text, operands, {sum, "######.##", OperandDigits::kSecond}};
+  return {text.empty() ? "0" : text, operands, {sum, "######.##", kind}};
 }
 
 SectionForceDigits SectionForceDigitsOf(const CWallRes& w) {
@@ -339,16 +343,16 @@ SectionForceDigits SectionForceDigitsOf(const CWallRes& w) {
     // The row's M = S･Y − N･X.
     lines.emplace_back("######.##×###.###-######.##×###.###",
                        std::vector<FormulaOperand>{Second(s), First(y), Second(n), First(x)},
-                       FormulaResult{y * s - x * n, "######.##", OperandDigits::kSecond});
+                       FormulaResult{y * s - x * n, "######.##", OperandDigits::kThird});
     N.push_back(n);
     S.push_back(s);
     M.push_back(y * s - x * n);
   }
   lines.push_back(ForceColumn(N, w.ForceN));
   lines.push_back(ForceColumn(S, w.ForceS));
-  lines.push_back(ForceColumn(M, w.ForceM));
+  lines.push_back(ForceColumn(M, w.ForceM, OperandDigits::kThird));
   const AddedDecimals added = FormulaDecimalsOr(lines);
-  return {2 + added.second, 3 + added.first};
+  return {2 + added.second, 3 + added.first, 2 + added.third};
 }
 
 }  // namespace
@@ -399,7 +403,8 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
                                   {5, 5, "モーメント", {"M=S･Y-N･X (@･m/m)"}}},
                         .named = true});
   const SectionForceDigits d = SectionForceDigitsOf(w);
-  const std::string force = DigitMask(6, d.force), arm = DigitMask(3, d.arm);
+  const std::string force = DigitMask(6, d.force), arm = DigitMask(3, d.arm),
+                    moment = DigitMask(6, d.moment);
   int r = 2;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
@@ -409,7 +414,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {r, S});
     f.Line("<TD SROW=##, SCOL=3>" + arm + "</TD>", {r, X});
     f.Line("<TD SROW=##, SCOL=4>" + arm + "</TD>", {r, Y});
-    f.Line("<TD SROW=##, SCOL=5>" + force + "</TD>", {r, Y * S - X * N});
+    f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, Y * S - X * N});
     ++r;
   }
   f.Line("</LOOP>");
@@ -418,7 +423,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=0>合　計</TD>", {r});
   f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {r, w.ForceN});
   f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {r, w.ForceS});
-  f.Line("<TD SROW=##, SCOL=5>" + force + "</TD>", {r, w.ForceM});
+  f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
   if (IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0) {

@@ -51,17 +51,27 @@ bool AnyNull(std::initializer_list<double> values) {
 ReportValue SignOf(double v) { return PrnSign(IsNullValue(v) ? 0.0 : v, true); }
 double AbsOf(double v) { return IsNullValue(v) ? v : std::fabs(v); }
 
-// The masks of the table's columns: forces with `force` decimals, arms with
-// `arm`, moments with two.
-std::string ColumnMask(int column, int force, int arm) {
-  if (column == 3 || column == 4) return DigitMask(2, arm);
-  return DigitMask(4, column <= 2 ? force : 2);
+// The decimals of the general table's forces (two), arms (three) and
+// moments (two), or as many more as give each row's moment that is its force
+// times its arm and each column's sum from the printed numbers (a small
+// earth pressure's V･x off its last digit from a force of two decimals).
+struct TableDigits {
+  int force = 2;
+  int arm = 3;
+  int moment = 2;
+};
+
+// The masks of the table's columns: forces, arms and moments with the
+// table's decimals.
+std::string ColumnMask(int column, const TableDigits& d) {
+  if (column == 3 || column == 4) return DigitMask(2, d.arm);
+  return DigitMask(4, column <= 2 ? d.force : d.moment);
 }
 
-void Cellf(PrnFile& f, int column, int row, const Cell& v, int force = 2, int arm = 3) {
+void Cellf(PrnFile& f, int column, int row, const Cell& v, const TableDigits& d = {}) {
   const std::string cell = "<TD SROW=##, SCOL=" + std::to_string(column) + ">";
   if (v) {
-    f.Line(cell + ColumnMask(column, force, arm) + "</TD>", {row, *v});
+    f.Line(cell + ColumnMask(column, d) + "</TD>", {row, *v});
   } else {
     f.Line(cell + "－</TD>", {row});
   }
@@ -104,18 +114,11 @@ Cell ArmOf(double moment, double force) {
   return moment / force;
 }
 
-// The decimals of the general table's forces (two) and arms (three), or as
-// many more as give each row's moment that is its force times its arm, and
-// the sums of the forces, from the printed numbers (a small earth pressure's
-// V･x off its last digit from a force of two decimals).
-struct TableDigits {
-  int force = 2;
-  int arm = 3;
-};
 // A row's moment, force × arm, and a column's sum as the table prints them:
-// forces of the second kind, arms of the first.
+// forces of the second kind, arms of the first, moments of the third.
 PrintedFormula RowProduct(double force, double arm, double moment) {
-  return {"####.##×##.###", {Second(force), First(arm)}, {moment, "####.##"}};
+  return {
+      "####.##×##.###", {Second(force), First(arm)}, {moment, "####.##", OperandDigits::kThird}};
 }
 PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
                          OperandDigits kind = OperandDigits::kSecond) {
@@ -149,8 +152,17 @@ TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const Table
   };
   sum(&ForceSumRow::V, sums.V);
   sum(&ForceSumRow::H, sums.H);
+  auto moments = [&](Cell ForceSumRow::*of, const Cell& total) {
+    if (!total) return;
+    std::vector<double> terms;
+    for (const ForceSumRow& row : rows)
+      if (row.*of) terms.push_back(*(row.*of));
+    lines.push_back(ColumnSum(terms, *total, OperandDigits::kThird));
+  };
+  moments(secondTable ? &ForceSumRow::Vx : &ForceSumRow::Mr, sums.m1);
+  moments(secondTable ? &ForceSumRow::Hy : &ForceSumRow::Mo, sums.m2);
   const AddedDecimals added = FormulaDecimalsOr(lines);
-  return {2 + added.second, 3 + added.first};
+  return {2 + added.second, 3 + added.first, 2 + added.third};
 }
 
 // The general table; secondTable shows the V·x and H·y columns (with the sums
@@ -175,18 +187,18 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
     const ForceSumRow& row = rows[k];
     const int R = k + 2;
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {R, row.label});
-    Cellf(f, 1, R, row.V, d.force);
-    Cellf(f, 2, R, row.H, d.force);
-    Cellf(f, 3, R, row.x, d.force, d.arm);
-    Cellf(f, 4, R, row.y, d.force, d.arm);
-    Cellf(f, 5, R, secondTable ? row.Vx : row.Mr);
-    Cellf(f, 6, R, secondTable ? row.Hy : row.Mo);
+    Cellf(f, 1, R, row.V, d);
+    Cellf(f, 2, R, row.H, d);
+    Cellf(f, 3, R, row.x, d);
+    Cellf(f, 4, R, row.y, d);
+    Cellf(f, 5, R, secondTable ? row.Vx : row.Mr, d);
+    Cellf(f, 6, R, secondTable ? row.Hy : row.Mo, d);
   }
   PrnSumRowOpen(f, n + 2);
-  Cellf(f, 1, n + 2, sums.V, d.force);
-  Cellf(f, 2, n + 2, sums.H, d.force);
-  Cellf(f, 5, n + 2, sums.m1);
-  Cellf(f, 6, n + 2, sums.m2);
+  Cellf(f, 1, n + 2, sums.V, d);
+  Cellf(f, 2, n + 2, sums.H, d);
+  Cellf(f, 5, n + 2, sums.m1, d);
+  Cellf(f, 6, n + 2, sums.m2, d);
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
 }
@@ -616,7 +628,7 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 namespace {
 
 // The line-of-thrust table's digits, as the general table's: each item's
-// moment that is its force times its arm.
+// moment that is its force times its arm, and the sums.
 TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
                               const ThrustLineResultant& sum) {
   auto product = [](double force, double arm, double moment) -> Cell {
@@ -632,22 +644,13 @@ TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
     row.y = t.Y;
     row.Vx = product(t.V, t.X, t.Mr);
     row.Hy = product(t.H, t.Y, t.Mo);
+    row.Mr = t.Mr;
+    row.Mo = t.Mo;
     rows.push_back(row);
   }
-  return GeneralTableDigits(rows, {sum.V, sum.H, std::nullopt, std::nullopt}, true);
-}
-
-// The decimals of the line-of-thrust table's moments: two, or as many more
-// as give the sums ΣMr and ΣMo from the printed items (moments of both signs
-// that nearly cancel), the sums printed with as many.
-int ThrustMomentDecimals(const std::vector<ThrustLineItem>& items, const ThrustLineResultant& sum) {
-  auto column = [&](double ThrustLineItem::*of, double total) {
-    std::vector<double> terms;
-    for (const ThrustLineItem& item : items) terms.push_back(item.*of);
-    return ColumnSum(terms, total, OperandDigits::kFirst);
-  };
-  return 2 +
-         FirstDecimals({column(&ThrustLineItem::Mr, sum.Mr), column(&ThrustLineItem::Mo, sum.Mo)});
+  // Every item's moments enter the sums ΣMr and ΣMo (moments of both signs
+  // that nearly cancel), a product or not.
+  return GeneralTableDigits(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false);
 }
 
 }  // namespace
@@ -682,8 +685,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
                  {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const TableDigits d = ThrustTableDigits(items, sum);
   const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
-  const int momentDecimals = ThrustMomentDecimals(items, sum);
-  const std::string moment = DigitMask(4, momentDecimals);
+  const std::string moment = DigitMask(4, d.moment);
   int row = 2;
   for (const ThrustLineItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});
@@ -714,7 +716,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   // d needs them.
   const PrintedFormula q = ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
                                              IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo),
-                                             sum.V, sum.d, " @ ", momentDecimals, d.force);
+                                             sum.V, sum.d, " @ ", d.moment, d.force);
   const AddedDecimals e = ResultantDecimals(q, sum.V).value_or(AddedDecimals{});
   f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=" + q.Text(e) + "=" +
              q.ResultMask() + " (m)</math>",
