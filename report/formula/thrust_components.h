@@ -18,4 +18,13 @@ ThrustComponents ThrustComponentsOf(double P, double a, double b, double v, doub
                                     const std::string& thrustMask = "##.##",
                                     const std::string& resultMask = "##.##");
 
+// A face's water thrust P and its height Y in numbers, the depth hw (and
+// the face's height h) with three decimals or as many more as give each:
+// the triangle, 1/2×γw×hw² and hw/3, and the trapezoid of a depth above the
+// face, 1/2×(2hw − h)×h×γw and (3hw − 2h)/(2hw − h)×h/3.
+PrintedFormula WaterTriangleThrust(double gamw, double hw, double P);
+PrintedFormula WaterTrianglePoint(double hw, double Y);
+PrintedFormula WaterTrapezoidThrust(double gamw, double hw, double h, double P);
+PrintedFormula WaterTrapezoidPoint(double hw, double h, double Y);
+
 }  // namespace norva

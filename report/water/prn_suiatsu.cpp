@@ -16,6 +16,7 @@
 #include "document/wall_rules.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/thrust_components.h"
 
 namespace norva {
 
@@ -62,10 +63,9 @@ void PrnThrustLineUplift(PrnFile& f, const CDocument& doc, const KutaiOutline& t
   const Uplift& u = t.u;
   f.Empty();
   f.Line("示力線計算用 (ブロック積みの底面幅 B' = #.### m)", {t.B});
-  f.Line(
-      "　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=<box>#.###<over>2</box>×(#.###+#.###)=##.## "
-      "(@/m)</math>",
-      {t.B, u.V1, u.V2, u.V, kForceUnit});
+  f.Line(LineOf(PrintedFormula("<box>#.###<over>2</box>×(#.###+#.###)",
+                               {First(t.B), First(u.V1), First(u.V2)}, {u.V, "##.##"}),
+                "　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=", " (@/m)</math>", {kForceUnit}));
   UpliftPoint(f,
               "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=<box>##.##+"
               "2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
@@ -116,22 +116,19 @@ void LowerWallSide(PrnFile& f, const CDocument& doc, const SuiatsuValues& v, con
   if (s.aboveH) {
     f.Line(t("　h<sub>wf</sub>&gt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>(2･h_wf_-h)･h･γ_w_</math>"));
-    f.Line(" 　　　 <math>=<box>1<over>2</box>×(2×##.###-##.###)×##.###×#.##=##.## (@/m)</math>",
-           {s.hw, v.h, v.h, doc.Gamw, s.P, kForceUnit});
+    f.Line(LineOf(WaterTrapezoidThrust(doc.Gamw, s.hw, v.h, s.P),
+                  " 　　　 <math>=", " (@/m)</math>", {kForceUnit}));
     f.Empty();
     f.Line(t("　　<math>Y_wf_=<box>3･h_wf_-2･h<over>2･h_wf_-h</box>･<box>h<over>3</box></math>"));
-    f.Line(
-        " 　　　 <math>=<box>3×##.###-2×##.###<over>2×##.###-##.###</box>×<box>##.###<over>3</box>"
-        "=##.### (m)</math>",
-        {s.hw, v.h, s.hw, v.h, v.h, s.Y});
+    f.Line(LineOf(WaterTrapezoidPoint(s.hw, v.h, s.Y), " 　　　 <math>=", " (m)</math>"));
   } else {
     f.Line(t("　h<sub>wf</sub>&lt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>γ_w_･h_wf_^2^</math>"));
-    f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-           {doc.Gamw, s.hw, s.P, kForceUnit});
+    f.Line(LineOf(WaterTriangleThrust(doc.Gamw, s.hw, s.P), "　　　 <math>=", " (@/m)</math>",
+                  {kForceUnit}));
     f.Empty();
-    f.Line(t("　　<math>Y_wf_=<box>h_wf_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>"),
-           {s.hw, s.Y});
+    f.Line(LineOf(WaterTrianglePoint(s.hw, s.Y), t("　　<math>Y_wf_=<box>h_wf_<over>3</box>="),
+                  " (m)</math>"));
   }
 }
 
@@ -309,13 +306,12 @@ void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterIn
       f.Line(t.title);
       f.Empty();
       f.Line(side("　　<math>P_wf_=<box>1<over>2</box>γ_w_･h_wf_^2^</math>"));
-      f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-             {doc.Gamw, t.s.hw, t.s.P, kN});
+      f.Line(LineOf(WaterTriangleThrust(doc.Gamw, t.s.hw, t.s.P), "　　　 <math>=", " (@/m)</math>",
+                    {kN}));
       f.Empty();
       f.Line(t.position);
-      f.Line(
-          side("　　<math>Y_wf_=<box>h_wf_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>"),
-          {t.s.hw, t.s.Y});
+      f.Line(LineOf(WaterTrianglePoint(t.s.hw, t.s.Y),
+                    side("　　<math>Y_wf_=<box>h_wf_<over>3</box>="), " (m)</math>"));
     }
   }
   if (v.cancelled) {
@@ -369,13 +365,18 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     StateLine(f, doc, k);
     f.Empty();
     f.Line("揚圧力");
-    f.Line("　　<math>P_1_&sp;=&sp;h_wf_･γ_w_&sp;=&sp;#.###×##.##&sp;=&sp;#.##&sp;(@/m^2^)</math>",
-           {doc.WatFH(k), doc.Gamw, r->YouatsuV1, kN});
-    f.Line("　　<math>P_2_&sp;=&sp;h_wr_･γ_w_&sp;=&sp;#.###×##.##&sp;=&sp;#.##&sp;(@/m^2^)</math>",
-           {doc.WatBH(k), doc.Gamw, r->YouatsuV2, kN});
+    // The depths and pressures with the decimals that give each line.
+    f.Line(LineOf(
+        PrintedFormula("#.###×##.##", {First(doc.WatFH(k)), doc.Gamw}, {r->YouatsuV1, "#.##"}),
+        "　　<math>P_1_&sp;=&sp;h_wf_･γ_w_&sp;=&sp;", "&sp;(@/m^2^)</math>", {kN}, "&sp;=&sp;"));
+    f.Line(LineOf(
+        PrintedFormula("#.###×##.##", {First(doc.WatBH(k)), doc.Gamw}, {r->YouatsuV2, "#.##"}),
+        "　　<math>P_2_&sp;=&sp;h_wr_･γ_w_&sp;=&sp;", "&sp;(@/m^2^)</math>", {kN}, "&sp;=&sp;"));
     f.Line("　　<math>U=<box>B<over>2</box>(P_1_+P_2_)</math>");
-    f.Line("　　   <math>=<box>#.###<over>2</box>×(#.###+#.###)=##.## (@/m)</math>",
-           {B, r->YouatsuV1, r->YouatsuV2, r->YouatsuV, kN});
+    f.Line(LineOf(PrintedFormula("<box>#.###<over>2</box>×(#.###+#.###)",
+                                 {First(B), First(r->YouatsuV1), First(r->YouatsuV2)},
+                                 {r->YouatsuV, "##.##"}),
+                  "　　   <math>=", " (@/m)</math>", {kN}));
     f.Empty();
     f.Line("作用位置");
     f.Line("　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B<over>3</box></math>");
