@@ -217,8 +217,10 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   f.Line("鉛直バネ定数");
   f.Empty();
   f.Line("　　<math>k_v_=<box>1<over>0.3</box>α･E_0b_(B_v_/0.3)^-3/4^</math>");
-  f.Line("　　  <math>=<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^=#.## (@/m^3^)</math>",
-         {v.ae0b, r.Bd, r.Kv, kN});
+  // The widths with three decimals, or as many more as give the constant.
+  f.Line(LineOf(PrintedFormula("<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^",
+                               {v.ae0b, First(r.Bd)}, {r.Kv, "#.##"}),
+                "　　  <math>=", " (@/m^3^)</math>", {kN}));
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -234,8 +236,9 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   f.Line("垂直バネ定数");
   f.Empty();
   f.Line("　　<math>k_t_=<box>1<over>0.3</box>α･E_0w_(l'/0.3)^-3/4^</math>");
-  f.Line("　　  <math>=<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^=#.## (@/m^3^)</math>",
-         {v.ae0w, r.Ld, r.Kt, kN});
+  f.Line(LineOf(PrintedFormula("<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^",
+                               {v.ae0w, First(r.Ld)}, {r.Kt, "#.##"}),
+                "　　  <math>=", " (@/m^3^)</math>", {kN}));
   PrnBlockClose(f);
 
   PrnBlockOpen(f);

@@ -149,10 +149,14 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   f.Line("緩いため、かかとを通る第二すべり面と壁背面の間の土砂が擁壁と一体となって");
   f.Line("移動する場合についても検討する。");
   f.Empty();
+  // The angles with two decimals, or as many more as give each line.
   if (seismic) {
-    f.Line("　　sinΔ = sin(i＋θ)／sinφ = sin(##.##+##.##)／sin##.## = #.####", {beta, th, phi, s});
+    f.Line(LineOf(PrintedFormula("sin(##.##+##.##)／sin##.##", {First(beta), First(th), First(phi)},
+                                 {s, "#.####"}),
+                  "　　sinΔ = sin(i＋θ)／sinφ = ", "", {}, " = "));
   } else {
-    f.Line("　　sinΔ = sin i／sinφ = sin##.##／sin##.## = #.####", {beta, phi, s});
+    f.Line(LineOf(PrintedFormula("sin##.##／sin##.##", {First(beta), First(phi)}, {s, "#.####"}),
+                  "　　sinΔ = sin i／sinφ = ", "", {}, " = "));
   }
   if (s >= 1) {
     f.Line("　　sinΔ ≧ 1 のため、Δ = 90.00 (度)");
@@ -161,11 +165,15 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   }
   if (seismic) {
     f.Line("　　ω<sub>2</sub> = 45－φ／2－θ／2＋(i－Δ)／2");
-    f.Line("　　　　 = 45－##.##／2－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
-           {phi, th, beta, Delta, sp.xiRad * kCalcRadToDeg});
+    f.Line(LineOf(PrintedFormula("45－##.##／2－##.##／2＋(##.##－##.##)／2",
+                                 {First(phi), First(th), First(beta), First(Delta)},
+                                 {sp.xiRad * kCalcRadToDeg, "##.##"}),
+                  "　　　　 = ", " (度)", {}, " = "));
   } else {
-    f.Line("　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = 45－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
-           {phi, beta, Delta, sp.xiRad * kCalcRadToDeg});
+    f.Line(LineOf(
+        PrintedFormula("45－##.##／2＋(##.##－##.##)／2", {First(phi), First(beta), First(Delta)},
+                       {sp.xiRad * kCalcRadToDeg, "##.##"}),
+        "　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = ", " (度)", {}, " = "));
   }
 }
 
@@ -285,10 +293,11 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   Embankment(f, doc, sp, th);
   const CoulombDiagram g = CoulombDiagramOf(
       CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
-  f.Line(
-      "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = #.####×(##.##+##.##) = "
-      "###.## (@/m<sup>2</sup>)",
-      {sp.Ka, sp.Qd, sp.Qw, g.p0, kForceUnit});
+  // K_A' and the loads with their decimals, or as many more as give p_1.
+  f.Line(LineOf(PrintedFormula("#.####×(##.##+##.##)", {First(sp.Ka), First(sp.Qd), First(sp.Qw)},
+                               {g.p0, "###.##"}),
+                "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = ",
+                " (@/m<sup>2</sup>)", {kForceUnit}, " = "));
   // H' − h_w with three decimals, or as many more as give p_2 from it (a
   // sliver of dry height above the water).
   const double dry = sp.H - g.hw;
@@ -300,8 +309,11 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
          p2.Values({kForceUnit}));
   if (g.hw > 0) {
     f.Line("　　p<sub>3</sub> = p<sub>2</sub>＋K<sub>A</sub>'･γ'･h<sub>w</sub>");
-    f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
-           {g.p1, sp.Ka, doc.Gambd, g.hw, g.p2, kForceUnit});
+    // Each line's numbers with their decimals, or as many more as give it.
+    f.Line(LineOf(
+        PrintedFormula("###.##＋#.####×##.##×##.###",
+                       {First(g.p1), First(sp.Ka), doc.Gambd, First(g.hw)}, {g.p2, "###.##"}),
+        "　　　 = ", " (@/m<sup>2</sup>)", {kForceUnit}, " = "));
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
@@ -316,18 +328,21 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
                             {First(g.M1), First(g.M2), First(sp.planeThrust.Pa)}, {g.Yp, "#.###"});
     const AddedDecimals e = FormulaDecimalsOr({yp});
     f.Line("　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = " + yp.Text(e) +
-               " = " + yp.ResultMask(e) + " (m)",
+               " = " + yp.ResultMask(e) + " (m)" + CannotShowNote(yp, e),
            yp.Values());
   } else {
     f.Line(
-        "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (###.##+###.##)×##.###／2 = "
-        "####.## (@/m)",
-        {g.p0, g.p1, sp.H, sp.planeThrust.Pa, kForceUnit});
+        LineOf(PrintedFormula("(###.##+###.##)×##.###／2", {First(g.p0), First(g.p1), First(sp.H)},
+                              {sp.planeThrust.Pa, "####.##"}),
+               "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = ", " (@/m)",
+               {kForceUnit}, " = "));
     f.Line(
         "　　Y'<sub>P</sub> = "
         "(2p<sub>1</sub>＋p<sub>2</sub>)／(p<sub>1</sub>＋p<sub>2</sub>)×H'／3");
-    f.Line("　　　 = (2×###.##+###.##)／(###.##+###.##)×##.###／3 = #.### (m)",
-           {g.p0, g.p1, g.p0, g.p1, sp.H, g.Yp});
+    f.Line(LineOf(PrintedFormula("(2×###.##+###.##)／(###.##+###.##)×##.###／3",
+                                 {First(g.p0), First(g.p1), First(g.p0), First(g.p1), First(sp.H)},
+                                 {g.Yp, "#.###"}),
+                  "　　　 = ", " (m)", {}, " = "));
   }
   if (sp.steepEmbankment)
     PrnSteepEmbankmentWedge(f, *sp.steepEmbankment, th, "第二すべり面", "P'<sub>A</sub>");
@@ -347,10 +362,18 @@ void Components(PrnFile& f, const CAntRes& r, bool wedge) {
              " = " + c.horizontal.ResultMask() + " (@/m)",
          c.horizontal.Values({kForceUnit}));
   const double Yp = P.Pay - r.Ep.toeY, Xp = P.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
-  if (wedge) f.Line("　　Y'<sub>P</sub> = H'／3 = #.###／3 = #.### (m)", {sp.H, Yp});
-  PrnSignedLine(
-      f, "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = ##.###-#.###×tan(##.##) = ##.### (m)",
-      {B, Yp, a, Xp});
+  if (wedge) {
+    f.Line(LineOf(PrintedFormula("#.###／3", {First(sp.H)}, {Yp, "#.###"}),
+                  "　　Y'<sub>P</sub> = H'／3 = ", " (m)", {}, " = "));
+  }
+  // B, Y'_P and α' with their decimals, or as many more as give X'_P.
+  const PrintedFormula xp("##.###-#.###×tan(##.##)", {First(B), First(Yp), First(a)},
+                          {Xp, "##.###"});
+  const AddedDecimals xe = FormulaDecimalsOr({xp});
+  PrnSignedLine(f,
+                "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = " + xp.Text(xe) + " = " +
+                    xp.ResultMask(xe) + " (m)" + CannotShowNote(xp, xe),
+                xp.Values());
 }
 
 // The soil between the face and the plane, and the loads on it.
@@ -373,9 +396,11 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, const C
   f.Empty();
   f.Line("第二すべり面と壁背面の間の上載荷重");
   for (const PlaneLoad& l : sp.loads) {
-    f.Line(std::string("　　") + SurchargeOf(l.kind).name +
-               "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ##.##×(##.###-##.###) = ###.## (@/m)",
-           {l.q, l.xe, l.xs, l.q * (l.xe - l.xs), kForceUnit});
+    f.Line(LineOf(PrintedFormula("##.##×(##.###-##.###)", {l.q, First(l.xe), First(l.xs)},
+                                 {l.q * (l.xe - l.xs), "###.##"}),
+                  std::string("　　") + SurchargeOf(l.kind).name +
+                      "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ",
+                  " (@/m)", {kForceUnit}, " = "));
     f.Line("　　　　　　　　作用位置 x = (x<sub>1</sub>＋x<sub>2</sub>)／2 = ##.### (m)",
            {(l.xs + l.xe) / 2});
   }

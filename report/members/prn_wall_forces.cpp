@@ -543,15 +543,19 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " +
                ShearFraction(w.ForceS, w.Height(1), Kilo(w.Tauc)) + "</math>",
            {w.ForceS, w.Height(1)});
-  } else {
-    f.Line(
-        "<math>τ_c_ = <box>S･cosα<over>b･(t-2Δt)</box> = <box>##.##×#.###<over>1.000×(#.### "
-        "- 2×#.###)</box></math>",
-        {w.ForceS, cosA, doc.BlkT, doc.BlkT2});
+  }
+  // S and cosα with the decimals that give the block's shear stress.
+  const PrintedFormula blockTau("<box>##.##×#.###<over>1.000×(#.### - 2×#.###)</box>",
+                                {First(w.ForceS), First(cosA), doc.BlkT, doc.BlkT2},
+                                {Kilo(w.Tauc), "#.##"});
+  const AddedDecimals te = block ? FormulaDecimalsOr({blockTau}) : AddedDecimals{};
+  if (block) {
+    f.Line("<math>τ_c_ = <box>S･cosα<over>b･(t-2Δt)</box> = " + blockTau.Text(te) + "</math>",
+           blockTau.OperandValues());
   }
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + taum.valueMask + " (@m^2^) @ τ_a_ = " + taum.limitMask +
-             " (@m^2^)</math>",
+             " (@m^2^)</math>" + (block ? CannotShowNote(blockTau, te) : ""),
          {Kilo(w.Tauc), kN, w.Tauc, V, taum.mark, w.Taua, V});
   f.Empty();
   f.Line(arrow, {ReportVerdict(c3, {w.Tauc, w.Taua})});
