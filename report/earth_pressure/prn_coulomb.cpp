@@ -20,6 +20,7 @@
 #include "document/surcharges.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
+#include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_case.h"
 #include "report/formula/printed_formula.h"
 #include "report/formula/thrust_components.h"
@@ -794,13 +795,11 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
     // print 0.00 over an arm that does not).
     const PrintedFormula y("<box>##.##+##.##<over>##.##</box>",
                            {First(p.MP1), First(p.MP2), First(P.Pa)}, {p.Yp, "#.###"});
-    f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=" + y.Text(FormulaDecimalsOr({y})) + "=" +
-               y.ResultMask() + " (m)</math>",
-           y.Values());
+    f.Line(LineOf(y, "　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=", " (m)</math>"));
   }
   if (!horizontal) {
-    f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",
-           {p.B, P.Pay, a, P.Pax});
+    f.Line(LineOf(PointFormula(p.B, P.Pay, a, P.Pax, "#.###"),
+                  "　<math>X_P_=B-Y_P_･tanα=", " (m)</math>"));
   }
   PrnBlockClose(f);
 }

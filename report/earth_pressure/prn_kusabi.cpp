@@ -252,6 +252,18 @@ void PrnSignedFormula(PrnFile& f, const PrintedFormula& p, const std::vector<std
   f.Line(result + CannotShowNote(p, e), values);
 }
 
+void PrnSignedFormulaLine(PrnFile& f, const PrintedFormula& p, const std::string& head,
+                          const std::string& tail, const std::string& equals) {
+  const AddedDecimals e = FormulaDecimalsOr({p});
+  PrnSignedLine(f, head + p.Text(e) + equals + p.ResultMask(e) + tail + CannotShowNote(p, e),
+                p.Values());
+}
+
+PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X,
+                            const std::string& bMask) {
+  return {bMask + "-#.###×tan(##.##)", {First(B), First(Y), First(alphaDeg)}, {X, "#.###"}};
+}
+
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values) {
   static const std::string kMinus = "－", kPlus = "＋";
   std::string out;

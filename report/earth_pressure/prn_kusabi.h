@@ -115,5 +115,14 @@ PlaneByZ PlaneByZOf(const PlaneByZNumbers& n);
 // words where none give it.
 void PrnSignedFormula(PrnFile& f, const PrintedFormula& p, const std::vector<std::string>& heads,
                       const std::string& result, const std::vector<ReportValue>& after = {});
+// One line, `head`, the formula in numbers with the decimals that give its
+// result, "=", the result, `tail` and the words where none do, through
+// PrnSignedLine.
+void PrnSignedFormulaLine(PrnFile& f, const PrintedFormula& p, const std::string& head,
+                          const std::string& tail, const std::string& equals = "=");
+// X_P = B − Y_P･tanα in numbers (`head` up to its "="), B, Y_P and α with
+// three, three and two decimals, or as many more as give X_P.
+PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X,
+                            const std::string& bMask = "##.###");
 
 }  // namespace norva

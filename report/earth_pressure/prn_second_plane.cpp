@@ -369,11 +369,7 @@ void Components(PrnFile& f, const CAntRes& r, bool wedge) {
   // B, Y'_P and α' with their decimals, or as many more as give X'_P.
   const PrintedFormula xp("##.###-#.###×tan(##.##)", {First(B), First(Yp), First(a)},
                           {Xp, "##.###"});
-  const AddedDecimals xe = FormulaDecimalsOr({xp});
-  PrnSignedLine(f,
-                "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = " + xp.Text(xe) + " = " +
-                    xp.ResultMask(xe) + " (m)" + CannotShowNote(xp, xe),
-                xp.Values());
+  PrnSignedFormulaLine(f, xp, "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = ", " (m)", " = ");
 }
 
 // The soil between the face and the plane, and the loads on it.

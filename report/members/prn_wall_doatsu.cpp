@@ -118,10 +118,14 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant
   }
   const double X = h.b * 0.5 - std::tan(alpha) * Y;
   const double shown = h.arm.value_or(X);
-  f.Line(
-      "　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=<box>1<over>2</box>×#.###-#.###×"
-      "tan(##.##)=#.### (m)</math>",
-      {h.b, Y, alpha * kCalcRadToDeg, shown});
+  // h, Y_P1 and α with their decimals, or as many more as give X_P1; the
+  // table's arm where it is not that (the note below says so).
+  const PrintedFormula x("<box>1<over>2</box>×#.###-#.###×tan(##.##)",
+                         {First(h.b), First(Y), First(alpha * kCalcRadToDeg)}, {shown, "#.###"});
+  const AddedDecimals e = FormulaDecimalsOr({x});
+  f.Line("　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=" + x.Text(e) + "=" + x.ResultMask(e) +
+             " (m)</math>",
+         x.Values());
   if (FormatPattern(X, "#.###") != FormatPattern(shown, "#.###")) {
     f.Empty();
     f.Line("　※X<sub>P1</sub>は断面力の集計に用いた断面中心からの距離を示す。");
