@@ -437,7 +437,9 @@ std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"
 // The coefficient's lines in numbers: K_A and, where sin(φ − i − θ) is not
 // taken as 0, A; the angles (two decimals), A and K_A (four) take as many
 // added decimals as give both from the printed numbers (a slope i just under
-// φ − θ, whose sin(φ − i − θ) the angles' rounding moves by more than 1 %).
+// φ − θ, whose sin(φ − i − θ) the angles' rounding moves by more than 1 %),
+// each of a kind of its own: a result's decimals and its operands' grow
+// apart.
 // Angles in degrees, α signed, printed as its sign word and magnitude; θ 0
 // in the normal state, whose lines have no θ.
 struct CoefficientLines {
@@ -448,18 +450,18 @@ CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, do
                                     double Ka, bool seismic, bool zeroA) {
   const std::string sign = PrnSign(a, true);
   const double absA = std::fabs(a);
-  const FormulaResult ka{Ka, "#.####", OperandDigits::kFirst};
-  const FormulaResult a4{A, "##.####", OperandDigits::kFirst};
+  const FormulaResult ka{Ka, "#.####", OperandDigits::kThird};
+  const FormulaResult a4{A, "##.####", OperandDigits::kSecond};
   CoefficientLines l{
       seismic ? PrintedFormula("<box>cos^2^(##.## @ ##.##-##.##)<over>cos##.##×cos^2^##.##×"
                                "cos(##.##+##.##+##.##)×(1+##.####)^2^</box>",
                                {First(phi), sign, First(absA), First(th), First(th), First(a),
-                                First(a), First(d), First(th), First(A)},
+                                First(a), First(d), First(th), Second(A)},
                                ka)
               : PrintedFormula(
                     "<box>cos^2^(##.## @ ##.##)<over>cos^2^##.##×cos(##.##+##.##)×"
                     "(1+##.####)^2^</box>",
-                    {First(phi), sign, First(absA), First(a), First(a), First(d), First(A)}, ka),
+                    {First(phi), sign, First(absA), First(a), First(a), First(d), Second(A)}, ka),
       seismic ? PrintedFormula("<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>"
                                "cos(##.##+##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
                                {First(phi), First(d), First(phi), First(i), First(th), First(a),
@@ -534,14 +536,17 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   const std::string aNumbers = seismic ? "　　　　   <math>=" : "　　　　 <math>=";
   f.Line(kaSymbols);
   f.Empty();
-  f.Line("　　  <math>=" + l.Ka.Text(l.added) + "=" + l.Ka.ResultMask(l.added) + "</math>",
+  f.Line("　　  <math>=" + l.Ka.Text(l.added) + "=" + l.Ka.ResultMask(l.added) + "</math>" +
+             CannotShowNote(l.Ka, l.added),
          l.Ka.Values());
   deltaNote();
   f.Empty();
   if (!p.zeroA) {
     f.Line(aSymbols);
     f.Empty();
-    f.Line(aNumbers + l.A.Text(l.added) + "=" + l.A.ResultMask(l.added) + "</math>", l.A.Values());
+    f.Line(aNumbers + l.A.Text(l.added) + "=" + l.A.ResultMask(l.added) + "</math>" +
+               CannotShowNote(l.A, l.added),
+           l.A.Values());
   } else {
     f.Line(seismic ? "　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。"
                    : "　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
