@@ -248,7 +248,9 @@ void RandomWalls(Audit& audit) {
 // width, a section's force and its point, a stem's shear, a resultant
 // over a small ΣV, an upper wall's shifted moment, the line of thrust's X_h,
 // an inclined base's H (a small difference of two products), the second
-// plane's Y'_P and the velocity field's ε (a small difference of ω and ρ).
+// plane's Y'_P and the velocity field's ε (a small difference of ω and ρ);
+// the road earthworks' θ = tan⁻¹(ΣH/ΣV) of a small ΣH, and a stem's P_A1 of
+// a small K_A back-calculated from the stability's thrust.
 const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "second_plane_coulomb_rise",
                                  "block_cut_face_footing",
@@ -279,7 +281,9 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "thrust_line_point_w00540",
                                  "inclined_base_forces_digits_w02358",
                                  "second_plane_point_digits_w01136",
-                                 "velocity_field_epsilon_digits_w00784"};
+                                 "velocity_field_epsilon_digits_w00784",
+                                 "bearing_theta_line_operands_w00502",
+                                 "wall_pa1_small_ka_operands_w02398"};
 
 Audit RunEverything() {
   Audit audit;
