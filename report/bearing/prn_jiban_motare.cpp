@@ -68,9 +68,10 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
   const PrintedFormula qmax =
       PrnQmaxFormula("2×#.##", r.SgmV, "3×#.###", r.D, r.Qmax, j.First("#.##"));
-  f.Line("　　　　<math>=&sp;" + qmax.Text(FormulaDecimalsOr({qmax})) + " &sp;=&sp; " +
-             qmax.ResultMask() + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
-             " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+  const AddedDecimals e = FormulaDecimalsOr({qmax});
+  f.Line("　　　　<math>=&sp;" + qmax.Text(e) + " &sp;=&sp; " + qmax.ResultMask() +
+             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(qmax, e),
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
@@ -83,21 +84,25 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
   f.Line(
       "　　<math>q_max_ &sp;=&sp; <box>&sum;V<over>B</box>･<box>(<left>1+<box>6e<over>B</box>"
       "<right>)</box></math>");
-  f.Line(
-      "　　　　<math>=&sp; <box>#.##<over>#.###</box>×<box>(<left>1+<box>6×#.###<over>#.###</box>"
-      "<right>)</box> &sp;=&sp; " +
-          j.First("#.##") + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
-          " (@/m<sup>2</sup>)"
-          "&sp; → &sp; @</math>",
-      {r.SgmV, B, r.E, B, r.Qmax, kN, j.mark, qa, kN, j.word});
+  // ΣV, B and e with the decimals that give both reactions.
+  auto reaction = [&](const char* sign, double q, const std::string& mask) {
+    return PrintedFormula(std::string("<box>#.##<over>#.###</box>×<box>(<left>1") + sign +
+                              "<box>6×#.###<over>#.###</box><right>)</box>",
+                          {First(r.SgmV), First(B), First(r.E), First(B)}, {q, mask});
+  };
+  const FormulaGroup pair = {reaction("+", r.Qmax, j.First("#.##")), reaction("-", r.Qmin, "#.##")};
+  const AddedDecimals e = FormulaDecimalsOr(pair);
+  f.Line("　　　　<math>=&sp; " + pair[0].Text(e) + " &sp;=&sp; " + pair[0].ResultMask(e) +
+             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(pair[0], e),
+         pair[0].Values({kN, j.mark, qa, kN, j.word}));
   f.Empty();
   f.Line(
       "　　<math>q_min_ &sp;=&sp; <box>&sum;V<over>B</box>･<box>(<left>1－<box>6e<over>B</box>"
       "<right>)</box></math>");
-  f.Line(
-      "　　　　<math>=&sp; <box>#.##<over>#.###</box>×<box>(<left>1-<box>6×#.###<over>#.###</box>"
-      "<right>)</box> &sp;=&sp; #.## (@/m<sup>2</sup>) </math>",
-      {r.SgmV, B, r.E, B, r.Qmin, kN});
+  f.Line("　　　　<math>=&sp; " + pair[1].Text(e) + " &sp;=&sp; " + pair[1].ResultMask(e) +
+             " (@/m<sup>2</sup>) </math>" + CannotShowNote(pair[1], e),
+         pair[1].Values({kN}));
 }
 
 void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
@@ -116,13 +121,14 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   f.Line("　　壁面底面における全鉛直力　　V<sub>0</sub> = ####.## (@/m)", {r.SgmV, kN});
   f.Line("　　壁面底面における全水平力　　H<sub>0</sub> = ####.## (@/m)", {r.SgmH, kN});
   f.Line("　　底面つま先回りの作用モーメント");
-  f.Line("　　　　M<sub>a</sub> = M<sub>r</sub>-M<sub>0</sub> = #.##-#.## = #.## (@･m/m)",
-         {r.SgmMr, r.SgmMo, Ma, kN});
+  // Each line's numbers with their decimals, or as many more as give it.
+  f.Line(LineOf(PrintedFormula("#.##-#.##", {First(r.SgmMr), First(r.SgmMo)}, {Ma, "#.##"}),
+                "　　　　M<sub>a</sub> = M<sub>r</sub>-M<sub>0</sub> = ", " (@･m/m)", {kN}, " = "));
   f.Empty();
   f.Line("　　擁壁高　　 　 H<sub> </sub>=#.### (m)", {doc.WallH});
   f.Line("　　擁壁背面勾配 θ<sub> </sub>=#.##°(1:#.##)", {RadToDeg(r.thet), n});
-  f.Line("　　擁壁背面長 　 l<sub> </sub>=H/cosθ=#.###/cos#.##°=#.### (m)",
-         {doc.WallH, thetDeg, r.Ld});
+  f.Line(LineOf(PrintedFormula("#.###/cos#.##°", {doc.WallH, First(thetDeg)}, {r.Ld, "#.###"}),
+                "　　擁壁背面長 　 l<sub> </sub>=H/cosθ=", " (m)"));
   if (LessTol(n, 0.3) || GreaterTol(n, 0.5)) {
     // Beyond the table: the gradient's own n + 0.2.
     f.Line("　　　　　　　　  k<sub>l</sub>=n+0.2=#.###+0.2= #.###　(1:0.3～1:0.5 の範囲外)",
@@ -147,35 +153,42 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
     f.Line(
         "　　<math>Q_t_&sp;=&sp; <box>M_a_-k_d_･B･V_0_<over>B･sinθ･(1-k_d_)+l･(1-k_l_/3)</box>"
         "</math>");
-    f.Line(
-        "　　　<math>=&sp; <box>#.##-#.###×#.###×#.##<over>#.###×sin#.##°×(1-#.###)+#.###×"
-        "(1-#.###/3)</box></math>",
-        {Ma, Kd, B, r.SgmV, B, thetDeg, Kd, r.Ld, Kl});
-    f.Line("　　　<math>=&sp;#.## (@/m)</math>", {r.Qt, kN});
+    const PrintedFormula qt(
+        "<box>#.##-#.###×#.###×#.##<over>#.###×sin#.##°×(1-#.###)+#.###×(1-#.###/3)</box>",
+        {First(Ma), Kd, First(B), First(r.SgmV), First(B), First(thetDeg), Kd, First(r.Ld), Kl},
+        {r.Qt, "#.##"});
+    const AddedDecimals e = FormulaDecimalsOr({qt});
+    f.Line("　　　<math>=&sp; " + qt.Text(e) + "</math>", qt.OperandValues());
+    f.Line("　　　<math>=&sp;#.## (@/m)</math>" + CannotShowNote(qt, e), {r.Qt, kN});
   }
   f.Empty();
   f.Line("壁面底面に発生する鉛直地盤反力");
-  f.Line(
-      "　　<math>Q_v_&sp;=&sp; V_0_-Q_t_･sinθ&sp;=&sp; #.##-#.##×sin#.##°=&sp; #.## (@/m)</math>",
-      {r.SgmV, r.Qt, thetDeg, r.Qv, kN});
+  f.Line(LineOf(PrintedFormula("#.##-#.##×sin#.##°", {First(r.SgmV), First(r.Qt), First(thetDeg)},
+                               {r.Qv, "#.##"}),
+                "　　<math>Q_v_&sp;=&sp; V_0_-Q_t_･sinθ&sp;=&sp; ", " (@/m)</math>", {kN},
+                "=&sp; "));
   f.Empty();
   f.Line("壁面底面に発生する水平地盤反力");
-  f.Line(
-      "　　<math>Q_H_ &sp;=&sp; H_0_+Q_t_･cosθ&sp;=&sp; #.##+#.##×cos#.##°=&sp; #.## (@/m)</math>",
-      {r.SgmH, r.Qt, thetDeg, r.Qh, kN});
+  f.Line(LineOf(PrintedFormula("#.##+#.##×cos#.##°", {First(r.SgmH), First(r.Qt), First(thetDeg)},
+                               {r.Qh, "#.##"}),
+                "　　<math>Q_H_ &sp;=&sp; H_0_+Q_t_･cosθ&sp;=&sp; ", " (@/m)</math>", {kN},
+                "=&sp; "));
   f.Empty();
   f.Line("壁面底面の前方に発生する鉛直地盤反力度");
   f.Line("　　<math>q_v1_ &sp;=&sp; <box>2Q_v_･(2-3k_d_)<over>B</box></math>");
-  f.Line(
-      "　　　 <math>&sp;=&sp; <box>2×#.##×(2-3×#.##)<over>#.###</box> &sp;=&sp; #.## &sp; "
-      "(@/m<sup>2</sup>)</math> ",
-      {r.Qv, Kd, B, r.Qmin, kN});
+  f.Line(LineOf(PrintedFormula("<box>2×#.##×(2-3×#.##)<over>#.###</box>",
+                               {First(r.Qv), Kd, First(B)}, {r.Qmin, "#.##"}),
+                "　　　 <math>&sp;=&sp; ", " &sp; (@/m<sup>2</sup>)</math> ", {kN}, " &sp;=&sp; "));
   f.Empty();
   f.Line("壁面底面の後方に発生する鉛直地盤反力度");
   f.Line("　　<math>q_v2_ &sp;=&sp; <box>2Q_v_･(3k_d_-1)<over>B</box></math>");
-  f.Line("　　　 <math>&sp;=&sp; <box>2×#.##×(3×#.##-1)<over>#.###</box></math> ", {r.Qv, Kd, B});
-  f.Line("　　　 <math>&sp;=&sp; " + j.First("#.##") + " &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=" +
-             j.Second("#.##") + " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+  const PrintedFormula qv2("<box>2×#.##×(3×#.##-1)<over>#.###</box>", {First(r.Qv), Kd, First(B)},
+                           {r.Qmax, j.First("#.##")});
+  const AddedDecimals e2 = FormulaDecimalsOr({qv2});
+  f.Line("　　　 <math>&sp;=&sp; " + qv2.Text(e2) + "</math> ", qv2.OperandValues());
+  f.Line("　　　 <math>&sp;=&sp; " + qv2.ResultMask(e2) +
+             " &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(qv2, e2),
          {r.Qmax, kN, j.mark, qa, kN, j.word});
   f.Empty();
   f.Line("壁面背面に発生する最大壁面地盤反力度");
@@ -184,9 +197,8 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   // Q_t whose rounding moves q_t by more than 1 %).
   const PrintedFormula qt("<box>2×#.##<over>#.###×#.###</box>", {First(r.Qt), Kl, r.Ld},
                           {r.qtu, "#.##"});
-  f.Line("　　　<math>&sp;=&sp; " + qt.Text(FormulaDecimalsOr({qt})) + " &sp;=&sp; " +
-             qt.ResultMask() + " &sp; (@/m<sup>2</sup>)</math> ",
-         qt.Values({kN}));
+  f.Line(
+      LineOf(qt, "　　　<math>&sp;=&sp; ", " &sp; (@/m<sup>2</sup>)</math> ", {kN}, " &sp;=&sp; "));
 }
 
 }  // namespace
