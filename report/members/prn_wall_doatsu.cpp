@@ -196,19 +196,24 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "安定計算で算出された土圧係数K<sub>A</sub>を元に、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
   f.Empty();
-  // The diagram's numbers with the decimals that give each of its lines.
-  auto result = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kFirst}; };
-  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, result(d.p0));
+  // The diagram's numbers with the decimals that give each of its lines:
+  // K_A, the loads and the depths of the first kind, the pressures of the
+  // second and the thrusts of the third (a line's result and the numbers it
+  // is worked from take decimals apart, or some lines would give at none).
+  auto pressureOf = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kSecond}; };
+  auto thrust = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kThird}; };
+  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)},
+                          pressureOf(d.p0));
   const PrintedFormula p2("##.##＋##.####×##.##×(##.###－##.###)",
-                          {First(d.p0), First(Ka), First(doc.Gamb), First(H1), First(hw)},
-                          result(d.p1));
+                          {Second(d.p0), First(Ka), First(doc.Gamb), First(H1), First(hw)},
+                          pressureOf(d.p1));
   const PrintedFormula p3("##.##＋##.####×##.##×##.###",
-                          {First(d.p1), First(Ka), First(doc.Gambd), First(hw)}, result(d.p2));
+                          {Second(d.p1), First(Ka), First(doc.Gambd), First(hw)}, pressureOf(d.p2));
   const PrintedFormula pa1("<box>1<over>2</box>×(##.##+##.##)(#.###-#.###)",
-                           {First(d.p0), First(d.p1), First(H1), First(hw)}, result(d.P1));
+                           {Second(d.p0), Second(d.p1), First(H1), First(hw)}, thrust(d.P1));
   const PrintedFormula pa2("<box>1<over>2</box>×(##.##+##.##)×#.###",
-                           {First(d.p1), First(d.p2), First(hw)}, result(d.P2));
-  const PrintedFormula pa("##.##＋##.##", {First(d.P1), First(d.P2)}, {r.Pa, "##.##"});
+                           {Second(d.p1), Second(d.p2), First(hw)}, thrust(d.P2));
+  const PrintedFormula pa("##.##＋##.##", {Third(d.P1), Third(d.P2)}, {r.Pa, "##.##"});
   const AddedDecimals e = FormulaDecimalsOr({p1, p2, p3, pa1, pa2, pa});
   auto pressure = [&](const char* title, const char* formula, const PrintedFormula& x) {
     f.Line(title);
