@@ -63,6 +63,7 @@ constexpr Word kWords[] = {
     {"&nbsp;", Tok::kEnd},
     {" ", Tok::kEnd},
     {"\xE3\x80\x80", Tok::kEnd},  // a full-width blank
+    {"\xC2\xB0", Tok::kEnd},      // °, an angle's mark: the reading says how it reads
     {"<box>", Tok::kBoxOpen},
     {"</box>", Tok::kBoxClose},
     {"<over>", Tok::kOver},

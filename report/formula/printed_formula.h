@@ -17,7 +17,8 @@
 // ^-1/3^), sin cos tan cot sec cosec with
 // or without brackets (cos7.59, cos^2^##.##) and tan^-1^ sin^-1^ cos^-1^,
 // numbers written out (2, 0.5, 1.000), π, and a product of two terms written
-// side by side. Blanks, &sp;, &nbsp;, <math>, <left> and <right> are layout.
+// side by side. Blanks, &sp;, &nbsp;, <math>, <left>, <right> and a degree
+// mark ° (sin##.##°: the reading's degrees) are layout.
 // A template it cannot read (any other word or tag, unbalanced brackets, a
 // mask count other than the operands') is a programming error: the hook of
 // SetUnreadFormulaHook is told (every test program sets one that fails the

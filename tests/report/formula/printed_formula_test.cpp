@@ -114,6 +114,8 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
       {"line parts", "##.##+##.##\n+##.##", {1, 2, 3}, 6},
       // markup that is layout: 1.5 + 2.5
       {"layout", "<math>&nbsp;##.##&sp;+ ##.##　</math>", {1.5, 2.5}, 4},
+      // 2.00 × sin 30.00° = 1 with the angle's degree mark
+      {"degree mark", "#.##×sin##.##°", {2, 30}, 1},
       {"big brackets", "<box>(<left>##.##+##.##<right>)</box>×2", {1.5, 2.5}, 8},
       // 10 / 0 and √(1 - 2): no value
       {"denominator printed 0", "##.##／#.##", {10, 0.004}, std::nan("")},
