@@ -79,9 +79,11 @@ std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
   for (int total = std::max(least, 0); total <= kMostOperandDecimals; ++total) {
     for (int a = kinds.first ? total : 0; a >= 0; --a) {
       for (int b = kinds.second ? total - a : 0; b >= 0; --b) {
-        const int c = total - a - b;
-        if (c != 0 && !kinds.third) continue;
-        if (gives({a, b, c})) return AddedDecimals{a, b, c};
+        for (int c = kinds.third ? total - a - b : 0; c >= 0; --c) {
+          const int d = total - a - b - c;
+          if (d != 0 && !kinds.fourth) continue;
+          if (gives({a, b, c, d})) return AddedDecimals{a, b, c, d};
+        }
       }
     }
   }

@@ -11,6 +11,7 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
     kinds.first = kinds.first || f.Takes(OperandDigits::kFirst);
     kinds.second = kinds.second || f.Takes(OperandDigits::kSecond);
     kinds.third = kinds.third || f.Takes(OperandDigits::kThird);
+    kinds.fourth = kinds.fourth || f.Takes(OperandDigits::kFourth);
   }
   return FewestAddedDecimals(kinds, least, [&](AddedDecimals added) {
     for (const PrintedFormula& f : group)
@@ -29,7 +30,7 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallbac
     if (!own) continue;
     giving.push_back(f);
     most = {std::max(most.first, own->first), std::max(most.second, own->second),
-            std::max(most.third, own->third)};
+            std::max(most.third, own->third), std::max(most.fourth, own->fourth)};
   }
   if (giving.empty()) return fallback;
   return FormulaDecimals(giving, least).value_or(most);
@@ -44,7 +45,7 @@ CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added) {
   if (!f.Read() || !IsReportNumber(f.Result()) || f.Gives(added)) return CannotShow::kGives;
   auto cap = [&](OperandDigits kind) { return f.Takes(kind) ? kMostOperandDecimals : 0; };
   const AddedDecimals most{cap(OperandDigits::kFirst), cap(OperandDigits::kSecond),
-                           cap(OperandDigits::kThird)};
+                           cap(OperandDigits::kThird), cap(OperandDigits::kFourth)};
   if (f.PrintsZero(most)) return CannotShow::kPrintsZero;
   if (f.GivesWithFixedExact(most)) return CannotShow::kFixedDigits;
   return CannotShow::kMostDecimals;
@@ -66,6 +67,17 @@ std::string CannotShowWords(CannotShow why, std::string_view name, std::string_v
   }
   return "(表の値に " + std::to_string(kMostOperandDecimals) +
          " 桁を加えても示せないため、計算値を示す)";
+}
+
+PrintedFormula ColumnSumFormula(const std::vector<double>& terms, double sum,
+                                const std::string& mask, OperandDigits kind) {
+  std::string text;
+  std::vector<FormulaOperand> operands;
+  for (const double t : terms) {
+    text += text.empty() ? mask : "+" + mask;
+    operands.emplace_back(t, kind);
+  }
+  return {text.empty() ? "0" : text, operands, {sum, mask, kind}};
 }
 
 std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added) {

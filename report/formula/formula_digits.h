@@ -55,6 +55,12 @@ std::string CannotShowWords(CannotShow why, std::string_view name = {},
 // blank: empty where it gives.
 std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added);
 
+// A table column's sum as a formula of its cells: each term and the sum with
+// `mask` and the added decimals of `kind` ("0" for a column without terms),
+// so that a column and its sum row take their decimals as one.
+PrintedFormula ColumnSumFormula(const std::vector<double>& terms, double sum,
+                                const std::string& mask, OperandDigits kind);
+
 // The line of a formula alone: `head`, its operands with the decimals that
 // give its result (FormulaDecimalsOr of it alone), `equals`, its result's
 // mask, `tail`, then the words where none do; its values, then `after` (the

@@ -344,6 +344,12 @@ bool PrintsExactly(double v, int decimals) {
   return IsReportNumber(v) && PrintedValue(v, decimals) == v;
 }
 
+bool KeepsMask(const ReportValue& v, std::string_view mask) {
+  if (!v.IsNumber() || !IsReportNumber(v.number())) return false;
+  const double x = v.number();
+  return std::fabs(PrintedValue(x, MaskDecimals(mask)) - x) <= 1e-9 * std::max(1.0, std::fabs(x));
+}
+
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,
                                 const std::vector<ReportValue>& values) {
   before.insert(before.end(), values.begin(), values.end());
@@ -418,6 +424,8 @@ int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
       return added.second;
     case OperandDigits::kThird:
       return added.third;
+    case OperandDigits::kFourth:
+      return added.fourth;
     case OperandDigits::kFixed:
       break;
   }
@@ -439,7 +447,9 @@ std::string PrintedFormula::Filled(size_t from, size_t to, size_t& field,
     const Field& f = fields_[field];
     out.append(expression_, at, f.at - at);
     const std::string_view mask = std::string_view(expression_).substr(f.at, f.length);
-    const int extra = field < operands_.size() ? AddedFor(operands_[field].digits, added) : 0;
+    const int extra = field < operands_.size() && !KeepsMask(operands_[field].value, mask)
+                          ? AddedFor(operands_[field].digits, added)
+                          : 0;
     out += f.mask && extra != 0 ? MaskWithDecimals(mask, MaskDecimals(mask) + extra)
                                 : std::string(mask);
     at = f.at + f.length;
@@ -482,12 +492,16 @@ std::vector<ReportValue> PrintedFormula::PartValues(size_t part) const {
   return out;
 }
 
+int PrintedFormula::ResultAdded(AddedDecimals added) const {
+  return KeepsMask(result_.value, result_.mask) ? 0 : AddedFor(result_.digits, added);
+}
+
 int PrintedFormula::ResultDecimals(AddedDecimals added) const {
-  return MaskDecimals(result_.mask) + AddedFor(result_.digits, added);
+  return MaskDecimals(result_.mask) + ResultAdded(added);
 }
 
 std::string PrintedFormula::ResultMask(AddedDecimals added) const {
-  const int extra = AddedFor(result_.digits, added);
+  const int extra = ResultAdded(added);
   return extra == 0 ? result_.mask : MaskWithDecimals(result_.mask, ResultDecimals(added));
 }
 
@@ -511,7 +525,9 @@ double PrintedFormula::Operand(size_t i, AddedDecimals added, bool fixedExact) c
     return o.value.number();
   const std::string_view mask =
       std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
-  return PrintedValue(o.value.number(), MaskDecimals(mask) + AddedFor(o.digits, added));
+  return PrintedValue(
+      o.value.number(),
+      MaskDecimals(mask) + (KeepsMask(o.value, mask) ? 0 : AddedFor(o.digits, added)));
 }
 
 double PrintedFormula::Eval(int node, AddedDecimals added, bool fixedExact) const {

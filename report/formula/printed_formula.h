@@ -28,8 +28,10 @@
 // rule leaves it out (formula_digits.h).
 //
 // An operand is the number as it prints: rounded as the report rounds it to
-// its mask's decimals, plus the added decimals of its kind. A number that is
-// no report number (a null) enters as it stands.
+// its mask's decimals, plus the added decimals of its kind. A number its mask
+// prints exactly (an entered 2.400, a set 1.50, to binary noise) keeps its
+// mask, operand or result: more decimals would only print zeros. A number
+// that is no report number (a null) enters as it stands.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +42,9 @@
 namespace norva {
 
 // Whose added decimals a number takes: none (its mask's own), or those of the
-// first, the second or the third kind (lengths, forces and moments, say).
-enum class OperandDigits { kFixed, kFirst, kSecond, kThird };
+// first, the second, the third or the fourth kind (lengths, forces and
+// moments, say).
+enum class OperandDigits { kFixed, kFirst, kSecond, kThird, kFourth };
 
 // One field of a template, in order: a number with its kind of digits, or the
 // text of an "@" slot.
@@ -57,6 +60,7 @@ struct FormulaOperand {
 inline FormulaOperand First(double v) { return {v, OperandDigits::kFirst}; }
 inline FormulaOperand Second(double v) { return {v, OperandDigits::kSecond}; }
 inline FormulaOperand Third(double v) { return {v, OperandDigits::kThird}; }
+inline FormulaOperand Fourth(double v) { return {v, OperandDigits::kFourth}; }
 
 // The result as the report prints it: its value, its "#" mask and the kind
 // of added decimals it takes (a result that is the operand of a next line).
@@ -139,6 +143,7 @@ class PrintedFormula {
     bool mask;      // a "#" mask
   };
   int AddedFor(OperandDigits d, AddedDecimals added) const;
+  int ResultAdded(AddedDecimals added) const;
   std::string Filled(size_t from, size_t to, size_t& field, AddedDecimals added) const;
   double Operand(size_t i, AddedDecimals added, bool fixedExact = false) const;
   double Eval(int node, AddedDecimals added, bool fixedExact = false) const;
@@ -160,6 +165,11 @@ std::string DigitMask(int whole, int decimals);
 // Whether v, a report number, prints exactly with `decimals` (an entered
 // length with three).
 bool PrintsExactly(double v, int decimals);
+
+// Whether v, a report number, prints exactly with the decimals of `mask`, to
+// binary noise (1.2 - 0.4 prints 0.80 exactly): it keeps that mask in a
+// formula whatever decimals its kind adds.
+bool KeepsMask(const ReportValue& v, std::string_view mask);
 
 // The values of a line: `before`, then `values` (a formula's Values()).
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,

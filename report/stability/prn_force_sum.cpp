@@ -122,13 +122,7 @@ PrintedFormula RowProduct(double force, double arm, double moment) {
 }
 PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
                          OperandDigits kind = OperandDigits::kSecond) {
-  std::string text;
-  std::vector<FormulaOperand> operands;
-  for (const double t : terms) {
-    text += text.empty() ? "####.##" : "+####.##";
-    operands.emplace_back(t, kind);
-  }
-  return {text.empty() ? "0" : text, operands, {sum, "####.##", kind}};
+  return ColumnSumFormula(terms, sum, "####.##", kind);
 }
 
 TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,

@@ -22,25 +22,40 @@ namespace norva {
 
 namespace {
 
-// The point of action of the uplift P1..P2 over the width B: the line
-// `numbers` of its formula (V1, V2, V1, V2, B, Xc), or where both
-// intensities print 0.00, which the formula divides by, the point the
-// calculation takes and why, after `head` ("　　<math>X_U_", or "　　   <math>"
-// under the formula).
-void UpliftPoint(PrnFile& f, const std::string& numbers, const std::string& head, double B,
+// The uplift's lines in numbers over a base of width B: U = B/2×(P1+P2)
+// and X_U = (P1+2P2)/(P1+P2)×B/3, the pressures P1 and P2 with two decimals
+// of the second kind (their own lines' results), B with three of the first.
+struct UpliftLines {
+  PrintedFormula U, Xu;
+};
+UpliftLines UpliftLinesOf(double B, const Uplift& u) {
+  const FormulaOperand b = First(B), p1 = Second(u.V1), p2 = Second(u.V2);
+  return {{"<box>#.###<over>2</box>×(#.##+#.##)", {b, p1, p2}, {u.V, "##.##"}},
+          {"<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
+           {p1, p2, p1, p2, b},
+           {u.Xc, "#.###"}}};
+}
+
+// The point of action of the uplift P1..P2 over the width B: X_U's formula
+// after `head` ("　　<math>X_U_=…=", or "　　   <math>=" under the formula),
+// or where P1 + P2 is 0, or prints 0 at every count of decimals, the point
+// the calculation takes and why.
+void UpliftPoint(PrnFile& f, const std::string& head, const PrintedFormula& Xu, AddedDecimals e,
                  const Uplift& u) {
-  const bool zero = ComparePrinted(u.V1, 0, 2) == PrintedRelation::kEqual &&
-                    ComparePrinted(u.V2, 0, 2) == PrintedRelation::kEqual;
-  if (!zero) {
-    f.Line(numbers, {u.V1, u.V2, u.V1, u.V2, B, u.Xc});
-  } else if (u.V1 + u.V2 == 0) {
-    f.Line(head + "=#.### (m)</math>　(P<sub>1</sub>＋P<sub>2</sub> = 0 のため)", {u.Xc});
-  } else {
-    f.Line(head +
-               "=#.### (m)</math>　揚圧力分布の図心をとる (P<sub>1</sub>＋P<sub>2</sub> "
-               "が表の桁で 0.00 となり、式を表の値では示せないため)",
-           {u.Xc});
+  if (u.V1 + u.V2 == 0) {
+    f.Line(head + "#.### (m)</math>　(P<sub>1</sub>＋P<sub>2</sub> = 0 のため)", {u.Xc});
+    return;
   }
+  const CannotShow why = CannotShowOf(Xu, e);
+  if (why == CannotShow::kPrintsZero) {
+    f.Line(head + "#.### (m)</math>　揚圧力分布の図心をとる " +
+               CannotShowWords(why, "P<sub>1</sub>＋P<sub>2</sub>",
+                               FormatPattern(0, DecimalPattern(2 + e.second))),
+           {u.Xc});
+    return;
+  }
+  f.Line(head + Xu.Text(e) + "=" + Xu.ResultMask(e) + " (m)</math>" + CannotShowNote(Xu, e),
+         Xu.Values());
 }
 
 bool CaseHasWater(const CDocument& doc, int32_t i) {
@@ -56,20 +71,16 @@ int16_t WaterState(const CDocument& doc, int32_t i) { return CaseState(doc, i) !
 // The uplift the line of thrust takes under the masonry on its own base (the
 // line of thrust's outline): the same intensities over the width of the
 // masonry's base section.
-void PrnThrustLineUplift(PrnFile& f, const CDocument& doc, const KutaiOutline& thrust, int32_t i) {
-  if (!LineOfThrustChosen(doc)) return;
-  const ThrustLineUplift t = ThrustLineBaseUpliftOf(doc, i, thrust);
-  if (!t.on || t.u.V == 0) return;
+void PrnThrustLineUplift(PrnFile& f, const ThrustLineUplift& t, AddedDecimals e) {
   const Uplift& u = t.u;
   f.Empty();
   f.Line("示力線計算用 (ブロック積みの底面幅 B' = #.### m)", {t.B});
-  f.Line(LineOf(PrintedFormula("<box>#.###<over>2</box>×(#.###+#.###)",
-                               {First(t.B), First(u.V1), First(u.V2)}, {u.V, "##.##"}),
-                "　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=", " (@/m)</math>", {kForceUnit}));
-  UpliftPoint(f,
-              "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=<box>##.##+"
-              "2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
-              "　　<math>X_U_", t.B, u);
+  const UpliftLines l = UpliftLinesOf(t.B, u);
+  f.Line("　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=" + l.U.Text(e) + "=" + l.U.ResultMask(e) +
+             " (@/m)</math>" + CannotShowNote(l.U, e),
+         l.U.Values({kForceUnit}));
+  UpliftPoint(f, "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=", l.Xu,
+              e, u);
 }
 
 SuiatsuSide Side(double hw, double h, bool lower, double gamw) {
@@ -365,26 +376,40 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     StateLine(f, doc, k);
     f.Empty();
     f.Line("揚圧力");
-    // The depths and pressures with the decimals that give each line.
-    f.Line(LineOf(
-        PrintedFormula("#.###×##.##", {First(doc.WatFH(k)), doc.Gamw}, {r->YouatsuV1, "#.##"}),
-        "　　<math>P_1_&sp;=&sp;h_wf_･γ_w_&sp;=&sp;", "&sp;(@/m^2^)</math>", {kN}, "&sp;=&sp;"));
-    f.Line(LineOf(
-        PrintedFormula("#.###×##.##", {First(doc.WatBH(k)), doc.Gamw}, {r->YouatsuV2, "#.##"}),
-        "　　<math>P_2_&sp;=&sp;h_wr_･γ_w_&sp;=&sp;", "&sp;(@/m^2^)</math>", {kN}, "&sp;=&sp;"));
+    // The depths, the pressures, the base and what follows from them as one
+    // group: each pressure prints alike in its line, in U and in X_U, also
+    // those of the line of thrust's base.
+    const Uplift u{r->YouatsuV, r->YouatsuV1, r->YouatsuV2, r->YouatsuXc};
+    const PrintedFormula p1("#.###×##.##", {First(doc.WatFH(k)), doc.Gamw},
+                            {u.V1, "#.##", OperandDigits::kSecond});
+    const PrintedFormula p2("#.###×##.##", {First(doc.WatBH(k)), doc.Gamw},
+                            {u.V2, "#.##", OperandDigits::kSecond});
+    const UpliftLines l = UpliftLinesOf(B, u);
+    FormulaGroup group = {p1, p2, l.U, l.Xu};
+    ThrustLineUplift thrust;
+    if (LineOfThrustChosen(doc)) thrust = ThrustLineBaseUpliftOf(doc, i, in.thrustLineOutline);
+    const bool thrustLine = thrust.on && thrust.u.V != 0;
+    if (thrustLine) {
+      const UpliftLines t = UpliftLinesOf(thrust.B, thrust.u);
+      group.insert(group.end(), {t.U, t.Xu});
+    }
+    const AddedDecimals e = FormulaDecimalsOr(group);
+    auto line = [&](const PrintedFormula& x, const std::string& head) {
+      f.Line(head + x.Text(e) + "&sp;=&sp;" + x.ResultMask(e) + "&sp;(@/m^2^)</math>" +
+                 CannotShowNote(x, e),
+             x.Values({kN}));
+    };
+    line(p1, "　　<math>P_1_&sp;=&sp;h_wf_･γ_w_&sp;=&sp;");
+    line(p2, "　　<math>P_2_&sp;=&sp;h_wr_･γ_w_&sp;=&sp;");
     f.Line("　　<math>U=<box>B<over>2</box>(P_1_+P_2_)</math>");
-    f.Line(LineOf(PrintedFormula("<box>#.###<over>2</box>×(#.###+#.###)",
-                                 {First(B), First(r->YouatsuV1), First(r->YouatsuV2)},
-                                 {r->YouatsuV, "##.##"}),
-                  "　　   <math>=", " (@/m)</math>", {kN}));
+    f.Line("　　   <math>=" + l.U.Text(e) + "=" + l.U.ResultMask(e) + " (@/m)</math>" +
+               CannotShowNote(l.U, e),
+           l.U.Values({kN}));
     f.Empty();
     f.Line("作用位置");
     f.Line("　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B<over>3</box></math>");
-    UpliftPoint(f,
-                "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
-                "=#.### (m)</math>",
-                "　　   <math>", B, {r->YouatsuV, r->YouatsuV1, r->YouatsuV2, r->YouatsuXc});
-    PrnThrustLineUplift(f, doc, in.thrustLineOutline, i);
+    UpliftPoint(f, "　　   <math>=", l.Xu, e, u);
+    if (thrustLine) PrnThrustLineUplift(f, thrust, e);
     PrnBlockClose(f);
   }
 }
