@@ -705,12 +705,11 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + ShearFraction(r.ForceS, r.Height, Kilo(r.Tauc)) +
-             "</math>",
-         {r.ForceS, r.Height});
+  const ShearLine shear = ShearFraction(r.ForceS, r.Height, Kilo(r.Tauc));
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + shear.text + "</math>", {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +
-             " (@m^2^)</math>",
+             " (@m^2^)</math>" + shear.note,
          {Kilo(r.Tauc), kN, r.Tauc, V, tau.mark, r.Taua, V});
   f.Empty();
   f.Line(arrow, {ReportVerdict(tauOk, {r.Tauc, r.Taua})});

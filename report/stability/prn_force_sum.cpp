@@ -125,7 +125,9 @@ PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
   return ColumnSumFormula(terms, sum, "####.##", kind);
 }
 
-TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+// The formulas of a table's numbers: each row's moment that is its force
+// times its arm and each column's sum.
+FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const TableSums& sums,
                                bool secondTable) {
   FormulaGroup lines;
   auto product = [&](const Cell& force, const Cell& arm, const Cell& product, const Cell& shown) {
@@ -155,15 +157,25 @@ TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const Table
   };
   moments(secondTable ? &ForceSumRow::Vx : &ForceSumRow::Mr, sums.m1);
   moments(secondTable ? &ForceSumRow::Hy : &ForceSumRow::Mo, sums.m2);
-  const AddedDecimals added = FormulaDecimalsOr(lines);
+  return lines;
+}
+
+// The table's digits with the decimals its group adds.
+TableDigits DigitsOf(AddedDecimals added) {
   return {2 + added.second, 3 + added.first, 2 + added.third};
+}
+
+TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+                               bool secondTable) {
+  return DigitsOf(FormulaDecimalsOr(GeneralTableLines(rows, sums, secondTable)));
 }
 
 // The general table; secondTable shows the V·x and H·y columns (with the sums
 // SgmVX and SgmHY under the large-block guideline).
+// `d`, the digits of the group the table prints in (a number printed again
+// on its page prints with the same digits).
 void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                     bool secondTable) {
-  const TableDigits d = GeneralTableDigits(rows, sums, secondTable);
+                     bool secondTable, const TableDigits& d) {
   const int n = static_cast<int>(rows.size());
   const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
   const char* products[2][2] = {{"V･x", "(@･m/m)"}, {"H･y", "(@･m/m)"}};
@@ -383,59 +395,79 @@ std::vector<ForceSumRow> UpperItemRows(const UpperWallLoad& load) {
   return rows;
 }
 
+// A line of where a force of the upper wall acts in the lower wall's
+// coordinates: `head`, its formula, its result and `unit` (a field of its
+// own, the force unit, where `after` holds it).
+struct ItemLine {
+  std::string head;
+  PrintedFormula f;
+  std::string unit;
+  std::vector<ReportValue> after;
+};
+
+// A point x_0 + X_P (or y_0 + Y_P): lengths of the first kind, as the
+// table prints the point.
+ItemLine PointLine(std::string head, double origin, double offset, double point) {
+  return {std::move(head),
+          PrintedFormula("#.###＋#.###", {First(origin), First(offset)},
+                         {point, "#.###", OperandDigits::kFirst}),
+          " (m)",
+          {}};
+}
+
 // "ΣV･x_U ＋ x_0 × ΣV" (a moment about the upper wall's own toe shifted to
-// the lower wall's) and its result: the moment and the force with two
-// decimals and the shift with three, or all with as many more as give the
-// printed moment from them.
-std::string ShiftedMoment(double moment, double shift, double force, double shifted) {
-  const PrintedFormula m("####.##＋#.###×####.##", {First(moment), First(shift), First(force)},
-                         {shifted, "####.##"});
-  return m.Text(FormulaDecimalsOr({m}));
+// the lower wall's): moments of the third kind, the force of the second and
+// the shift of the first, as the table prints them.
+ItemLine ShiftedMomentLine(std::string head, double moment, double shift, double force,
+                           double shifted) {
+  return {std::move(head),
+          PrintedFormula("####.##＋#.###×####.##", {Third(moment), First(shift), Second(force)},
+                         {shifted, "####.##", OperandDigits::kThird}),
+          " (@･m/m)",
+          {kForceUnit}};
 }
 
 // Where each force of the upper wall acts in the lower wall's coordinates,
 // from what the upper wall's own chapters print: the earth pressure's X_P,
 // Y_P and the water pressures' heights are measured from the upper wall's
 // base front (x_0, y_0); its loads' moments are moved from there.
-void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
+std::vector<ItemLine> UpperItemLines(const CAntRes& u, const UpperWallLoad& load) {
   const double x0 = load.base.X, y0 = load.base.Y;
-  const std::string& kN = kForceUnit;
+  std::vector<ItemLine> lines;
   for (const UpperWallItem& it : load.items) {
     switch (it.kind) {
       case UpperWallItemKind::kEarthPressure:
         if (it.V != 0) {
-          f.Line("　土圧　　　x = x<sub>0</sub>＋X<sub>P</sub> = #.###＋#.### = #.### (m)",
-                 {x0, it.x - x0, it.x});
+          lines.push_back(
+              PointLine("　土圧　　　x = x<sub>0</sub>＋X<sub>P</sub> = ", x0, it.x - x0, it.x));
         }
         if (it.H != 0) {
-          f.Line("　　　　　　y = y<sub>0</sub>＋Y<sub>P</sub> = #.###＋#.### = #.### (m)",
-                 {y0, it.y - y0, it.y});
+          lines.push_back(
+              PointLine("　　　　　　y = y<sub>0</sub>＋Y<sub>P</sub> = ", y0, it.y - y0, it.y));
         }
         break;
       case UpperWallItemKind::kFrontWater:
-        f.Line("　前面水圧　y = y<sub>0</sub>＋Y<sub>wf</sub> = #.###＋#.### = #.### (m)",
-               {y0, u.Pwfy, it.y});
+        lines.push_back(
+            PointLine("　前面水圧　y = y<sub>0</sub>＋Y<sub>wf</sub> = ", y0, u.Pwfy, it.y));
         break;
       case UpperWallItemKind::kBackWater:
-        f.Line("　背面水圧　y = y<sub>0</sub>＋Y<sub>wr</sub> = #.###＋#.### = #.### (m)",
-               {y0, u.Pwby, it.y});
+        lines.push_back(
+            PointLine("　背面水圧　y = y<sub>0</sub>＋Y<sub>wr</sub> = ", y0, u.Pwby, it.y));
         break;
       case UpperWallItemKind::kHorizontalLoads:
       case UpperWallItemKind::kOtherLoads: {
         const bool horz = it.kind == UpperWallItemKind::kHorizontalLoads;
-        const char* name = horz ? "　水平荷重　" : "　その他の荷重";
+        const std::string name = horz ? "　水平荷重　" : "　その他の荷重";
         const double VX = horz ? u.HorzLoadSgmVX : u.NiniSgmVX;
         const double HY = horz ? u.HorzLoadSgmHY : u.NiniSgmHY;
         if (it.V != 0 || it.Vx != 0) {
-          f.Line(std::string(name) + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = " +
-                     ShiftedMoment(VX, x0, it.V, it.Vx) + " = ####.## (@･m/m)",
-                 {VX, x0, it.V, it.Vx, kN});
+          lines.push_back(ShiftedMomentLine(
+              name + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = ", VX, x0, it.V, it.Vx));
         }
         if (it.H != 0 || it.Hy != 0) {
-          f.Line(std::string(horz ? "　　　　　　" : "　　　　　　　") +
-                     "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = " +
-                     ShiftedMoment(HY, y0, it.H, it.Hy) + " = ####.## (@･m/m)",
-                 {HY, y0, it.H, it.Hy, kN});
+          lines.push_back(ShiftedMomentLine(std::string(horz ? "　　　　　　" : "　　　　　　　") +
+                                                "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = ",
+                                            HY, y0, it.H, it.Hy));
         }
         break;
       }
@@ -443,22 +475,47 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
         break;
     }
   }
+  return lines;
+}
+
+void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load, AddedDecimals e) {
+  for (const ItemLine& l : UpperItemLines(u, load)) {
+    f.Line(l.head + l.f.Text(e) + " = " + l.f.ResultMask(e) + l.unit + CannotShowNote(l.f, e),
+           l.f.Values(l.after));
+  }
 }
 
 // The point of the upper wall's vertical (x) or horizontal (y) forces,
-// ΣV･x／ΣV or ΣH･y／ΣH, with the table's two decimals or as many more as
-// give the printed point. A sum too small for the table's two decimals, of
-// one force alone, is that force's own point, and said so; of several,
+// ΣV･x／ΣV or ΣH･y／ΣH: the moment of the table's third kind, the sum of its
+// second, and the point with `decimals`, the table's arms'. None for a sum
+// of 0 or one too small for the table's two decimals.
+std::optional<PrintedFormula> PointQuotient(const UpperWallLoad& load, bool vertical,
+                                            int decimals) {
+  const double sum = vertical ? load.V : load.H;
+  const double moment = vertical ? load.Vx : load.Hy;
+  if (sum == 0 || std::fabs(sum) < 0.005) return std::nullopt;
+  return PrintedFormula("###.##／###.##", {Third(moment), Second(sum)},
+                        {moment / sum, DigitMask(1, decimals)});
+}
+
+// The point line, its point printed as the table prints it in the upper
+// wall's row, the sums as the table's Σ row prints them or with as many more
+// decimals as give the point. A sum too small for the table's two decimals,
+// of one force alone, is that force's own point, and said so; of several,
 // the quotient prints with the decimals that give it.
-void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
+void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical, AddedDecimals e) {
   const double sum = vertical ? load.V : load.H;
   const double moment = vertical ? load.Vx : load.Hy;
   if (sum == 0) return;
   const double point = moment / sum;
   const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
-  if (std::fabs(sum) >= 0.005) {
-    const PrintedFormula q("###.##／###.##", {First(moment), First(sum)}, {point, "#.###"});
-    f.Line(line + q.Text(FormulaDecimalsOr({q})) + " = " + q.ResultMask() + " (m)", q.Values());
+  if (const std::optional<PrintedFormula> q = PointQuotient(load, vertical, 3 + e.first)) {
+    AddedDecimals a = e;
+    for (int more = 1; !q->Gives(a) && more <= kMostOperandDecimals; ++more)
+      a = {e.first, e.second + more, e.third + more, e.fourth};
+    if (!q->Gives(a)) a = e;
+    f.Line(line + q->Text(a) + " = " + q->ResultMask(a) + " (m)" + CannotShowNote(*q, a),
+           q->Values());
     return;
   }
   const UpperWallItem* alone = nullptr;
@@ -486,27 +543,45 @@ void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
          {FormatPattern(moment, pattern), FormatPattern(sum, pattern), point});
 }
 
-// How the upper wall's row of the lower wall's table comes about: every
-// force the upper wall's sums count, at its own point about the lower toe,
-// and the point of their sums.
-void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i) {
+// The upper wall's load on the lower wall as its lines print it; none where
+// the upper wall's sums were not formed.
+std::optional<UpperWallLoad> UpperWallLoadPrinted(const CDocument& doc, const KutaiOutline& p,
+                                                  int32_t i) {
   const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
   const std::shared_ptr<CAntRes> lower = doc.AntRes(1, i);
-  if (!u || !lower || AnyNull({u->SgmV, u->SgmH})) return;
-  const UpperWallLoad load = UpperWallLoadOn(doc, p, *u, *lower);
+  if (!u || !lower || AnyNull({u->SgmV, u->SgmH})) return std::nullopt;
+  return UpperWallLoadOn(doc, p, *u, *lower);
+}
+
+// The formulas of the upper wall's lines: its table's and the points of its
+// forces, which print the numbers of the lower wall's table again.
+FormulaGroup UpperWallLoadGroup(const CAntRes& u, const UpperWallLoad& load) {
+  FormulaGroup g = GeneralTableLines(UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true);
+  for (const ItemLine& l : UpperItemLines(u, load)) g.push_back(l.f);
+  return g;
+}
+
+// How the upper wall's row of the lower wall's table comes about: every
+// force the upper wall's sums count, at its own point about the lower toe,
+// and the point of their sums, with the decimals `e` of the lower wall's
+// table.
+void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const UpperWallLoad& load, int32_t i,
+                        AddedDecimals e) {
+  const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
   f.Empty();
   f.Line("上部擁壁からの荷重 (各力をその作用位置で下部擁壁のつま先回りに集計する)");
   f.Empty();
-  PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true);
+  PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true, DigitsOf(e));
   f.Empty();
-  UpperItemPoints(f, *u, load);
-  ResultantPointLine(f, load, true);
-  ResultantPointLine(f, load, false);
+  UpperItemPoints(f, *u, load, e);
+  ResultantPointLine(f, load, true, e);
+  ResultantPointLine(f, load, false, e);
   f.Empty();
   f.Line("　ここに、x,y：下部擁壁のつま先からの作用位置 (m)");
   f.Line(
       "　　　　　x<sub>0</sub>,y<sub>0</sub>：上部擁壁の底面(背面下端を通る水平面)の前面位置 "
-      "(#.###, #.###) (m)",
+      "(" +
+          DigitMask(1, 3 + e.first) + ", " + DigitMask(1, 3 + e.first) + ") (m)",
       {load.base.X, load.base.Y});
   for (const UpperWallItem& it : load.items) {
     if (it.kind == UpperWallItemKind::kBody || it.kind == UpperWallItemKind::kFooting) {
@@ -567,10 +642,11 @@ std::optional<AddedDecimals> ResultantDecimals(const PrintedFormula& q, double V
 
 // d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV); where no
 // decimals give d, the line says why the page cannot show the quotient.
-void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock) {
+// The sums start from the table's digits `d`, as its Σ row prints them.
+void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, const TableDigits& d) {
   const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
-  const PrintedFormula q =
-      ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ");
+  const PrintedFormula q = ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D,
+                                             largeBlock ? "@" : " @ ", d.moment, d.force);
   const std::optional<AddedDecimals> decimals = ResultantDecimals(q, r.SgmV);
   const std::string formula = largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
                                          : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=";
@@ -600,17 +676,34 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
     PrnNotCalculatedLine(f, "", *why, "作用力は集計していない。");
     return PrnBlockClose(f);
   }
+  // The tables and lines of the page that print the same numbers take their
+  // decimals as one group.
+  const TableSums sums{r.SgmV, r.SgmH, r.SgmMr, r.SgmMo},
+      products{r.SgmV, r.SgmH, r.SgmVX, r.SgmHY};
+  FormulaGroup group = GeneralTableLines(rows, sums, false);
+  if (largeBlock) {
+    const FormulaGroup second = GeneralTableLines(rows, products, true);
+    group.insert(group.end(), second.begin(), second.end());
+  }
+  const std::optional<UpperWallLoad> upper =
+      IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
+  if (upper) {
+    const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
+    group.insert(group.end(), lines.begin(), lines.end());
+  }
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  const TableDigits d = DigitsOf(e);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
-  PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
-  if (IsLowerWall(doc.Wall(), part)) UpperWallLoadLines(f, doc, p, i);
+  PrnGeneralTable(f, rows, sums, false, d);
+  if (upper) UpperWallLoadLines(f, doc, *upper, i, e);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");
-    PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
+    PrnGeneralTable(f, rows, products, true, d);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  PrnResultantPosition(f, r, largeBlock);
+  PrnResultantPosition(f, r, largeBlock, d);
   f.Empty();
   f.Line("荷重の合力作用位置の底版中央からの偏心距離");
   f.Empty();

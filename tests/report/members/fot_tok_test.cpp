@@ -348,7 +348,10 @@ TEST(FotForces, OtherLoadsAndForceSummaryMatchTheHandGolden) {
 // Both fibres at 0 (passes, "＜"); +0.35 / −0.35 against 5.5 and 0.23
 // (tension fails); both in tension with the larger exactly −0.23 (passes,
 // "＝", with M = −1 printed as its size 1.00 since ± gives both fibres); τ
-// equal to its allowable passes ("＝"), above it fails.
+// equal to its allowable passes ("＝"), above it fails. M = 14.583333
+// prints with three decimals, which give the pair: 6×14.583/(1.000×0.500²)
+// = 87.498/0.25 = 349.992, one unit of 350.00 kN/m²; two would not
+// (6×14.58/0.25 = 349.92).
 TEST(FotStress, ThreeSignCasesMatchTheHandGolden) {
   auto d = ToeWall({"曲げなし", "引張あり", "全引張"});
   struct Row {
