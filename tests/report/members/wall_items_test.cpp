@@ -423,6 +423,33 @@ TEST(WallStress, MixedWallUnderTheLargeBlockGuidelineTakesTheFacesWidth) {
   EXPECT_EQ(text.find("cosα"), std::string::npos) << text;
 }
 
+// The shear line's S and h take the decimals that give τ: S 14.2778 kN at
+// h 0.35124 m gives τ = 14.2778/0.35124 = 40.6497 → 40.65 kN/m², but the
+// template's 14.28/(1.000×0.351) = 40.684 is 3.4 units off. By hand, one
+// more decimal of h, 14.28/0.3512 = 40.6606, is 1.06 units off; two,
+// 14.28/0.35124 = 40.6560, give it (as do 14.278/0.3512 = 40.6549, the same
+// count, but h's kind goes first).
+TEST(WallStress, ShearLineTakesTheDecimalsThatGiveTau) {
+  auto doc = Doc(1, {{"せん断", 0, 0, 0}});
+  CWallRes& r = Rec(*doc, 0, 0);
+  r.ForceN = 40;
+  r.ForceS = 14.2778;
+  r.ForceM = 2;
+  r.SetHeight(0, 0.35124);
+  r.SetHeight(1, 0.35124);
+  r.SetSgmc(0, 0.2);
+  r.SetSgmc(1, 0.1);
+  r.Tauc = 14.2778 / 0.35124 / 1000;
+  r.Sgmca = 3.0;
+  r.Sgmta = 0.15;
+  r.Taua = 0.25;
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
+  EXPECT_NE(text.find("<box>14.28<over>1.000×0.35124</box>"), std::string::npos) << text;
+  EXPECT_NE(text.find("= 40.65 (kN/m^2^)"), std::string::npos) << text;
+  EXPECT_NEAR(14.28 / 0.35124, 40.65, 0.01);
+  EXPECT_GT(std::fabs(14.28 / 0.3512 - 40.65), 0.01);
+}
+
 // Edges of the verdicts: σmax equal to the allowable passes with "＝"; a
 // stress not computed prints "-----" with the verdict "-----".
 // The chapter and the stress list agree: a tension exactly at -σta reads
