@@ -239,18 +239,22 @@ struct WithoutNames {
 // the third, arms and points of the first.
 struct WithoutLine {
   WithoutNames names;
-  double other, otherMoment;
-  PrintedFormula F, p;
+  double other, otherMoment, moment, momentLeft;
+  PrintedFormula F;
+  // The point with the table's arms' decimals (`decimals`).
+  PrintedFormula Point(int decimals) const {
+    return PrintedFormula("(######.## @ ######.##)／######.##",
+                          {Third(moment), PrnSign(otherMoment, true), Third(std::fabs(otherMoment)),
+                           Second(F.Result())},
+                          {momentLeft / F.Result(), DigitMask(1, decimals)});
+  }
 };
 struct UpperWallArmLines {
   std::vector<WithoutLine> without;
   PrintedFormula X, Y;
   FormulaGroup Group() const {
     FormulaGroup g;
-    for (const WithoutLine& w : without) {
-      g.push_back(w.F);
-      g.push_back(w.p);
-    }
+    for (const WithoutLine& w : without) g.push_back(w.F);
     g.push_back(X);
     g.push_back(Y);
     return g;
@@ -259,14 +263,14 @@ struct UpperWallArmLines {
 
 WithoutLine WithoutOtherLoads(const WithoutNames& s, double sum, double other, double force,
                               double moment, double otherMoment, double momentLeft) {
-  return {s, other, otherMoment,
+  return {s,
+          other,
+          otherMoment,
+          moment,
+          momentLeft,
           PrintedFormula("######.## @ ######.##",
                          {Second(sum), PrnSign(other, true), Second(std::fabs(other))},
-                         {force, "######.##", OperandDigits::kSecond}),
-          PrintedFormula("(######.## @ ######.##)／######.##",
-                         {Third(moment), PrnSign(otherMoment, true), Third(std::fabs(otherMoment)),
-                          Second(force)},
-                         {momentLeft / force, "#.###", OperandDigits::kFirst})};
+                         {force, "######.##", OperandDigits::kSecond})};
 }
 
 std::optional<UpperWallArmLines> UpperWallArmLinesOf(const CDocument& doc,
@@ -304,15 +308,17 @@ void PrnWithoutOtherLoads(PrnFile& f, const WithoutLine& w, AddedDecimals e) {
   const int decimals = w.F.ResultDecimals(e);
   if (std::fabs(w.F.Result()) < 0.5 * std::pow(10.0, -decimals)) {
     const std::string zero = FormatPattern(0, "0." + std::string(decimals, '0'));
-    f.Line(std::string("　") + s.point + " = " + w.p.ResultMask(e) + " (m)　" +
+    f.Line(std::string("　") + s.point + " = " + DigitMask(1, 3 + e.first) + " (m)　" +
                CannotShowWords(CannotShow::kPrintsZero, s.force, zero),
-           {w.p.Result()});
+           {w.momentLeft / w.F.Result()});
     return;
   }
+  const PrintedFormula p = w.Point(3 + e.first);
+  const AddedDecimals a = SumsThatGive(p, e);
   f.Line(std::string("　") + s.point + " = (" + s.moment + " @ " + s.otherMoment +
-             "<sub>n</sub>)／" + s.force + " = " + w.p.Text(e) + " = " + w.p.ResultMask(e) +
-             " (m)" + CannotShowNote(w.p, e),
-         Joined({PrnSign(w.otherMoment, true)}, w.p.Values()));
+             "<sub>n</sub>)／" + s.force + " = " + p.Text(a) + " = " + p.ResultMask(a) + " (m)" +
+             CannotShowNote(p, a),
+         Joined({PrnSign(w.otherMoment, true)}, p.Values()));
 }
 
 // The section counts the upper wall's other loads among its own, each at its

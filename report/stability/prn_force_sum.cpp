@@ -510,10 +510,7 @@ void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical, Ad
   const double point = moment / sum;
   const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
   if (const std::optional<PrintedFormula> q = PointQuotient(load, vertical, 3 + e.first)) {
-    AddedDecimals a = e;
-    for (int more = 1; !q->Gives(a) && more <= kMostOperandDecimals; ++more)
-      a = {e.first, e.second + more, e.third + more, e.fourth};
-    if (!q->Gives(a)) a = e;
+    const AddedDecimals a = SumsThatGive(*q, e);
     f.Line(line + q->Text(a) + " = " + q->ResultMask(a) + " (m)" + CannotShowNote(*q, a),
            q->Values());
     return;

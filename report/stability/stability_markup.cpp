@@ -141,4 +141,12 @@ void PrnSumRowOpen(PrnFile& f, int row) {
   f.Line("<TD SROW=##, SCOL=0>Σ</TD>", {row});
 }
 
+AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table) {
+  for (int more = 0; more <= kMostOperandDecimals; ++more) {
+    const AddedDecimals a{table.first, table.second + more, table.third + more, table.fourth};
+    if (q.Gives(a)) return a;
+  }
+  return table;
+}
+
 }  // namespace norva

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "report/formula/printed_formula.h"
+
 namespace norva {
 
 class CDocument;
@@ -90,5 +92,11 @@ void PrnForceTableOpen(PrnFile& f, const PrnForceTable& t);
 // rules round it and its "Σ" label; the caller writes the sums and closes the
 // table.
 void PrnSumRowOpen(PrnFile& f, int row);
+
+// The decimals of a quotient of a table's sums (a point ΣV･x／ΣV printed as
+// the table prints it in a row): `table`, the table's, or as many more to the
+// second and third kinds (the sums) as give its result; `table` where none
+// does.
+AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table);
 
 }  // namespace norva
