@@ -376,7 +376,16 @@ AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
   const std::string column = "######.##";
   lines.push_back(ColumnSumFormula(N, w.ForceN, column, OperandDigits::kSecond));
   lines.push_back(ColumnSumFormula(S, w.ForceS, column, OperandDigits::kSecond));
-  lines.push_back(ColumnSumFormula(M, w.ForceM, column, OperandDigits::kThird));
+  const PrintedFormula momentSum = ColumnSumFormula(M, w.ForceM, column, OperandDigits::kThird);
+  lines.push_back(momentSum);
+  if (const std::optional<AddedDecimals> all = FormulaDecimals(lines)) return *all;
+  // A sum of many moments falls within one unit of its last decimal only at
+  // some counts, and those may ask more of the rows' arms than the rule
+  // adds: then the rows and the forces' sums take the decimals that give
+  // them, and the moments' sum prints with them.
+  lines.pop_back();
+  if (const std::optional<AddedDecimals> rows = FormulaDecimals(lines)) return *rows;
+  lines.push_back(momentSum);
   return FormulaDecimalsOr(lines);
 }
 
