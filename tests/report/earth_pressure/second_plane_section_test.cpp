@@ -145,14 +145,18 @@ std::vector<WallRow> Rows() {
       // The kept plane at ψ 1.94° meets the embankment's slope at 6.466:
       // 1.000 × (3.210 − 2.661)/2.83 = 0.194 of the rise is left above it,
       // X′ = 0.549/2 = 0.2745, I_w(0.2745/6.466) = 0.9477, q_w = 19.30 ×
-      // 0.194 × 0.9477 = 3.55 (not the whole rise's 19.30 again).
+      // 0.194 × 0.9477 = 3.55 (not the whole rise's 19.30 again). The
+      // heights and I_w print a decimal more, as the diagram's group needs
+      // for P'_A: (2.76 + 99.62) × 6.466/2 = 330.995 is 1.5 units off
+      // 330.98, × 6.4658/2 = 330.984 gives it; so 19.30 × 0.1942 × 0.94767
+      // = 3.5519.
       {"a trapezoidal backfill above the plane's top",
        "tests/fixtures/designs/second_plane_coulomb_rise",
        nullptr,
        {"　　盛土のうち第二すべり面の上端より上の部分：",
-        "　　　　高さ H<sub>0</sub>' = 0.194 (m)、仮想距離 X' =  0.275 (m)",
-        "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = 19.30×0.194×0.9477 =  3.55 "
-        "(kN/m<sup>2</sup>)",
+        "　　　　高さ H<sub>0</sub>' = 0.1942 (m)、仮想距離 X' =  0.275 (m)",
+        "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = 19.30×0.1942×0.94767 =  "
+        "3.55 (kN/m<sup>2</sup>)",
         "×( 0.00+ 3.55) ="},
        {"×( 0.00+19.30) ="}},
       // θ = atan(0.20/2.40) = 4.764°: the face's V = 139.15 cos θ + 67.96 sin θ
