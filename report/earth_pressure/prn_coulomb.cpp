@@ -439,7 +439,8 @@ std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"
 // added decimals as give both from the printed numbers (a slope i just under
 // φ − θ, whose sin(φ − i − θ) the angles' rounding moves by more than 1 %),
 // each of a kind of its own: a result's decimals and its operands' grow
-// apart.
+// apart. The angles take the first kind, A the second and K_A the third,
+// in one group with `diagram`, the lines that take K_A as their operand.
 // Angles in degrees, α signed, printed as its sign word and magnitude; θ 0
 // in the normal state, whose lines have no θ.
 struct CoefficientLines {
@@ -447,7 +448,8 @@ struct CoefficientLines {
   AddedDecimals added;
 };
 CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, double th, double A,
-                                    double Ka, bool seismic, bool zeroA) {
+                                    double Ka, bool seismic, bool zeroA,
+                                    const FormulaGroup& diagram) {
   const std::string sign = PrnSign(a, true);
   const double absA = std::fabs(a);
   const FormulaResult ka{Ka, "#.####", OperandDigits::kThird};
@@ -473,7 +475,8 @@ CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, do
                                 First(a), First(i)},
                                a4),
       {}};
-  FormulaGroup group = {l.Ka};
+  FormulaGroup group = diagram;
+  group.push_back(l.Ka);
   if (!zeroA) group.push_back(l.A);
   l.added = FormulaDecimalsOr(group);
   return l;
@@ -494,15 +497,16 @@ PrintedFormula ZeroALine(double phi, double d, double i, double a, double th, bo
           {0, "#.####"}};
 }
 
-// The coefficient with the terms of the record t (TermsOf).
-void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
-                 double Ka) {
+// The coefficient with the terms of the record t (TermsOf), in one group
+// with the pressure diagram's lines that take K_A: the decimals of both.
+AddedDecimals Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t,
+                          const CoulombPressures& p, double Ka, const FormulaGroup& diagram) {
   const EpRecord& e = t.Ep;
   const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.Ep.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, th = e.thetaRad * kCalcRadToDeg;
   const bool seismic = e.state != 0;
   const CoefficientLines l =
-      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
+      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA, diagram);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -558,18 +562,20 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
     f.Line(aNumbers + zero.Text(l.added) + "=0.0000</math>", zero.OperandValues());
   }
   PrnBlockClose(f);
+  return l.added;
 }
 
 // The components of the face's thrust P (a and delta in degrees): none
 // vertical where the run took the pressure wholly horizontal; the upper wall
 // of a mixed wall hands its own components down to the lower wall.
 void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double a, double delta,
-                    bool horizontal, const std::string& thrustMask) {
+                    bool horizontal, const std::string& thrustMask, int leastAngle) {
   const std::string& unit = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
-  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, delta, P.Pav, P.Pah, thrustMask);
+  const ThrustComponents c =
+      ThrustComponentsOf(P.Pa, a, delta, P.Pav, P.Pah, thrustMask, "##.##", leastAngle);
   auto components = [&] {
     f.Line("　　<math>P_AV_=P_A_･sin(α＋δ)=" + c.vertical.Text(c.added) + "=" +
                c.vertical.ResultMask() + " (@/m)</math>",
@@ -686,15 +692,16 @@ namespace {
 // height H with the water hw): the pressures and resultants with two
 // decimals, Ka four, γ two, H and hw three, with the added decimals that give
 // each line's result, one chain whose every number prints alike wherever it
-// stands: K_A, the loads and the depths of the first kind, the pressures of
-// the second, the resultants PA1 and PA2 of the third, PA and the moments of
-// the parts about the face's lower end of the fourth (a line's result and the
+// stands: the loads and the depths of the first kind, the pressures of the
+// second, K_A (the coefficient's result) and the resultants PA1 and PA2 of
+// the third, PA and the moments of the parts about the face's lower end of
+// the fourth (a line's result and the
 // numbers it is worked from take decimals apart, or the decimals of a chain
 // run away together). A moment of a part without pressure and Y_P over a PA
 // that prints 0.00 print their values alone, outside the group.
 struct DiagramLines {
   PrintedFormula P1, P2, P3, PA1, PA2, PA, MP1, MP2, YP;
-  AddedDecimals added;
+  FormulaGroup group;
 };
 DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double gamd, double H,
                             double hw, const CoulombPressures& p, double Pa) {
@@ -703,12 +710,12 @@ DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double 
   const MomentDigits m{OperandDigits::kSecond, OperandDigits::kFirst, OperandDigits::kThird,
                        OperandDigits::kFourth};
   DiagramLines d{
-      {"##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, pressure(p.P1)},
+      {"##.####×(##.##+##.##)", {Third(Ka), First(qd), First(qw)}, pressure(p.P1)},
       {"##.##+##.####×##.##×(##.###－##.###)",
-       {Second(p.P1), First(Ka), First(gam), First(H), First(hw)},
+       {Second(p.P1), Third(Ka), First(gam), First(H), First(hw)},
        pressure(p.P2)},
       {"##.##+##.####×##.##×##.###",
-       {Second(p.P2), First(Ka), First(gamd), First(hw)},
+       {Second(p.P2), Third(Ka), First(gamd), First(hw)},
        pressure(p.P3)},
       {"<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)",
        {Second(p.P1), Second(p.P2), First(H), First(hw)},
@@ -729,11 +736,11 @@ DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double 
   if (part1) group.push_back(d.MP1);
   if (part2) group.push_back(d.MP2);
   if (!PressurePrintsZero(Pa)) group.push_back(d.YP);
-  d.added = FormulaDecimalsOr(group);
+  d.group = group;
   return d;
 }
 
-void CaseMoments(PrnFile& f, const CoulombPressures& p, const DiagramLines& d) {
+void CaseMoments(PrnFile& f, const CoulombPressures& p, const DiagramLines& d, AddedDecimals e) {
   const std::string& unit = kForceUnit;
   const std::string numbers = "　　  <math>=", value = "　　  <math>=##.## (@･m/m)</math>";
   PrnBlockOpen(f);
@@ -746,7 +753,7 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, const DiagramLines& d) {
          "　　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_<over>3</"
          "box>+h_w_<right>)</box>P_A1_</math>",
          numbers, value},
-        d.MP1, p.P1, p.P2, d.added);
+        d.MP1, p.P1, p.P2, e);
   } else {
     f.Line("　　<math>M_P1_=0 (@･m/m)</math>", {unit});
   }
@@ -762,7 +769,7 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, const DiagramLines& d) {
          "　　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_<over>3</"
          "box><right>)</box>P_A2_</math>",
          numbers, value},
-        d.MP2, p.P2, p.P3, d.added);
+        d.MP2, p.P2, p.P3, e);
   } else {
     f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});
   }
@@ -783,9 +790,8 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const CoulombPressures p = CoulombPressuresOf(doc, i);
   const double Ka = r.Ep.Ka, H = t.Ep.H, hw = t.Ep.hw;
   const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
-  Coefficient(f, doc, t, p, Ka);
   const DiagramLines d = DiagramLinesOf(Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p, P.Pa);
-  const AddedDecimals e = d.added;
+  const AddedDecimals e = Coefficient(f, doc, t, p, Ka, d.group);
   // Each block with what follows its result (`after`).
   auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
                    const char* unitText, const std::function<void()>& after = {}) {
@@ -816,10 +822,11 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
       PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, theta, "壁背面", "P<sub>A</sub>");
   });
 
-  CaseComponents(f, doc, P, a, delta, horizontal,
-                 MaskWithDecimals("##.##", d.PA.ResultDecimals(e)));
+  // P_A and the angles as the lines above print them.
+  CaseComponents(f, doc, P, a, delta, horizontal, MaskWithDecimals("##.##", d.PA.ResultDecimals(e)),
+                 e.first);
 
-  CaseMoments(f, p, d);
+  CaseMoments(f, p, d, e);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -833,8 +840,12 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
            d.YP.Values());
   }
   if (!horizontal) {
-    f.Line(LineOf(PointFormula(p.B, P.Pay, a, P.Pax, "#.###"),
-                  "　<math>X_P_=B-Y_P_･tanα=", " (m)</math>"));
+    // Y_P as its line prints it, α at least so.
+    const PrintedFormula x = PointFormula(p.B, P.Pay, a, P.Pax, "#.###", true);
+    const AddedDecimals xe = FormulaDecimalsOr({x}, {}, e.first);
+    f.Line("　<math>X_P_=B-Y_P_･tanα=" + x.Text(xe) + "=" + x.ResultMask(xe) + " (m)</math>" +
+               CannotShowNote(x, xe),
+           x.Values());
   }
   PrnBlockClose(f);
 }

@@ -210,7 +210,12 @@ TEST_F(EpGoldens, CoulombCaseWithSurchargeConversionAndWater) {
   // 21.796, ½·42.140·1 = 21.070, 21.796 + 21.070 = 42.866 (42.87),
   // M_P1 = (24.641/21.796·2/3 + 1)·21.796 = 38.2233 (38.22), M_P2 =
   // 61.091/42.140/3·21.070 = 10.1818 (10.18); YP (38.22 + 10.18)/42.87 =
-  // 1.12900 keeps two.
+  // 1.12900 keeps two. K_A prints alike in its own line, whose angles and A
+  // take a decimal for it: A = √(sin 50°·sin 30°/(cos 34.931°·cos 14.931°))
+  // = 0.695353 (0.69536), K_A = cos²15.069°/(cos²14.931°·cos 34.931°·
+  // 1.69536²) = 0.423824 (0.42383); α of the components and X_P at least
+  // as many: 42.87·sin 34.931° = 24.5469, 42.87·cos 34.931° = 35.1466,
+  // 1.800 − 1.129·tan 14.931° = 1.49894.
   auto doc = GravityCase();
   doc->nWater = 1;
   doc->SetWatBH(0, 1.0);
@@ -232,7 +237,12 @@ TEST_F(EpGoldens, CoulombCaseWithTheTrapezoidConversion) {
   //   PAH = 40.669235. No surcharge: no table.
   // As printed: ½·(4.46 + 28.61)·3 = 49.605 against PA1 49.606 (one unit),
   // M_P1 = 37.53/33.07·49.606 = 56.2961 (56.29); with PA1 49.61 it would be
-  // 56.3007, 1.1 units off: PA1 takes a decimal, PA = 49.606 + 0.00 (49.61).
+  // 56.3007, 1.1 units off: PA1 takes a decimal, PA = 49.606 + 0.00 (49.61);
+  // K_A 0.42383 as it prints with PA1 (their kind), so q_w 10.514 and the
+  // pressures a decimal more: 0.42383·10.514 = 4.45615 (4.456), 4.456 +
+  // 0.42383·19·3 = 28.61431 (28.615), ½·(4.456 + 28.615)·3 = 49.6065,
+  // M_P1 = 37.527/33.071·49.606 = 56.2899 (56.29); 49.61·sin 34.931° =
+  // 28.4062, 1.800 − 1.135·tan 14.931° = 1.49734.
   auto doc = GravityCase();
   doc->nWater = 0;
   doc->pCase(0)->CaseName = "自重";
