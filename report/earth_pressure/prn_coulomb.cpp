@@ -353,10 +353,36 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& 
   PrnBlockOpen(f);
 }
 
-// The trapezoidal embankment converted over the face of the stored result r.
-void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+// The case's coefficient, pressure diagram and thrust, after the conversion
+// of the trapezoidal embankment over the face of `embankment` where there is
+// one: their numbers in one group.
+void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes* embankment);
+
+// The trapezoidal embankment's conversion over the face of the stored
+// result r in numbers: I_w of X and H (the first kind of added decimals,
+// arctan in radians), itself of the second, and q_w of the first, as the
+// pressure at the face's top takes it.
+struct ConversionLines {
+  PrintedFormula iw, qw;
+};
+ConversionLines ConversionLinesOf(const CDocument& doc, const CAntRes& r) {
   const double X = r.Ep.UraXw, H = r.Ep.H;
   const double iw = JyousaiCoef(X, H);
+  return {{"1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
+           "##.###)\n-<box>2<over>π</box>×(##.###/##.###)",
+           {First(X), First(H), First(X), First(H), First(X), First(H), First(X), First(H)},
+           {iw, "##.####", OperandDigits::kSecond},
+           {.degrees = true, .inverseDegrees = false}},
+          {"##.##×#.###×#.####",
+           {doc.Gamb, doc.UraH0, Second(iw)},
+           {r.Ep.Qw, "##.##", OperandDigits::kFirst}}};
+}
+
+// The trapezoidal embankment converted over the face of the stored result
+// r, its lines `c` with the decimals `e` of the case's group.
+void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r,
+                          const ConversionLines& c, AddedDecimals e) {
+  const double X = r.Ep.UraXw;
   f.Line("<indent no=1>");
   f.Line("換算盛土荷重");
   f.Empty();
@@ -364,10 +390,11 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　　<math>H_0_=##.### (m)</math>", {doc.UraH0});
   f.Empty();
   f.Line("　　仮想距離");
-  f.Line(
-      "　　　<math>X=X_1_+<box>1<over>2</box>X_2_=##.###+<box>##.###<over>2</box>=##.###&nbsp;(m)</"
-      "math>",
-      {doc.UraX1, doc.UraX2, X});
+  // X as the lines of I_w print it.
+  const std::string x = KeepsMask(X, "##.###") ? "##.###" : MaskWithDecimals("##.###", 3 + e.first);
+  f.Line("　　　<math>X=X_1_+<box>1<over>2</box>X_2_=##.###+<box>##.###<over>2</box>=" + x +
+             "&nbsp;(m)</math>",
+         {doc.UraX1, doc.UraX2, X});
   f.Empty();
   f.Line("　　等分布荷重換算係数");
   f.Line(
@@ -375,21 +402,19 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
       "<math>I_w_=1+(X/H)<sup>2</sup>-<box>2<over>π</box>{1+(X/H)^2^}tan^-1^(X/H)-<box>2<over>π</"
       "box>(X/H)</math>");
   f.Empty();
-  f.Line(
-      "　　　  "
-      "<math>=1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
-      "##.###)</math>",
-      {X, H, X, H, X, H});
+  f.Line("　　　  <math>=" + c.iw.Part(0, e) + "</math>", c.iw.PartValues(0));
   f.Empty();
-  f.Line("　　　　　　　　　　　　　　　　<math>-<box>2<over>π</box>×(##.###/##.###)</math>",
-         {X, H});
+  f.Line("　　　　　　　　　　　　　　　　<math>" + c.iw.Part(1, e) + "</math>",
+         c.iw.PartValues(1));
   f.Empty();
-  f.Line("　　　  <math>=##.####</math>", {iw});
+  f.Line("　　　  <math>=" + c.iw.ResultMask(e) + "</math>" + CannotShowNote(c.iw, e),
+         {c.iw.Result()});
   f.Empty();
   f.Line("　　換算等分布荷重");
-  f.Line("　　　<math>q_w_=γ･H_0_･I_w_=##.##×#.###×#.####</math>", {doc.Gamb, doc.UraH0, iw});
+  f.Line("　　　<math>q_w_=γ･H_0_･I_w_=" + c.qw.Text(e) + "</math>", c.qw.OperandValues());
   f.Empty();
-  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {r.Ep.Qw, kForceUnit});
+  f.Line("　　　  <math>=" + c.qw.ResultMask(e) + " (@/m^2^)</math>" + CannotShowNote(c.qw, e),
+         {c.qw.Result(), kForceUnit});
   if (r.Ep.steepEmbankment) {
     f.Empty();
     PrnSteepEmbankmentSlope(f, doc, *r.Ep.steepEmbankment, r.Ep.state != 0 ? r.Ep.thetaRad : 0.0);
@@ -415,8 +440,8 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
     return PrnWedgeCaseUnexplained(f, *r);
   }
   if (formed && r->Ep.Qd > 0) SurchargeTable(f, doc, i, *r);
-  if (formed && doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentConversion(f, doc, *r);
-  PrnDoatsuCoulombPressure(f, doc, i);
+  const bool trapezoid = formed && doc.Backfill() == BackfillSurface::kTrapezoid;
+  CoulombPressure(f, doc, i, trapezoid ? r.get() : nullptr);
 }
 
 namespace {
@@ -498,15 +523,18 @@ PrintedFormula ZeroALine(double phi, double d, double i, double a, double th, bo
 }
 
 // The coefficient with the terms of the record t (TermsOf), in one group
-// with the pressure diagram's lines that take K_A: the decimals of both.
+// with the pressure diagram's lines that take K_A: the decimals of both;
+// `before` prints what precedes it with them.
 AddedDecimals Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t,
-                          const CoulombPressures& p, double Ka, const FormulaGroup& diagram) {
+                          const CoulombPressures& p, double Ka, const FormulaGroup& diagram,
+                          const std::function<void(AddedDecimals)>& before) {
   const EpRecord& e = t.Ep;
   const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.Ep.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, th = e.thetaRad * kCalcRadToDeg;
   const bool seismic = e.state != 0;
   const CoefficientLines l =
       CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA, diagram);
+  before(l.added);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -776,9 +804,7 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, const DiagramLines& d, A
   PrnBlockClose(f);
 }
 
-}  // namespace
-
-void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
+void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes* embankment) {
   const std::shared_ptr<CAntRes> stored = doc.AntRes(0, i);
   const CAntRes& r = *stored;
   // The face's own thrust, also where a second slip plane takes the case.
@@ -791,7 +817,15 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const double Ka = r.Ep.Ka, H = t.Ep.H, hw = t.Ep.hw;
   const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
   const DiagramLines d = DiagramLinesOf(Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p, P.Pa);
-  const AddedDecimals e = Coefficient(f, doc, t, p, Ka, d.group);
+  std::optional<ConversionLines> c;
+  FormulaGroup group = d.group;
+  if (embankment) {
+    c = ConversionLinesOf(doc, *embankment);
+    group.insert(group.end(), {c->iw, c->qw});
+  }
+  const AddedDecimals e = Coefficient(f, doc, t, p, Ka, group, [&](AddedDecimals added) {
+    if (c) EmbankmentConversion(f, doc, *embankment, *c, added);
+  });
   // Each block with what follows its result (`after`).
   auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
                    const char* unitText, const std::function<void()>& after = {}) {
@@ -848,6 +882,12 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
            x.Values());
   }
   PrnBlockClose(f);
+}
+
+}  // namespace
+
+void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
+  CoulombPressure(f, doc, i, nullptr);
 }
 
 }  // namespace norva
