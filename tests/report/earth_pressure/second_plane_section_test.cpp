@@ -107,6 +107,21 @@ std::vector<WallRow> Rows() {
        {"鉛直面から壁背面まで (0.00°～ 0.44°) の間で、",
         "滑動に対する安全率は、その範囲の端である鉛直面", "(α' =  0.00°) で最も小さくなる。"},
        {}},
+      // The plane's diagram as one group, each number printed alike wherever
+      // it stands: K_A', H' and q_d take a decimal, 0.62328 × (4.746 + 9.45)
+      // = 8.84808 (8.85), 8.85 + 0.62328 × 19.30 × 5.8456 = 79.1678 (79.16;
+      // with the coefficient's own 0.6233 and H' 5.846, 79.1756, 1.6 units
+      // off), (8.85 + 79.16) × 5.8456/2 = 257.236 (257.24).
+      {"the plane's pressures from the numbers they print",
+       "tests/fixtures/designs/second_plane_water_qw_w01209",
+       nullptr,
+       {"第二すべり面の高さ　　　H' = 5.8456 (m)", "　　K<sub>A</sub>' = 0.62328",
+        "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = 0.62328×( 4.746+ "
+        "9.45) =   8.85 (kN/m<sup>2</sup>)",
+        "　　　 =   8.85＋0.62328×19.30× 5.8456 =  79.16 (kN/m<sup>2</sup>)",
+        "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (  8.85+ 79.16)× 5.8456／2 =  "
+        "257.24 (kN/m)"},
+       {"0.6233×19.30× 5.846"}},
       // Coulomb behind an embankment 36.87° steep against φ − θ 20.93°: the
       // plane's section says the conversion does not hold, with the trial
       // wedge's thrust on the plane (worked by hand in
