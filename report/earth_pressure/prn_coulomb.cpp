@@ -360,7 +360,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
 
 // The trapezoidal embankment's conversion over the face of the stored
 // result r in numbers: I_w of X and H (the first kind of added decimals,
-// arctan in radians), itself of the second, and q_w of the first, as the
+// arctan in radians), itself of the third, and q_w of the first, as the
 // pressure at the face's top takes it.
 struct ConversionLines {
   PrintedFormula iw, qw;
@@ -371,7 +371,7 @@ ConversionLines ConversionLinesOf(const CDocument& doc, const CAntRes& r) {
   return {{"1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
            "##.###)\n-<box>2<over>π</box>×(##.###/##.###)",
            {First(X), First(H), First(X), First(H), First(X), First(H), First(X), First(H)},
-           {iw, "##.####", OperandDigits::kSecond},
+           {iw, "##.####", OperandDigits::kThird},
            {.degrees = true, .inverseDegrees = false}},
           {"##.##×#.###×#.####",
            {doc.Gamb, doc.UraH0, Second(iw)},
@@ -460,12 +460,12 @@ std::string SlopeAbove(double i, double bound, const std::string& name) {
 std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"); }
 
 // The coefficient's lines in numbers: K_A and, where sin(φ − i − θ) is not
-// taken as 0, A; the angles (two decimals), A and K_A (four) take as many
-// added decimals as give both from the printed numbers (a slope i just under
+// taken as 0, A; the angles (two decimals) and A (four) take as many added
+// decimals as give both from the printed numbers (a slope i just under
 // φ − θ, whose sin(φ − i − θ) the angles' rounding moves by more than 1 %),
 // each of a kind of its own: a result's decimals and its operands' grow
-// apart. The angles take the first kind, A the second and K_A the third,
-// in one group with `diagram`, the lines that take K_A as their operand.
+// apart. K_A prints with `kaMask`, as the pressure diagram's lines print it
+// (a chain through K_A would tie the angles to the pressures' decimals).
 // Angles in degrees, α signed, printed as its sign word and magnitude; θ 0
 // in the normal state, whose lines have no θ.
 struct CoefficientLines {
@@ -474,10 +474,10 @@ struct CoefficientLines {
 };
 CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, double th, double A,
                                     double Ka, bool seismic, bool zeroA,
-                                    const FormulaGroup& diagram) {
+                                    const std::string& kaMask) {
   const std::string sign = PrnSign(a, true);
   const double absA = std::fabs(a);
-  const FormulaResult ka{Ka, "#.####", OperandDigits::kThird};
+  const FormulaResult ka{Ka, kaMask};
   const FormulaResult a4{A, "##.####", OperandDigits::kSecond};
   CoefficientLines l{
       seismic ? PrintedFormula("<box>cos^2^(##.## @ ##.##-##.##)<over>cos##.##×cos^2^##.##×"
@@ -500,8 +500,7 @@ CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, do
                                 First(a), First(i)},
                                a4),
       {}};
-  FormulaGroup group = diagram;
-  group.push_back(l.Ka);
+  FormulaGroup group = {l.Ka};
   if (!zeroA) group.push_back(l.A);
   l.added = FormulaDecimalsOr(group);
   return l;
@@ -522,19 +521,16 @@ PrintedFormula ZeroALine(double phi, double d, double i, double a, double th, bo
           {0, "#.####"}};
 }
 
-// The coefficient with the terms of the record t (TermsOf), in one group
-// with the pressure diagram's lines that take K_A: the decimals of both;
-// `before` prints what precedes it with them.
+// The coefficient with the terms of the record t (TermsOf), K_A printed with
+// `kaMask`: the decimals its lines take.
 AddedDecimals Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t,
-                          const CoulombPressures& p, double Ka, const FormulaGroup& diagram,
-                          const std::function<void(AddedDecimals)>& before) {
+                          const CoulombPressures& p, double Ka, const std::string& kaMask) {
   const EpRecord& e = t.Ep;
   const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.Ep.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, th = e.thetaRad * kCalcRadToDeg;
   const bool seismic = e.state != 0;
   const CoefficientLines l =
-      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA, diagram);
-  before(l.added);
+      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA, kaMask);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -720,12 +716,11 @@ namespace {
 // height H with the water hw): the pressures and resultants with two
 // decimals, Ka four, γ two, H and hw three, with the added decimals that give
 // each line's result, one chain whose every number prints alike wherever it
-// stands: the loads and the depths of the first kind, the pressures of the
-// second, K_A (the coefficient's result) and the resultants PA1 and PA2 of
-// the third, PA and the moments of the parts about the face's lower end of
-// the fourth (a line's result and the
-// numbers it is worked from take decimals apart, or the decimals of a chain
-// run away together). A moment of a part without pressure and Y_P over a PA
+// stands: K_A, the loads and the depths of the first kind, the pressures of
+// the second, the resultants PA1 and PA2 of the third, PA and the moments of
+// the parts about the face's lower end of the fourth (a line's result and
+// the numbers it is worked from take decimals apart, or the decimals of a
+// chain run away together). A moment of a part without pressure and Y_P over a PA
 // that prints 0.00 print their values alone, outside the group.
 struct DiagramLines {
   PrintedFormula P1, P2, P3, PA1, PA2, PA, MP1, MP2, YP;
@@ -738,12 +733,12 @@ DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double 
   const MomentDigits m{OperandDigits::kSecond, OperandDigits::kFirst, OperandDigits::kThird,
                        OperandDigits::kFourth};
   DiagramLines d{
-      {"##.####×(##.##+##.##)", {Third(Ka), First(qd), First(qw)}, pressure(p.P1)},
+      {"##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, pressure(p.P1)},
       {"##.##+##.####×##.##×(##.###－##.###)",
-       {Second(p.P1), Third(Ka), First(gam), First(H), First(hw)},
+       {Second(p.P1), First(Ka), First(gam), First(H), First(hw)},
        pressure(p.P2)},
       {"##.##+##.####×##.##×##.###",
-       {Second(p.P2), Third(Ka), First(gamd), First(hw)},
+       {Second(p.P2), First(Ka), First(gamd), First(hw)},
        pressure(p.P3)},
       {"<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)",
        {Second(p.P1), Second(p.P2), First(H), First(hw)},
@@ -823,9 +818,13 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
     c = ConversionLinesOf(doc, *embankment);
     group.insert(group.end(), {c->iw, c->qw});
   }
-  const AddedDecimals e = Coefficient(f, doc, t, p, Ka, group, [&](AddedDecimals added) {
-    if (c) EmbankmentConversion(f, doc, *embankment, *c, added);
-  });
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  if (c) EmbankmentConversion(f, doc, *embankment, *c, e);
+  // K_A as the diagram's lines print it; the angles and A with the decimals
+  // that give it.
+  const std::string kaMask =
+      KeepsMask(Ka, "#.####") ? "#.####" : MaskWithDecimals("#.####", 4 + e.first);
+  const AddedDecimals angles = Coefficient(f, doc, t, p, Ka, kaMask);
   // Each block with what follows its result (`after`).
   auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
                    const char* unitText, const std::function<void()>& after = {}) {
@@ -858,7 +857,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
 
   // P_A and the angles as the lines above print them.
   CaseComponents(f, doc, P, a, delta, horizontal, MaskWithDecimals("##.##", d.PA.ResultDecimals(e)),
-                 e.first);
+                 angles.first);
 
   CaseMoments(f, p, d, e);
 
@@ -876,7 +875,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   if (!horizontal) {
     // Y_P as its line prints it, α at least so.
     const PrintedFormula x = PointFormula(p.B, P.Pay, a, P.Pax, "#.###", true);
-    const AddedDecimals xe = FormulaDecimalsOr({x}, {}, e.first);
+    const AddedDecimals xe = FormulaDecimalsOr({x}, {}, angles.first);
     f.Line("　<math>X_P_=B-Y_P_･tanα=" + x.Text(xe) + "=" + x.ResultMask(xe) + " (m)</math>" +
                CannotShowNote(x, xe),
            x.Values());

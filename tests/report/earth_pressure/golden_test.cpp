@@ -238,13 +238,9 @@ TEST_F(EpGoldens, CoulombCaseWithTheTrapezoidConversion) {
   // As printed: ½·(4.46 + 28.61)·3 = 49.605 against PA1 49.606 (one unit),
   // M_P1 = 37.53/33.07·49.606 = 56.2961 (56.29); with PA1 49.61 it would be
   // 56.3007, 1.1 units off: PA1 takes a decimal, PA = 49.606 + 0.00 (49.61);
-  // K_A 0.42383 as it prints with PA1 (their kind), so q_w 10.514 and the
-  // pressures a decimal more; q_w's own line prints it so, with I_w of the
-  // pressures' kind: 1 + 0.516667² − (2/π)·1.266944·atan 0.516667 −
-  // (2/π)·0.516667 = 0.553381 (0.55338), 19.00·1.000·0.55338 = 10.51422; 0.42383·10.514 = 4.45615
-  // (4.456), 4.456 + 0.42383·19·3 = 28.61431 (28.615), ½·(4.456 + 28.615)·3 = 49.6065, M_P1
-  // = 37.527/33.071·49.606 = 56.2899 (56.29); 49.61·sin 34.931° = 28.4062, 1.800
-  // − 1.135·tan 14.931° = 1.49734.
+  // the rest keep theirs: 19.00·1.000·0.5534 = 10.5146 (10.51), 0.4238·10.51
+  // = 4.4541 (4.46), 4.46 + 0.4238·19·3 = 28.6166 (28.61), 1.800 −
+  // 1.135·tan 14.93° = 1.49737.
   auto doc = GravityCase();
   doc->nWater = 0;
   doc->pCase(0)->CaseName = "自重";

@@ -633,9 +633,6 @@ TEST(ThrustTables, RandomWalls) {
 //     = √(0.852640·0.629320/(0.990645·0.979375)) = √0.553057 = 0.743678,
 //   K_A = cos²50.6568°/(cos²11.6568°·cos 7.8432°·1.743678²)
 //       = 0.401910/(0.959176·0.990645·3.040414) = 0.13912.
-// As printed, the pressures take a decimal and A of their kind with them:
-// √(sin 58.5°·sin 39°/(cos 7.84°·cos 11.66°)) = 0.743680 (0.74368), so
-// cos²50.66°/(cos²11.66°·cos 7.84°·1.74368²) = 0.13910 (0.1391).
 // The vehicle load 10 at 1.56: I_w(1.56/2.920748) = 0.543856, q = 5.43856;
 //   P1 = 0.13912·5.43856 = 0.7566, P2 = 0.7566 + 0.13912·18.6·2.920748 = 8.3142,
 //   P_A = (0.7566 + 8.3142)/2·2.920748 = 13.247,
@@ -653,7 +650,7 @@ TEST(ThrustTables, MixedUpperWallBearsOnItsOwnBackFace) {
   const Sections s = FixtureReport("mixed_upper_thrust_earth", tally);
   EXPECT_TRUE(tally.failures.empty()) << Summary(tally);
   const std::vector<std::string>& ep = s.at("土　圧").at(1);
-  EXPECT_TRUE(Has(ep, "cos^2^-11.66×cos(-11.66+19.50)×(1+ 0.74368)^2^</box>=0.1391"));
+  EXPECT_TRUE(Has(ep, "cos^2^-11.66×cos(-11.66+19.50)×(1+ 0.7437)^2^</box>=0.1391"));
   EXPECT_TRUE(Has(ep, "P_AH_=P_A_=13.25 (kN/m)"));
   EXPECT_TRUE(Has(ep, "=1.055 (m)"));
   EXPECT_TRUE(Has(ep, "P_AV_=P_A_･sin(α＋δ)=13.25×sin(-11.66+19.50)= 1.81 (kN/m)"));
