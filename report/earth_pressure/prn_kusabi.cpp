@@ -259,9 +259,11 @@ void PrnSignedFormulaLine(PrnFile& f, const PrintedFormula& p, const std::string
                 p.Values());
 }
 
-PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X,
-                            const std::string& bMask) {
-  return {bMask + "-#.###×tan(##.##)", {First(B), First(Y), First(alphaDeg)}, {X, "#.###"}};
+PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X, const std::string& bMask,
+                            bool yFixed) {
+  return {bMask + "-#.###×tan(##.##)",
+          {First(B), yFixed ? FormulaOperand(Y) : First(Y), First(alphaDeg)},
+          {X, "#.###"}};
 }
 
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values) {

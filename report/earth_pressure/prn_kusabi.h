@@ -121,8 +121,9 @@ void PrnSignedFormula(PrnFile& f, const PrintedFormula& p, const std::vector<std
 void PrnSignedFormulaLine(PrnFile& f, const PrintedFormula& p, const std::string& head,
                           const std::string& tail, const std::string& equals = "=");
 // X_P = B − Y_P･tanα in numbers (`head` up to its "="), B, Y_P and α with
-// three, three and two decimals, or as many more as give X_P.
+// three, three and two decimals, or as many more as give X_P; Y_P of fixed
+// digits where `yFixed` (its own line's result, printed so).
 PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X,
-                            const std::string& bMask = "##.###");
+                            const std::string& bMask = "##.###", bool yFixed = false);
 
 }  // namespace norva

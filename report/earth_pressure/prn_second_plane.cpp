@@ -232,34 +232,84 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
   f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.planeThrust.Pa, kForceUnit});
 }
 
+// The plane's pressure diagram in numbers, one chain whose every number
+// prints alike wherever it stands: K_A', q_d and the heights of the first
+// kind of added decimals, the pressures of the second, P'_A of the third and
+// the moments of the fourth, so that a line's result and the numbers it is
+// worked from take decimals apart. The embankment's q_w is a pressure, the
+// height and the factor it is worked from of the first kind.
+struct PlaneDiagram {
+  PrintedFormula qw, p1, p2, p3, pa, yp;
+  bool water = false;
+  AddedDecimals added;
+};
+PlaneDiagram PlaneDiagramOf(const CDocument& doc, const SecondPlaneRecord& sp) {
+  const CoulombDiagram g = CoulombDiagramOf(
+      CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
+  auto pressure = [](double v) { return FormulaResult{v, "###.##", OperandDigits::kSecond}; };
+  const FormulaResult thrust{sp.planeThrust.Pa, "####.##", OperandDigits::kThird};
+  const double dry = sp.H - g.hw;
+  const bool water = g.hw > 0;
+  const bool embankment = doc.Backfill() == BackfillSurface::kTrapezoid && sp.H0 > 0;
+  PlaneDiagram l{
+      {"##.##×#.###×#.####",
+       {doc.Gamb, First(sp.H0), First(JyousaiCoef(sp.Xw, sp.H))},
+       {sp.Qw, "##.##", OperandDigits::kSecond}},
+      {"#.####×(##.##+##.##)", {First(sp.Ka), First(sp.Qd), Second(sp.Qw)}, pressure(g.p0)},
+      {"###.##＋#.####×##.##×##.###",
+       {Second(g.p0), First(sp.Ka), doc.Gamb, First(dry)},
+       pressure(g.p1)},
+      {"###.##＋#.####×##.##×##.###",
+       {Second(g.p1), First(sp.Ka), doc.Gambd, First(g.hw)},
+       pressure(g.p2)},
+      water ? PrintedFormula(
+                  "(###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2",
+                  {Second(g.p0), Second(g.p1), First(dry), Second(g.p1), Second(g.p2), First(g.hw)},
+                  thrust)
+            : PrintedFormula("(###.##+###.##)×##.###／2", {Second(g.p0), Second(g.p1), First(sp.H)},
+                             thrust),
+      water
+          ? PrintedFormula("(###.##+###.##)／###.##",
+                           {Fourth(g.M1), Fourth(g.M2), Third(sp.planeThrust.Pa)}, {g.Yp, "#.###"})
+          : PrintedFormula("(2×###.##+###.##)／(###.##+###.##)×##.###／3",
+                           {Second(g.p0), Second(g.p1), Second(g.p0), Second(g.p1), First(sp.H)},
+                           {g.Yp, "#.###"}),
+      water,
+      {}};
+  FormulaGroup group = {l.p1, l.p2, l.pa, l.yp};
+  if (water) group.push_back(l.p3);
+  if (embankment) group.push_back(l.qw);
+  l.added = FormulaDecimalsOr(group);
+  return l;
+}
+
 // A trapezoidal embankment's surcharge on the plane: only its part above the
 // plane's top, the rest lying in the plane's wedge; where it is steeper than
 // φ − θ (theta, radians, 0 in the normal state), that the conversion does
-// not hold.
-void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, double theta) {
+// not hold. Its numbers as the diagram's group prints them.
+void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, double theta,
+                const PrintedFormula& qw, AddedDecimals e) {
   if (doc.Backfill() != BackfillSurface::kTrapezoid) return;
   if (!(sp.H0 > 0)) {
     f.Line("　　盛土は第二すべり面の上端より高くないため、q<sub>w</sub> = 0.00 (@/m<sup>2</sup>)",
            {kForceUnit});
     return;
   }
-  // The height with three decimals, or as many as give q_w from it (a
-  // height of 0.023 m that moves q_w by 2 %).
-  const double Iw = JyousaiCoef(sp.Xw, sp.H);
-  const PrintedFormula qw("##.##×#.###×#.####", {doc.Gamb, First(sp.H0), Iw}, {sp.Qw, "##.##"});
-  const AddedDecimals e = FormulaDecimalsOr({qw});
-  const std::string height = MaskWithDecimals("#.###", 3 + e.first);
+  const std::string height =
+      KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithDecimals("#.###", 3 + e.first);
   f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
   f.Line("　　　　高さ H<sub>0</sub>' = " + height + " (m)、仮想距離 X' = ##.### (m)",
          {sp.H0, sp.Xw});
   f.Line("　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = " + qw.Text(e) + " = " +
-             qw.ResultMask(e) + " (@/m<sup>2</sup>)",
+             qw.ResultMask(e) + " (@/m<sup>2</sup>)" + CannotShowNote(qw, e),
          qw.Values({kForceUnit}));
   if (sp.steepEmbankment) PrnSteepEmbankmentSlope(f, doc, *sp.steepEmbankment, theta);
 }
 
-// The thrust of the Coulomb formula on the plane.
-void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+// The thrust of the Coulomb formula on the plane, its diagram's lines `l`;
+// the mask P'_A prints with.
+std::string CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r,
+                          const PlaneDiagram& l) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   const double th = r.Ep.state != 0 ? r.Ep.thetaRad : 0.0;
   const double phi = sp.deltaRad, beta = r.Ep.UraBetaDeg / kCalcRadToDeg;
@@ -289,72 +339,50 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line("　　　　　" + root.Part(1, e) + " = " + root.ResultMask(e),
            Joined(root.PartValues(1), {A.value_or(kNullBox)}));
   }
-  f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
-  Embankment(f, doc, sp, th);
-  const CoulombDiagram g = CoulombDiagramOf(
-      CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
-  // K_A' and the loads with their decimals, or as many more as give p_1.
-  f.Line(LineOf(PrintedFormula("#.####×(##.##+##.##)", {First(sp.Ka), First(sp.Qd), First(sp.Qw)},
-                               {g.p0, "###.##"}),
-                "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = ",
-                " (@/m<sup>2</sup>)", {kForceUnit}, " = "));
-  // H' − h_w with three decimals, or as many more as give p_2 from it (a
-  // sliver of dry height above the water).
-  const double dry = sp.H - g.hw;
-  const PrintedFormula p2("###.##＋#.####×##.##×##.###", {g.p0, sp.Ka, doc.Gamb, First(dry)},
-                          {g.p1, "###.##"});
-  const AddedDecimals dryAdded = FormulaDecimalsOr({p2});
+  // K_A' as the diagram's lines print it.
+  const std::string ka =
+      KeepsMask(sp.Ka, "#.####") ? "#.####" : MaskWithDecimals("#.####", 4 + l.added.first);
+  f.Line("　　K<sub>A</sub>' = " + ka, {sp.Ka});
+  Embankment(f, doc, sp, th, l.qw, l.added);
+  auto line = [&f, &l](const PrintedFormula& x, const std::string& head, const char* unit) {
+    f.Line(
+        head + x.Text(l.added) + " = " + x.ResultMask(l.added) + unit + CannotShowNote(x, l.added),
+        x.Values(std::string(unit).find('@') == std::string::npos
+                     ? std::vector<ReportValue>{}
+                     : std::vector<ReportValue>{kForceUnit}));
+  };
+  line(l.p1, "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = ",
+       " (@/m<sup>2</sup>)");
   f.Line("　　p<sub>2</sub> = p<sub>1</sub>＋K<sub>A</sub>'･γ･(H'－h<sub>w</sub>)");
-  f.Line("　　　 = " + p2.Text(dryAdded) + " = " + p2.ResultMask(dryAdded) + " (@/m<sup>2</sup>)",
-         p2.Values({kForceUnit}));
-  if (g.hw > 0) {
+  line(l.p2, "　　　 = ", " (@/m<sup>2</sup>)");
+  if (l.water) {
     f.Line("　　p<sub>3</sub> = p<sub>2</sub>＋K<sub>A</sub>'･γ'･h<sub>w</sub>");
-    // Each line's numbers with their decimals, or as many more as give it.
-    f.Line(LineOf(
-        PrintedFormula("###.##＋#.####×##.##×##.###",
-                       {First(g.p1), First(sp.Ka), doc.Gambd, First(g.hw)}, {g.p2, "###.##"}),
-        "　　　 = ", " (@/m<sup>2</sup>)", {kForceUnit}, " = "));
+    line(l.p3, "　　　 = ", " (@/m<sup>2</sup>)");
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
-    // The dry height as the p_2 line prints it.
-    const PrintedFormula pa("(###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2",
-                            {g.p0, g.p1, First(dry), g.p1, g.p2, g.hw},
-                            {sp.planeThrust.Pa, "####.##"});
-    f.Line("　　　 = " + pa.Text(dryAdded) + " = " + pa.ResultMask(dryAdded) + " (@/m)",
-           pa.Values({kForceUnit}));
-    // The moments and P'_A with two decimals, or as many more as give Y'_P.
-    const PrintedFormula yp("(###.##+###.##)／###.##",
-                            {First(g.M1), First(g.M2), First(sp.planeThrust.Pa)}, {g.Yp, "#.###"});
-    const AddedDecimals e = FormulaDecimalsOr({yp});
-    f.Line("　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = " + yp.Text(e) +
-               " = " + yp.ResultMask(e) + " (m)" + CannotShowNote(yp, e),
-           yp.Values());
+    line(l.pa, "　　　 = ", " (@/m)");
+    line(l.yp, "　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = ", " (m)");
   } else {
-    f.Line(
-        LineOf(PrintedFormula("(###.##+###.##)×##.###／2", {First(g.p0), First(g.p1), First(sp.H)},
-                              {sp.planeThrust.Pa, "####.##"}),
-               "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = ", " (@/m)",
-               {kForceUnit}, " = "));
+    line(l.pa, "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = ", " (@/m)");
     f.Line(
         "　　Y'<sub>P</sub> = "
         "(2p<sub>1</sub>＋p<sub>2</sub>)／(p<sub>1</sub>＋p<sub>2</sub>)×H'／3");
-    f.Line(LineOf(PrintedFormula("(2×###.##+###.##)／(###.##+###.##)×##.###／3",
-                                 {First(g.p0), First(g.p1), First(g.p0), First(g.p1), First(sp.H)},
-                                 {g.Yp, "#.###"}),
-                  "　　　 = ", " (m)", {}, " = "));
+    line(l.yp, "　　　 = ", " (m)");
   }
   if (sp.steepEmbankment)
     PrnSteepEmbankmentWedge(f, *sp.steepEmbankment, th, "第二すべり面", "P'<sub>A</sub>");
+  return MaskWithDecimals("##.##", l.pa.ResultDecimals(l.added));
 }
 
-// The components of the thrust and its point, from the toe.
-void Components(PrnFile& f, const CAntRes& r, bool wedge) {
+// The components of the thrust and its point, from the toe; P'_A with the
+// mask its own line printed it with.
+void Components(PrnFile& f, const CAntRes& r, bool wedge, const std::string& thrustMask) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   const EpThrust& P = sp.planeThrust;
   const double a = sp.psiRad * kCalcRadToDeg, d = sp.deltaRad * kCalcRadToDeg;
   f.Empty();
-  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, d, P.Pav, P.Pah);
+  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, d, P.Pav, P.Pah, thrustMask);
   f.Line("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = " + c.vertical.Text(c.added) + " = " +
              c.vertical.ResultMask() + " (@/m)",
          c.vertical.Values({kForceUnit}));
@@ -457,10 +485,17 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
   f.Empty();
   f.Line("第二すべり面の傾き　　　α' = ##.## (度)", {sp.psiRad * kCalcRadToDeg});
   f.Line("第二すべり面の摩擦角　　δ' = φ = ##.## (度)", {sp.deltaRad * kCalcRadToDeg});
-  f.Line("第二すべり面の高さ　　　H' = #.### (m)", {sp.H});
+  // The Coulomb formula's diagram prints H' with the decimals of its group.
+  const bool coulomb = !sp.wedge && !sp.blended;
+  const std::optional<PlaneDiagram> diagram =
+      coulomb ? std::optional<PlaneDiagram>(PlaneDiagramOf(doc, sp)) : std::nullopt;
+  const int heightAdded = diagram && !KeepsMask(sp.H, "#.###") ? diagram->added.first : 0;
+  f.Line("第二すべり面の高さ　　　H' = " + MaskWithDecimals("#.###", 3 + heightAdded) + " (m)",
+         {sp.H});
   f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
   f.Empty();
   const bool wedge = sp.wedge != nullptr || sp.blended;
+  std::string thrustMask = "##.##";
   if (sp.wedge) {
     WedgeThrust(f, sp);
   } else if (sp.blended) {
@@ -468,9 +503,9 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
     f.Line("大型ブロック積擁壁の2つの試行くさびの土圧を配合して、");
     f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.planeThrust.Pa, kForceUnit});
   } else {
-    CoulombThrust(f, doc, r);
+    thrustMask = CoulombThrust(f, doc, r, *diagram);
   }
-  Components(f, r, wedge);
+  Components(f, r, wedge, thrustMask);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   Soil(f, doc, outline, r, part, i, folder);

@@ -91,9 +91,14 @@ namespace norva {
 
 FormulaLine LineOf(const PrintedFormula& f, std::string_view head, std::string_view tail,
                    const std::vector<ReportValue>& after, std::string_view equals) {
-  const AddedDecimals e = FormulaDecimalsOr({f});
-  return {std::string(head) + f.Text(e) + std::string(equals) + f.ResultMask(e) +
-              std::string(tail) + CannotShowNote(f, e),
+  return LineOf(f, FormulaDecimalsOr({f}), head, tail, after, equals);
+}
+
+FormulaLine LineOf(const PrintedFormula& f, AddedDecimals added, std::string_view head,
+                   std::string_view tail, const std::vector<ReportValue>& after,
+                   std::string_view equals) {
+  return {std::string(head) + f.Text(added) + std::string(equals) + f.ResultMask(added) +
+              std::string(tail) + CannotShowNote(f, added),
           f.Values(after)};
 }
 

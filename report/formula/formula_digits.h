@@ -71,5 +71,9 @@ struct FormulaLine {
 };
 FormulaLine LineOf(const PrintedFormula& f, std::string_view head, std::string_view tail,
                    const std::vector<ReportValue>& after = {}, std::string_view equals = "=");
+// The same with the decimals of its group, `added`.
+FormulaLine LineOf(const PrintedFormula& f, AddedDecimals added, std::string_view head,
+                   std::string_view tail, const std::vector<ReportValue>& after = {},
+                   std::string_view equals = "=");
 
 }  // namespace norva

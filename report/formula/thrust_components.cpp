@@ -3,13 +3,14 @@
 namespace norva {
 
 ThrustComponents ThrustComponentsOf(double P, double a, double b, double v, double h,
-                                    const std::string& thrustMask, const std::string& resultMask) {
+                                    const std::string& thrustMask, const std::string& resultMask,
+                                    int leastAngle) {
   auto line = [&](const char* fn, double result) {
     return PrintedFormula(thrustMask + "×" + fn + "(##.##+##.##)", {P, First(a), First(b)},
                           {result, resultMask});
   };
   ThrustComponents c{line("sin", v), line("cos", h), {}};
-  c.added = FormulaDecimalsOr({c.vertical, c.horizontal});
+  c.added = FormulaDecimalsOr({c.vertical, c.horizontal}, {}, leastAngle);
   return c;
 }
 

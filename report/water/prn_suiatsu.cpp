@@ -124,22 +124,26 @@ std::string ForSide(std::string templ, bool back) {
 void LowerWallSide(PrnFile& f, const CDocument& doc, const SuiatsuValues& v, const SuiatsuSide& s,
                    bool back) {
   auto t = [back](const char* templ) { return ForSide(templ, back); };
+  // The thrust and its point in one group: the depths print alike in both.
   if (s.aboveH) {
+    const PrintedFormula P = WaterTrapezoidThrust(doc.Gamw, s.hw, v.h, s.P);
+    const PrintedFormula Y = WaterTrapezoidPoint(s.hw, v.h, s.Y);
+    const AddedDecimals e = FormulaDecimalsOr({P, Y});
     f.Line(t("　h<sub>wf</sub>&gt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>(2･h_wf_-h)･h･γ_w_</math>"));
-    f.Line(LineOf(WaterTrapezoidThrust(doc.Gamw, s.hw, v.h, s.P),
-                  " 　　　 <math>=", " (@/m)</math>", {kForceUnit}));
+    f.Line(LineOf(P, e, " 　　　 <math>=", " (@/m)</math>", {kForceUnit}));
     f.Empty();
     f.Line(t("　　<math>Y_wf_=<box>3･h_wf_-2･h<over>2･h_wf_-h</box>･<box>h<over>3</box></math>"));
-    f.Line(LineOf(WaterTrapezoidPoint(s.hw, v.h, s.Y), " 　　　 <math>=", " (m)</math>"));
+    f.Line(LineOf(Y, e, " 　　　 <math>=", " (m)</math>"));
   } else {
+    const PrintedFormula P = WaterTriangleThrust(doc.Gamw, s.hw, s.P);
+    const PrintedFormula Y = WaterTrianglePoint(s.hw, s.Y);
+    const AddedDecimals e = FormulaDecimalsOr({P, Y});
     f.Line(t("　h<sub>wf</sub>&lt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>γ_w_･h_wf_^2^</math>"));
-    f.Line(LineOf(WaterTriangleThrust(doc.Gamw, s.hw, s.P), "　　　 <math>=", " (@/m)</math>",
-                  {kForceUnit}));
+    f.Line(LineOf(P, e, "　　　 <math>=", " (@/m)</math>", {kForceUnit}));
     f.Empty();
-    f.Line(LineOf(WaterTrianglePoint(s.hw, s.Y), t("　　<math>Y_wf_=<box>h_wf_<over>3</box>="),
-                  " (m)</math>"));
+    f.Line(LineOf(Y, e, t("　　<math>Y_wf_=<box>h_wf_<over>3</box>="), " (m)</math>"));
   }
 }
 
@@ -316,13 +320,15 @@ void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterIn
       f.Empty();
       f.Line(t.title);
       f.Empty();
+      // The thrust and its point in one group: the depth prints alike in both.
+      const PrintedFormula P = WaterTriangleThrust(doc.Gamw, t.s.hw, t.s.P);
+      const PrintedFormula Y = WaterTrianglePoint(t.s.hw, t.s.Y);
+      const AddedDecimals e = FormulaDecimalsOr({P, Y});
       f.Line(side("　　<math>P_wf_=<box>1<over>2</box>γ_w_･h_wf_^2^</math>"));
-      f.Line(LineOf(WaterTriangleThrust(doc.Gamw, t.s.hw, t.s.P), "　　　 <math>=", " (@/m)</math>",
-                    {kN}));
+      f.Line(LineOf(P, e, "　　　 <math>=", " (@/m)</math>", {kN}));
       f.Empty();
       f.Line(t.position);
-      f.Line(LineOf(WaterTrianglePoint(t.s.hw, t.s.Y),
-                    side("　　<math>Y_wf_=<box>h_wf_<over>3</box>="), " (m)</math>"));
+      f.Line(LineOf(Y, e, side("　　<math>Y_wf_=<box>h_wf_<over>3</box>="), " (m)</math>"));
     }
   }
   if (v.cancelled) {

@@ -187,10 +187,12 @@ TEST(FormulaDecimals, AnUnreadTemplateIsLeftOutOfItsGroupsRule) {
 
 // The text takes the added decimals in the masks of the operands (and the
 // result) of their kind; the values are the operands', the result's, then
-// the line's own; each line part its own share.
+// the line's own; each line part its own share. Numbers their masks do not
+// print exactly (one that does keeps its mask, below).
 TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
   const PrintedFormula f("<box>##.##<over>#.###</box>×###\n-#.##",
-                         {First(1), Second(2), First(3), 4}, {5, "##.##", OperandDigits::kFirst});
+                         {First(1.23456), Second(2.34567), First(3.45678), 4},
+                         {5.67891, "##.##", OperandDigits::kFirst});
   const AddedDecimals added{2, 1};
   EXPECT_EQ(f.Text(added), "<box>##.####<over>#.####</box>×###.##\n-#.##");
   EXPECT_EQ(f.ResultMask(added), "##.####");
@@ -200,7 +202,7 @@ TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
   EXPECT_EQ(f.PartValues(1)[0].number(), 4);
   const std::vector<ReportValue> v = f.Values({"kN"});
   ASSERT_EQ(v.size(), 6u);
-  EXPECT_EQ(v[4].number(), 5);
+  EXPECT_EQ(v[4].number(), 5.67891);
   EXPECT_EQ(v[5].text(), "kN");
   // As PrintUsing prints it: a negative after a minus in brackets.
   const PrintedFormula g("##.##-##.##", {5, -3}, {8, "#.##"});
@@ -319,14 +321,15 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
 
 // P･sin(a + b) with a + b = -14.6137° + 15° = 0.3863°: 291.05 × sin 0.3863° =
 // 1.9623 (1.96). With angles of two decimals, 291.05 × sin 0.39° = 1.9811,
-// 1.1 % off; of three, 291.05 × sin 0.386° = 1.9608. At 30° + 15° two give
-// both components.
+// 1.1 % off; with a of three, 291.05 × sin(-14.614° + 15°) = 291.05 × sin
+// 0.386° = 1.9608, within 0.01; 15 prints exactly and keeps its mask. At
+// 30° + 15° two give both components.
 TEST(ThrustComponents, TheAnglesTakeTheDecimalsThatGiveBothComponents) {
   const double P = 291.05, a = -14.6137, b = 15.0, rad = (a + b) * 3.14159265358979 / 180;
   const ThrustComponents near0 = ThrustComponentsOf(P, a, b, P * std::sin(rad), P * std::cos(rad));
   EXPECT_EQ(near0.added.first, 1);
-  EXPECT_EQ(near0.vertical.Text(near0.added), "##.##×sin(##.###+##.###)");
-  EXPECT_EQ(near0.horizontal.Text(near0.added), "##.##×cos(##.###+##.###)");
+  EXPECT_EQ(near0.vertical.Text(near0.added), "##.##×sin(##.###+##.##)");
+  EXPECT_EQ(near0.horizontal.Text(near0.added), "##.##×cos(##.###+##.##)");
   const double r45 = 45 * 3.14159265358979 / 180;
   const ThrustComponents plain =
       ThrustComponentsOf(P, 30, 15, P * std::sin(r45), P * std::cos(r45));
