@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/stability/force_sum.h"
@@ -22,6 +24,7 @@
 #include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
+#include "text/cp932.h"
 
 namespace norva {
 
@@ -75,6 +78,58 @@ void Cellf(PrnFile& f, int column, int row, const Cell& v, const TableDigits& d 
   } else {
     f.Line(cell + "－</TD>", {row});
   }
+}
+
+// A table's column widths: at least `widths` (the usual ones), and wide
+// enough for each column's widest name or number with a gap, so that nothing
+// is drawn over its neighbour however many decimals its group adds (an arm
+// of six, a long name of the second slip plane's earth pressure).
+struct ColumnTexts {
+  int column = 0;
+  std::vector<std::string> texts;
+};
+std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
+                                      const std::vector<ColumnTexts>& columns) {
+  for (const ColumnTexts& c : columns) {
+    int widest = 0;
+    for (const std::string& t : c.texts) {
+      widest = std::max(widest, static_cast<int>(Cp932ByteCount(t)));
+    }
+    for (size_t i = 0; i < widths.size(); ++i) {
+      if (widths[i].first > c.column || widths[i].last < c.column) continue;
+      if (widest + 2 <= widths[i].width) break;
+      // Split the column off a group of columns before widening it.
+      PrnColWidth own{widest + 2, c.column, c.column};
+      std::vector<PrnColWidth> parts;
+      if (widths[i].first < c.column)
+        parts.push_back({widths[i].width, widths[i].first, c.column - 1});
+      parts.push_back(own);
+      if (widths[i].last > c.column)
+        parts.push_back({widths[i].width, c.column + 1, widths[i].last});
+      widths.erase(widths.begin() + static_cast<std::ptrdiff_t>(i));
+      widths.insert(widths.begin() + static_cast<std::ptrdiff_t>(i), parts.begin(), parts.end());
+      break;
+    }
+  }
+  return widths;
+}
+
+// Whether a table of these widths, laid from the text's indent, would pass
+// the right margin: such a table is centred on the page, which holds 87.
+bool PassesTheMargin(const std::vector<PrnColWidth>& widths) {
+  constexpr int kFromIndent = 83;
+  int total = 0;
+  for (const PrnColWidth& w : widths) total += w.width * (w.last - w.first + 1);
+  return total > kFromIndent;
+}
+
+// A number as a column prints it with `decimals` ("－" for an empty cell).
+std::string CellText(const Cell& v, int decimals) {
+  if (!v) return "－";
+  if (IsNullValue(*v)) return "-----";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, *v);
+  return buf;
 }
 
 // How the calculation counts the moments of a row under the large-block
@@ -180,9 +235,23 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
   const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
   const char* products[2][2] = {{"V･x", "(@･m/m)"}, {"H･y", "(@･m/m)"}};
   const auto& m = secondTable ? products : moments;
+  std::vector<ColumnTexts> texts{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}};
+  for (const ForceSumRow& row : rows) {
+    texts[0].texts.push_back(" " + row.label);
+    const Cell cells[] = {
+        row.V, row.H, row.x, row.y, secondTable ? row.Vx : row.Mr, secondTable ? row.Hy : row.Mo};
+    const int decimals[] = {d.force, d.force, d.arm, d.arm, d.moment, d.moment};
+    for (int c = 0; c < 6; ++c) texts[c + 1].texts.push_back(CellText(cells[c], decimals[c]));
+  }
+  for (const auto& [c, v] : {std::pair{1, sums.V}, {2, sums.H}, {5, sums.m1}, {6, sums.m2}}) {
+    texts[c].texts.push_back(CellText(v, c <= 2 ? d.force : d.moment));
+  }
+  const std::vector<PrnColWidth> widths =
+      FittedWidths({{16, 0, 0}, {10, 1, 2}, {8, 3, 4}, {12, 5, 6}}, texts);
   PrnForceTableOpen(f, {.rows = n + 3,
                         .cols = 7,
-                        .widths = {{16, 0, 0}, {10, 1, 2}, {8, 3, 4}, {12, 5, 6}},
+                        .centred = PassesTheMargin(widths),
+                        .widths = widths,
                         .heads = {{0, 0},
                                   {1, 1, "鉛直荷重", {"V (@/m)"}},
                                   {2, 2, "水平荷重", {"H (@/m)"}},
@@ -739,6 +808,25 @@ TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
 
 }  // namespace
 
+namespace {
+// The line-of-thrust table's names and numbers by column, as it prints them.
+std::vector<ColumnTexts> ThrustTableTexts(const std::vector<ThrustLineItem>& items,
+                                          const ThrustLineResultant& sum, const TableDigits& d) {
+  std::vector<ColumnTexts> texts{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}};
+  for (const ThrustLineItem& t : items) {
+    texts[0].texts.push_back(" " + t.label);
+    const double cells[] = {t.V, t.X, t.Mr, t.H, t.Y, t.Mo};
+    const int decimals[] = {d.force, d.arm, d.moment, d.force, d.arm, d.moment};
+    for (int c = 0; c < 6; ++c) texts[c + 1].texts.push_back(CellText(cells[c], decimals[c]));
+  }
+  texts[1].texts.push_back(CellText(sum.V, d.force));
+  texts[3].texts.push_back(CellText(sum.Mr, d.moment));
+  texts[4].texts.push_back(CellText(sum.H, d.force));
+  texts[6].texts.push_back(CellText(sum.Mo, d.moment));
+  return texts;
+}
+}  // namespace
+
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,
                            int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
@@ -755,19 +843,21 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
     PrnNotCalculatedLine(f, "", *why, "示力線計算用の作用力は集計していない。");
     return PrnBlockClose(f);
   }
-  PrnForceTableOpen(
-      f,
-      {.rows = n + 3,
-       .cols = 7,
-       .widths = {{16, 0, 0}, {10, 1, 1}, {8, 2, 2}, {12, 3, 3}, {10, 4, 4}, {8, 5, 5}, {12, 6, 6}},
-       .heads = {{0, 0},
-                 {1, 1, "鉛直荷重", {"V (@/m)"}},
-                 {2, 2, "ｱｰﾑ長", {"x (m)"}},
-                 {3, 3, "抵抗ﾓｰﾒﾝﾄ", {"Mr (@･m/m)"}},
-                 {4, 4, "水平荷重", {"H (@/m)"}},
-                 {5, 5, "ｱｰﾑ長", {"y (m)"}},
-                 {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const TableDigits d = ThrustTableDigits(items, sum);
+  const std::vector<PrnColWidth> widths = FittedWidths(
+      {{16, 0, 0}, {10, 1, 1}, {8, 2, 2}, {12, 3, 3}, {10, 4, 4}, {8, 5, 5}, {12, 6, 6}},
+      ThrustTableTexts(items, sum, d));
+  PrnForceTableOpen(f, {.rows = n + 3,
+                        .cols = 7,
+                        .centred = PassesTheMargin(widths),
+                        .widths = widths,
+                        .heads = {{0, 0},
+                                  {1, 1, "鉛直荷重", {"V (@/m)"}},
+                                  {2, 2, "ｱｰﾑ長", {"x (m)"}},
+                                  {3, 3, "抵抗ﾓｰﾒﾝﾄ", {"Mr (@･m/m)"}},
+                                  {4, 4, "水平荷重", {"H (@/m)"}},
+                                  {5, 5, "ｱｰﾑ長", {"y (m)"}},
+                                  {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
   const std::string moment = DigitMask(4, d.moment);
   int row = 2;
