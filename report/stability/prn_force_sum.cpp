@@ -114,15 +114,6 @@ std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
   return widths;
 }
 
-// Whether a table of these widths, laid from the text's indent, would pass
-// the right margin: such a table is centred on the page, which holds 87.
-bool PassesTheMargin(const std::vector<PrnColWidth>& widths) {
-  constexpr int kFromIndent = 83;
-  int total = 0;
-  for (const PrnColWidth& w : widths) total += w.width * (w.last - w.first + 1);
-  return total > kFromIndent;
-}
-
 // A number as a column prints it with `decimals` ("－" for an empty cell).
 std::string CellText(const Cell& v, int decimals) {
   if (!v) return "－";
@@ -246,18 +237,16 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
   for (const auto& [c, v] : {std::pair{1, sums.V}, {2, sums.H}, {5, sums.m1}, {6, sums.m2}}) {
     texts[c].texts.push_back(CellText(v, c <= 2 ? d.force : d.moment));
   }
-  const std::vector<PrnColWidth> widths =
-      FittedWidths({{16, 0, 0}, {10, 1, 2}, {8, 3, 4}, {12, 5, 6}}, texts);
-  PrnForceTableOpen(f, {.rows = n + 3,
-                        .cols = 7,
-                        .centred = PassesTheMargin(widths),
-                        .widths = widths,
-                        .heads = {{0, 0},
-                                  {1, 1, "鉛直荷重", {"V (@/m)"}},
-                                  {2, 2, "水平荷重", {"H (@/m)"}},
-                                  {3, 4, "アーム長", {"x (m)", "y (m)"}},
-                                  {5, 5, m[0][0], {m[0][1]}},
-                                  {6, 6, m[1][0], {m[1][1]}}}});
+  PrnForceTableOpen(f,
+                    {.rows = n + 3,
+                     .cols = 7,
+                     .widths = FittedWidths({{16, 0, 0}, {10, 1, 2}, {8, 3, 4}, {12, 5, 6}}, texts),
+                     .heads = {{0, 0},
+                               {1, 1, "鉛直荷重", {"V (@/m)"}},
+                               {2, 2, "水平荷重", {"H (@/m)"}},
+                               {3, 4, "アーム長", {"x (m)", "y (m)"}},
+                               {5, 5, m[0][0], {m[0][1]}},
+                               {6, 6, m[1][0], {m[1][1]}}}});
   for (int k = 0; k < n; ++k) {
     const ForceSumRow& row = rows[k];
     const int R = k + 2;
@@ -844,20 +833,19 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
     return PrnBlockClose(f);
   }
   const TableDigits d = ThrustTableDigits(items, sum);
-  const std::vector<PrnColWidth> widths = FittedWidths(
-      {{16, 0, 0}, {10, 1, 1}, {8, 2, 2}, {12, 3, 3}, {10, 4, 4}, {8, 5, 5}, {12, 6, 6}},
-      ThrustTableTexts(items, sum, d));
-  PrnForceTableOpen(f, {.rows = n + 3,
-                        .cols = 7,
-                        .centred = PassesTheMargin(widths),
-                        .widths = widths,
-                        .heads = {{0, 0},
-                                  {1, 1, "鉛直荷重", {"V (@/m)"}},
-                                  {2, 2, "ｱｰﾑ長", {"x (m)"}},
-                                  {3, 3, "抵抗ﾓｰﾒﾝﾄ", {"Mr (@･m/m)"}},
-                                  {4, 4, "水平荷重", {"H (@/m)"}},
-                                  {5, 5, "ｱｰﾑ長", {"y (m)"}},
-                                  {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
+  PrnForceTableOpen(
+      f, {.rows = n + 3,
+          .cols = 7,
+          .widths = FittedWidths(
+              {{16, 0, 0}, {10, 1, 1}, {8, 2, 2}, {12, 3, 3}, {10, 4, 4}, {8, 5, 5}, {12, 6, 6}},
+              ThrustTableTexts(items, sum, d)),
+          .heads = {{0, 0},
+                    {1, 1, "鉛直荷重", {"V (@/m)"}},
+                    {2, 2, "ｱｰﾑ長", {"x (m)"}},
+                    {3, 3, "抵抗ﾓｰﾒﾝﾄ", {"Mr (@･m/m)"}},
+                    {4, 4, "水平荷重", {"H (@/m)"}},
+                    {5, 5, "ｱｰﾑ長", {"y (m)"}},
+                    {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
   const std::string moment = DigitMask(4, d.moment);
   int row = 2;

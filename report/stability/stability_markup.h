@@ -76,7 +76,8 @@ struct PrnForceHead {
 // The opening of a force table of `rows` rows and `cols` columns, up to its
 // first body row: the column widths, the two header rows (an "@" in a text is
 // the force unit; "名　称" over the name column when named) and, with
-// bodyRule, the rule over the body rows 2 .. rows - 2.
+// bodyRule, the rule over the body rows 2 .. rows - 2. A table too wide to
+// lie from the text's indent within the right margin is centred.
 struct PrnForceTable {
   int rows = 0;
   int cols = 0;
