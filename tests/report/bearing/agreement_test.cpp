@@ -552,15 +552,19 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
       EXPECT_EQ(between.find(op == std::string("＋") ? "－" : "＋"), std::string::npos) << line;
       const std::vector<std::string> n = Printed(numbers);
       ASSERT_EQ(n.size(), 5u) << line;
-      EXPECT_EQ(n[0], Fmt(first, "#.##"));
-      EXPECT_EQ(n[2], Fmt(std::fabs(second), "#.##"));
+      // ΣV and ΣH print the stored sums with two decimals, or as many more
+      // as give V and H, both alike.
+      const int sums = Decimals(n[0]);
+      EXPECT_GE(sums, 2) << line;
+      EXPECT_EQ(n[0], Fmt(first, DigitMask(1, sums).c_str()));
+      EXPECT_EQ(n[2], Fmt(std::fabs(second), DigitMask(1, sums).c_str()));
       const double s = op == std::string("＋") ? 1 : -1;
       ExpectFraction(
           line, {n.begin(), n.end() - 1},
           [s, rad](const std::vector<double>& v) {
             return v[0] * std::cos(v[1] * rad) + s * v[2] * std::sin(v[3] * rad);
           },
-          std::stod(n.back()), 2);
+          std::stod(n.back()), Decimals(n.back()));
     }
   }
 }
