@@ -5,6 +5,7 @@
 // wall type and nQa.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -792,6 +793,79 @@ TEST(BearingAgreement, KeyWhoseShareIsNotPositiveCarriesNothing) {
     printed_audit::Audit audit;
     printed_audit::AuditText(chapter, c.name, audit);
     for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+  }
+}
+
+// The width x = 3(B/2 ∓ e) a triangle of reaction bears on: three times e's
+// rounding would be 1.5 units of x, so e prints one decimal finer than x (B
+// too where three decimals do not print it), and the line gives x from its
+// printed numbers; an entered e keeps its three decimals.
+TEST(SlideDigits, TriangleWidthGivesXFromItsPrintedEccentricity) {
+  struct Row {
+    const char* name;
+    double B, e, x;
+    const char* sign;
+    const char* text;   // the operands as printed
+    const char* shown;  // x as printed
+  };
+  const Row rows[] = {
+      // 3×(2.6275 − 2.6164) = 0.0333 → 0.033; e printed 2.616 gave 0.0345.
+      {"e rounding past x's unit", 5.255, 2.6164, 0.0333, "-", "3×(5.255/2-2.6164)", "0.033"},
+      // 3×(1.500 + 0.200) = 5.100.
+      {"an entered e", 3.0, 0.2, 5.1, "+", "3×(3.000/2+0.200)", "5.100"},
+      // 3×(0.6055 − 0.1054) = 1.5003 → 1.500; e printed 0.105 gave 1.5015.
+      {"B odd in its last decimal", 1.211, 0.1054, 1.5003, "-", "3×(1.211/2-0.1054)", "1.500"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PrintedFormula w = TriangleWidthFormula(row.B, row.e, row.x, "#.###", row.sign);
+    EXPECT_EQ(FillTemplate(w.Text(), w.OperandValues()).text, row.text);
+    EXPECT_EQ(FillTemplate(w.ResultMask(), {row.x}).text, row.shown);
+    EXPECT_TRUE(w.Gives()) << w.Evaluate();
+  }
+}
+
+// A keyed base that lifts prints its bearing (e, the width x, q at the edge
+// and the key, the lengths and the loads V1, V2 on them) on the sliding page
+// and on the key's page: both take their digits from the lines of both, the
+// resistance H_k and the key's share H_T, so each number prints alike on
+// both and every line gives its result from its printed numbers. Walls whose
+// reaction bears on a sliver (x 0.00016 under q 529794), from the toe and
+// from the heel.
+TEST(BearingAgreement, KeyedBearingPrintsAlikeOnTheSlidingAndKeyPages) {
+  const std::string fixtures = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  for (const char* name : {"key_share_negative_w00732", "keyed_heel_lifts_x060",
+                           "slow_keyed_ordinary_reaction", "slow_plane_keyed_two_frictions"}) {
+    SCOPED_TRACE(name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, fixtures + name + ".nrv"));
+    const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+    const std::vector<std::string> lines = test::Lines(f.markup);
+    // The bearing's blocks, from why it lifts to V2, before the key's
+    // chapter and in it.
+    std::vector<std::string> slide, key;
+    bool inKey = false;
+    std::string block;
+    bool open = false;
+    for (const std::string& l : lines) {
+      if (l.find("<H1>突起の断面計算</H1>") != std::string::npos) inKey = true;
+      if (l.starts_with("|e|=") || l.starts_with("地盤バネは引張に抵抗しない")) open = true;
+      if (!open) continue;
+      block += l + "\n";
+      if (l.find("<math>V_2_=") == std::string::npos) continue;
+      (inKey ? key : slide).push_back(block);
+      block.clear();
+      open = false;
+    }
+    ASSERT_FALSE(key.empty());
+    for (const std::string& b : key)
+      EXPECT_NE(std::find(slide.begin(), slide.end(), b), slide.end()) << b;
+    // Every line of it gives: none says why it cannot.
+    for (const std::string& b : slide) EXPECT_EQ(b.find("計算値を示す"), std::string::npos) << b;
+    printed_audit::Audit audit;
+    printed_audit::AuditText(Cp932ToUtf8(f.markup), name, audit);
+    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(audit.failures.size(), 0u);
   }
 }
 
