@@ -407,19 +407,25 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
                       double thet, const std::string& L) {
   switch (form) {
-    case ReactionWidthForm::kLineFromToe:
-      // Where the line v0 + θ·x reaches zero.
-      f.Line(
-          "　　<math>x=-<box>v_0_<over>θ</box>=-<box>#.######<over>#.#######</box>=#.### (m)"
-          "</math>",
-          {dy, thet, x});
+    case ReactionWidthForm::kLineFromToe: {
+      // Where the line v0 + θ·x reaches zero; x with the lengths' mask, as
+      // the lines after it print it.
+      const PrintedFormula w("-<box>#.######<over>#.#######</box>", {dy, thet},
+                             {x, L, OperandDigits::kFirst});
+      f.Line("　　<math>x=-<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
+                 " (m)</math>" + CannotShowNote(w, {}),
+             w.Values());
       return;
-    case ReactionWidthForm::kLineFromHeel:
-      f.Line(
-          "　　<math>x=B+<box>v_0_<over>θ</box>=#.###+<box>#.######<over>#.#######</box>=#.### "
-          "(m)</math>",
-          {B, dy, thet, x});
+    }
+    case ReactionWidthForm::kLineFromHeel: {
+      const LengthOperand b = LengthOn(B, L);
+      const PrintedFormula w(b.mask + "+<box>#.######<over>#.#######</box>", {b.operand, dy, thet},
+                             {x, L, OperandDigits::kFirst});
+      f.Line("　　<math>x=B+<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
+                 " (m)</math>" + CannotShowNote(w, {}),
+             w.Values());
       return;
+    }
     case ReactionWidthForm::kHeelTriangle: {
       // Measured from the heel, as the triangle is.
       PrnAtBaseEdge(f, "　　", e, B);
