@@ -458,18 +458,28 @@ LengthOperand LengthOn(double v, const std::string& L) {
   return {L, First(v)};
 }
 
-std::string EccentricityMask(const std::string& L) {
-  return MaskWithDecimals(L, MaskDecimals(L) + 1);
+namespace {
+
+PrintedFormula WidthFormulaWith(double B, double e, double x, const std::string& L,
+                                const std::string& E, const char* sign) {
+  const LengthOperand b = LengthOn(B, E), ecc = LengthOn(e, E);
+  return {std::string("3×(") + b.mask + "/2" + sign + ecc.mask + ")",
+          {b.operand, ecc.operand},
+          {x, L, OperandDigits::kFirst}};
+}
+
+}  // namespace
+
+std::string EccentricityMask(double B, double e, double x, const std::string& L, const char* sign) {
+  // Three times e's rounding, and 3/2 times B's, can be more than x's own
+  // unit: then they print one decimal finer than x.
+  const std::string finer = MaskWithDecimals(L, MaskDecimals(L) + 1);
+  return WidthFormulaWith(B, e, x, L, L, sign).Gives() ? L : finer;
 }
 
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
                                     const char* sign) {
-  // Three times e's rounding, and 3/2 times B's, would be more than x's own
-  // unit: they print one decimal finer than x.
-  const LengthOperand b = LengthOn(B, EccentricityMask(L)), ecc = LengthOn(e, EccentricityMask(L));
-  return {std::string("3×(") + b.mask + "/2" + sign + ecc.mask + ")",
-          {b.operand, ecc.operand},
-          {x, L, OperandDigits::kFirst}};
+  return WidthFormulaWith(B, e, x, L, EccentricityMask(B, e, x, L, sign), sign);
 }
 
 namespace {
@@ -756,7 +766,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
     f.Line("地盤バネは引張に抵抗しないため、底面の" + lifts +
            "側が浮き上がり、地盤反力は接地する範囲だけに生じる。");
   } else {
-    f.Line("|e|=" + LengthOn(std::fabs(r.E), EccentricityMask(L)).mask +
+    const std::string E = EccentricityMask(B, std::fabs(r.E), b.x, L, "-");
+    f.Line("|e|=" + LengthOn(std::fabs(r.E), E).mask +
                " (m) ≧ B/6=#.### (m) のため、底面の@側が浮き上がり、地盤反力は接地する"
                "範囲だけに生じる。",
            {std::fabs(r.E), B / 6, lifts});

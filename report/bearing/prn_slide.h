@@ -82,13 +82,15 @@ struct LengthOperand {
 };
 LengthOperand LengthOn(double v, const std::string& L);
 // The triangle's width x = 3×(B/2 − e) (`sign` "-"; "+" for 3×(B/2 + e)) as
-// its line prints it, x with mask L, B (LengthOn) and e with one decimal more
-// (EccentricityMask), all of the first kind.
+// its line prints it, x with mask L, B (LengthOn) and e with the mask of
+// EccentricityMask, all of the first kind.
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
                                     const char* sign = "-");
-// The mask of e on the width's line, and wherever that page prints e, for
-// a width x of mask L: one decimal more than L.
-std::string EccentricityMask(const std::string& L);
+// The mask of e (and of B) on that line, and wherever its page prints e: L
+// where those give x, else one decimal more (3×e's rounding is 1.5 units of
+// x), which gives it.
+std::string EccentricityMask(double B, double e, double x, const std::string& L,
+                             const char* sign = "-");
 // The mask of the width x a triangle of reaction bears on, of B and e it is
 // worked from and of the lengths set out on it: three decimals, or where x is
 // a sliver as many as give it three figures (DifferenceDecimals).

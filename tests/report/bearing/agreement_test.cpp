@@ -797,9 +797,10 @@ TEST(BearingAgreement, KeyWhoseShareIsNotPositiveCarriesNothing) {
 }
 
 // The width x = 3(B/2 ∓ e) a triangle of reaction bears on: three times e's
-// rounding would be 1.5 units of x, so e prints one decimal finer than x (B
-// too where three decimals do not print it), and the line gives x from its
-// printed numbers; an entered e keeps its three decimals.
+// rounding can be 1.5 units of x, so where x's own decimals do not give it e
+// prints one decimal finer (B too where three decimals do not print it), and
+// the line gives x from its printed numbers; an entered e keeps its three
+// decimals, and so does an e whose three give x.
 TEST(SlideDigits, TriangleWidthGivesXFromItsPrintedEccentricity) {
   struct Row {
     const char* name;
@@ -813,6 +814,8 @@ TEST(SlideDigits, TriangleWidthGivesXFromItsPrintedEccentricity) {
       {"e rounding past x's unit", 5.255, 2.6164, 0.0333, "-", "3×(5.255/2-2.6164)", "0.033"},
       // 3×(1.500 + 0.200) = 5.100.
       {"an entered e", 3.0, 0.2, 5.1, "+", "3×(3.000/2+0.200)", "5.100"},
+      // 3×(1.2000 − 0.6001) = 1.7997 → 1.800; e printed 0.600 gives 1.800.
+      {"e whose own decimals give x", 2.4, 0.6001, 1.7997, "-", "3×(2.400/2-0.600)", "1.800"},
       // 3×(0.6055 − 0.1054) = 1.5003 → 1.500; e printed 0.105 gave 1.5015.
       {"B odd in its last decimal", 1.211, 0.1054, 1.5003, "-", "3×(1.211/2-0.1054)", "1.500"},
   };
