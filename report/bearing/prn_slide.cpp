@@ -252,6 +252,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
   const bool passive = WithPassive(doc);
   const double Hk = KeyedResistance(doc, r, k);
   std::string cannot;  // why H_k's numbers do not give it, where they cannot
+  int hkDecimals = 2;  // H_k's, as the fraction under it prints it too
   if (formed) {
     // The key's page prints the same reactions and lengths: their digits
     // give its share too.
@@ -285,6 +286,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
     f.Line("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
     f.Line("　<math>=" + l.hk.Text(l.added) + "</math>", l.hk.OperandValues());
     cannot = CannotShowNote(l.hk, l.added);
+    hkDecimals = l.hk.ResultDecimals(l.added);
   } else {
     // No reactions formed: the formula with what there is.
     f.Line(
@@ -298,11 +300,14 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
         "</math>",
         {k.qHeel, qKey.op, qKey.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
   }
-  f.Line("　<math>=###.##&nbsp;(@/m)</math>" + cannot, {Hk, kN});
+  f.Line("　<math>=" + MaskWithDecimals("###.##", hkDecimals) + "&nbsp;(@/m)</math>" + cannot,
+         {Hk, kN});
   f.Empty();
   const double resistance = passive ? r.Hu : Hk;
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
-             "<over>&sum;H</box>=" + FsFraction("####.##", {resistance}, First(r.SgmH), r) +
+             "<over>&sum;H</box>=" +
+             FsFraction(MaskWithDecimals("####.##", passive ? 2 : hkDecimals), {resistance},
+                        First(r.SgmH), r) +
              "</math>",
          {resistance, r.SgmH});
   const PrnJudged j = JudgeFs(r);
@@ -674,12 +679,12 @@ RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedB
   const PrnSumTerm v3 = PrnTermOf(k.v3, false);
   const FormulaOperand tanF = Second(doc.SijiFai), tanB = Second(doc.Faib);
   const FormulaOperand c = Second(doc.SijiC), b1 = First(k.b1), v1 = Second(k.v1);
-  RoadKeyLines l{
-      std::move(loads),
-      PrintedFormula("#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×" + W,
-                     {v1, tanF, Second(k.v2), v3.op, Second(v3.magnitude), tanB, c, b1}, {Hk}),
-      std::nullopt,
-      {}};
+  RoadKeyLines l{std::move(loads),
+                 PrintedFormula("#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×" + W,
+                                {v1, tanF, Second(k.v2), v3.op, Second(v3.magnitude), tanB, c, b1},
+                                {Hk, "##.##", OperandDigits::kSecond}),
+                 std::nullopt,
+                 {}};
   FormulaGroup g = l.loads;
   g.push_back(l.hk);
   if (share) {
@@ -687,7 +692,7 @@ RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedB
     l.share = PrintedFormula(
         "<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×" + W +
             "<right>}</box><box>#.##<over>#.##</box>",
-        {v1, tanF, tanB, v2.op, Second(v2.magnitude), tanB, c, b1, Second(r.SgmH), Hk},
+        {v1, tanF, tanB, v2.op, Second(v2.magnitude), tanB, c, b1, Second(r.SgmH), Second(Hk)},
         {share->Ht, "##.##"});
     g.push_back(*l.share);
   }

@@ -148,9 +148,9 @@ KeyedResistanceLines KeyedResistanceLinesOf(const CDocument& doc, const CAntRes&
 // effective width B' = B − 2|e| (the sliding page), the resistance H_k (both
 // pages) and the key's share H_T (the key's page, none without a share), in
 // numbers: the widths, B and |e| take the added decimals of the first kind,
-// the loads, ΣH and c those of the second, as many as give every line from
-// the printed numbers, so that both pages print them alike. Hk is the
-// resistance as the page prints it, of two decimals.
+// the loads, ΣH, c and H_k those of the second, as many as give every line
+// from the printed numbers, so that both pages print them alike. Hk is the
+// resistance as the page prints it.
 struct RoadKeyLines {
   std::vector<PrintedFormula> loads;
   PrintedFormula hk;

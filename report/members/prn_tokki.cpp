@@ -161,7 +161,8 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
     f.Line("　　　<math>=" + l.hk.Text(l.added) + "</math>", l.hk.OperandValues());
-    f.Line("　　　<math>=" + l.hk.ResultMask() + " (@/m)</math>" + CannotShowNote(l.hk, l.added),
+    f.Line("　　　<math>=" + l.hk.ResultMask(l.added) + " (@/m)</math>" +
+               CannotShowNote(l.hk, l.added),
            {Hk, U});
     f.Empty();
     f.Line("突起に作用する水平力");

@@ -872,5 +872,32 @@ TEST(BearingAgreement, KeyedBearingPrintsAlikeOnTheSlidingAndKeyPages) {
   }
 }
 
+// A key under road earthworks prints H_k in numbers on the sliding page and
+// on the key's page: the loads v1..v3, b1 and the rest print alike on both
+// (b1 1.5870 on both, where the key's page printed 1.587 against the sliding
+// page's 1.5870), and every line gives.
+TEST(BearingAgreement, RoadKeyResistancePrintsAlikeOnTheSlidingAndKeyPages) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::vector<std::string> lines = test::Lines(f.markup);
+  std::vector<std::string> slide, key;
+  bool inKey = false;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("<H1>突起の断面計算</H1>") != std::string::npos) inKey = true;
+    if (lines[i].find("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>") ==
+        std::string::npos)
+      continue;
+    const std::string& numbers = lines[i + 1];
+    (inKey ? key : slide).push_back(numbers.substr(numbers.find("<math>")));
+  }
+  ASSERT_EQ(slide.size(), 2u);
+  EXPECT_EQ(key, slide);
+  printed_audit::Audit audit;
+  printed_audit::AuditText(Cp932ToUtf8(f.markup), "gravity_cut_shear_key", audit);
+  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+}
+
 }  // namespace
 }  // namespace norva
