@@ -899,5 +899,26 @@ TEST(BearingAgreement, RoadKeyResistancePrintsAlikeOnTheSlidingAndKeyPages) {
   for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
 }
 
+// An inclined base whose force along it is small (H 0.10451 under V 75.91):
+// θ, ΣV and ΣH take the decimals that give V, H and B', and those the
+// decimals that give the factor 545.52, which V 75.91 × 0.751 / H 0.10 (570)
+// did not; no line of the check says it cannot.
+TEST(BearingAgreement, InclinedBaseSmallForceAlongItGivesItsFactor) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
+                              "/tests/fixtures/designs/inclined_base_forces_digits_w02358.nrv"));
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::string text = Cp932ToUtf8(f.markup);
+  const std::size_t at = text.find("<H2>滑動に対する検討</H2>");
+  ASSERT_NE(at, std::string::npos);
+  const std::string section = text.substr(at, text.find("<RP>", text.find("荷重ケース", at)) - at);
+  ASSERT_NE(section.find("F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>="), std::string::npos) << section;
+  EXPECT_EQ(section.find("計算値を示す"), std::string::npos) << section;
+  printed_audit::Audit audit;
+  printed_audit::AuditText(section, "inclined_base_forces_digits_w02358", audit);
+  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+}
+
 }  // namespace
 }  // namespace norva
