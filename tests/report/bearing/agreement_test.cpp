@@ -5,6 +5,7 @@
 // wall type and nQa.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -552,15 +553,19 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
       EXPECT_EQ(between.find(op == std::string("＋") ? "－" : "＋"), std::string::npos) << line;
       const std::vector<std::string> n = Printed(numbers);
       ASSERT_EQ(n.size(), 5u) << line;
-      EXPECT_EQ(n[0], Fmt(first, "#.##"));
-      EXPECT_EQ(n[2], Fmt(std::fabs(second), "#.##"));
+      // ΣV and ΣH print the stored sums with two decimals, or as many more
+      // as give V and H, both alike.
+      const int sums = Decimals(n[0]);
+      EXPECT_GE(sums, 2) << line;
+      EXPECT_EQ(n[0], Fmt(first, DigitMask(1, sums).c_str()));
+      EXPECT_EQ(n[2], Fmt(std::fabs(second), DigitMask(1, sums).c_str()));
       const double s = op == std::string("＋") ? 1 : -1;
       ExpectFraction(
           line, {n.begin(), n.end() - 1},
           [s, rad](const std::vector<double>& v) {
             return v[0] * std::cos(v[1] * rad) + s * v[2] * std::sin(v[3] * rad);
           },
-          std::stod(n.back()), 2);
+          std::stod(n.back()), Decimals(n.back()));
     }
   }
 }
@@ -789,6 +794,130 @@ TEST(BearingAgreement, KeyWhoseShareIsNotPositiveCarriesNothing) {
     printed_audit::AuditText(chapter, c.name, audit);
     for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
   }
+}
+
+// The width x = 3(B/2 ∓ e) a triangle of reaction bears on: three times e's
+// rounding can be 1.5 units of x, so where x's own decimals do not give it e
+// prints one decimal finer (B too where three decimals do not print it), and
+// the line gives x from its printed numbers; an entered e keeps its three
+// decimals, and so does an e whose three give x.
+TEST(SlideDigits, TriangleWidthGivesXFromItsPrintedEccentricity) {
+  struct Row {
+    const char* name;
+    double B, e, x;
+    const char* sign;
+    const char* text;   // the operands as printed
+    const char* shown;  // x as printed
+  };
+  const Row rows[] = {
+      // 3×(2.6275 − 2.6164) = 0.0333 → 0.033; e printed 2.616 gave 0.0345.
+      {"e rounding past x's unit", 5.255, 2.6164, 0.0333, "-", "3×(5.255/2-2.6164)", "0.033"},
+      // 3×(1.500 + 0.200) = 5.100.
+      {"an entered e", 3.0, 0.2, 5.1, "+", "3×(3.000/2+0.200)", "5.100"},
+      // 3×(1.2000 − 0.6001) = 1.7997 → 1.800; e printed 0.600 gives 1.800.
+      {"e whose own decimals give x", 2.4, 0.6001, 1.7997, "-", "3×(2.400/2-0.600)", "1.800"},
+      // 3×(0.6055 − 0.1054) = 1.5003 → 1.500; e printed 0.105 gave 1.5015.
+      {"B odd in its last decimal", 1.211, 0.1054, 1.5003, "-", "3×(1.211/2-0.1054)", "1.500"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PrintedFormula w = TriangleWidthFormula(row.B, row.e, row.x, "#.###", row.sign);
+    EXPECT_EQ(FillTemplate(w.Text(), w.OperandValues()).text, row.text);
+    EXPECT_EQ(FillTemplate(w.ResultMask(), {row.x}).text, row.shown);
+    EXPECT_TRUE(w.Gives()) << w.Evaluate();
+  }
+}
+
+// A keyed base that lifts prints its bearing (e, the width x, q at the edge
+// and the key, the lengths and the loads V1, V2 on them) on the sliding page
+// and on the key's page: both take their digits from the lines of both, the
+// resistance H_k and the key's share H_T, so each number prints alike on
+// both and every line gives its result from its printed numbers. Walls whose
+// reaction bears on a sliver (x 0.00016 under q 529794), from the toe and
+// from the heel.
+TEST(BearingAgreement, KeyedBearingPrintsAlikeOnTheSlidingAndKeyPages) {
+  const std::string fixtures = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  for (const char* name : {"key_share_negative_w00732", "keyed_heel_lifts_x060",
+                           "slow_keyed_ordinary_reaction", "slow_plane_keyed_two_frictions"}) {
+    SCOPED_TRACE(name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, fixtures + name + ".nrv"));
+    const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+    const std::vector<std::string> lines = test::Lines(f.markup);
+    // The bearing's blocks, from why it lifts to V2, before the key's
+    // chapter and in it.
+    std::vector<std::string> slide, key;
+    bool inKey = false;
+    std::string block;
+    bool open = false;
+    for (const std::string& l : lines) {
+      if (l.find("<H1>突起の断面計算</H1>") != std::string::npos) inKey = true;
+      if (l.starts_with("|e|=") || l.starts_with("地盤バネは引張に抵抗しない")) open = true;
+      if (!open) continue;
+      block += l + "\n";
+      if (l.find("<math>V_2_=") == std::string::npos) continue;
+      (inKey ? key : slide).push_back(block);
+      block.clear();
+      open = false;
+    }
+    ASSERT_FALSE(key.empty());
+    for (const std::string& b : key)
+      EXPECT_NE(std::find(slide.begin(), slide.end(), b), slide.end()) << b;
+    // Every line of it gives: none says why it cannot.
+    for (const std::string& b : slide) EXPECT_EQ(b.find("計算値を示す"), std::string::npos) << b;
+    printed_audit::Audit audit;
+    printed_audit::AuditText(Cp932ToUtf8(f.markup), name, audit);
+    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(audit.failures.size(), 0u);
+  }
+}
+
+// A key under road earthworks prints H_k in numbers on the sliding page and
+// on the key's page: the loads v1..v3, b1 and the rest print alike on both
+// (b1 1.5870 on both, where the key's page printed 1.587 against the sliding
+// page's 1.5870), and every line gives.
+TEST(BearingAgreement, RoadKeyResistancePrintsAlikeOnTheSlidingAndKeyPages) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::vector<std::string> lines = test::Lines(f.markup);
+  std::vector<std::string> slide, key;
+  bool inKey = false;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("<H1>突起の断面計算</H1>") != std::string::npos) inKey = true;
+    if (lines[i].find("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>") ==
+        std::string::npos)
+      continue;
+    const std::string& numbers = lines[i + 1];
+    (inKey ? key : slide).push_back(numbers.substr(numbers.find("<math>")));
+  }
+  ASSERT_EQ(slide.size(), 2u);
+  EXPECT_EQ(key, slide);
+  printed_audit::Audit audit;
+  printed_audit::AuditText(Cp932ToUtf8(f.markup), "gravity_cut_shear_key", audit);
+  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+}
+
+// An inclined base whose force along it is small (H 0.10451 under V 75.91):
+// θ, ΣV and ΣH take the decimals that give V, H and B', and those the
+// decimals that give the factor 545.52, which V 75.91 × 0.751 / H 0.10 (570)
+// did not; no line of the check says it cannot.
+TEST(BearingAgreement, InclinedBaseSmallForceAlongItGivesItsFactor) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
+                              "/tests/fixtures/designs/inclined_base_forces_digits_w02358.nrv"));
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::string text = Cp932ToUtf8(f.markup);
+  const std::size_t at = text.find("<H2>滑動に対する検討</H2>");
+  ASSERT_NE(at, std::string::npos);
+  const std::string section = text.substr(at, text.find("<RP>", text.find("荷重ケース", at)) - at);
+  ASSERT_NE(section.find("F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>="), std::string::npos) << section;
+  EXPECT_EQ(section.find("計算値を示す"), std::string::npos) << section;
+  printed_audit::Audit audit;
+  printed_audit::AuditText(section, "inclined_base_forces_digits_w02358", audit);
+  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
 }
 
 }  // namespace
