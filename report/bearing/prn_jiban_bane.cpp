@@ -169,16 +169,12 @@ void MethodStiffness(PrnFile& f) {
 }
 
 // The kinds of added decimals of a case's page, whose numbers are each the
-// operand of a later line: the displacements, the lengths, the reactions and
-// the face's angle.
+// operand of a later line: the displacements, the lengths and the face's
+// angle, the reaction intensities, and the forces (Q_v apart from the
+// intensities it sums, as its rounding and theirs would not meet).
 constexpr OperandDigits kMove = OperandDigits::kFirst, kLength = OperandDigits::kSecond,
-                        kForce = OperandDigits::kThird, kAngle = OperandDigits::kFourth;
-
-// The mask `v` prints with on its own line: as in the formulas it is an
-// operand of, so that it reads alike wherever it appears.
-std::string MaskOf(double v, const std::string& mask, OperandDigits kind, AddedDecimals e) {
-  return PrintedFormula(mask, {FormulaOperand(v, kind)}, {v, mask}).Text(e);
-}
+                        kAngle = OperandDigits::kSecond, kIntensity = OperandDigits::kThird,
+                        kForce = OperandDigits::kFourth;
 
 // The formulas of a case's page whose numbers recur: the compatibility
 // value, Q_v = (q_v1 + q_v2)･b/2, Q_H = ΣH + Q_t･cosα, e' and the factor of
@@ -192,7 +188,7 @@ struct SpringLines {
 // decimals than its three.
 PrintedFormula ContactLoad(const CAntRes& r, const BaneValues& v) {
   return {"(####.##＋####.##)×##.###/2",
-          {FormulaOperand(r.Qmax, kForce), FormulaOperand(r.Qmin, kForce),
+          {FormulaOperand(r.Qmax, kIntensity), FormulaOperand(r.Qmin, kIntensity),
            FormulaOperand(v.b, kLength)},
           {r.Qv, "####.##", kForce}};
 }
@@ -207,7 +203,7 @@ PrintedFormula Eccentricity(const CAntRes& r, const BaneValues& v) {
             {B, FormulaOperand(v.b, kLength)},
             {std::fabs(v.eDash), "#.###", kLength}};
   }
-  const FormulaOperand q1(r.Qmax, kForce), q2(r.Qmin, kForce);
+  const FormulaOperand q1(r.Qmax, kIntensity), q2(r.Qmin, kIntensity);
   return {"<box>##.###<over>6</box>×<box>##.##-##.##<over>##.##+##.##</box>",
           {B, q1, q2, q1, q2},
           {v.eDash, "#.###", kLength}};
@@ -227,7 +223,7 @@ SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValu
                 ContactLoad(r, v),
                 {"####.##＋####.##×cos(##.##)",
                  {r.SgmH, FormulaOperand(r.Qt, kForce), alpha},
-                 {v.QH, "####.##", kForce}},
+                 {v.QH, "####.##"}},
                 Eccentricity(r, v),
                 {"<box>###.##×(##.###-2×#.###)<over>####.##</box>",
                  {r.Qu, FormulaOperand(r.Breadth, kLength),
@@ -280,10 +276,10 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
   f.Line("<TD SROW=2, SCOL=3, HALIGN=LEFT>=########.## (@･m/m)</TD>", {r.SgmMr - r.SgmMo, kN});
   f.Line("<TD SROW=3, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallH});
   f.Line("<TD SROW=4, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallL});
-  f.Line("<TD SROW=5, SCOL=3, HALIGN=LEFT>=" + MaskOf(r.Breadth, "#######.###", kLength, e) +
+  f.Line("<TD SROW=5, SCOL=3, HALIGN=LEFT>=" + OperandMask(r.Breadth, "#######.###", kLength, e) +
              " (m)</TD>",
          {r.Breadth});
-  f.Line("<TD SROW=6, SCOL=3, HALIGN=LEFT>=" + MaskOf(v.alphaDeg, "########.##", kAngle, e) +
+  f.Line("<TD SROW=6, SCOL=3, HALIGN=LEFT>=" + OperandMask(v.alphaDeg, "########.##", kAngle, e) +
              " (度)</TD>",
          {v.alphaDeg});
   f.Line("<TD SROW=7, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {v.l});
@@ -329,7 +325,7 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   PrnBlockOpen(f);
   f.Empty();
   f.Line("地盤反力度");
-  f.Line("　　塑性場　l<sub>1</sub> = " + MaskOf(r.l1, "##.###", kLength, e) + " (m)", {r.l1});
+  f.Line("　　塑性場　l<sub>1</sub> = " + OperandMask(r.l1, "##.###", kLength, e) + " (m)", {r.l1});
   f.Line("　　弾性場　l<sub>2</sub> = ##.### (m)", {r.l2});
   // Which contact the springs of the back ground took: they carry no tension.
   switch (SpringContactOf(doc, r)) {
@@ -337,7 +333,7 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
       f.Line("　　背面の接触：全面接触（壁面全長 l = #.### (m) が背面地盤に接する）", {v.l});
       break;
     case SpringContact::kUpper:
-      f.Line("　　背面の接触：部分接触（l<sub>1</sub> = " + MaskOf(r.l1, "#.###", kLength, e) +
+      f.Line("　　背面の接触：部分接触（l<sub>1</sub> = " + OperandMask(r.l1, "#.###", kLength, e) +
                  " (m) より上が背面地盤に接する）",
              {r.l1});
       break;
@@ -406,13 +402,14 @@ void CaseDisplacements(PrnFile& f, const CDocument& doc, const CAntRes& r, const
   f.Empty();
   f.Line("変位量");
   f.Empty();
-  f.Line("　　水平変位　　　u<sub>0</sub> = " + MaskOf(r.dx, "##.####", kMove, l.e) + " (m)",
+  f.Line("　　水平変位　　　u<sub>0</sub> = " + OperandMask(r.dx, "##.####", kMove, l.e) + " (m)",
          {r.dx});
-  f.Line("　　鉛直変位　　　v<sub>0</sub> = " + MaskOf(r.dy, "##.####", kMove, l.e) + " (m)",
+  f.Line("　　鉛直変位　　　v<sub>0</sub> = " + OperandMask(r.dy, "##.####", kMove, l.e) + " (m)",
          {r.dy});
   f.Line("　　回 転 角　　　θ<sub> </sub>= ##.#### (度)", {v.thetaDeg});
-  f.Line("　　　 　 　　　　　<sub> </sub>= " + MaskOf(r.thet, "#.#####", kMove, l.e) + " (rad)",
-         {r.thet});
+  f.Line(
+      "　　　 　 　　　　　<sub> </sub>= " + OperandMask(r.thet, "#.#####", kMove, l.e) + " (rad)",
+      {r.thet});
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -450,7 +447,7 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v, const Spri
   f.Empty();
   f.Line("地盤反力");
   f.Empty();
-  BaseContactLine(f, r, v, MaskOf(v.b, "##.###", kLength, e));
+  BaseContactLine(f, r, v, OperandMask(v.b, "##.###", kLength, e));
   f.Line("　　底面鉛直　　　Q<sub>v</sub> = (q<sub>v1</sub>＋q<sub>v2</sub>)･b/2 = " +
              l.Qv.Text(e) + " = " + l.Qv.ResultMask(e) + " (@/m)" + CannotShowNote(l.Qv, e),
          l.Qv.Values({kN}));
@@ -458,7 +455,7 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v, const Spri
   f.Line("　　底面水平　　　Q<sub>H</sub> = ΣH＋Q<sub>t</sub>･cosα = " + l.QH.Text(e) + " = " +
              l.QH.ResultMask(e) + " (@/m)" + CannotShowNote(l.QH, e),
          l.QH.Values({kN}));
-  f.Line("　　壁　面　　　　Q<sub>t</sub> = " + MaskOf(r.Qt, "####.##", kForce, e) + " (@/m)",
+  f.Line("　　壁　面　　　　Q<sub>t</sub> = " + OperandMask(r.Qt, "####.##", kForce, e) + " (@/m)",
          {r.Qt, kN});
   PrnBlockClose(f);
 
@@ -469,10 +466,10 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v, const Spri
   f.Line(
       "　　底面水平　　　q<sub>H </sub> = -k<sub>s</sub>･u<sub>0</sub> = ####.## (@/m<sup>2</sup>)",
       {v.qH, kN});
-  f.Line("　　底面鉛直前端　q<sub>v1</sub> = " + MaskOf(r.Qmax, "####.##", kForce, e) +
+  f.Line("　　底面鉛直前端　q<sub>v1</sub> = " + OperandMask(r.Qmax, "####.##", kIntensity, e) +
              " (@/m<sup>2</sup>)",
          {r.Qmax, kN});
-  f.Line("　　底面鉛直後端　q<sub>v2</sub> = " + MaskOf(r.Qmin, "####.##", kForce, e) +
+  f.Line("　　底面鉛直後端　q<sub>v2</sub> = " + OperandMask(r.Qmin, "####.##", kIntensity, e) +
              " (@/m<sup>2</sup>)",
          {r.Qmin, kN});
   f.Line("　　壁面下端　　　q<sub>tl</sub> = ####.## (@/m<sup>2</sup>)", {r.qtl, kN});

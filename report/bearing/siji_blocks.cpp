@@ -412,6 +412,59 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   }
 }
 
+// The canal method's legend: q, B, γ2 and the factors as its sums print
+// them (`e`, the decimals of the block masonry's sums and of q).
+void CanalLegend(PrnFile& f, const CDocument& doc, const PrintedFormula& qLine, AddedDecimals e) {
+  const std::string& kN = kForceUnit;
+  const bool block = StandsOnBlockFooting(doc.Wall());
+  const double phi = doc.SijiFai, c = doc.SijiC, g1 = doc.SijiGam1, g2 = doc.SijiGam2;
+  const double B = MethodBreadth(doc);
+  const double Nc = GetNcTable(Guideline::kCanals, phi), Nq = GetNqTable(Guideline::kCanals, phi),
+               Ng = GetNgTable(Guideline::kCanals, phi);
+  f.Line("　ここに、q<sub>a</sub>  ：地盤の許容支持力度 (@/m<sup>2</sup>)", {kN});
+  f.Line("　　　　　α<sub> </sub> ：基礎の形状係数 α = 1.0");
+  f.Line("　　　　　β<sub> </sub> ：基礎の形状係数 β = 0.5");
+  f.Line("　　　　　c<sub> </sub>  ：支持地盤の粘着力 ###.## (@/m<sup>2</sup>)", {c, kN});
+  f.Line("　　　　　q<sub> </sub>  ：上載荷重 q = γ<sub>2</sub>･Df = " + qLine.Text(e) + " = " +
+             qLine.ResultMask(e) + " (@/m<sup>2</sup>)" + CannotShowNote(qLine, e),
+         qLine.Values({kN}));
+  f.Line("　　　　　B<sub> </sub>  ：底面幅　　　　　　　　" +
+             OperandMask(B, "##.###", OperandDigits::kFirst, block ? e : AddedDecimals{}) + " (m)",
+         {B});
+  f.Line("　　　　　γ<sub>1</sub> ：支持地盤の単位重量　　 ###.# (@/m<sup>3</sup>)", {g1, kN});
+  f.Line("　　　　　γ<sub>2</sub> ：根入れ地盤の単位重量　 " +
+             OperandMask(g2, "###.#", OperandDigits::kFirst, e) + " (@/m<sup>3</sup>)",
+         {g2, kN});
+  f.Line("　　　　　Df<sub> </sub> ：有効根入れ深さ　　　　##.### (m)", {doc.Df});
+  f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {phi});
+  f.Line("　　　　　η<sub> </sub> ：基礎の寸法による補正係数　常時なら、η=1.0");
+  f.Line("　　　　　　<sub> </sub> 　η=(B/B<sub>0</sub>)<sup>-1/3</sup>=(B/1.0)<sup>-1/3</sup>");
+  const AddedDecimals n = block ? e : AddedDecimals{};
+  f.Line(
+      "　　　　　N<sub>c</sub>, N<sub>q</sub>, N<sub>γ</sub>：支持力係数　次表より N<sub>c</sub>=" +
+          OperandMask(Nc, "#.##", OperandDigits::kFirst, n) +
+          " , N<sub>q</sub>=" + OperandMask(Nq, "#.##", OperandDigits::kFirst, n) +
+          " , N<sub>γ</sub>=" + OperandMask(Ng, "#.##", OperandDigits::kFirst, n),
+      {Nc, Nq, Ng});
+  f.Line("　　　　　i<sub>c</sub>, i<sub>q</sub>, i<sub>γ</sub>：荷重の傾斜・偏心に対する補正係数");
+  if (block) {
+    f.Line(
+        "　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>=(1-0.0/90)"
+        "<sup>2</sup>=1.0");
+    f.Line(
+        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>=(1-0.0/φ)<sup>2</sup>=1.0");
+  } else {
+    f.Line("　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>");
+    f.Line(
+        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>　（ただし、θ＞φならi<sub>γ"
+        "</sub>=0）");
+  }
+  f.Line(
+      "　　　　　θ<sub> </sub> ：荷重の傾斜角　tanθ=H/V（ただし、tanθ≦μ(μ:基礎底面の摩擦係数)"
+      "）");
+  if (block) f.Line("　　　　　　<sub> </sub> 　ただし、ブロック積擁壁ではθ=0とする。");
+}
+
 }  // namespace
 
 void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
@@ -431,69 +484,51 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
   const double qaLong = CanalsQu(longTerm, c, g1) / 3;
   const double qaShort = SijiOr(CanalsQu(shortTerm, c, g1) * 2 / 3, eta);
 
-  auto term = [&](const char* frac, double etaValue, double qa) {
+  // The example's sums, q and the factors with the decimals that give them,
+  // alike in the sums and in the legend.
+  auto sum = [&](const char* frac, double etaValue, double qa) {
+    return PrintedFormula(std::string("<box>") + frac + "<over>3</box>×" + kCanalBlockTerms + "\n" +
+                              kCanalBlockLastTerm,
+                          {1.0, alpha, c, First(Nc), 1.0, beta, g1, First(B), First(etaValue),
+                           First(Ng), 1.0, First(q), First(Nq)},
+                          {qa, "#.##"});
+  };
+  const PrintedFormula sums[] = {sum("1", 1.0, qaLong), sum("2", eta, qaShort)};
+  const PrintedFormula qLine("##.#×#.###", {First(g2), doc.Df},
+                             {q, "##.##", OperandDigits::kFirst});
+  FormulaGroup group = {qLine};
+  if (block) group.insert(group.end(), std::begin(sums), std::end(sums));
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  auto term = [&](const char* frac, double etaValue, const PrintedFormula& x) {
     f.Line(std::string("　<math>q_a_=<box>") + frac +
            "<over>3</box>(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>");
     if (block) {
-      f.Line(std::string("　<math>&sp; &sp; =<box>") + frac + "<over>3</box>×" + kCanalBlockTerms,
-             {1.0, alpha, c, Nc, 1.0, beta, g1, B, etaValue, Ng});
-      f.Line(kCanalBlockLastTerm, {1.0, q, Nq});
-      f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>", {qa, kN});
+      f.Line("　<math>&sp; &sp; =" + x.Part(0, e), x.PartValues(0));
+      f.Line(x.Part(1, e), x.PartValues(1));
+      f.Line("　<math>&sp; &sp; =&sp; " + x.ResultMask(e) + " &sp; (@/m<sup>2</sup>)</math>" +
+                 CannotShowNote(x, e),
+             {x.Result(), kN});
     } else {
       f.Line(std::string("　<math>&sp; &sp; =<box>") + frac +
                  "<over>3</box>×(i_c_×#.##×##.##×##.## + i_γ_×#.##×##.##×#.###×#.###×##.## + "
-                 "i_q_×##.##×##.##)</math>",
+                 "i_q_×" +
+                 OperandMask(q, "##.##", OperandDigits::kFirst, e) + "×##.##)</math>",
              {alpha, c, Nc, beta, g1, B, etaValue, Ng, q, Nq});
     }
   };
   f.Line("長期許容支持力度");
   f.Empty();
-  term("1", 1.0, qaLong);
+  term("1", 1.0, sums[0]);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("短期許容支持力度");
   f.Empty();
-  term("2", eta, qaShort);
+  term("2", eta, sums[1]);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
-  f.Line("　ここに、q<sub>a</sub>  ：地盤の許容支持力度 (@/m<sup>2</sup>)", {kN});
-  f.Line("　　　　　α<sub> </sub> ：基礎の形状係数 α = 1.0");
-  f.Line("　　　　　β<sub> </sub> ：基礎の形状係数 β = 0.5");
-  f.Line("　　　　　c<sub> </sub>  ：支持地盤の粘着力 ###.## (@/m<sup>2</sup>)", {c, kN});
-  f.Line(
-      "　　　　　q<sub> </sub>  ：上載荷重 q = γ<sub>2</sub>･Df = ##.#×#.### = ##.## "
-      "(@/m<sup>2</sup>)",
-      {g2, doc.Df, q, kN});
-  f.Line("　　　　　B<sub> </sub>  ：底面幅　　　　　　　　##.### (m)", {B});
-  f.Line("　　　　　γ<sub>1</sub> ：支持地盤の単位重量　　 ###.# (@/m<sup>3</sup>)", {g1, kN});
-  f.Line("　　　　　γ<sub>2</sub> ：根入れ地盤の単位重量　 ###.# (@/m<sup>3</sup>)", {g2, kN});
-  f.Line("　　　　　Df<sub> </sub> ：有効根入れ深さ　　　　##.### (m)", {doc.Df});
-  f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {phi});
-  f.Line("　　　　　η<sub> </sub> ：基礎の寸法による補正係数　常時なら、η=1.0");
-  f.Line("　　　　　　<sub> </sub> 　η=(B/B<sub>0</sub>)<sup>-1/3</sup>=(B/1.0)<sup>-1/3</sup>");
-  f.Line(
-      "　　　　　N<sub>c</sub>, N<sub>q</sub>, N<sub>γ</sub>：支持力係数　次表より "
-      "N<sub>c</sub>=#.## , N<sub>q</sub>=#.## , N<sub>γ</sub>=#.##",
-      {Nc, Nq, Ng});
-  f.Line("　　　　　i<sub>c</sub>, i<sub>q</sub>, i<sub>γ</sub>：荷重の傾斜・偏心に対する補正係数");
-  if (block) {
-    f.Line(
-        "　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>=(1-0.0/90)"
-        "<sup>2</sup>=1.0");
-    f.Line(
-        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>=(1-0.0/φ)<sup>2</sup>=1.0");
-  } else {
-    f.Line("　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>");
-    f.Line(
-        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>　（ただし、θ＞φならi<sub>γ"
-        "</sub>=0）");
-  }
-  f.Line(
-      "　　　　　θ<sub> </sub> ：荷重の傾斜角　tanθ=H/V（ただし、tanθ≦μ(μ:基礎底面の摩擦係数)"
-      "）");
-  if (block) f.Line("　　　　　　<sub> </sub> 　ただし、ブロック積擁壁ではθ=0とする。");
+  CanalLegend(f, doc, qLine, e);
   PrnBlockClose(f);
   CanalFactorTable(f);
 }
