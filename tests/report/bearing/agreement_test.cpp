@@ -26,6 +26,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "fuzz/document_pipeline.h"
 #include "report/bearing/bearing_test_support.h"
@@ -48,6 +49,13 @@ std::string Fmt(double v, const char* mask) { return FillTemplate(mask, {v}).tex
 int Decimals(const std::string& s) {
   const size_t p = s.find('.');
   return p == std::string::npos ? 0 : static_cast<int>(s.size() - p - 1);
+}
+
+// v as a line prints it: at least `least` decimals, more where the line adds
+// them to give its result, and v's own digits to the last.
+void ExpectPrinted(const std::string& printed, double v, int least) {
+  EXPECT_GE(Decimals(printed), least) << printed;
+  EXPECT_EQ(printed, Fmt(v, MaskWithDecimals("#.#", Decimals(printed)).c_str()));
 }
 
 // f of the printed operands against the printed result: the operands are
@@ -552,8 +560,8 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
       EXPECT_EQ(between.find(op == std::string("＋") ? "－" : "＋"), std::string::npos) << line;
       const std::vector<std::string> n = Printed(numbers);
       ASSERT_EQ(n.size(), 5u) << line;
-      EXPECT_EQ(n[0], Fmt(first, "#.##"));
-      EXPECT_EQ(n[2], Fmt(std::fabs(second), "#.##"));
+      ExpectPrinted(n[0], first, 2);
+      ExpectPrinted(n[2], std::fabs(second), 2);
       const double s = op == std::string("＋") ? 1 : -1;
       ExpectFraction(
           line, {n.begin(), n.end() - 1},
