@@ -105,8 +105,8 @@ TEST(SijiGolden, ResidentialCaseBeyondPhiWithNegativeBeta) {
 // q* = 1 (q 8.5), B* = 1.5: Sr = 1.5^(−1/3) = 0.8736; θ = atan(20/100) =
 // 0.1974 rad; the judgment ΣV/B' = 100/1.5 = 66.67 is the stored Qmax.
 // q_a = 1/3 × (1.045×1.1×10×20×1 + 1.1×8.5×10×1 + ½×18×0.94×1.5×5×0.873580)
-// = (229.9 + 93.5 + 55.4287)/3 = 126.2762; from its printed operands (Sγ
-// 0.874) 1/3 × 378.8553 = 126.2851, within a unit of 126.28.
+// = (229.9 + 93.5 + 55.4287)/3 = 126.2762; from its printed operands, the
+// factors as their lines print them (Sγ 0.8736), 1/3 × 378.8299 = 126.2766.
 TEST(SijiGolden, RoadEarthworksCaseWithTheResultantBehindTheMiddle) {
   auto doc = test::BearingDoc(1, 2, {"常"});
   SetGround(*doc);
@@ -184,8 +184,9 @@ TEST(SijiRoad, AFactorOfZeroIsSaidToLieBeyondTheChartsCurve) {
 // + 1.084375×8.5×18 + ½×18×0.928889×1.777778×15 = 342.6625 + 165.9094
 // + 222.9333 = 731.5052; with three decimals (1.053×1.084×300 + 1.084×153
 // + 9×0.929×1.778×15 = 731.28) it is not given, with four (1.0533, 1.0844,
-// 0.9289, 1.7778: 342.6596 + 165.9132 + 222.9388 = 731.5115) it is;
-// F = 731.5052×1.777778/120 = 10.84 ≧ 3 (731.51×1.778/120 = 10.8385).
+// 0.9289, 1.7778: 342.6596 + 165.9132 + 222.9388 = 731.5115) it is, and
+// e_B 0.1111 and B' = 2.000 − 2×0.1111 = 1.7778 print so on their lines;
+// F = 731.5052×1.777778/120 = 10.84 ≧ 3 (731.51×1.7778/120 = 10.8373).
 TEST(SijiGolden, LargeBlockCase) {
   auto doc = test::BearingDoc(1, 3, {"常"});
   SetGround(*doc);
@@ -642,21 +643,24 @@ void CheckRoad(const CDocument& doc, const std::string& b, const CAntRes& r, con
   const double Bd = r.Breadth - 2 * std::fabs(r.E);
   const std::vector<std::string> w = Printed(LineWith(b, "<math>B'=B-2|e|="));
   ASSERT_EQ(w.size(), 3u);
-  EXPECT_EQ(w[2], Num(Bd, "#.###"));
+  ExpectPrinted(w[2], Bd, 3);
   ExpectFraction(
       "B'", {w[0], w[1]}, [](const std::vector<double>& v) { return v[0] - 2 * v[1]; }, w[2]);
-  EXPECT_NE(LineWith(b, "<math>α=1+0.3").find("=" + Fmt(r.Alpha, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>β=1-0.4").find("=" + Fmt(r.Beta, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>κ=1+0.3").find("=" + Fmt(r.Kappa, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>Sc=").find("=" + Fmt(r.Sc, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>Sq=").find("=" + Fmt(r.Sq, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>Sγ=").find("=" + Fmt(r.Sg, "#.####") + "</math>"),
-            std::string::npos);
+  // Each factor's line ends in the stored factor, and q_a takes it with the
+  // same digits.
+  const std::string sum =
+      LineWith(b, "<math>=<box>1<over>") + LineWith(b, "＋<box>1<over>2</box>×");
+  for (const auto& [head, value] : {std::pair{"<math>α=1+0.3", r.Alpha},
+                                    {"<math>β=1-0.4", r.Beta},
+                                    {"<math>κ=1+0.3", r.Kappa},
+                                    {"<math>Sc=", r.Sc},
+                                    {"<math>Sq=", r.Sq},
+                                    {"<math>Sγ=", r.Sg}}) {
+    const std::vector<std::string> x = Printed(LineWith(b, head));
+    ASSERT_FALSE(x.empty()) << head;
+    ExpectPrinted(x.back(), value, 4);
+    EXPECT_NE(sum.find(x.back()), std::string::npos) << head << " " << x.back() << " in " << sum;
+  }
   EXPECT_NE(b.find("<box>1<over>" + Num(k.QuPremium, "#") + "</box>×("), std::string::npos);
   const std::string judge = LineWith(b, "&nbsp; (kN/m^2^)");
   std::vector<std::string> j = Printed(judge);
