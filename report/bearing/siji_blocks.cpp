@@ -358,57 +358,73 @@ std::string CanalFraction(double premium) {
   if (premium == 1.5) return "<box>2<over>3</box>";
   return "<box>1<over>" + FillTemplate(SijiFactorMask(premium), {premium}).text + "</box>";
 }
+// The canal case's numbers, each printed on its own line and again in q_a:
+// the angle θ and the width B (first), the factors i_c, i_γ and η (second).
+constexpr OperandDigits kCanalInput = OperandDigits::kFirst, kCanalFactor = OperandDigits::kSecond;
+
 void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const std::string& kN = kForceUnit;
   const double phi = doc.SijiFai, mu = doc.Myu;
   const bool special = Acts(c.nStoneCrash) || Acts(c.nAutoCrash) || Acts(c.nQuake);
   const std::string frac = CanalFraction(c.QuPremium);
   const double eta = special ? r.Eta : 1.0;
+  const double absH = SijiOr(std::fabs(r.SgmH), r.SgmH);
+  const double tanTh = SijiDiv(absH, r.SgmV);
+  const bool limited = doc.ChkSlide == 1 && SijiKnown(tanTh) && tanTh > mu;
+  const double thetaD =
+      SijiKnown(tanTh) ? CanalsInclinationDeg(r.SgmH, r.SgmV, mu, doc.ChkSlide == 1) : kNullBox;
+  const bool gammaLine = !(SijiKnown(thetaD) && thetaD > phi) && phi > 0;
+  // q_a and the lines of its factors as one group: each factor with the
+  // digits its line prints it with.
+  const FormulaOperand ic(r.Sc, kCanalFactor), b(r.Breadth, kCanalInput);
+  const FormulaOperand theta(thetaD, kCanalInput);
+  const PrintedFormula qa(
+      std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
+      {frac, ic, First(r.Alpha), doc.SijiC, First(r.Nc), FormulaOperand(r.Sg, kCanalFactor),
+       First(r.Beta), doc.SijiGam1, b, FormulaOperand(eta, kCanalFactor), First(r.Ng),
+       FormulaOperand(r.Sq, kCanalFactor), First(r.Q), First(r.Nq)},
+      {r.Qa, "#.##"});
+  const PrintedFormula etaLine("(#.###/1.0)<sup>-1/3</sup>", {b}, {r.Eta, "#.###", kCanalFactor});
+  const PrintedFormula icLine("(1-#.##/90)<sup>2</sup>", {theta}, {r.Sc, "#.###", kCanalFactor});
+  const PrintedFormula igLine("(1-#.##/#.##)<sup>2</sup>", {theta, phi},
+                              {r.Sg, "#.###", kCanalFactor});
+  FormulaGroup group = {qa, icLine};
+  if (special) group.push_back(etaLine);
+  if (gammaLine) group.push_back(igLine);
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  auto line = [&](const PrintedFormula& x, const std::string& head) {
+    f.Line(head + x.Text(e) + " = " + x.ResultMask(e) + CannotShowNote(x, e), x.Values());
+  };
   f.Empty();
   f.Line("許容支持力度");
   f.Empty();
   f.Line("　<math>q_a_=@(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>", {frac});
-  const PrintedFormula qa(std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
-                          {frac, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc),
-                           First(r.Sg), First(r.Beta), First(doc.SijiGam1), First(r.Breadth),
-                           First(eta), First(r.Ng), First(r.Sq), First(r.Q), First(r.Nq)},
-                          {r.Qa, "#.##"});
-  const AddedDecimals e = FactorsAddedDecimals(qa);
   f.Line("　<math>&sp; &sp; =" + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));
   f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>" + CannotShowNote(qa, e),
          {r.Qa, kN});
   f.Empty();
   if (special) {
-    f.Line(LineOf(
-        PrintedFormula("(#.###/1.0)<sup>-1/3</sup>", {First(r.Breadth)}, {r.Eta, "#.###"}),
-        "　　基礎の寸法による補正係数　η=(B/B<sub>0</sub>)<sup>-1/3</sup> = ", "", {}, " = "));
+    line(etaLine, "　　基礎の寸法による補正係数　η=(B/B<sub>0</sub>)<sup>-1/3</sup> = ");
   } else {
     f.Line("　　基礎の寸法による補正係数　η=1.0");
   }
-  const double absH = SijiOr(std::fabs(r.SgmH), r.SgmH);
-  const double tanTh = SijiDiv(absH, r.SgmV);
-  const bool limited = doc.ChkSlide == 1 && SijiKnown(tanTh) && tanTh > mu;
-  const double thetaD =
-      SijiKnown(tanTh) ? CanalsInclinationDeg(r.SgmH, r.SgmV, mu, doc.ChkSlide == 1) : kNullBox;
   f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.###"}),
                 "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
   }
-  f.Line("　　　　　　　　　よって、θ = #.##°", {thetaD});
+  f.Line("　　　　　　　　　よって、θ = " + OperandMask(thetaD, "#.##", kCanalInput, e) + "°",
+         {thetaD});
   f.Line("　　荷重の傾斜・偏心に対する補正係数");
-  f.Line(LineOf(PrintedFormula("(1-#.##/90)<sup>2</sup>", {First(thetaD)}, {r.Sc, "#.###"}),
-                "　　　　i<sub>c</sub>=i<sub>q</sub> = (1-θ/90)<sup>2</sup> = ", "", {}, " = "));
+  line(icLine, "　　　　i<sub>c</sub>=i<sub>q</sub> = (1-θ/90)<sup>2</sup> = ");
   if (SijiKnown(thetaD) && thetaD > phi) {
     f.Line("　　　　θ＞φ であるから i<sub>γ</sub> = 0.0");
   } else if (!(phi > 0)) {
     // φ = 0 and a vertical load: the factor has no formula to show.
     f.Line("　　　　i<sub>γ</sub> = 0.0");
   } else {
-    f.Line(
-        LineOf(PrintedFormula("(1-#.##/#.##)<sup>2</sup>", {First(thetaD), phi}, {r.Sg, "#.###"}),
-               "　　　　i<sub>γ</sub> = (1-θ/φ)<sup>2</sup> = ", "", {}, " = "));
+    line(igLine, "　　　　i<sub>γ</sub> = (1-θ/φ)<sup>2</sup> = ");
   }
 }
 

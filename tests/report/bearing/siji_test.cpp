@@ -226,6 +226,11 @@ TEST(SijiGolden, LargeBlockCase) {
 //   2. 2/3 × (0.496789×457.4 + 0.013110×282.6×0.793701) = 2/3 × 230.1720
 //      = 153.4480; from 0.4968, 0.0131 and 0.7937 153.4498
 //   3. 1/3 × (301 + 282.6 + 156.4) = 246.6667
+// and i_c, i_γ and η print on their own lines with the digits q_a takes:
+// (1 − 11.31/90)² = 0.764458 against 0.7645, (1 − 11.31/30)² = 0.388129
+// against 0.3881, 2^(−1/3) = 0.793701 against 0.7937, (1 − 26.57/90)² =
+// 0.496712 against 0.4968 and (1 − 26.57/30)² = 0.013072 against 0.0131,
+// each within a unit of its fourth decimal.
 TEST(SijiGolden, CanalGravityCases) {
   auto doc = test::BearingDoc(1, 5, {"風", "地震", "常"});
   SetGround(*doc);
