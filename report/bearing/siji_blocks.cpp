@@ -241,10 +241,11 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
 
 // ---- Per case ----------------------------------------------------------------
 
-// The decimals added to a bearing capacity's factors (and the values beside
-// them): none, or as many as give q_a from the printed numbers of its lines
-// (`qa`, the factors of the first kind).
-AddedDecimals FactorsAddedDecimals(const PrintedFormula& qa) { return FormulaDecimalsOr({qa}); }
+// The residential case's numbers, each printed on its own line and again in
+// a later one: B and |e| (first), B_e (second, apart from what it is taken
+// from), the factors α, β, i_c and i_γ (third), the angle θ (fourth).
+constexpr OperandDigits kResWidth = OperandDigits::kFirst, kResBe = OperandDigits::kSecond,
+                        kResFactor = OperandDigits::kThird, kResAngle = OperandDigits::kFourth;
 
 void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const double phi = doc.SijiFai, L = doc.WallL;
@@ -257,6 +258,32 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const double theta = SijiOr(InclinationDeg(r.SgmH, r.SgmV), tanTh);
   const double thetaM = SijiOr(std::min(theta, phi), theta, phi);
   const std::string fMask = SijiFactorMask(fNum);
+  // q_a and the lines of its factors as one group, each number with the
+  // digits its own line prints it with.
+  const FormulaOperand b(B, kResWidth), be(Be, kResBe), th(thetaM, kResAngle);
+  const FormulaOperand ic(r.Sc, kResFactor);
+  const PrintedFormula qa(
+      "<box>" + fMask + "<over>3</box>×(#.##×#.##×#.#×#.##</math>\n" +
+          "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>",
+      {fNum, ic, FormulaOperand(r.Alpha, kResFactor), First(doc.SijiC), First(r.Nc),
+       FormulaOperand(r.Sg, kResFactor), FormulaOperand(r.Beta, kResFactor), First(doc.SijiGam1), b,
+       First(r.Ng), FormulaOperand(r.Sq, kResFactor), First(doc.SijiGam2), First(doc.Df),
+       First(r.Nq)},
+      {r.Qa, "#.#"});
+  const PrintedFormula alpha("1.0+0.2×#.###/#.###", {be, L}, {r.Alpha, "#.##", kResFactor});
+  const PrintedFormula beta("0.5-0.2×#.###/#.###", {be, L}, {betaRaw, "#.##", kResFactor});
+  const PrintedFormula width("#.###-2×#.###", {b, FormulaOperand(absE, kResWidth)},
+                             {Be, "#.###", kResBe});
+  const PrintedFormula icLine("(1.0-#.#/90)<sup>2</sup>", {th}, {r.Sc, "#.##", kResFactor});
+  const PrintedFormula igLine("(1.0-#.#/#.#)<sup>2</sup>", {th, phi}, {r.Sg, "#.##", kResFactor});
+  FormulaGroup group = {qa, alpha, beta, width, icLine};
+  if (phi > 0) group.push_back(igLine);
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  auto line = [&](const PrintedFormula& x, const std::string& head, const std::string& tail,
+                  const std::vector<ReportValue>& after = {}) {
+    f.Line(head + x.Text(e) + " = " + x.ResultMask(e) + tail + CannotShowNote(x, e),
+           x.Values(after));
+  };
 
   PrnBlockOpen(f);
   f.Empty();
@@ -265,15 +292,6 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   f.Line("　　<math>q_a_ &sp;=&sp; <box>" + fMask +
              "<over>3</box>･(i_c_･α･c･N_c_ + i_γ_･β･γ_1_･B･N_γ_ + i_q_･γ_2_･D_f_･N_q_)</math>",
          {fNum});
-  // The factors with the decimals that give q_a from the printed numbers.
-  const PrintedFormula qa(
-      "<box>" + fMask + "<over>3</box>×(#.##×#.##×#.#×#.##</math>\n" +
-          "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>",
-      {fNum, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc), First(r.Sg), First(r.Beta),
-       First(doc.SijiGam1), First(B), First(r.Ng), First(r.Sq), First(doc.SijiGam2), First(doc.Df),
-       First(r.Nq)},
-      {r.Qa, "#.#"});
-  const AddedDecimals e = FactorsAddedDecimals(qa);
   f.Line("　　<math>&sp;&sp;&sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));
   f.Line("　　<math>&sp;&sp;&sp;=&sp; #.# &sp; (kN/m^2^)</math>" + CannotShowNote(qa, e), {r.Qa});
@@ -282,29 +300,26 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   f.Empty();
   f.Line("　　ただし、");
   f.Line("　　　　形状係数");
-  // Each line's numbers with their decimals, or as many more as give it.
-  f.Line(LineOf(PrintedFormula("1.0+0.2×#.###/#.###", {First(Be), L}, {r.Alpha, "#.##"}),
-                "　　　　α = 1.0+0.2･B<sub>e</sub>/L = ", "", {}, " = "));
-  f.Line(LineOf(PrintedFormula("0.5-0.2×#.###/#.###", {First(Be), L}, {betaRaw, "#.##"}),
-                "　　　　β = 0.5-0.2･B<sub>e</sub>/L = ", " @",
-                {SijiKnown(betaRaw) && betaRaw < 0 ? "→ β=0 とする" : ""}, " = "));
-  f.Line(LineOf(PrintedFormula("#.###-2×#.###", {First(B), First(absE)}, {Be, "#.###"}),
-                "　　　　B<sub>e</sub> = B-2|e| = ", " (m)", {}, " = "));
+  line(alpha, "　　　　α = 1.0+0.2･B<sub>e</sub>/L = ", "");
+  line(beta, "　　　　β = 0.5-0.2･B<sub>e</sub>/L = ", " @",
+       {SijiKnown(betaRaw) && betaRaw < 0 ? "→ β=0 とする" : ""});
+  line(width, "　　　　B<sub>e</sub> = B-2|e| = ", " (m)");
   f.Empty();
   f.Line("　　　　荷重の傾斜角");
+  // θ with the digits the factors below take it with.
+  const std::string thetaMask = OperandMask(theta, "#.#", kResAngle, e);
   f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.##"}),
-                "　　　　tanθ = ΣH/ΣV = ", " ,　θ = #.# (度)", {theta}, " = "));
+                "　　　　tanθ = ΣH/ΣV = ", " ,　θ = " + thetaMask + " (度)", {theta}, " = "));
   if (SijiKnown(theta, phi) && theta > phi) {
-    f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = #.#とする。", {phi, phi});
+    f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = " +
+               OperandMask(phi, "#.#", kResAngle, e) + "とする。",
+           {phi, phi});
   }
   f.Empty();
   f.Line("　　　　荷重の傾斜角に対する補正係数");
-  f.Line(LineOf(PrintedFormula("(1.0-#.#/90)<sup>2</sup>", {First(thetaM)}, {r.Sc, "#.##"}),
-                "　　　　i<sub>c</sub> = i<sub>q</sub> = (1.0-θ/90)<sup>2</sup> = ", "", {},
-                " = "));
+  line(icLine, "　　　　i<sub>c</sub> = i<sub>q</sub> = (1.0-θ/90)<sup>2</sup> = ", "");
   if (phi > 0) {
-    f.Line(LineOf(PrintedFormula("(1.0-#.#/#.#)<sup>2</sup>", {First(thetaM), phi}, {r.Sg, "#.##"}),
-                  "　　　　i<sub>γ</sub> = (1.0-θ/φ)<sup>2</sup> = ", "", {}, " = "));
+    line(igLine, "　　　　i<sub>γ</sub> = (1.0-θ/φ)<sup>2</sup> = ", "");
   } else {
     f.Line("　　　　i<sub>γ</sub> = 0.00");
   }
@@ -327,7 +342,7 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
       {m, First(doc.SijiC), First(r.Nc), First(doc.SijiGam1), First(r.Breadth), First(r.Ng),
        First(doc.SijiGam2), First(doc.Df), First(r.Nq)},
       {r.Qa, "#.##"});
-  const AddedDecimals e = FactorsAddedDecimals(qa);
+  const AddedDecimals e = FormulaDecimalsOr({qa});
   const std::string n = MaskWithDecimals("#.#", 1 + e.first);
   const std::string factors =
       "N<sub>c</sub>=" + n + ", N<sub>q</sub>=" + n + ", N<sub>γ</sub>=" + n;

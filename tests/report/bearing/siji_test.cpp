@@ -577,7 +577,13 @@ void CheckResidential(const CDocument& doc, const std::string& b, const CAntRes&
   const std::vector<std::string> th = Printed(LineWith(b, "tanθ = ΣH/ΣV"));
   ASSERT_EQ(th.size(), 4u);
   EXPECT_EQ(th[2], Num(r.tanTH(), "#.##"));
-  EXPECT_EQ(th[3], Num(r.Theata(), "#.#"));
+  ExpectPrinted(th[3], r.Theata(), 1);
+  // The factors' own lines print them as q_a takes them.
+  const std::vector<std::string> ic = Printed(LineWith(b, "(1.0-θ/90)<sup>2</sup> = "));
+  const std::vector<std::string> al = Printed(LineWith(b, "α = 1.0+0.2･B<sub>e</sub>/L = "));
+  ASSERT_FALSE(ic.empty() || al.empty());
+  EXPECT_EQ(ic.back(), a[0]);
+  EXPECT_EQ(al.back(), a[1]);
   (void)doc;
 }
 
