@@ -119,11 +119,13 @@ void VelocityField(PrnFile& f, const CDocument& doc, const CAntRes& r) {
 }
 
 // The kinds of added decimals of a case's numbers, each printed on its own
-// line and again in a later one: the widths B, |e| and B', the shape,
-// embedment and size factors, the bearing factors and q, the ratios c*, q*
-// and B*.
-constexpr OperandDigits kWidth = OperandDigits::kFirst, kFactor = OperandDigits::kSecond,
-                        kChart = OperandDigits::kThird, kRatio = OperandDigits::kFourth;
+// line and again in a later one: the widths B, |e| and B' and the ratios c*,
+// q* and B*, the shape and embedment factors, the bearing factors and q, the
+// size factors (apart from the shape factors, whose decimals a narrow B'
+// drives up).
+constexpr OperandDigits kWidth = OperandDigits::kFirst, kRatio = OperandDigits::kFirst,
+                        kFactor = OperandDigits::kSecond, kChart = OperandDigits::kThird,
+                        kSize = OperandDigits::kFourth;
 
 // The lines of a case's factors, whose numbers recur in q_a or q_d: B' =
 // B - 2|e| (`width` the mask of the three, WidthMask), α, β, κ,
@@ -148,9 +150,9 @@ FactorLines FactorLinesOf(const CDocument& doc, const CAntRes& r, double B, doub
       {"1-0.4×<box>" + width + "<over>#.###</box>", {b, doc.WallL}, {r.Beta, "#.####", kFactor}},
       {"1+0.3×<box>#.###<over>" + width + "</box>", {doc.Dfd, b}, {r.Kappa, "#.####", kFactor}},
       {"##.##×#.###", {doc.SijiGam2, doc.Df}, {r.Q, "###.##", kChart}},
-      {"(##.##)^-1/3^", {FormulaOperand(cs, kRatio)}, {r.Sc, "#.####", kFactor}},
-      {"(##.##)^-1/3^", {FormulaOperand(qs, kRatio)}, {r.Sq, "#.####", kFactor}},
-      {"(#.###)^-1/3^", {FormulaOperand(bs, kRatio)}, {r.Sg, "#.####", kFactor}}};
+      {"(##.##)^-1/3^", {FormulaOperand(cs, kRatio)}, {r.Sc, "#.####", kSize}},
+      {"(##.##)^-1/3^", {FormulaOperand(qs, kRatio)}, {r.Sq, "#.####", kSize}},
+      {"(#.###)^-1/3^", {FormulaOperand(bs, kRatio)}, {r.Sg, "#.####", kSize}}};
 }
 
 // The page's line of one formula with the group's decimals `e`.
@@ -367,10 +369,10 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const PrintedFormula qa(
       "<box>1<over>" + SijiFactorMask(n) + "</box>×(#.####×#.####×#.##×#.##×#.####\n" +
           "＋#.####×#.##×#.##×#.####＋<box>1<over>2</box>×#.##×#.####×" + l.width + "×#.##×#.####)",
-      {n, alpha, kappa, doc.SijiC, FormulaOperand(r.Nc, kChart), FormulaOperand(r.Sc, kFactor),
-       kappa, FormulaOperand(r.Q, kChart), FormulaOperand(r.Nq, kChart),
-       FormulaOperand(r.Sq, kFactor), doc.SijiGam1, beta, FormulaOperand(Bd, kWidth),
-       FormulaOperand(r.Ng, kChart), FormulaOperand(r.Sg, kFactor)},
+      {n, alpha, kappa, doc.SijiC, FormulaOperand(r.Nc, kChart), FormulaOperand(r.Sc, kSize), kappa,
+       FormulaOperand(r.Q, kChart), FormulaOperand(r.Nq, kChart), FormulaOperand(r.Sq, kSize),
+       doc.SijiGam1, beta, FormulaOperand(Bd, kWidth), FormulaOperand(r.Ng, kChart),
+       FormulaOperand(r.Sg, kSize)},
       {r.Qa, j.First("###.##")});
   // The pressure q_a is compared with, ΣV/B' (1.2ΣV/B of a block wall under
   // road earthworks), its width as its line prints it.
