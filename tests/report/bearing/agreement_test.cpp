@@ -27,6 +27,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "fuzz/document_pipeline.h"
 #include "report/bearing/bearing_test_support.h"
@@ -49,6 +50,13 @@ std::string Fmt(double v, const char* mask) { return FillTemplate(mask, {v}).tex
 int Decimals(const std::string& s) {
   const size_t p = s.find('.');
   return p == std::string::npos ? 0 : static_cast<int>(s.size() - p - 1);
+}
+
+// v as a line prints it: at least `least` decimals, more where the line adds
+// them to give its result, and v's own digits to the last.
+void ExpectPrinted(const std::string& printed, double v, int least) {
+  EXPECT_GE(Decimals(printed), least) << printed;
+  EXPECT_EQ(printed, Fmt(v, MaskWithDecimals("#.#", Decimals(printed)).c_str()));
 }
 
 // f of the printed operands against the printed result: the operands are
@@ -553,12 +561,8 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
       EXPECT_EQ(between.find(op == std::string("＋") ? "－" : "＋"), std::string::npos) << line;
       const std::vector<std::string> n = Printed(numbers);
       ASSERT_EQ(n.size(), 5u) << line;
-      // ΣV and ΣH print the stored sums with two decimals, or as many more
-      // as give V and H, both alike.
-      const int sums = Decimals(n[0]);
-      EXPECT_GE(sums, 2) << line;
-      EXPECT_EQ(n[0], Fmt(first, DigitMask(1, sums).c_str()));
-      EXPECT_EQ(n[2], Fmt(std::fabs(second), DigitMask(1, sums).c_str()));
+      ExpectPrinted(n[0], first, 2);
+      ExpectPrinted(n[2], std::fabs(second), 2);
       const double s = op == std::string("＋") ? 1 : -1;
       ExpectFraction(
           line, {n.begin(), n.end() - 1},
@@ -792,6 +796,66 @@ TEST(BearingAgreement, KeyWhoseShareIsNotPositiveCarriesNothing) {
       EXPECT_EQ(chapter.find(left), std::string::npos) << left;
     printed_audit::Audit audit;
     printed_audit::AuditText(chapter, c.name, audit);
+    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+  }
+}
+
+// Whether `line` prints the number `n` as it stands, digit for digit.
+bool Holds(const std::string& line, const std::string& n) {
+  const std::vector<std::string> all = Printed(line);
+  return std::find(all.begin(), all.end(), n) != all.end();
+}
+
+// The spring model's page prints each number that a later line works with
+// as that line takes it, and every line gives its result from them. The
+// contact load of w00900 rotates its base by -10.67 rad over a face whose l1
+// is 4.397: its compatibility value u0 cosα + (v0 + Bθ) sinα + l1θ = -49.870
+// is -49.866 from l1 4.397 and α 13.50 (each unit of l1's third decimal
+// moves it by 0.005); its base bears over b = 0.022 of 1.151, so that Q_v =
+// q_v1･b/2 and e' = B/2 - b/3 need b's fourth and fifth. The entered
+// capacity of w01556 takes e' and Q_v into F_b.
+TEST(BearingAgreement, SpringPageNumbersPrintAsTheLinesAfterThemTakeThem) {
+  const std::string fixtures = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  for (const char* name : {"springs_contact_load_w00900", "springs_entered_bearing_w01556"}) {
+    SCOPED_TRACE(name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, fixtures + name + ".nrv"));
+    const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+    const std::string text = Cp932ToUtf8(f.markup);
+    const std::size_t at = text.find("<H2>地盤支持に対する検討</H2>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string page = text.substr(at, text.find("<H2>", at + 1) - at);
+    // The number after `head` on its own line, and the lines that take it.
+    auto own = [&](const std::string& head) {
+      const std::vector<std::string> n = Printed(LineWith(page, head));
+      return n.empty() ? std::string("(none)") : n.back();
+    };
+    const std::string compat = LineWith(page, "×cos(");
+    const std::string qv = LineWith(page, "Q<sub>v</sub> = (q<sub>v1</sub>");
+    const std::string qh = LineWith(page, "Q<sub>H</sub> = ΣH");
+    const std::string ecc = LineWith(page, "  <math>=<box>", page.find("底面の地盤反力の偏心量"));
+    for (const auto& [head, lines] :
+         {std::pair<std::string, std::vector<std::string>>{"u<sub>0</sub> = ", {compat}},
+          {"v<sub>0</sub> = ", {compat}},
+          {"　　　 　 　　　　　<sub> </sub>= ", {compat}},
+          {"塑性場　l<sub>1</sub> = ", {compat}},
+          {"SROW=5, SCOL=3", {compat, ecc}},
+          {"SROW=6, SCOL=3", {compat, qh}},
+          {"底面の接地幅　b = ", {qv}},
+          {"Q<sub>t</sub> = ", {qh}},
+          {"q<sub>v1</sub> = ", {qv}}}) {
+      const std::string n = own(head);
+      for (const std::string& line : lines)
+        EXPECT_TRUE(Holds(line, n)) << head << " " << n << " in " << line;
+    }
+    if (const std::string fb = LineWith(page, "<math>F_b_="); !fb.empty()) {
+      const std::vector<std::string> e = Printed(ecc), q = Printed(qv);
+      ASSERT_FALSE(e.empty() || q.empty());
+      EXPECT_TRUE(Holds(fb, e.back())) << fb;
+      EXPECT_TRUE(Holds(fb, q.back())) << fb;
+    }
+    printed_audit::Audit audit;
+    printed_audit::AuditText(page, name, audit);
     for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
   }
 }
