@@ -97,9 +97,9 @@ std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
     }
     for (size_t i = 0; i < widths.size(); ++i) {
       if (widths[i].first > c.column || widths[i].last < c.column) continue;
-      if (widest + 2 <= widths[i].width) break;
+      if (widest + 1 <= widths[i].width) break;
       // Split the column off a group of columns before widening it.
-      PrnColWidth own{widest + 2, c.column, c.column};
+      PrnColWidth own{widest + 1, c.column, c.column};
       std::vector<PrnColWidth> parts;
       if (widths[i].first < c.column)
         parts.push_back({widths[i].width, widths[i].first, c.column - 1});

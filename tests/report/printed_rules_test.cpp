@@ -52,14 +52,15 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
       // case is the front water 1.470 - 1.457 = 0.013 m deep above its base
       // front: ΣH = 9.80 x 0.013^2 / 2 = 0.0008 kN/m, printed 0.00. Its
       // point is the water's, y = 1.457 + 0.013 / 3 = 1.461. The seismic
-      // case's y = 2.376 takes a decimal more than the table's: 12.70 / 5.34
-      // = 2.3783 is 2 units off, 12.697 / 5.344 = 2.37594.
+      // case's y prints with the table's arms, four decimals there: 12.70 /
+      // 5.34 = 2.3783 is off 2.3761, so are 12.697 / 5.344 = 2.37594 (two
+      // units); 12.697 / 5.3436 = 2.37612 gives it.
       {"a horizontal sum below the table's digits",
        "tests/fixtures/designs/upper_wall_arm_zero_over_zero_w00383",
        nullptr,
        {"　y = 1.461 (m)　水平力は前面水圧だけで、その作用位置をとる (ΣH が表の桁で 0.00 "
         "となり、ΣH･y／ΣH を表の値では示せないため)。",
-        "　y = ΣH･y／ΣH =  12.697／  5.344 = 2.376 (m)"},
+        "　y = ΣH･y／ΣH =  12.697／  5.3436 = 2.3761 (m)"},
        {"ΣH･y／ΣH =   0.00／  0.00"}},
       // The leaning wall refused with its back B4 3.600 over H1 + H3 = 3.800,
       // set to the 3.040 offered: n = 0.8, k_l = 1, l = 4.000 / cos θ = 4
