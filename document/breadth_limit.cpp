@@ -26,7 +26,7 @@ bool Agree(double worked, double stored) {
 std::optional<int> BreadthDecimals(BreadthLimitForm form, double B, double n, double limit,
                                    int decimals) {
   const std::optional<AddedDecimals> added =
-      FewestAddedDecimals(true, false, 0, [&](AddedDecimals a) {
+      FewestAddedDecimals({.first = true}, 0, [&](AddedDecimals a) {
         return GivesPrinted(BreadthLimit(form, PrintedValue(B, 3 + a.first), n), limit, decimals);
       });
   if (!added) return std::nullopt;

@@ -23,7 +23,7 @@ struct PrintedBreadthLimit {
   bool operands = false;
   // B with three decimals, or the fewest more that give the limit as printed
   // from B and n as printed (the one rule, FewestAddedDecimals: within one
-  // unit of its last decimal or 1 %).
+  // unit of its last decimal).
   std::string breadth;
   int breadthDecimals = 3;
   std::string divisor;  // n in full ("6", "6.5"); empty for n = 0

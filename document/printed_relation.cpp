@@ -69,18 +69,22 @@ int DecimalsApart(double a, double b, int decimals) {
 
 bool GivesPrinted(double worked, double result, int decimals) {
   const double shown = AsPrinted(result, decimals);
-  const double within = std::max(std::pow(10.0, -decimals), 0.01 * std::fabs(shown));
+  const double within = std::pow(10.0, -decimals);
   if (worked == 0 && shown != 0) return false;
   return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9);
 }
 
-std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int least,
+std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
                                                  const std::function<bool(AddedDecimals)>& gives) {
   for (int total = std::max(least, 0); total <= kMostOperandDecimals; ++total) {
-    for (int a = first ? total : 0; a >= 0; --a) {
-      const int b = total - a;
-      if (b != 0 && !second) continue;
-      if (gives({a, b})) return AddedDecimals{a, b};
+    for (int a = kinds.first ? total : 0; a >= 0; --a) {
+      for (int b = kinds.second ? total - a : 0; b >= 0; --b) {
+        for (int c = kinds.third ? total - a - b : 0; c >= 0; --c) {
+          const int d = total - a - b - c;
+          if (d != 0 && !kinds.fourth) continue;
+          if (gives({a, b, c, d})) return AddedDecimals{a, b, c, d};
+        }
+      }
     }
   }
   return std::nullopt;

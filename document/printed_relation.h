@@ -62,21 +62,30 @@ inline constexpr int kMostOperandDecimals = 10;
 // The one rule that chooses the decimals of a printed formula's operands
 // (report/formula/formula_digits.h, document/breadth_limit.h): the fewest decimals
 // added in all, from `least` up to kMostOperandDecimals; of those adding as
-// many, the one adding most to the first kind; a kind no operand takes adds
-// none. `gives(added)` says whether every line gives its printed result from
-// its operands printed with those decimals added (GivesPrinted). None where
-// no count does.
+// many, the one adding most to the first kind, then to the second, then to
+// the third; a kind no
+// operand takes adds none. `gives(added)` says whether every line gives its
+// printed result from its operands printed with those decimals added
+// (GivesPrinted). None where no count does. Three kinds serve a table whose
+// rows multiply forces (one kind) by arms (another) into moments that a sum
+// row adds (the third): each needs decimals of its own; a fourth serves a
+// chain one step longer (a pressure diagram's depths, pressures, thrusts and
+// moments, each the operand of the next).
 struct AddedDecimals {
   int first = 0;
   int second = 0;
+  int third = 0;
+  int fourth = 0;
   friend bool operator==(const AddedDecimals&, const AddedDecimals&) = default;
 };
-std::optional<AddedDecimals> FewestAddedDecimals(bool first, bool second, int least,
+struct DecimalKinds {
+  bool first = false, second = false, third = false, fourth = false;
+};
+std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
                                                  const std::function<bool(AddedDecimals)>& gives);
 // Whether `worked`, worked out of printed operands, gives `result` as
-// printed with `decimals`: within one unit of its last decimal or 1 % of it,
-// and not 0 where the result does not print 0 (a product over a factor
-// printed 0).
+// printed with `decimals`: within one unit of its last decimal, and not 0
+// where the result does not print 0 (a product over a factor printed 0).
 bool GivesPrinted(double worked, double result, int decimals);
 
 // v as printed with `decimals` (half away from zero on its decimal form); a

@@ -78,9 +78,10 @@ void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const
   const PrintedFormula qmax =
       PrnQmaxFormula(std::string(q.a) + "##.##", r.SgmV, std::string(q.b) + "#.###", denominator,
                      r.Qmax, j.First("##.##"));
-  f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + qmax.Text(FormulaDecimalsOr({qmax})) +
-             q.sep + qmax.ResultMask() + q.unitGap + "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-             " &sp;(@/m^2^)　→　@</math>",
+  const AddedDecimals e = FormulaDecimalsOr({qmax});
+  f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + qmax.Text(e) + q.sep + qmax.ResultMask() +
+             q.unitGap + "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+             " &sp;(@/m^2^)　→　@</math>" + CannotShowNote(qmax, e),
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
@@ -109,14 +110,15 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
         FormulaResult{sign > 0 ? r.Qmax : r.Qmin, j.First("##.##")},
         FormulaReading{.plusMinus = sign});
   }
+  const AddedDecimals e = FormulaDecimalsOr(pair);
   f.Line(
       "<math><box><box>q_max_<atop>q_min_</box><right>}</box>&sp;=&sp; <box>&sum;V<over>B</box>･"
       "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp;=&sp; " +
-          pair[0].Text(FormulaDecimalsOr(pair)) + "</math>",
+          pair[0].Text(e) + "</math>",
       pair[0].OperandValues());
   f.Line("<math>　　　=&sp; <box>{<left><box>" + pair[0].ResultMask() + " &sp;(@/m^2^)<atop>" +
              pair[1].ResultMask() + " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.Second("#.##") +
-             " &sp;(@/m^2^)　→　@</math>",
+             " &sp;(@/m^2^)　→　@</math>" + CannotShowNote(pair[0], e) + CannotShowNote(pair[1], e),
          {r.Qmax, kN, r.Qmin, kN, j.mark, qa, kN, j.word});
 }
 

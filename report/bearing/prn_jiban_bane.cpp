@@ -168,7 +168,83 @@ void MethodStiffness(PrnFile& f) {
   f.Line("　壁面がどの点でも背面地盤から離れる（左辺 ＜ 0）場合は、背面の地盤バネは働かない。");
 }
 
-void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
+// The kinds of added decimals of a case's page, whose numbers are each the
+// operand of a later line: the displacements, the lengths and the face's
+// angle, the reaction intensities, and the forces (Q_v apart from the
+// intensities it sums, as its rounding and theirs would not meet).
+constexpr OperandDigits kMove = OperandDigits::kFirst, kLength = OperandDigits::kSecond,
+                        kAngle = OperandDigits::kSecond, kIntensity = OperandDigits::kThird,
+                        kForce = OperandDigits::kFourth;
+
+// The formulas of a case's page whose numbers recur: the compatibility
+// value, Q_v = (q_v1 + q_v2)･b/2, Q_H = ΣH + Q_t･cosα, e' and the factor of
+// an entered capacity, and the decimals they take as one group.
+struct SpringLines {
+  PrintedFormula compat, Qv, QH, eDash, Fb;
+  AddedDecimals e;
+};
+
+// Q_v in numbers: b a sliver of the base under a large q_v1 takes more
+// decimals than its three.
+PrintedFormula ContactLoad(const CAntRes& r, const BaneValues& v) {
+  return {"(####.##＋####.##)×##.###/2",
+          {FormulaOperand(r.Qmax, kIntensity), FormulaOperand(r.Qmin, kIntensity),
+           FormulaOperand(v.b, kLength)},
+          {r.Qv, "####.##", kForce}};
+}
+
+// e' of the triangle over b (its resultant b/3 from the edge that bears), or
+// of the trapezoid over the whole base.
+bool BearsOnPart(const CAntRes& r, const BaneValues& v) { return v.b > 0 && v.b < r.Breadth; }
+PrintedFormula Eccentricity(const CAntRes& r, const BaneValues& v) {
+  const FormulaOperand B(r.Breadth, kLength);
+  if (BearsOnPart(r, v)) {
+    return {"<box>##.###<over>2</box>-<box>##.###<over>3</box>",
+            {B, FormulaOperand(v.b, kLength)},
+            {std::fabs(v.eDash), "#.###", kLength}};
+  }
+  const FormulaOperand q1(r.Qmax, kIntensity), q2(r.Qmin, kIntensity);
+  return {"<box>##.###<over>6</box>×<box>##.##-##.##<over>##.##+##.##</box>",
+          {B, q1, q2, q1, q2},
+          {v.eDash, "#.###", kLength}};
+}
+
+PrnJudged EnteredBearingJudged(const CAntRes& r) {
+  return PrnJudge(r.fB, r.Fba, PassesLowerBound(r.fB, r.Fba), kAtLeastMarks);
+}
+
+SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValues& v) {
+  const FormulaOperand move[] = {{r.dx, kMove}, {r.dy, kMove}, {r.thet, kMove}};
+  const FormulaOperand alpha(v.alphaDeg, kAngle);
+  SpringLines l{{"##.####×cos(##.##)+(##.####+##.###×#.#####)×sin(##.##)+##.###×#.#####",
+                 {move[0], alpha, move[1], FormulaOperand(r.Breadth, kLength), move[2], alpha,
+                  FormulaOperand(r.l1, kLength), move[2]},
+                 {v.compat, "#.###"}},
+                ContactLoad(r, v),
+                {"####.##＋####.##×cos(##.##)",
+                 {r.SgmH, FormulaOperand(r.Qt, kForce), alpha},
+                 {v.QH, "####.##"}},
+                Eccentricity(r, v),
+                {"<box>###.##×(##.###-2×#.###)<over>####.##</box>",
+                 {r.Qu, FormulaOperand(r.Breadth, kLength),
+                  FormulaOperand(std::fabs(v.eDash), kLength), FormulaOperand(r.Qv, kForce)},
+                 {r.fB, EnteredBearingJudged(r).First("##.##")}},
+                {}};
+  // The lines the case prints: no reaction without Q_v, no factor without
+  // an entered capacity.
+  FormulaGroup group;
+  if (WallLifted(r.SgmV) || !GreaterTol(r.Breadth, 0)) return l;
+  if (r.Kv > 0 || IsComputedResult(r.Qv)) group.push_back(l.compat);
+  if (IsComputedResult(r.Qv)) {
+    group.insert(group.end(), {l.Qv, l.QH, l.eDash});
+    if (doc.Bearing() == BearingInput::kAllowableEntered) group.push_back(l.Fb);
+  }
+  l.e = FormulaDecimalsOr(group);
+  return l;
+}
+
+void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v,
+               AddedDecimals e) {
   const std::string& kN = kForceUnit;
   f.Line("<TABLE ROW=10, COL=6>");
   f.Line("<HEADER>");
@@ -200,8 +276,12 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
   f.Line("<TD SROW=2, SCOL=3, HALIGN=LEFT>=########.## (@･m/m)</TD>", {r.SgmMr - r.SgmMo, kN});
   f.Line("<TD SROW=3, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallH});
   f.Line("<TD SROW=4, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallL});
-  f.Line("<TD SROW=5, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {r.Breadth});
-  f.Line("<TD SROW=6, SCOL=3, HALIGN=LEFT>=########.## (度)</TD>", {v.alphaDeg});
+  f.Line("<TD SROW=5, SCOL=3, HALIGN=LEFT>=" + OperandMask(r.Breadth, "#######.###", kLength, e) +
+             " (m)</TD>",
+         {r.Breadth});
+  f.Line("<TD SROW=6, SCOL=3, HALIGN=LEFT>=" + OperandMask(v.alphaDeg, "########.##", kAngle, e) +
+             " (度)</TD>",
+         {v.alphaDeg});
   f.Line("<TD SROW=7, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {v.l});
   f.Line("<TD SROW=8, SCOL=3, HALIGN=LEFT>=########.## (@/m<sup>2</sup>)</TD>", {v.ae0b, kN});
   f.Line("<TD SROW=9, SCOL=3, HALIGN=LEFT>=########.## (@/m<sup>2</sup>)</TD>", {v.ae0w, kN});
@@ -210,15 +290,18 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
   PrnBlockClose(f);
 }
 
-void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
+void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v,
+                 AddedDecimals e) {
   const std::string& kN = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("鉛直バネ定数");
   f.Empty();
   f.Line("　　<math>k_v_=<box>1<over>0.3</box>α･E_0b_(B_v_/0.3)^-3/4^</math>");
-  f.Line("　　  <math>=<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^=#.## (@/m^3^)</math>",
-         {v.ae0b, r.Bd, r.Kv, kN});
+  // The widths with three decimals, or as many more as give the constant.
+  f.Line(LineOf(PrintedFormula("<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^",
+                               {v.ae0b, First(r.Bd)}, {r.Kv, "#.##"}),
+                "　　  <math>=", " (@/m^3^)</math>", {kN}));
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -234,14 +317,15 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   f.Line("垂直バネ定数");
   f.Empty();
   f.Line("　　<math>k_t_=<box>1<over>0.3</box>α･E_0w_(l'/0.3)^-3/4^</math>");
-  f.Line("　　  <math>=<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^=#.## (@/m^3^)</math>",
-         {v.ae0w, r.Ld, r.Kt, kN});
+  f.Line(LineOf(PrintedFormula("<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^",
+                               {v.ae0w, First(r.Ld)}, {r.Kt, "#.##"}),
+                "　　  <math>=", " (@/m^3^)</math>", {kN}));
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("地盤反力度");
-  f.Line("　　塑性場　l<sub>1</sub> = ##.### (m)", {r.l1});
+  f.Line("　　塑性場　l<sub>1</sub> = " + OperandMask(r.l1, "##.###", kLength, e) + " (m)", {r.l1});
   f.Line("　　弾性場　l<sub>2</sub> = ##.### (m)", {r.l2});
   // Which contact the springs of the back ground took: they carry no tension.
   switch (SpringContactOf(doc, r)) {
@@ -249,7 +333,8 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
       f.Line("　　背面の接触：全面接触（壁面全長 l = #.### (m) が背面地盤に接する）", {v.l});
       break;
     case SpringContact::kUpper:
-      f.Line("　　背面の接触：部分接触（l<sub>1</sub> = #.### (m) より上が背面地盤に接する）",
+      f.Line("　　背面の接触：部分接触（l<sub>1</sub> = " + OperandMask(r.l1, "#.###", kLength, e) +
+                 " (m) より上が背面地盤に接する）",
              {r.l1});
       break;
     case SpringContact::kFoot:
@@ -311,15 +396,20 @@ void CompatibilityReading(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   }
 }
 
-void CaseDisplacements(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
+void CaseDisplacements(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v,
+                       const SpringLines& l) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("変位量");
   f.Empty();
-  f.Line("　　水平変位　　　u<sub>0</sub> = ##.#### (m)", {r.dx});
-  f.Line("　　鉛直変位　　　v<sub>0</sub> = ##.#### (m)", {r.dy});
+  f.Line("　　水平変位　　　u<sub>0</sub> = " + OperandMask(r.dx, "##.####", kMove, l.e) + " (m)",
+         {r.dx});
+  f.Line("　　鉛直変位　　　v<sub>0</sub> = " + OperandMask(r.dy, "##.####", kMove, l.e) + " (m)",
+         {r.dy});
   f.Line("　　回 転 角　　　θ<sub> </sub>= ##.#### (度)", {v.thetaDeg});
-  f.Line("　　　 　 　　　　　<sub> </sub>= #.##### (rad)", {r.thet});
+  f.Line(
+      "　　　 　 　　　　　<sub> </sub>= " + OperandMask(r.thet, "#.#####", kMove, l.e) + " (rad)",
+      {r.thet});
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -327,9 +417,9 @@ void CaseDisplacements(PrnFile& f, const CDocument& doc, const CAntRes& r, const
   f.Line("適合条件式");
   f.Empty();
   f.Line("　　<math>u_0_cosα+(v_0_+B･θ)sinα+l_1_･θ</math>");
-  f.Line("　　<math>=##.####×cos(##.##)+(##.####+##.###×#.#####)×sin(##.##)+##.###×#.#####</math>",
-         {r.dx, v.alphaDeg, r.dy, r.Breadth, r.thet, v.alphaDeg, r.l1, r.thet});
-  f.Line("　　<math>=#.###</math>", {v.compat});
+  f.Line("　　<math>=" + l.compat.Text(l.e) + "</math>", l.compat.OperandValues());
+  f.Line("　　<math>=" + l.compat.ResultMask(l.e) + "</math>" + CannotShowNote(l.compat, l.e),
+         {v.compat});
   CompatibilityReading(f, doc, r);
   PrnBlockClose(f);
 }
@@ -350,32 +440,23 @@ void BaseContactLine(PrnFile& f, const CAntRes& r, const BaneValues& v, const st
   }
 }
 
-// Q_v = (q_v1 ＋ q_v2)×b/2 in numbers: b with three decimals, or as many
-// more as give Q_v from it (a sliver of the base that bears under a large
-// q_v1).
-PrintedFormula ContactLoad(const CAntRes& r, const BaneValues& v) {
-  return {"(####.##＋####.##)×##.###/2", {r.Qmax, r.Qmin, First(v.b)}, {r.Qv, "####.##"}};
-}
-
-void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
+void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v, const SpringLines& l) {
   const std::string& kN = kForceUnit;
+  const AddedDecimals e = l.e;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("地盤反力");
   f.Empty();
-  const PrintedFormula Qv = ContactLoad(r, v);
-  const AddedDecimals e = FormulaDecimalsOr({Qv});
-  const std::string b = MaskWithDecimals("##.###", 3 + e.first);
-  BaseContactLine(f, r, v, b);
-  f.Line("　　底面鉛直　　　Q<sub>v</sub> = (q<sub>v1</sub>＋q<sub>v2</sub>)･b/2 = " + Qv.Text(e) +
-             " = " + Qv.ResultMask() + " (@/m)",
-         Qv.Values({kN}));
+  BaseContactLine(f, r, v, OperandMask(v.b, "##.###", kLength, e));
+  f.Line("　　底面鉛直　　　Q<sub>v</sub> = (q<sub>v1</sub>＋q<sub>v2</sub>)･b/2 = " +
+             l.Qv.Text(e) + " = " + l.Qv.ResultMask(e) + " (@/m)" + CannotShowNote(l.Qv, e),
+         l.Qv.Values({kN}));
   // Forwards positive, as ΣH: the base carries ΣH and the face's push.
-  f.Line(
-      "　　底面水平　　　Q<sub>H</sub> = ΣH＋Q<sub>t</sub>･cosα = ####.##＋####.##×cos(##.##) = "
-      "####.## (@/m)",
-      {r.SgmH, r.Qt, v.alphaDeg, v.QH, kN});
-  f.Line("　　壁　面　　　　Q<sub>t</sub> = ####.## (@/m)", {r.Qt, kN});
+  f.Line("　　底面水平　　　Q<sub>H</sub> = ΣH＋Q<sub>t</sub>･cosα = " + l.QH.Text(e) + " = " +
+             l.QH.ResultMask(e) + " (@/m)" + CannotShowNote(l.QH, e),
+         l.QH.Values({kN}));
+  f.Line("　　壁　面　　　　Q<sub>t</sub> = " + OperandMask(r.Qt, "####.##", kForce, e) + " (@/m)",
+         {r.Qt, kN});
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -385,47 +466,45 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Line(
       "　　底面水平　　　q<sub>H </sub> = -k<sub>s</sub>･u<sub>0</sub> = ####.## (@/m<sup>2</sup>)",
       {v.qH, kN});
-  f.Line("　　底面鉛直前端　q<sub>v1</sub> = ####.## (@/m<sup>2</sup>)", {r.Qmax, kN});
-  f.Line("　　底面鉛直後端　q<sub>v2</sub> = ####.## (@/m<sup>2</sup>)", {r.Qmin, kN});
+  f.Line("　　底面鉛直前端　q<sub>v1</sub> = " + OperandMask(r.Qmax, "####.##", kIntensity, e) +
+             " (@/m<sup>2</sup>)",
+         {r.Qmax, kN});
+  f.Line("　　底面鉛直後端　q<sub>v2</sub> = " + OperandMask(r.Qmin, "####.##", kIntensity, e) +
+             " (@/m<sup>2</sup>)",
+         {r.Qmin, kN});
   f.Line("　　壁面下端　　　q<sub>tl</sub> = ####.## (@/m<sup>2</sup>)", {r.qtl, kN});
   f.Line("　　壁面上端　　　q<sub>tu</sub> = ####.## (@/m<sup>2</sup>)", {r.qtu, kN});
   f.Empty();
   f.Line("底面の地盤反力の偏心量");
   f.Empty();
-  if (v.b > 0 && v.b < r.Breadth) {
+  if (BearsOnPart(r, v)) {
     // A triangle over b: its resultant lies b/3 from the edge that bears.
     f.Line("　　<math>e'=<box>B<over>2</box>-<box>b<over>3</box></math>");
-    f.Line("　　  <math>=<box>##.###<over>2</box>-<box>" + b + "<over>3</box>=#.### (m)</math>",
-           {r.Breadth, v.b, std::fabs(v.eDash)});
   } else {
     f.Line(
         "　　<math>e'=<box>B<over>6</box>･<box>q<sub>v1</sub>-q<sub>v2</sub><over>q<sub>v1</sub>+"
         "q<sub>v2</sub></box></math>");
-    f.Line(
-        "　　  <math>=<box>##.###<over>6</box>×<box>##.##-##.##<over>##.##+##.##</box>=#.### "
-        "(m)</math>",
-        {r.Breadth, r.Qmax, r.Qmin, r.Qmax, r.Qmin, v.eDash});
   }
+  f.Line("　　  <math>=" + l.eDash.Text(e) + "=" + l.eDash.ResultMask(e) + " (m)</math>" +
+             CannotShowNote(l.eDash, e),
+         l.eDash.Values());
   PrnBlockClose(f);
 }
 
 // With the bearing capacity entered, no bearing section follows: the factor
-// the result panel shows is derived here.
-void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const BaneValues& v) {
-  const PrnJudged j = PrnJudge(r.fB, r.Fba, PassesLowerBound(r.fB, r.Fba), kAtLeastMarks);
+// the result panel shows is derived here, from B, |e'| and Q_v as the lines
+// above print them.
+void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const SpringLines& l) {
+  const PrnJudged j = EnteredBearingJudged(r);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("鉛直支持力に対する安全率（極限支持力度 q<sub>u</sub> は入力値）");
   f.Empty();
-  // B and |e'| with three decimals, or as many more as give Fb from them (a
-  // width B' that is a sliver of B).
-  const double absE = std::fabs(v.eDash);
-  const PrintedFormula fb("<box>###.##×(##.###-2×#.###)<over>####.##</box>",
-                          {r.Qu, First(r.Breadth), First(absE), r.Qv}, {r.fB, j.First("##.##")});
   f.Line("　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>=" +
-             fb.Text(FormulaDecimalsOr({fb})) + "</math>",
-         fb.OperandValues());
-  f.Line("　　　　<math>=" + j.First("##.##") + " @ " + j.Second("##.##") + "　→　@</math>",
+             l.Fb.Text(l.e) + "</math>",
+         l.Fb.OperandValues());
+  f.Line("　　　　<math>=" + l.Fb.ResultMask(l.e) + " @ " + j.Second("##.##") + "　→　@</math>" +
+             CannotShowNote(l.Fb, l.e),
          {r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);
 }
@@ -471,7 +550,8 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
                       int16_t s) {
   const BaneValues v = BaneValuesOf(doc, p, r, s);
-  CaseTable(f, doc, r, v);
+  const SpringLines l = SpringLinesOf(doc, r, v);
+  CaseTable(f, doc, r, v, l.e);
   if (WallLifted(r.SgmV)) {
     // No springs hold down a wall its loads lift: no displacement, no reaction.
     PrnBlockOpen(f);
@@ -488,22 +568,22 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     PrnBlockClose(f);
     return;
   }
-  CaseSprings(f, doc, r, v);
+  CaseSprings(f, doc, r, v, l.e);
   CaseStiffness(f, r);
   if (!IsComputedResult(r.Qv)) {
     // No base the springs hold the wall on: the displacements of the whole
     // base show it lifting, and no reaction follows. Without a base spring
     // the equations have no solution at all.
-    if (r.Kv > 0) CaseDisplacements(f, doc, r, v);
+    if (r.Kv > 0) CaseDisplacements(f, doc, r, v, l);
     PrnBlockOpen(f);
     f.Empty();
     f.Line("　" + SpringsWithoutReaction(r));
     PrnBlockClose(f);
     return;
   }
-  CaseDisplacements(f, doc, r, v);
-  CaseReactions(f, r, v);
-  if (doc.Bearing() == BearingInput::kAllowableEntered) CaseEnteredBearing(f, r, v);
+  CaseDisplacements(f, doc, r, v, l);
+  CaseReactions(f, r, v, l);
+  if (doc.Bearing() == BearingInput::kAllowableEntered) CaseEnteredBearing(f, r, l);
 }
 
 }  // namespace norva

@@ -65,6 +65,14 @@ inline PrintedFormula PrnQmaxFormula(const std::string& over, double sgmV, const
                         {First(sgmV), First(denominator)}, {qmax, std::move(qmaxMask)});
 }
 
+// The mask `v` prints with on a line of its own where it is an operand of
+// kind `kind` of formulas that take `e`: as those formulas print it, so that
+// it reads alike wherever it appears.
+inline std::string OperandMask(double v, const std::string& mask, OperandDigits kind,
+                               AddedDecimals e) {
+  return PrintedFormula(mask, {FormulaOperand(v, kind)}, {v, mask}).Text(e);
+}
+
 // The stability result the bearing and sliding sections print: the lower
 // wall of a mixed wall, the wall itself otherwise. Null when the case has no
 // result.

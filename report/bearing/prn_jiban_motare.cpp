@@ -68,9 +68,10 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
   const PrintedFormula qmax =
       PrnQmaxFormula("2×#.##", r.SgmV, "3×#.###", r.D, r.Qmax, j.First("#.##"));
-  f.Line("　　　　<math>=&sp;" + qmax.Text(FormulaDecimalsOr({qmax})) + " &sp;=&sp; " +
-             qmax.ResultMask() + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
-             " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+  const AddedDecimals e = FormulaDecimalsOr({qmax});
+  f.Line("　　　　<math>=&sp;" + qmax.Text(e) + " &sp;=&sp; " + qmax.ResultMask() +
+             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(qmax, e),
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
@@ -83,21 +84,99 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
   f.Line(
       "　　<math>q_max_ &sp;=&sp; <box>&sum;V<over>B</box>･<box>(<left>1+<box>6e<over>B</box>"
       "<right>)</box></math>");
-  f.Line(
-      "　　　　<math>=&sp; <box>#.##<over>#.###</box>×<box>(<left>1+<box>6×#.###<over>#.###</box>"
-      "<right>)</box> &sp;=&sp; " +
-          j.First("#.##") + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
-          " (@/m<sup>2</sup>)"
-          "&sp; → &sp; @</math>",
-      {r.SgmV, B, r.E, B, r.Qmax, kN, j.mark, qa, kN, j.word});
+  // ΣV, B and e with the decimals that give both reactions.
+  auto reaction = [&](const char* sign, double q, const std::string& mask) {
+    return PrintedFormula(std::string("<box>#.##<over>#.###</box>×<box>(<left>1") + sign +
+                              "<box>6×#.###<over>#.###</box><right>)</box>",
+                          {First(r.SgmV), First(B), First(r.E), First(B)}, {q, mask});
+  };
+  const FormulaGroup pair = {reaction("+", r.Qmax, j.First("#.##")), reaction("-", r.Qmin, "#.##")};
+  const AddedDecimals e = FormulaDecimalsOr(pair);
+  f.Line("　　　　<math>=&sp; " + pair[0].Text(e) + " &sp;=&sp; " + pair[0].ResultMask(e) +
+             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(pair[0], e),
+         pair[0].Values({kN, j.mark, qa, kN, j.word}));
   f.Empty();
   f.Line(
       "　　<math>q_min_ &sp;=&sp; <box>&sum;V<over>B</box>･<box>(<left>1－<box>6e<over>B</box>"
       "<right>)</box></math>");
-  f.Line(
-      "　　　　<math>=&sp; <box>#.##<over>#.###</box>×<box>(<left>1-<box>6×#.###<over>#.###</box>"
-      "<right>)</box> &sp;=&sp; #.## (@/m<sup>2</sup>) </math>",
-      {r.SgmV, B, r.E, B, r.Qmin, kN});
+  f.Line("　　　　<math>=&sp; " + pair[1].Text(e) + " &sp;=&sp; " + pair[1].ResultMask(e) +
+             " (@/m<sup>2</sup>) </math>" + CannotShowNote(pair[1], e),
+         pair[1].Values({kN}));
+}
+
+// The kinds of added decimals of the spring model's lines, each number the
+// operand of a later line: the lengths (B, l, k_l), the face's angle θ, the
+// loads (V_0, H_0, M_a and its moments) and the reactions (Q_t, Q_v, Q_H),
+// these apart from the loads they follow from.
+constexpr OperandDigits kLength = OperandDigits::kFirst, kAngle = OperandDigits::kSecond,
+                        kLoad = OperandDigits::kThird, kReaction = OperandDigits::kFourth;
+
+// The spring model's formulas and the decimals they take as one group.
+struct BackFaceLines {
+  PrintedFormula ma, l, kl, qt, qv, qh, qv1, qv2, qtu;
+  AddedDecimals e;
+};
+
+BackFaceLines BackFaceLinesOf(const CAntRes& r, double H, double n, const PrnJudged& j) {
+  const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n), thetDeg = RadToDeg(r.thet);
+  const FormulaOperand b(B, kLength), ld(r.Ld, kLength), kl(Kl, kLength), th(thetDeg, kAngle);
+  const FormulaOperand v0(r.SgmV, kLoad), qt(r.Qt, kReaction), qv(r.Qv, kReaction);
+  const double Ma = r.SgmMr - r.SgmMo;
+  BackFaceLines l{
+      {"#.##-#.##", {{r.SgmMr, kLoad}, {r.SgmMo, kLoad}}, {Ma, "#.##", kLoad}},
+      {"#.###/cos#.##°", {H, th}, {r.Ld, "#.###", kLength}},
+      {"#.###+0.2", {{n, kLength}}, {Kl, "#.###", kLength}},
+      {"<box>#.##-#.###×#.###×#.##<over>#.###×sin#.##°×(1-#.###)+#.###×(1-#.###/3)</box>",
+       {{Ma, kLoad}, Kd, b, v0, b, th, Kd, ld, kl},
+       {r.Qt, "#.##", kReaction}},
+      {"#.##-#.##×sin#.##°", {v0, qt, th}, {r.Qv, "#.##", kReaction}},
+      {"#.##+#.##×cos#.##°", {{r.SgmH, kLoad}, qt, th}, {r.Qh, "#.##"}},
+      {"<box>2×#.##×(2-3×#.##)<over>#.###</box>", {qv, Kd, b}, {r.Qmin, "#.##"}},
+      {"<box>2×#.##×(3×#.##-1)<over>#.###</box>", {qv, Kd, b}, {r.Qmax, j.First("#.##")}},
+      {"<box>2×#.##<over>#.###×#.###</box>", {qt, kl, ld}, {r.qtu, "#.##"}},
+      {}};
+  FormulaGroup group = {l.ma, l.l, l.qv, l.qh, l.qv1, l.qv2, l.qtu};
+  if (LessTol(n, 0.3) || GreaterTol(n, 0.5)) group.push_back(l.kl);
+  if (B * Kd < r.D) group.push_back(l.qt);
+  l.e = FormulaDecimalsOr(group);
+  return l;
+}
+
+// Q_v, Q_H and the reaction intensities of the spring model, from Q_t as
+// its line prints it.
+void BackFaceReactions(PrnFile& f, const BackFaceLines& l, double qa, const PrnJudged& j) {
+  const std::string& kN = kForceUnit;
+  const AddedDecimals e = l.e;
+  // A line of one formula with the group's decimals, and its words where it
+  // cannot give.
+  auto line = [&](const std::string& head, const PrintedFormula& x, const std::string& equals,
+                  const std::string& tail) {
+    f.Line(head + x.Text(e) + equals + x.ResultMask(e) + tail + CannotShowNote(x, e),
+           x.Values({kN}));
+  };
+  f.Empty();
+  f.Line("壁面底面に発生する鉛直地盤反力");
+  line("　　<math>Q_v_&sp;=&sp; V_0_-Q_t_･sinθ&sp;=&sp; ", l.qv, "=&sp; ", " (@/m)</math>");
+  f.Empty();
+  f.Line("壁面底面に発生する水平地盤反力");
+  line("　　<math>Q_H_ &sp;=&sp; H_0_+Q_t_･cosθ&sp;=&sp; ", l.qh, "=&sp; ", " (@/m)</math>");
+  f.Empty();
+  f.Line("壁面底面の前方に発生する鉛直地盤反力度");
+  f.Line("　　<math>q_v1_ &sp;=&sp; <box>2Q_v_･(2-3k_d_)<over>B</box></math>");
+  line("　　　 <math>&sp;=&sp; ", l.qv1, " &sp;=&sp; ", " &sp; (@/m<sup>2</sup>)</math> ");
+  f.Empty();
+  f.Line("壁面底面の後方に発生する鉛直地盤反力度");
+  f.Line("　　<math>q_v2_ &sp;=&sp; <box>2Q_v_･(3k_d_-1)<over>B</box></math>");
+  f.Line("　　　 <math>&sp;=&sp; " + l.qv2.Text(e) + "</math> ", l.qv2.OperandValues());
+  f.Line("　　　 <math>&sp;=&sp; " + l.qv2.ResultMask(e) +
+             " &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(l.qv2, e),
+         {l.qv2.Result(), kN, j.mark, qa, kN, j.word});
+  f.Empty();
+  f.Line("壁面背面に発生する最大壁面地盤反力度");
+  f.Line("　　<math>q_t_ &sp;=&sp; <box>2Q_t_<over>k_l_･l</box></math>");
+  line("　　　<math>&sp;=&sp; ", l.qtu, " &sp;=&sp; ", " &sp; (@/m<sup>2</sup>)</math> ");
 }
 
 void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
@@ -108,27 +187,38 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   const std::optional<double> gradient = LeaningBackGradient(doc);
   const double n = gradient ? *gradient : std::tan(r.thet);
   const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n);
-  const double Ma = r.SgmMr - r.SgmMo;
-  const double thetDeg = RadToDeg(r.thet);
-  f.Line("　　d=#.### (m) ＞ B/2=#.###/2=#.### (m) であるから地盤バネモデルによる計算法を用いる。",
-         {r.D, B, B / 2});
+  const BackFaceLines l = BackFaceLinesOf(r, doc.WallH, n, j);
+  const AddedDecimals e = l.e;
+  const std::string b = OperandMask(B, "#.###", kLength, e);
+  f.Line(
+      "　　d=#.### (m) ＞ B/2=" + b + "/2=#.### (m) であるから地盤バネモデルによる計算法を用いる。",
+      {r.D, B, B / 2});
   f.Empty();
-  f.Line("　　壁面底面における全鉛直力　　V<sub>0</sub> = ####.## (@/m)", {r.SgmV, kN});
-  f.Line("　　壁面底面における全水平力　　H<sub>0</sub> = ####.## (@/m)", {r.SgmH, kN});
+  f.Line("　　壁面底面における全鉛直力　　V<sub>0</sub> = " +
+             OperandMask(r.SgmV, "####.##", kLoad, e) + " (@/m)",
+         {r.SgmV, kN});
+  f.Line("　　壁面底面における全水平力　　H<sub>0</sub> = " +
+             OperandMask(r.SgmH, "####.##", kLoad, e) + " (@/m)",
+         {r.SgmH, kN});
   f.Line("　　底面つま先回りの作用モーメント");
-  f.Line("　　　　M<sub>a</sub> = M<sub>r</sub>-M<sub>0</sub> = #.##-#.## = #.## (@･m/m)",
-         {r.SgmMr, r.SgmMo, Ma, kN});
+  f.Line("　　　　M<sub>a</sub> = M<sub>r</sub>-M<sub>0</sub> = " + l.ma.Text(e) + " = " +
+             l.ma.ResultMask(e) + " (@･m/m)" + CannotShowNote(l.ma, e),
+         l.ma.Values({kN}));
   f.Empty();
   f.Line("　　擁壁高　　 　 H<sub> </sub>=#.### (m)", {doc.WallH});
-  f.Line("　　擁壁背面勾配 θ<sub> </sub>=#.##°(1:#.##)", {RadToDeg(r.thet), n});
-  f.Line("　　擁壁背面長 　 l<sub> </sub>=H/cosθ=#.###/cos#.##°=#.### (m)",
-         {doc.WallH, thetDeg, r.Ld});
+  f.Line("　　擁壁背面勾配 θ<sub> </sub>=" + OperandMask(RadToDeg(r.thet), "#.##", kAngle, e) +
+             "°(1:#.##)",
+         {RadToDeg(r.thet), n});
+  f.Line("　　擁壁背面長 　 l<sub> </sub>=H/cosθ=" + l.l.Text(e) + "=" + l.l.ResultMask(e) +
+             " (m)" + CannotShowNote(l.l, e),
+         l.l.Values());
   if (LessTol(n, 0.3) || GreaterTol(n, 0.5)) {
     // Beyond the table: the gradient's own n + 0.2.
-    f.Line("　　　　　　　　  k<sub>l</sub>=n+0.2=#.###+0.2= #.###　(1:0.3～1:0.5 の範囲外)",
-           {n, Kl});
+    f.Line("　　　　　　　　  k<sub>l</sub>=n+0.2=" + l.kl.Text(e) + "= " + l.kl.ResultMask(e) +
+               "　(1:0.3～1:0.5 の範囲外)" + CannotShowNote(l.kl, e),
+           l.kl.Values());
   } else {
-    f.Line("　　　　　　　　  k<sub>l</sub>= #.###", {Kl});
+    f.Line("　　　　　　　　  k<sub>l</sub>= " + OperandMask(Kl, "#.###", kLength, e), {Kl});
   }
   f.Line("　　　　　　　　  k<sub>d</sub>= 0.56");
   f.Line(
@@ -141,52 +231,17 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   f.Line("擁壁背面に発生する壁面地盤反力");
   // The calculation's own test: no face reaction while d <= kd·B.
   if (B * Kd >= r.D) {
-    f.Line("　　<math>d=#.###(m) &sp;≦&sp; k_d_･B=#.##×#.###=#.### より、&sp;Q_t_=0</math>",
+    f.Line("　　<math>d=#.###(m) &sp;≦&sp; k_d_･B=#.##×" + b + "=#.### より、&sp;Q_t_=0</math>",
            {r.D, Kd, B, Kd * B});
   } else {
     f.Line(
         "　　<math>Q_t_&sp;=&sp; <box>M_a_-k_d_･B･V_0_<over>B･sinθ･(1-k_d_)+l･(1-k_l_/3)</box>"
         "</math>");
-    f.Line(
-        "　　　<math>=&sp; <box>#.##-#.###×#.###×#.##<over>#.###×sin#.##°×(1-#.###)+#.###×"
-        "(1-#.###/3)</box></math>",
-        {Ma, Kd, B, r.SgmV, B, thetDeg, Kd, r.Ld, Kl});
-    f.Line("　　　<math>=&sp;#.## (@/m)</math>", {r.Qt, kN});
+    f.Line("　　　<math>=&sp; " + l.qt.Text(e) + "</math>", l.qt.OperandValues());
+    f.Line("　　　<math>=&sp;" + l.qt.ResultMask(e) + " (@/m)</math>" + CannotShowNote(l.qt, e),
+           {r.Qt, kN});
   }
-  f.Empty();
-  f.Line("壁面底面に発生する鉛直地盤反力");
-  f.Line(
-      "　　<math>Q_v_&sp;=&sp; V_0_-Q_t_･sinθ&sp;=&sp; #.##-#.##×sin#.##°=&sp; #.## (@/m)</math>",
-      {r.SgmV, r.Qt, thetDeg, r.Qv, kN});
-  f.Empty();
-  f.Line("壁面底面に発生する水平地盤反力");
-  f.Line(
-      "　　<math>Q_H_ &sp;=&sp; H_0_+Q_t_･cosθ&sp;=&sp; #.##+#.##×cos#.##°=&sp; #.## (@/m)</math>",
-      {r.SgmH, r.Qt, thetDeg, r.Qh, kN});
-  f.Empty();
-  f.Line("壁面底面の前方に発生する鉛直地盤反力度");
-  f.Line("　　<math>q_v1_ &sp;=&sp; <box>2Q_v_･(2-3k_d_)<over>B</box></math>");
-  f.Line(
-      "　　　 <math>&sp;=&sp; <box>2×#.##×(2-3×#.##)<over>#.###</box> &sp;=&sp; #.## &sp; "
-      "(@/m<sup>2</sup>)</math> ",
-      {r.Qv, Kd, B, r.Qmin, kN});
-  f.Empty();
-  f.Line("壁面底面の後方に発生する鉛直地盤反力度");
-  f.Line("　　<math>q_v2_ &sp;=&sp; <box>2Q_v_･(3k_d_-1)<over>B</box></math>");
-  f.Line("　　　 <math>&sp;=&sp; <box>2×#.##×(3×#.##-1)<over>#.###</box></math> ", {r.Qv, Kd, B});
-  f.Line("　　　 <math>&sp;=&sp; " + j.First("#.##") + " &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=" +
-             j.Second("#.##") + " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
-         {r.Qmax, kN, j.mark, qa, kN, j.word});
-  f.Empty();
-  f.Line("壁面背面に発生する最大壁面地盤反力度");
-  f.Line("　　<math>q_t_ &sp;=&sp; <box>2Q_t_<over>k_l_･l</box></math>");
-  // Q_t with two decimals, or as many more as give q_t from it (a small
-  // Q_t whose rounding moves q_t by more than 1 %).
-  const PrintedFormula qt("<box>2×#.##<over>#.###×#.###</box>", {First(r.Qt), Kl, r.Ld},
-                          {r.qtu, "#.##"});
-  f.Line("　　　<math>&sp;=&sp; " + qt.Text(FormulaDecimalsOr({qt})) + " &sp;=&sp; " +
-             qt.ResultMask() + " &sp; (@/m<sup>2</sup>)</math> ",
-         qt.Values({kN}));
+  BackFaceReactions(f, l, qa, j);
 }
 
 }  // namespace

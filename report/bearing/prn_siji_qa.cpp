@@ -71,14 +71,18 @@ void CaseOpening(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnQuakeNote(f, doc, i);
 }
 
-void Inclination(PrnFile& f, const char* templ, double h, double v) {
+// θ = tan⁻¹(h/v) in radians: h and v of two decimals, or as many more as
+// give θ (0.29/46.05 gives 0.00630 against 0.0064).
+void Inclination(PrnFile& f, const std::string& head, double h, double v) {
   const double tanTh = SijiDiv(h, v);
   const double theta = SijiOr(LoadInclination(h, v), tanTh);
   f.Empty();
   f.Line("支持力係数");
   f.Empty();
   f.Line("　　地盤反力の傾斜角");
-  f.Line(templ, {h, v, theta});
+  const PrintedFormula t("tan^-1^(##.##/##.##)", {First(h), First(v)}, {theta, "##.####"},
+                         {.inverseDegrees = false});
+  f.Line(LineOf(t, "　　　　<math>" + head, " (rad)</math>"));
 }
 
 // The angles of the velocity field of the stored ω, in radians.
@@ -92,32 +96,79 @@ void VelocityField(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Empty();
   f.Line("　　速度場の角度");
   f.Line("　　　　<math>ω=##.#### (rad)　,　φ=##.#### (rad)</math>", {omega, phi});
-  f.Line(
-      "　　　　<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=<box>3<over>4</box>π+<box>#.####"
-      "<over>2</box>-#.####=#.#### (rad)</math>",
-      {phi, omega, lambdaD * kCalcDegToRad});
-  f.Line("　　　　<math>ρ=<box>π<over>2</box>-φ=<box>π<over>2</box>-#.####=#.#### (rad)</math>",
-         {phi, rhoD * kCalcDegToRad});
-  f.Line("　　　　<math>Ψ=<box>π<over>2</box>+φ=<box>π<over>2</box>+#.####=#.#### (rad)</math>",
-         {phi, psiD * kCalcDegToRad});
+  // φ and ω with four decimals, or as many more as give each angle.
+  const PrintedFormula lambda("<box>3<over>4</box>π+<box>#.####<over>2</box>-#.####",
+                              {First(phi), First(omega)}, {lambdaD * kCalcDegToRad, "#.####"});
+  f.Line(LineOf(lambda,
+                "　　　　<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=", " (rad)</math>"));
+  const PrintedFormula rho("<box>π<over>2</box>-#.####", {First(phi)},
+                           {rhoD * kCalcDegToRad, "#.####"});
+  f.Line(LineOf(rho, "　　　　<math>ρ=<box>π<over>2</box>-φ=", " (rad)</math>"));
+  const PrintedFormula psi("<box>π<over>2</box>+#.####", {First(phi)},
+                           {psiD * kCalcDegToRad, "#.####"});
+  f.Line(LineOf(psi, "　　　　<math>Ψ=<box>π<over>2</box>+φ=", " (rad)</math>"));
   // ω and ρ with four decimals, or as many more as give ε, a small
   // difference of them.
   const PrintedFormula eps("π-(#.####+#.####)", {First(omega), First(rhoD * kCalcDegToRad)},
                            {epsD * kCalcDegToRad, "#.####"});
-  const AddedDecimals e = FormulaDecimalsOr({eps});
-  f.Line("　　　　<math>ε=π-(ω+ρ)=" + eps.Text(e) + "=" + eps.ResultMask(e) + " (rad)</math>",
-         eps.Values());
+  f.Line(LineOf(eps, "　　　　<math>ε=π-(ω+ρ)=", " (rad)</math>"));
+  const PrintedFormula zeta("<box>π<over>4</box>-<box>#.####<over>2</box>", {First(phi)},
+                            {zetaD * kCalcDegToRad, "#.####"});
   f.Line(
-      "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=<box>π<over>4</box>-<box>#.####"
-      "<over>2</box>=#.#### (rad)</math>",
-      {phi, zetaD * kCalcDegToRad});
+      LineOf(zeta, "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=", " (rad)</math>"));
 }
 
-void Factors(PrnFile& f, const CAntRes& r) {
+// The kinds of added decimals of a case's numbers, each printed on its own
+// line and again in a later one: the widths B, |e| and B' and the ratios c*,
+// q* and B*, the shape and embedment factors, the bearing factors and q, the
+// size factors (apart from the shape factors, whose decimals a narrow B'
+// drives up).
+constexpr OperandDigits kWidth = OperandDigits::kFirst, kRatio = OperandDigits::kFirst,
+                        kFactor = OperandDigits::kSecond, kChart = OperandDigits::kThird,
+                        kSize = OperandDigits::kFourth;
+
+// The lines of a case's factors, whose numbers recur in q_a or q_d: B' =
+// B - 2|e| (`width` the mask of the three, WidthMask), α, β, κ,
+// q = γ2･Df, and under road earthworks Sc, Sq, Sγ.
+struct FactorLines {
+  std::string width;
+  PrintedFormula Bd, alpha, beta, kappa, q, sc, sq, sg;
+  FormulaGroup Group() const { return {Bd, alpha, beta, kappa, q}; }
+};
+
+FactorLines FactorLinesOf(const CDocument& doc, const CAntRes& r, double B, double absE, double Bd,
+                          const RoadScaleRatios& scale) {
+  const double cs = SijiOr(scale.c, doc.SijiC), qs = SijiOr(scale.q, r.Q), bs = SijiOr(scale.B, Bd);
+  const std::string width = WidthMask(Bd, B, absE);
+  const FormulaOperand b(Bd, kWidth);
+  return {
+      width,
+      {width + "-2×" + width,
+       {FormulaOperand(B, kWidth), FormulaOperand(absE, kWidth)},
+       {Bd, width, kWidth}},
+      {"1+0.3×<box>" + width + "<over>#.###</box>", {b, doc.WallL}, {r.Alpha, "#.####", kFactor}},
+      {"1-0.4×<box>" + width + "<over>#.###</box>", {b, doc.WallL}, {r.Beta, "#.####", kFactor}},
+      {"1+0.3×<box>#.###<over>" + width + "</box>", {doc.Dfd, b}, {r.Kappa, "#.####", kFactor}},
+      {"##.##×#.###", {doc.SijiGam2, doc.Df}, {r.Q, "###.##", kChart}},
+      {"(##.##)^-1/3^", {FormulaOperand(cs, kRatio)}, {r.Sc, "#.####", kSize}},
+      {"(##.##)^-1/3^", {FormulaOperand(qs, kRatio)}, {r.Sq, "#.####", kSize}},
+      {"(#.###)^-1/3^", {FormulaOperand(bs, kRatio)}, {r.Sg, "#.####", kSize}}};
+}
+
+// The page's line of one formula with the group's decimals `e`.
+FormulaLine GroupLine(const PrintedFormula& x, AddedDecimals e, const std::string& head,
+                      const std::string& tail, const std::vector<ReportValue>& after = {}) {
+  return {head + x.Text(e) + "=" + x.ResultMask(e) + tail + CannotShowNote(x, e), x.Values(after)};
+}
+
+void Factors(PrnFile& f, const CAntRes& r, AddedDecimals e) {
   f.Empty();
   f.Line("　　以上の条件より、");
   f.Empty();
-  f.Line("　　　　支持力係数　Nc = ##.##,　Nq = ##.##,　Nγ = ##.##", {r.Nc, r.Nq, r.Ng});
+  f.Line("　　　　支持力係数　Nc = " + OperandMask(r.Nc, "##.##", kChart, e) +
+             ",　Nq = " + OperandMask(r.Nq, "##.##", kChart, e) +
+             ",　Nγ = " + OperandMask(r.Ng, "##.##", kChart, e),
+         {r.Nc, r.Nq, r.Ng});
 }
 
 // The charts give a factor of 0 only where the load's inclination lies
@@ -127,10 +178,13 @@ void FactorsBeyondCurve(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   if (!note.empty()) f.Line("　　　　※" + note);
 }
 
-void Ground(PrnFile& f, const CDocument& doc, double e, double B) {
+// The ground's numbers; e and B with the digits of B' = B - 2|e| (`l`, `a`).
+void Ground(PrnFile& f, const CDocument& doc, double e, double B, const FactorLines& l,
+            AddedDecimals a) {
   const std::string& kN = kForceUnit;
-  f.Line("　　偏心量　　　e<sub> </sub>  = ##.### (m)", {e});
-  f.Line("　　基礎幅　　　B<sub> </sub>  = ##.### (m)", {B});
+  const std::string width = MaskWithDecimals("##.###", MaskDecimals(l.width));
+  f.Line("　　偏心量　　　e<sub> </sub>  = " + OperandMask(e, width, kWidth, a) + " (m)", {e});
+  f.Line("　　基礎幅　　　B<sub> </sub>  = " + OperandMask(B, width, kWidth, a) + " (m)", {B});
   f.Line("　　基礎長　　　L<sub> </sub>  = ##.### (m)", {doc.WallL});
   f.Line("　　根入地盤　　D<sub>f</sub>  = ##.### (m)", {doc.Df});
   f.Line("　　　　　　　　γ<sub>2</sub> = ###.## (@/m<sup>3</sup>)", {doc.SijiGam2, kN});
@@ -141,35 +195,26 @@ void Ground(PrnFile& f, const CDocument& doc, double e, double B) {
   PrnBlockClose(f);
 }
 
-// The shape factors, the embedment factor, and the head of the next group.
-void ShapeAndEmbedment(PrnFile& f, const CDocument& doc, const CAntRes& r, double Bd) {
-  const std::string b = WidthMask(Bd);
+// The shape factors, the embedment factor and B' as its own line prints it.
+void ShapeAndEmbedment(PrnFile& f, const FactorLines& l, AddedDecimals e) {
   f.Empty();
   f.Line("　　形状係数");
-  f.Line("　　　　<math>α=1+0.3<box>B'<over>L</box>=1+0.3×<box>" + b +
-             "<over>#.###</box>=#.####</math>",
-         {Bd, doc.WallL, r.Alpha});
-  f.Line("　　　　<math>β=1-0.4<box>B'<over>L</box>=1-0.4×<box>" + b +
-             "<over>#.###</box>=#.####</math>",
-         {Bd, doc.WallL, r.Beta});
+  f.Line(GroupLine(l.alpha, e, "　　　　<math>α=1+0.3<box>B'<over>L</box>=", "</math>"));
+  f.Line(GroupLine(l.beta, e, "　　　　<math>β=1-0.4<box>B'<over>L</box>=", "</math>"));
   f.Empty();
   f.Line("　　根入れ効果");
-  f.Line("　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>#.###<over>" + b +
-             "</box>=#.####</math>",
-         {doc.Dfd, Bd, r.Kappa});
+  f.Line(GroupLine(l.kappa, e, "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=", "</math>"));
 }
 
 // "B' = B - 2|e|" with the decimals that show B' and give it.
-void EffectiveWidthLine(PrnFile& f, double B, double e, double Bd) {
-  const std::string b = WidthMask(Bd, B, e);
-  f.Line("　　　　<math>B'=B-2|e|=" + b + "-2×" + b + "=" + b + " (m)</math>", {B, e, Bd});
+void EffectiveWidthLine(PrnFile& f, const FactorLines& l, AddedDecimals e) {
+  f.Line(GroupLine(l.Bd, e, "　　　　<math>B'=B-2|e|=", " (m)</math>"));
 }
 
-void Overburden(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+void Overburden(PrnFile& f, const FactorLines& l, AddedDecimals e) {
   f.Empty();
   f.Line("　　上載荷重");
-  f.Line("　　　　<math>q=γ_2_D_f_=##.##×#.###=###.## (@/m<sup>2</sup>)</math>",
-         {doc.SijiGam2, doc.Df, r.Q, kForceUnit});
+  f.Line(GroupLine(l.q, e, "　　　　<math>q=γ_2_D_f_=", " (@/m<sup>2</sup>)</math>", {kForceUnit}));
   PrnBlockClose(f);
 }
 
@@ -315,18 +360,34 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::string& kN = kForceUnit;
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
   const double Bd = SijiOr(EffectiveWidth(B, r.E), B, absE);
-  const RoadScaleRatios scale = RoadScaleRatiosOf(doc.SijiC, r.Q, Bd);
-  const double cs = SijiOr(scale.c, doc.SijiC);
-  const double qs = SijiOr(scale.q, r.Q);
-  const double bs = SijiOr(scale.B, Bd);
   const double n = kc->QuPremium > 0 ? kc->QuPremium : kNullBox;
-  const std::string nMask = SijiFactorMask(n);
+  const FactorLines l = FactorLinesOf(doc, r, B, absE, Bd, RoadScaleRatiosOf(doc.SijiC, r.Q, Bd));
+  // The factors with the decimals that give q_a from the printed numbers,
+  // and the lines they come from with the same digits.
+  const PrnJudged j = AtLeast(r.Qa, r.Qmax);
+  const FormulaOperand alpha(r.Alpha, kFactor), kappa(r.Kappa, kFactor), beta(r.Beta, kFactor);
+  const PrintedFormula qa(
+      "<box>1<over>" + SijiFactorMask(n) + "</box>×(#.####×#.####×#.##×#.##×#.####\n" +
+          "＋#.####×#.##×#.##×#.####＋<box>1<over>2</box>×#.##×#.####×" + l.width + "×#.##×#.####)",
+      {n, alpha, kappa, doc.SijiC, FormulaOperand(r.Nc, kChart), FormulaOperand(r.Sc, kSize), kappa,
+       FormulaOperand(r.Q, kChart), FormulaOperand(r.Nq, kChart), FormulaOperand(r.Sq, kSize),
+       doc.SijiGam1, beta, FormulaOperand(Bd, kWidth), FormulaOperand(r.Ng, kChart),
+       FormulaOperand(r.Sg, kSize)},
+      {r.Qa, j.First("###.##")});
+  // The pressure q_a is compared with, ΣV/B' (1.2ΣV/B of a block wall under
+  // road earthworks), its width as its line prints it.
+  const bool road = BlockUnderRoad(doc.Wall(), doc.Guide());
+  const PrintedFormula q(std::string(road ? "1.2×##.##/" : "##.##/") + l.width,
+                         {FormulaOperand(r.SgmV, kWidth), FormulaOperand(road ? B : Bd, kWidth)},
+                         {r.Qmax, j.Second("#.##")});
+  FormulaGroup group = l.Group();
+  group.insert(group.end(), {l.sc, l.sq, l.sg, qa, q});
+  const AddedDecimals e = FormulaDecimalsOr(group);
 
   CaseOpening(f, doc, i);
-  Inclination(f, "　　　　<math>θ=tan^-1^(ΣH/ΣV)=tan^-1^(##.##/##.##)=##.#### (rad)</math>", r.SgmH,
-              r.SgmV);
+  Inclination(f, "θ=tan^-1^(ΣH/ΣV)=", r.SgmH, r.SgmV);
   // The factors come from the guideline's charts, not from a velocity field.
-  Factors(f, r);
+  Factors(f, r, e);
   FactorsBeyondCurve(f, doc, r);
   PrnBlockClose(f);
 
@@ -334,19 +395,19 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("許容鉛直支持力度");
   f.Empty();
-  Ground(f, doc, r.E, B);
+  Ground(f, doc, r.E, B, l, e);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
   PrnAtBaseEdge(f, "　　　　", r.E, B);
-  EffectiveWidthLine(f, B, absE, Bd);
-  ShapeAndEmbedment(f, doc, r, Bd);
+  EffectiveWidthLine(f, l, e);
+  ShapeAndEmbedment(f, l, e);
   f.Empty();
   f.Line("　　寸法効果に対する補正係数");
-  f.Line("　　　　<math>Sc=(c^*^)^λ^=(##.##)^-1/3^=#.####</math>", {cs, r.Sc});
-  f.Line("　　　　<math>Sq=(q^*^)^υ^=(##.##)^-1/3^=#.####</math>", {qs, r.Sq});
-  f.Line("　　　　<math>Sγ=(B^*^)^μ^=(#.###)^-1/3^=#.####</math>", {bs, r.Sg});
-  Overburden(f, doc, r);
+  f.Line(GroupLine(l.sc, e, "　　　　<math>Sc=(c^*^)^λ^=", "</math>"));
+  f.Line(GroupLine(l.sq, e, "　　　　<math>Sq=(q^*^)^υ^=", "</math>"));
+  f.Line(GroupLine(l.sg, e, "　　　　<math>Sγ=(B^*^)^μ^=", "</math>"));
+  Overburden(f, l, e);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -355,28 +416,12 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line(
       "　　　　<math>q_a_=<box>1<over>n</box>･(α･κ･c･Nc･Sc＋κ･q･Nq･Sq＋<box>1<over>2</box>"
       "γ_1_･β･B'･Nγ･Sγ)</math>");
-  // The factors with the decimals that give q_a from the printed numbers.
-  const PrnJudged j = AtLeast(r.Qa, r.Qmax);
-  const PrintedFormula qa("<box>1<over>" + nMask + "</box>×(##.###×##.###×#.#×#.##×#.###\n" +
-                              "＋#.###×#.##×#.##×#.###＋<box>1<over>2</box>×#.#×#.###×" +
-                              WidthMask(Bd) + "×#.##×#.###)",
-                          {n, First(r.Alpha), First(r.Kappa), First(doc.SijiC), First(r.Nc),
-                           First(r.Sc), First(r.Kappa), First(r.Q), First(r.Nq), First(r.Sq),
-                           First(doc.SijiGam1), First(r.Beta), First(Bd), First(r.Ng), First(r.Sg)},
-                          {r.Qa, j.First("###.##")});
-  const AddedDecimals e = FormulaDecimalsOr({qa});
   f.Line("　　　　　 <math>=" + qa.Part(0, e) + "</math>", qa.PartValues(0));
   f.Line("　　　　　　<math>" + qa.Part(1, e) + "</math>", qa.PartValues(1));
-  if (BlockUnderRoad(doc.Wall(), doc.Guide())) {
-    f.Line("　　　　　 <math>=" + qa.ResultMask() +
-               " &nbsp; (@/m^2^) &sp;@&sp; 1.2ΣV/B=1.2×#.##/#.###=" + j.Second("#.##") +
-               " &sp;(@/m^2^)　　→　@</math>",
-           {r.Qa, kN, j.mark, r.SgmV, B, r.Qmax, kN, j.word});
-  } else {
-    f.Line("　　　　　 <math>=" + qa.ResultMask() + " &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/" +
-               WidthMask(Bd) + "=" + j.Second("#.##") + " &sp;(@/m^2^)　　→　@</math>",
-           {r.Qa, kN, j.mark, r.SgmV, Bd, r.Qmax, kN, j.word});
-  }
+  f.Line("　　　　　 <math>=" + qa.ResultMask(e) + " &nbsp; (@/m^2^) &sp;@&sp; " +
+             (road ? "1.2ΣV/B=" : "ΣV/B'=") + q.Text(e) + "=" + q.ResultMask(e) +
+             " &sp;(@/m^2^)　　→　@</math>" + CannotShowNote(qa, e) + CannotShowNote(q, e),
+         Joined({r.Qa, kN, j.mark}, q.Values({kN, j.word})));
   PrnBlockClose(f);
 }
 
@@ -438,52 +483,65 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const double Bd = SijiOr(B - 2 * eB, B, eB);
   const double qh = SijiOr(-r.Qh, r.Qh);
 
+  const FactorLines l = FactorLinesOf(doc, r, B, eB, Bd, {});
+  // The factors with the decimals that give q_d from the printed numbers,
+  // and the lines they come from with the same digits.
+  const FormulaOperand kappa(r.Kappa, kFactor);
+  const PrintedFormula qd(
+      "#.####×#.####×#.##×##.##＋#.####×#.##×##.##\n＋<box>1<over>2</box>×#.##×#.####×" + l.width +
+          "×##.##",
+      {FormulaOperand(r.Alpha, kFactor), kappa, doc.SijiC, FormulaOperand(r.Nc, kChart), kappa,
+       FormulaOperand(r.Q, kChart), FormulaOperand(r.Nq, kChart), doc.SijiGam1,
+       FormulaOperand(r.Beta, kFactor), FormulaOperand(Bd, kWidth), FormulaOperand(r.Ng, kChart)},
+      {r.Qu, "###.##"});
+  FormulaGroup group = l.Group();
+  group.push_back(qd);
+  const AddedDecimals e = FormulaDecimalsOr(group);
+
   CaseOpening(f, doc, i);
   const PrnJudged j = AtLeast(r.fB, r.Fba);
-  Inclination(f, "　　　　<math>θ=tan^-1^(Q_H_/Q_V_)=tan^-1^(##.##/##.##)=##.#### (rad)</math>", qh,
-              r.Qv);
+  Inclination(f, "θ=tan^-1^(Q_H_/Q_V_)=", qh, r.Qv);
   VelocityField(f, doc, r);
-  Factors(f, r);
+  Factors(f, r, e);
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("極限支持力度");
   f.Empty();
-  Ground(f, doc, eB, B);
+  Ground(f, doc, eB, B, l, e);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
-  EffectiveWidthLine(f, B, eB, Bd);
-  ShapeAndEmbedment(f, doc, r, Bd);
-  Overburden(f, doc, r);
+  EffectiveWidthLine(f, l, e);
+  ShapeAndEmbedment(f, l, e);
+  Overburden(f, l, e);
 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　以上の条件より、");
   f.Empty();
   f.Line("　　　　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nγ</math>");
-  // The factors with the decimals that give q_d from the printed numbers.
-  const PrintedFormula qd(
-      "#.###×#.###×#.#×##.##＋#.###×#.##×#.##\n＋<box>1<over>2</box>×##.#×#.###×" + WidthMask(Bd) +
-          "×##.##",
-      {First(r.Alpha), First(r.Kappa), First(doc.SijiC), First(r.Nc), First(r.Kappa), First(r.Q),
-       First(r.Nq), First(doc.SijiGam1), First(r.Beta), First(Bd), First(r.Ng)},
-      {r.Qu, "###.##"});
-  const AddedDecimals e = FormulaDecimalsOr({qd});
   f.Line("　　　　   <math>=" + qd.Part(0, e) + "</math>", qd.PartValues(0));
   f.Line("　　　　　　　　　　<math>" + qd.Part(1, e) + "</math>", qd.PartValues(1));
-  f.Line("　　　　   <math>=" + qd.ResultMask() + "&nbsp;(@/m^2^)</math>", {r.Qu, kN});
+  f.Line("　　　　   <math>=" + qd.ResultMask() + "&nbsp;(@/m^2^)</math>" + CannotShowNote(qd, e),
+         {r.Qu, kN});
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
   f.Empty();
   f.Line("許容鉛直支持力度");
   f.Empty();
-  f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = <box>##.##×" +
-             MaskWithDecimals("##.###", MaskDecimals(WidthMask(Bd))) + "<over>##.##</box> = " +
-             j.First("##.##") + " @ " + j.Second("##.##") + "　　→　@</math>",
-         {r.Qu, Bd, r.Qv, r.fB, j.mark, r.Fba, j.word});
+  // q_d and B' as their lines print them, Q_v with the decimals that give F.
+  const PrintedFormula F(
+      "<box>##.##×" +
+          OperandMask(Bd, MaskWithDecimals("##.###", MaskDecimals(l.width)), kWidth, e) +
+          "<over>##.##</box>",
+      {r.Qu, Bd, First(r.Qv)}, {r.fB, j.First("##.##")});
+  const AddedDecimals k = FormulaDecimalsOr({F});
+  f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = " + F.Text(k) + " = " + F.ResultMask(k) +
+             " @ " + j.Second("##.##") + "　　→　@</math>" + CannotShowNote(F, k),
+         F.Values({j.mark, r.Fba, j.word}));
   PrnBlockClose(f);
 }
 

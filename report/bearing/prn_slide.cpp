@@ -15,6 +15,7 @@
 #include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "document/printed_relation.h"
@@ -175,23 +176,34 @@ bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
 // over the force it divides by, "####.##" with two decimals, or as many more
 // as give the printed Fs (a ΣH of 0.05 under an Fs of 1054.29).
 PrintedFormula FsFormula(const std::string& resistance, std::vector<FormulaOperand> operands,
-                         double H, const CAntRes& r) {
-  operands.push_back(First(H));
+                         const FormulaOperand& H, const CAntRes& r) {
+  operands.push_back(H);
   return PrintedFormula("<box>" + resistance + "<over>####.##</box>", std::move(operands),
                         {r.Fs, MaskWithDecimals("##.##", JudgeFs(r).firstDecimals)});
 }
 
 std::string FsFraction(const std::string& resistance, std::vector<FormulaOperand> operands,
-                       double H, const CAntRes& r) {
+                       const FormulaOperand& H, const CAntRes& r) {
   const PrintedFormula fs = FsFormula(resistance, std::move(operands), H, r);
   return fs.Text(FormulaDecimalsOr({fs}));
 }
 
-void PlainJudgement(PrnFile& f, const CAntRes& r) {
+// `cannot`: the words of a fraction whose numbers do not give Fs.
+void PlainJudgement(PrnFile& f, const CAntRes& r, const std::string& cannot = {}) {
   const PrnJudged j = JudgeFs(r);
   f.Line("　　　　　　　　　　<math>=" + j.First("##.##") +
-             "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") + "　→　@</math>",
+             "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") + "　→　@</math>" + cannot,
          {r.Fs, j.mark, r.Fsa, j.word});
+}
+
+// The masks of a keyed base's numbers with digits d: lengths L, reactions Q,
+// the loads V1, V2 on the stretches that bear V and ΣV S.
+struct KeyedMasks {
+  std::string L, Q, V, S;
+};
+KeyedMasks MasksOf(const KeyedDigits& d) {
+  return {DigitMask(1, d.length), DigitMask(2, d.reaction), DigitMask(2, d.load),
+          MaskWithDecimals("###.##", d.sum)};
 }
 
 // Whether stretch s is a sliver that bears the whole triangle: a reaction
@@ -221,63 +233,62 @@ void StretchLine(PrnFile& f, const char* n, const std::optional<PrintedFormula>&
     return;
   }
   f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
-             "_'=" + v->Text() + "=" + v->ResultMask() + " (@/m)</math>",
+             "_'=" + v->Text() + "=" + v->ResultMask() + " (@/m)</math>" + CannotShowNote(*v, {}),
          v->Values({kForceUnit}));
 }
 
-void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
+// The key's share as its page prints it, where the key's calculation formed it.
+std::optional<KeyedShare> KeyShareOf(const CDocument& doc, const CAntRes& r, int32_t i) {
+  const std::shared_ptr<CTokRes> t = doc.pTokRes(i);
+  if (!t || !IsReportNumber(t->Ht)) return std::nullopt;
+  const double Hu = t->slide.Hu;
+  return KeyedShare{t->Ht, IsReportNumber(Hu) ? SlideFactorOf(Hu, r.SgmH) : kNullBox};
+}
+
+void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool road) {
   const std::string& kN = kForceUnit;
-  const double absE = std::fabs(r.E);
   const KeyedBaseRecord& k = r.KeyedBase;
   const bool formed = !road && !IsNullValue(k.qToe);
   const bool passive = WithPassive(doc);
-  // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
-  // the check added half of Pp to.
-  double Hk = r.Hu;
-  if (passive && !IsNullValue(r.Hu)) Hk = KeyedSlideResistance(doc, k);
-  if (formed && !k.Whole(r.Breadth)) {
-    const KeyedDigits least = KeyedLeastDigits(doc, r, k);
-    const std::string Q = DigitMask(2, least.reaction);
-    const PrintedFormula hk(
-        Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + DigitMask(2, least.length),
-        {Second(StretchReaction(k.front)), doc.SijiFai, Second(StretchReaction(k.back)), doc.Faib,
-         doc.SijiC, First(k.front.length)},
-        {Hk, "###.##"});
-    const KeyedDigits d = KeyedBearingDigits(doc, r, k, hk);
-    PrnKeyedBearing(f, doc, r, k, d);
-    f.Empty();
-    f.Line("<math>H_k_=V_1_･tanφ＋V_2_･tanφ_B_＋ｃ･l_1_'</math>");
-    f.Line(
-        "　<math>=" + hk.Text({d.length - least.length, d.reaction - least.reaction}) + "</math>",
-        hk.OperandValues());
-  } else if (road) {
-    const char* names[] = {"1", "2", "3"};
-    const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
-    // A sliver of an effective width prints with the digits that show it,
-    // and B and |e| with those that give it; each stretch with those that
-    // give its load from the printed numbers.
-    const std::string width = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
-    FormulaGroup loads;
-    for (int n = 0; n < 3; ++n) {
-      loads.emplace_back(
-          "###.##×<box>" + width + "<over>" + width + "-2×" + width + "</box>",
-          std::vector<FormulaOperand>{r.SgmV, First(s[n]), First(r.Breadth), First(absE)},
-          FormulaResult{v[n], "###.##"});
+  const double Hk = KeyedResistance(doc, r, k);
+  std::string cannot;  // why H_k's numbers do not give it, where they cannot
+  int hkDecimals = 2;  // H_k's, as the fraction under it prints it too
+  if (formed) {
+    // The key's page prints the same reactions and lengths: their digits
+    // give its share too.
+    const std::optional<KeyedShare> share = KeyShareOf(doc, r, i);
+    const KeyedDigits d = KeyedDigitsOf(doc, r, k, share);
+    const PrintedFormula hk = KeyedResistanceLinesOf(doc, r, k, share, d).hk;
+    cannot = CannotShowNote(hk, {});
+    if (!k.Whole(r.Breadth)) {
+      PrnKeyedBearing(f, doc, r, k, d);
+      f.Empty();
+      f.Line("<math>H_k_=V_1_･tanφ＋V_2_･tanφ_B_＋ｃ･l_1_'</math>");
+      f.Line("　<math>=" + hk.Text() + "</math>", hk.OperandValues());
+    } else {
+      // The formula's q2 is the heel's reaction, its q3 the key's.
+      f.Line(
+          "<math>H_k_=<box>q_1_＋q_3_<over>2</box>･l_1_･tanφ＋<box>q_2_＋q_3_<over>2</box>･l_2_･"
+          "tanφ_B_＋ｃ･l_1_</math>");
+      f.Line("　<math>=" + hk.Part(0) + "</math>", hk.PartValues(0));
+      f.Line("　　　　　　　　<math>" + hk.Part(1) + "</math>", hk.PartValues(1));
     }
-    const AddedDecimals added = FormulaDecimalsOr(loads);
-    const std::string b = MaskWithDecimals(width, MaskDecimals(width) + added.first);
+  } else if (road) {
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i));
+    const char* names[] = {"1", "2", "3"};
     PrnAtBaseEdge(f, "", r.E, r.Breadth);
     for (int n = 0; n < 3; ++n) {
       f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] + "_<over>B'</box>=" +
-                 loads[n].Text(added) + "=" + loads[n].ResultMask() + " (@/m)</math>",
-             loads[n].Values({kN}));
+                 l.loads[n].Text(l.added) + "=" + l.loads[n].ResultMask(l.added) + " (@/m)</math>" +
+                 CannotShowNote(l.loads[n], l.added),
+             l.loads[n].Values({kN}));
     }
     f.Line("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
-    const PrnSumTerm v3 = PrnTermOf(k.v3, false);
-    f.Line("　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×" + b + "</math>",
-           {k.v1, doc.SijiFai, k.v2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, k.b1});
+    f.Line("　<math>=" + l.hk.Text(l.added) + "</math>", l.hk.OperandValues());
+    cannot = CannotShowNote(l.hk, l.added);
+    hkDecimals = l.hk.ResultDecimals(l.added);
   } else {
-    // The formula's q2 is the heel's reaction, its q3 the key's.
+    // No reactions formed: the formula with what there is.
     f.Line(
         "<math>H_k_=<box>q_1_＋q_3_<over>2</box>･l_1_･tanφ＋<box>q_2_＋q_3_<over>2</box>･l_2_･"
         "tanφ_B_＋ｃ･l_1_</math>");
@@ -289,11 +300,15 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
         "</math>",
         {k.qHeel, qKey.op, qKey.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
   }
-  f.Line("　<math>=###.##&nbsp;(@/m)</math>", {Hk, kN});
+  f.Line("　<math>=" + MaskWithDecimals("###.##", hkDecimals) + "&nbsp;(@/m)</math>" + cannot,
+         {Hk, kN});
   f.Empty();
   const double resistance = passive ? r.Hu : Hk;
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
-             "<over>&sum;H</box>=" + FsFraction("####.##", {resistance}, r.SgmH, r) + "</math>",
+             "<over>&sum;H</box>=" +
+             FsFraction(MaskWithDecimals("####.##", passive ? 2 : hkDecimals), {resistance},
+                        First(r.SgmH), r) +
+             "</math>",
          {resistance, r.SgmH});
   const PrnJudged j = JudgeFs(r);
   f.Line("　　　　　<math>=" + j.First("##.##") + "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") +
@@ -327,7 +342,7 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   for (const FormulaOperand& o : operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
   f.Line("<math>F_s_=<box>" + symbols +
-             "<over>&sum;H</box>=" + FsFraction(resistance, operands, r.SgmH, r) + "</math>",
+             "<over>&sum;H</box>=" + FsFraction(resistance, operands, First(r.SgmH), r) + "</math>",
          values);
   PlainJudgement(f, r);
 }
@@ -336,36 +351,44 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
 void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
-  f.Line("底面と水平面のなす角　θ = ###.## (度)", {b.thetaDeg});
-  f.Empty();
-  f.Line("底面の長さ　　　　　　B' = B / cosθ = #.### / cos#.## = #.### (m)",
-         {r.Breadth, b.thetaDeg, b.Bd});
-  f.Empty();
+  // θ, ΣV and ΣH print with the decimals (of the first kind) that give V, H
+  // and B'; those (of the second) with the decimals that give the factor,
+  // a small difference of two products over which the resistance divides.
   const bool passive = WithPassive(doc);
-  std::vector<FormulaOperand> operands = {b.V, doc.Myu, doc.cb, b.Bd};
+  const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
+  const FormulaOperand theta = First(b.thetaDeg);
+  const LengthOperand B = LengthOn(r.Breadth, "#.###");
+  const PrintedFormula Bd(B.mask + " / cos#.##", {B.operand, theta},
+                          {b.Bd, "#.###", OperandDigits::kSecond});
+  const PrintedFormula V("#.##×cos#.##@#.##×sin#.##",
+                         {First(r.SgmV), theta, h.op, First(h.magnitude), theta},
+                         {b.V, "#.##", OperandDigits::kSecond});
+  const PrintedFormula H("#.##×cos#.##@#.##×sin#.##",
+                         {First(r.SgmH), theta, v.op, First(v.magnitude), theta},
+                         {b.H, "#.##", OperandDigits::kSecond});
+  std::vector<FormulaOperand> operands = {Second(b.V), doc.Myu, doc.cb, Second(b.Bd)};
   if (passive) operands.emplace_back(pp);
   const PrintedFormula fs =
       FsFormula(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
-                operands, b.H, r);
-  const AddedDecimals fsAdded = FormulaDecimalsOr({fs});
-  // H prints with the decimals the factor divides it by (a small difference
-  // of two products); ΣV, ΣH and θ with as many as give V and H.
-  const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
-  const PrintedFormula V(
-      "#.##×cos#.##@#.##×sin#.##",
-      {First(r.SgmV), First(b.thetaDeg), h.op, First(h.magnitude), First(b.thetaDeg)},
-      {b.V, "#.##"});
-  const PrintedFormula H(
-      "#.##×cos#.##@#.##×sin#.##",
-      {First(r.SgmH), First(b.thetaDeg), v.op, First(v.magnitude), First(b.thetaDeg)},
-      {b.H, MaskWithDecimals("#.##", omitted ? 2 : 2 + fsAdded.first)});
-  const AddedDecimals e = FormulaDecimalsOr({V, H});
+                operands, Second(b.H), r);
+  FormulaGroup group = {Bd, V, H};
+  if (!omitted) group.push_back(fs);
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  f.Line("底面と水平面のなす角　θ = " + MaskWithDecimals("###.##", 2 + e.first) + " (度)",
+         {b.thetaDeg});
+  f.Empty();
+  f.Line("底面の長さ　　　　　　B' = B / cosθ = " + Bd.Text(e) + " = " + Bd.ResultMask(e) + " (m)" +
+             CannotShowNote(Bd, e),
+         Bd.Values());
+  f.Empty();
   f.Line("底面に作用する鉛直力");
-  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = " + V.Text(e) + " = " + V.ResultMask(e) + " (@/m)",
+  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = " + V.Text(e) + " = " + V.ResultMask(e) + " (@/m)" +
+             CannotShowNote(V, e),
          V.Values({kN}));
   f.Empty();
   f.Line("底面に作用する水平力");
-  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = " + H.Text(e) + " = " + H.ResultMask(e) + " (@/m)",
+  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = " + H.Text(e) + " = " + H.ResultMask(e) + " (@/m)" +
+             CannotShowNote(H, e),
          H.Values({kN}));
   f.Empty();
   // Whether a force along the base is left is the calculation's finding,
@@ -379,9 +402,9 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   f.Line("以上より、");
   f.Empty();
   f.Line(std::string("　　<math>F_s_=<box>V･μ＋c_B_･B'") + (passive ? "＋0.5P_P_" : "") +
-             "<over>Ｈ</box>=" + fs.Text(fsAdded) + "</math>",
+             "<over>Ｈ</box>=" + fs.Text(e) + "</math>",
          fs.OperandValues());
-  PlainJudgement(f, r);
+  PlainJudgement(f, r, CannotShowNote(fs, e));
 }
 
 }  // namespace
@@ -389,31 +412,40 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
                       double thet, const std::string& L) {
   switch (form) {
-    case ReactionWidthForm::kLineFromToe:
-      // Where the line v0 + θ·x reaches zero.
-      f.Line(
-          "　　<math>x=-<box>v_0_<over>θ</box>=-<box>#.######<over>#.#######</box>=#.### (m)"
-          "</math>",
-          {dy, thet, x});
+    case ReactionWidthForm::kLineFromToe: {
+      // Where the line v0 + θ·x reaches zero; x with the lengths' mask, as
+      // the lines after it print it.
+      const PrintedFormula w("-<box>#.######<over>#.#######</box>", {dy, thet},
+                             {x, L, OperandDigits::kFirst});
+      f.Line("　　<math>x=-<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
+                 " (m)</math>" + CannotShowNote(w, {}),
+             w.Values());
       return;
-    case ReactionWidthForm::kLineFromHeel:
-      f.Line(
-          "　　<math>x=B+<box>v_0_<over>θ</box>=#.###+<box>#.######<over>#.#######</box>=#.### "
-          "(m)</math>",
-          {B, dy, thet, x});
+    }
+    case ReactionWidthForm::kLineFromHeel: {
+      const LengthOperand b = LengthOn(B, L);
+      const PrintedFormula w(b.mask + "+<box>#.######<over>#.#######</box>", {b.operand, dy, thet},
+                             {x, L, OperandDigits::kFirst});
+      f.Line("　　<math>x=B+<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
+                 " (m)</math>" + CannotShowNote(w, {}),
+             w.Values());
       return;
+    }
     case ReactionWidthForm::kHeelTriangle: {
       // Measured from the heel, as the triangle is.
       PrnAtBaseEdge(f, "　　", e, B);
       const PrintedFormula w = TriangleWidthFormula(B, -e, x, L);
-      f.Line("　　<math>x=3(B/2-|e|)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>",
+      f.Line("　　<math>x=3(B/2-|e|)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>" +
+                 CannotShowNote(w, {}),
              w.Values());
       return;
     }
     case ReactionWidthForm::kToeTriangle: {
       PrnAtBaseEdge(f, "　　", e, B);
       const PrintedFormula w = TriangleWidthFormula(B, e, x, L);
-      f.Line("　　<math>x=3(B/2-e)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>", w.Values());
+      f.Line("　　<math>x=3(B/2-e)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>" +
+                 CannotShowNote(w, {}),
+             w.Values());
       return;
     }
   }
@@ -431,12 +463,28 @@ LengthOperand LengthOn(double v, const std::string& L) {
   return {L, First(v)};
 }
 
+namespace {
+
+PrintedFormula WidthFormulaWith(double B, double e, double x, const std::string& L,
+                                const std::string& E, const char* sign) {
+  const LengthOperand b = LengthOn(B, E), ecc = LengthOn(e, E);
+  return {std::string("3×(") + b.mask + "/2" + sign + ecc.mask + ")",
+          {b.operand, ecc.operand},
+          {x, L, OperandDigits::kFirst}};
+}
+
+}  // namespace
+
+std::string EccentricityMask(double B, double e, double x, const std::string& L, const char* sign) {
+  // Three times e's rounding, and 3/2 times B's, can be more than x's own
+  // unit: then they print one decimal finer than x.
+  const std::string finer = MaskWithDecimals(L, MaskDecimals(L) + 1);
+  return WidthFormulaWith(B, e, x, L, L, sign).Gives() ? L : finer;
+}
+
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
                                     const char* sign) {
-  const LengthOperand b = LengthOn(B, L);
-  return {std::string("3×(") + b.mask + "/2" + sign + L + ")",
-          {b.operand, First(e)},
-          {x, L, OperandDigits::kFirst}};
+  return WidthFormulaWith(B, e, x, L, EccentricityMask(B, e, x, L, sign), sign);
 }
 
 namespace {
@@ -474,24 +522,23 @@ struct KeyedBearingLines {
 };
 
 std::optional<PrintedFormula> StretchFormula(const ReactionStretch& s, double sumV,
-                                             const std::string& L, const std::string& Q) {
-  if (!(s.length > 0) || SliverStretch(s, sumV, Q)) return std::nullopt;
-  return PrintedFormula("<box>" + Q + "＋" + Q + "<over>2</box>×" + L,
+                                             const KeyedMasks& m) {
+  if (!(s.length > 0) || SliverStretch(s, sumV, m.V)) return std::nullopt;
+  return PrintedFormula("<box>" + m.Q + "＋" + m.Q + "<over>2</box>×" + m.L,
                         {Second(s.qFrom), Second(s.qTo), First(s.length)},
-                        {StretchReaction(s), Q, OperandDigits::kSecond});
+                        {StretchReaction(s), m.V, OperandDigits::kThird});
 }
 
 KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
-                                      const KeyedBaseRecord& k, const std::string& L,
-                                      const std::string& Q) {
+                                      const KeyedBaseRecord& k, const KeyedMasks& m) {
+  const std::string &L = m.L, &Q = m.Q;
   const KeyedBearing b = KeyedBearingOf(doc, r, k);
   const double q = b.fromToe ? k.qToe : k.qHeel;
   KeyedBearingLines l;
   if (!b.springs) l.width = TriangleWidthFormula(r.Breadth, std::fabs(r.E), b.x, L);
   if (b.uncapped) {
-    l.edge = PrintedFormula(
-        "<box>2×" + MaskWithDecimals("###.##", MaskDecimals(Q)) + "<over>" + L + "</box>",
-        {Second(r.SgmV), First(b.x)}, {q, Q, OperandDigits::kSecond});
+    l.edge = PrintedFormula("<box>2×" + m.S + "<over>" + L + "</box>", {Fourth(r.SgmV), First(b.x)},
+                            {q, Q, OperandDigits::kSecond});
   }
   const LengthOperand edge = LengthOn(b.l, L);
   if (b.key) {
@@ -501,8 +548,8 @@ KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
     l.rest = PrintedFormula(L + "-" + edge.mask, {First(b.x), edge.operand},
                             {b.fromToe ? k.back.length : k.front.length, L, OperandDigits::kFirst});
   }
-  l.v1 = StretchFormula(k.front, r.SgmV, L, Q);
-  l.v2 = StretchFormula(k.back, r.SgmV, L, Q);
+  l.v1 = StretchFormula(k.front, r.SgmV, m);
+  l.v2 = StretchFormula(k.back, r.SgmV, m);
   return l;
 }
 
@@ -516,26 +563,169 @@ FormulaGroup GroupOf(const KeyedBearingLines& l) {
 
 }  // namespace
 
-KeyedDigits KeyedLeastDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k) {
+double KeyedResistance(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k) {
+  // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
+  // the check added half of Pp to.
+  if (WithPassive(doc) && !IsNullValue(r.Hu)) return KeyedSlideResistance(doc, k);
+  return r.Hu;
+}
+
+namespace {
+
+// A length of the key's lines: its mask and operand, three fixed decimals
+// where those print it exactly (an entered l1), else d's of the first kind.
+LengthOperand KeyLength(double v, const KeyedDigits& d) {
+  if (PrintsExactly(v, 3)) return {"##.###", v};
+  return {DigitMask(2, d.length), First(v)};
+}
+
+// H_k and H_T where the base bears over its whole width: the trapezoid of
+// reactions q1 (toe), q3 (the key's front) and q2 (heel) over l1 and l2.
+KeyedResistanceLines WholeResistanceLines(const CDocument& doc, const CAntRes& r,
+                                          const KeyedBaseRecord& k,
+                                          const std::optional<KeyedShare>& share,
+                                          const KeyedDigits& d) {
+  const std::string Q = MaskWithDecimals("###.##", d.reaction);
+  const LengthOperand l1 = KeyLength(doc.TokX, d), l2 = KeyLength(r.Breadth - doc.TokX, d);
+  const std::string toe = "<box>" + Q + "@" + Q + "<over>2</box>×" + l1.mask;
+  const std::string heel = "<box>" + Q + "@" + Q + "<over>2</box>×" + l2.mask;
+  const double Hk = KeyedResistance(doc, r, k);
+  const PrnSumTerm wide = PrnTermOf(k.qKey, false);
+  KeyedResistanceLines l{
+      PrintedFormula(toe + "×tan##.##\n＋" + heel + "×tan##.##＋##.##×" + l1.mask,
+                     {Second(k.qToe), wide.op, Second(wide.magnitude), l1.operand, doc.SijiFai,
+                      Second(k.qHeel), wide.op, Second(wide.magnitude), l2.operand, doc.Faib,
+                      doc.SijiC, l1.operand},
+                     {Hk, "###.##"}),
+      std::nullopt};
+  if (!share) return l;
+  const PrnSumTerm narrow = PrnTermOf(k.qKey, false, false);
+  l.share =
+      PrintedFormula("<box>{<left><box>" + Q + "@" + Q + "<over>2</box>×" + l1.mask +
+                         "×(tan##.##-tan##.##)\n+<box>" + Q + "@" + Q + "<over>2</box>×" + l2.mask +
+                         "×tan##.##+##.##×" + l1.mask + "<right>}</box>×<box>1<over>" +
+                         MaskWithDecimals("#.##", d.factor) + "</box>",
+                     {Second(k.qToe), narrow.op, Second(narrow.magnitude), l1.operand, doc.SijiFai,
+                      doc.Faib, Second(k.qHeel), narrow.op, Second(narrow.magnitude), l2.operand,
+                      doc.Faib, doc.SijiC, l1.operand, share->Fs},
+                     {share->Ht, "##.##"});
+  return l;
+}
+
+// H_k and H_T from the reactions V1, V2 on the stretches that bear.
+KeyedResistanceLines LiftedResistanceLines(const CDocument& doc, const CAntRes& r,
+                                           const KeyedBaseRecord& k,
+                                           const std::optional<KeyedShare>& share,
+                                           const KeyedDigits& d) {
+  const std::string Q = DigitMask(2, d.load);
+  const LengthOperand l1 = LengthOn(k.front.length, DigitMask(2, d.length));
+  const FormulaOperand V1 = Third(StretchReaction(k.front)), V2 = Third(StretchReaction(k.back));
+  KeyedResistanceLines l{PrintedFormula(Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + l1.mask,
+                                        {V1, doc.SijiFai, V2, doc.Faib, doc.SijiC, l1.operand},
+                                        {KeyedResistance(doc, r, k), "###.##"}),
+                         std::nullopt};
+  if (!share) return l;
+  l.share = PrintedFormula(
+      "<box>{<left>" + Q + "×(tan##.##-tan##.##)+" + Q + "×tan##.##＋##.##×" + l1.mask +
+          "<right>}</box>×<box>1<over>" + MaskWithDecimals("#.##", d.factor) + "</box>",
+      {V1, doc.SijiFai, doc.Faib, V2, doc.Faib, doc.SijiC, l1.operand, share->Fs},
+      {share->Ht, "##.##"});
+  return l;
+}
+
+FormulaGroup KeyedGroupOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                          const std::optional<KeyedShare>& share, const KeyedDigits& d) {
+  FormulaGroup g;
+  if (!k.Whole(r.Breadth)) {
+    g = GroupOf(KeyedBearingLinesOf(doc, r, k, MasksOf(d)));
+  }
+  // H_k prints where the sliding check does; the share where the key's
+  // calculation formed it.
+  const KeyedResistanceLines l = KeyedResistanceLinesOf(doc, r, k, share, d);
+  if (doc.ChkSlide == 1) g.push_back(l.hk);
+  if (l.share) g.push_back(*l.share);
+  return g;
+}
+
+// Fs's least decimals: two, or as many as keep a small factor from printing 0.
+int FactorDecimals(double Fs) {
+  if (!IsReportNumber(Fs)) return 2;
+  return DecimalsApart(Fs, 0, 2);
+}
+
+}  // namespace
+
+KeyedResistanceLines KeyedResistanceLinesOf(const CDocument& doc, const CAntRes& r,
+                                            const KeyedBaseRecord& k,
+                                            const std::optional<KeyedShare>& share,
+                                            const KeyedDigits& d) {
+  if (k.Whole(r.Breadth)) return WholeResistanceLines(doc, r, k, share, d);
+  return LiftedResistanceLines(doc, r, k, share, d);
+}
+
+RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                            double Hk, const std::optional<KeyedShare>& share) {
+  const double absE = std::fabs(r.E);
+  // A sliver of an effective width prints with the digits that show it.
+  const std::string W = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
+  const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
+  std::vector<PrintedFormula> loads;
+  for (int n = 0; n < 3; ++n) {
+    loads.emplace_back(
+        "###.##×<box>" + W + "<over>" + W + "-2×" + W + "</box>",
+        std::vector<FormulaOperand>{r.SgmV, First(s[n]), First(r.Breadth), First(absE)},
+        FormulaResult{v[n], "###.##", OperandDigits::kSecond});
+  }
+  const PrnSumTerm v3 = PrnTermOf(k.v3, false);
+  const FormulaOperand tanF = Second(doc.SijiFai), tanB = Second(doc.Faib);
+  const FormulaOperand c = Second(doc.SijiC), b1 = First(k.b1), v1 = Second(k.v1);
+  RoadKeyLines l{std::move(loads),
+                 PrintedFormula("#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×" + W,
+                                {v1, tanF, Second(k.v2), v3.op, Second(v3.magnitude), tanB, c, b1},
+                                {Hk, "##.##", OperandDigits::kSecond}),
+                 std::nullopt,
+                 {}};
+  FormulaGroup g = l.loads;
+  g.push_back(l.hk);
+  if (share) {
+    const PrnSumTerm v2 = PrnTermOf(k.v2, false, false);
+    l.share = PrintedFormula(
+        "<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×" + W +
+            "<right>}</box><box>#.##<over>#.##</box>",
+        {v1, tanF, tanB, v2.op, Second(v2.magnitude), tanB, c, b1, Second(r.SgmH), Second(Hk)},
+        {share->Ht, "##.##"});
+    g.push_back(*l.share);
+  }
+  l.added = FormulaDecimalsOr(g);
+  return l;
+}
+
+KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                          const std::optional<KeyedShare>& share) {
   const KeyedBearing b = KeyedBearingOf(doc, r, k);
-  return {b.springs ? 3 : DifferenceDecimals(b.x), 2};
-}
-
-std::optional<KeyedDigits> KeyedBearingDigitsGiving(const CDocument& doc, const CAntRes& r,
-                                                    const KeyedBaseRecord& k,
-                                                    const PrintedFormula& after) {
-  const KeyedDigits least = KeyedLeastDigits(doc, r, k);
-  FormulaGroup g = GroupOf(
-      KeyedBearingLinesOf(doc, r, k, DigitMask(1, least.length), DigitMask(2, least.reaction)));
-  g.push_back(after);
-  const std::optional<AddedDecimals> added = FormulaDecimals(g);
-  if (!added) return std::nullopt;
-  return KeyedDigits{least.length + added->first, least.reaction + added->second};
-}
-
-KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                               const PrintedFormula& after) {
-  return KeyedBearingDigitsGiving(doc, r, k, after).value_or(KeyedLeastDigits(doc, r, k));
+  const KeyedDigits least{b.springs ? 3 : DifferenceDecimals(b.x), 2, 2, 2,
+                          share ? FactorDecimals(share->Fs) : 2};
+  auto with = [&](const AddedDecimals& a, int factor) {
+    return KeyedDigits{least.length + a.first, least.reaction + a.second, least.load + a.third,
+                       least.sum + a.fourth, factor};
+  };
+  // Fs with the fewest decimals with which every line gives (an Fs of 0.18
+  // moves the share by 3 %), then the lengths and reactions.
+  for (int n = least.factor; n <= least.factor + kMostAddedDecimals; ++n) {
+    const KeyedDigits at{least.length, least.reaction, least.load, least.sum, n};
+    if (const std::optional<AddedDecimals> a = FormulaDecimals(KeyedGroupOf(doc, r, k, share, at)))
+      return with(*a, n);
+    if (!share) break;
+  }
+  // Where no count gives every line (a reaction 2ΣV/x over a sliver x), the
+  // lines that can give take the decimals that give them, Fs the fewest that
+  // give the share.
+  for (int n = least.factor; share && n <= least.factor + kMostAddedDecimals; ++n) {
+    const KeyedDigits at{least.length, least.reaction, least.load, least.sum, n};
+    const AddedDecimals a = FormulaDecimalsOr(KeyedGroupOf(doc, r, k, share, at));
+    if (KeyedResistanceLinesOf(doc, r, k, share, with(a, n)).share->Gives()) return with(a, n);
+  }
+  return with(FormulaDecimalsOr(KeyedGroupOf(doc, r, k, share, least)), least.factor);
 }
 
 namespace {
@@ -572,24 +762,27 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   const KeyedBearing b = KeyedBearingOf(doc, r, k);
   const bool fromToe = b.fromToe, key = b.key;
   const std::string lifts = fromToe ? "かかと" : "つま先";
+  // A width that prints 0.000 prints, with the lengths on it, with the digits
+  // that give it; so do the reactions on it. e prints as the width's line
+  // prints it.
+  const KeyedMasks m = MasksOf(d);
+  const std::string& L = m.L;
   if (b.springs) {
     f.Line("地盤バネは引張に抵抗しないため、底面の" + lifts +
            "側が浮き上がり、地盤反力は接地する範囲だけに生じる。");
   } else {
-    f.Line(
-        "|e|=#.### (m) ≧ B/6=#.### (m) のため、底面の@側が浮き上がり、地盤反力は接地する"
-        "範囲だけに生じる。",
-        {std::fabs(r.E), B / 6, lifts});
+    const std::string E = EccentricityMask(B, std::fabs(r.E), b.x, L, "-");
+    f.Line("|e|=" + LengthOn(std::fabs(r.E), E).mask +
+               " (m) ≧ B/6=#.### (m) のため、底面の@側が浮き上がり、地盤反力は接地する"
+               "範囲だけに生じる。",
+           {std::fabs(r.E), B / 6, lifts});
   }
   f.Empty();
   f.Line("地盤反力の作用幅");
   const ReactionWidthForm form =
       b.springs ? (fromToe ? ReactionWidthForm::kLineFromToe : ReactionWidthForm::kLineFromHeel)
                 : (fromToe ? ReactionWidthForm::kToeTriangle : ReactionWidthForm::kHeelTriangle);
-  // A width that prints 0.000 prints, with the lengths on it, with the digits
-  // that give it; so do the reactions on it.
-  const std::string L = DigitMask(1, d.length), Q = DigitMask(2, d.reaction);
-  const KeyedBearingLines l = KeyedBearingLinesOf(doc, r, k, L, Q);
+  const KeyedBearingLines l = KeyedBearingLinesOf(doc, r, k, m);
   PrnReactionWidth(f, form, B, r.E, b.x, r.dy, r.thet, L);
   if (l.edge) {
     // The bearing check's cap is not the reaction the base slides on.
@@ -597,8 +790,9 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
     f.Line(std::string(fromToe ? "つま先" : "かかと") +
            "での地盤反力（滑動には、支持力の照査の上限 4ΣV/B によらず、合計が ΣV "
            "となる三角形分布をとる）");
-    f.Line("　　<math>" + std::string(fromToe ? "q_1_" : "q_2_") + "=<box>2ΣV<over>x</box>=" +
-               l.edge->Text() + "=" + l.edge->ResultMask() + " (@/m<sup>2</sup>)</math>",
+    f.Line("　　<math>" + std::string(fromToe ? "q_1_" : "q_2_") +
+               "=<box>2ΣV<over>x</box>=" + l.edge->Text() + "=" + l.edge->ResultMask() +
+               " (@/m<sup>2</sup>)</math>" + CannotShowNote(*l.edge, {}),
            l.edge->Values({kN}));
   }
   // Whether the reaction reaches the key's front from the edge that bears.
@@ -607,7 +801,7 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
     f.Line("突起前面位置での地盤反力");
     f.Line(std::string("　　<math>q_3_=<box>") + (fromToe ? "q_1_" : "q_2_") + "<over>x</box>･(x-" +
                (fromToe ? "l_1_" : "l_2_") + ")=" + l.front->Text() + "=" + l.front->ResultMask() +
-               " (@/m<sup>2</sup>)</math>",
+               " (@/m<sup>2</sup>)</math>" + CannotShowNote(*l.front, {}),
            l.front->Values({kN}));
   }
   f.Empty();
@@ -615,8 +809,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   f.Empty();
   f.Line("突起前面より前方、後方の地盤反力");
   const char* atKey = key ? "q_3_" : "0";
-  StretchLine(f, "1", l.v1, fromToe ? "q_1_" : "0", atKey, k.front, r.SgmV, Q);
-  StretchLine(f, "2", l.v2, atKey, fromToe ? "0" : "q_2_", k.back, r.SgmV, Q);
+  StretchLine(f, "1", l.v1, fromToe ? "q_1_" : "0", atKey, k.front, r.SgmV, m.V);
+  StretchLine(f, "2", l.v2, atKey, fromToe ? "0" : "q_2_", k.back, r.SgmV, m.V);
 }
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {
@@ -711,7 +905,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
     switch (v) {
       case SlideVariant::kRoadKey:
       case SlideVariant::kKey:
-        CaseKey(f, doc, r, v == SlideVariant::kRoadKey);
+        CaseKey(f, doc, r, i, v == SlideVariant::kRoadKey);
         break;
       case SlideVariant::kInclined:
         CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked);

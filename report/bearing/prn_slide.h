@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/printed_relation.h"
 #include "report/formula/printed_formula.h"
@@ -81,9 +82,15 @@ struct LengthOperand {
 };
 LengthOperand LengthOn(double v, const std::string& L);
 // The triangle's width x = 3×(B/2 − e) (`sign` "-"; "+" for 3×(B/2 + e)) as
-// its line prints it with masks L: B (LengthOn), e and x of the first kind.
+// its line prints it, x with mask L, B (LengthOn) and e with the mask of
+// EccentricityMask, all of the first kind.
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
                                     const char* sign = "-");
+// The mask of e (and of B) on that line, and wherever its page prints e: L
+// where those give x, else one decimal more (3×e's rounding is 1.5 units of
+// x), which gives it.
+std::string EccentricityMask(double B, double e, double x, const std::string& L,
+                             const char* sign = "-");
 // The mask of the width x a triangle of reaction bears on, of B and e it is
 // worked from and of the lengths set out on it: three decimals, or where x is
 // a sliver as many as give it three figures (DifferenceDecimals).
@@ -96,24 +103,62 @@ std::string ReactionLengthMask(double x);
 // sliding resistance and the key's share take them. Where the bearing check caps the
 // reaction (SlideTakesUncappedReaction), the reaction at the edge that bears
 // 2ΣV / x, whose triangle carries ΣV.
-// Its lengths and reactions print with the reaction width's length decimals
-// (ReactionLengthMask) and two, or with as many more as give every line's
-// result from the printed numbers: theirs, and the resistance the caller
-// works out of V1, V2 and l1' after them (KeyedBearingDigits).
+// Its lengths print with the reaction width's length decimals
+// (ReactionLengthMask), its reactions q, the loads V1, V2 on the stretches
+// and ΣV with two each and the factor the key's share is divided by with two
+// (or as many as keep a small one from printing 0), or each with as many more
+// as give every line's result from the printed numbers: the bearing's, the
+// resistance H_k of the sliding check and the key's share H_T
+// (KeyedDigitsOf). Each of the chain ΣV → q = 2ΣV/x → V = q/2·x takes
+// decimals of its own: V is ΣV again, so q's rounding reaches V scaled by
+// x/2 and ΣV's reaches q by 2/x. The sliding page and the key's page print
+// them alike. A base that bears over its whole width takes its reactions and
+// lengths by the same rule from H_k and H_T.
 struct KeyedDigits {
   int length = 3;
   int reaction = 2;
+  int load = 2;
+  int sum = 2;
+  int factor = 2;
 };
-// The least: the reaction width's length decimals and two.
-KeyedDigits KeyedLeastDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k);
-// `after` is the caller's line in numbers with the least digits' masks, its
-// lengths of the first kind and its reactions of the second.
-KeyedDigits KeyedBearingDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                               const PrintedFormula& after);
-// The same, none where no count of added decimals gives every line.
-std::optional<KeyedDigits> KeyedBearingDigitsGiving(const CDocument& doc, const CAntRes& r,
-                                                    const KeyedBaseRecord& k,
-                                                    const PrintedFormula& after);
+// The key's share as the key's page prints it: its force H_T and the factor
+// of safety Fs it is divided by (null where not computed).
+struct KeyedShare {
+  double Ht = 0;
+  double Fs = 0;
+};
+// The resistance H_k the sliding check of a keyed base prints.
+double KeyedResistance(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k);
+KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                          const std::optional<KeyedShare>& share);
+// The lines of H_k (the sliding page) and H_T (the key's page, none without
+// a share) in numbers with digits d: from V1, V2 and l1' where the base bears
+// over part of its width, else from q1, q2, q3, l1 and l2 on two line parts
+// (Part), the share's first part to be closed with "</box>" and its second
+// opened with "<box>".
+struct KeyedResistanceLines {
+  PrintedFormula hk;
+  std::optional<PrintedFormula> share;
+};
+KeyedResistanceLines KeyedResistanceLinesOf(const CDocument& doc, const CAntRes& r,
+                                            const KeyedBaseRecord& k,
+                                            const std::optional<KeyedShare>& share,
+                                            const KeyedDigits& d);
+// A key under road earthworks: the loads v1..v3 on the parts b1..b3 of the
+// effective width B' = B − 2|e| (the sliding page), the resistance H_k (both
+// pages) and the key's share H_T (the key's page, none without a share), in
+// numbers: the widths, B and |e| take the added decimals of the first kind,
+// the loads, ΣH, c and H_k those of the second, as many as give every line
+// from the printed numbers, so that both pages print them alike. Hk is the
+// resistance as the page prints it.
+struct RoadKeyLines {
+  std::vector<PrintedFormula> loads;
+  PrintedFormula hk;
+  std::optional<PrintedFormula> share;
+  AddedDecimals added;
+};
+RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                            double Hk, const std::optional<KeyedShare>& share);
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                      const KeyedDigits& d);
 

@@ -241,10 +241,11 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
 
 // ---- Per case ----------------------------------------------------------------
 
-// The decimals added to a bearing capacity's factors (and the values beside
-// them): none, or as many as give q_a from the printed numbers of its lines
-// (`qa`, the factors of the first kind).
-AddedDecimals FactorsAddedDecimals(const PrintedFormula& qa) { return FormulaDecimalsOr({qa}); }
+// The residential case's numbers, each printed on its own line and again in
+// a later one: B and |e| (first), B_e (second, apart from what it is taken
+// from), the factors α, β, i_c and i_γ (third), the angle θ (fourth).
+constexpr OperandDigits kResWidth = OperandDigits::kFirst, kResBe = OperandDigits::kSecond,
+                        kResFactor = OperandDigits::kThird, kResAngle = OperandDigits::kFourth;
 
 void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const double phi = doc.SijiFai, L = doc.WallL;
@@ -257,6 +258,32 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const double theta = SijiOr(InclinationDeg(r.SgmH, r.SgmV), tanTh);
   const double thetaM = SijiOr(std::min(theta, phi), theta, phi);
   const std::string fMask = SijiFactorMask(fNum);
+  // q_a and the lines of its factors as one group, each number with the
+  // digits its own line prints it with.
+  const FormulaOperand b(B, kResWidth), be(Be, kResBe), th(thetaM, kResAngle);
+  const FormulaOperand ic(r.Sc, kResFactor);
+  const PrintedFormula qa(
+      "<box>" + fMask + "<over>3</box>×(#.##×#.##×#.#×#.##</math>\n" +
+          "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>",
+      {fNum, ic, FormulaOperand(r.Alpha, kResFactor), First(doc.SijiC), First(r.Nc),
+       FormulaOperand(r.Sg, kResFactor), FormulaOperand(r.Beta, kResFactor), First(doc.SijiGam1), b,
+       First(r.Ng), FormulaOperand(r.Sq, kResFactor), First(doc.SijiGam2), First(doc.Df),
+       First(r.Nq)},
+      {r.Qa, "#.#"});
+  const PrintedFormula alpha("1.0+0.2×#.###/#.###", {be, L}, {r.Alpha, "#.##", kResFactor});
+  const PrintedFormula beta("0.5-0.2×#.###/#.###", {be, L}, {betaRaw, "#.##", kResFactor});
+  const PrintedFormula width("#.###-2×#.###", {b, FormulaOperand(absE, kResWidth)},
+                             {Be, "#.###", kResBe});
+  const PrintedFormula icLine("(1.0-#.#/90)<sup>2</sup>", {th}, {r.Sc, "#.##", kResFactor});
+  const PrintedFormula igLine("(1.0-#.#/#.#)<sup>2</sup>", {th, phi}, {r.Sg, "#.##", kResFactor});
+  FormulaGroup group = {qa, alpha, beta, width, icLine};
+  if (phi > 0) group.push_back(igLine);
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  auto line = [&](const PrintedFormula& x, const std::string& head, const std::string& tail,
+                  const std::vector<ReportValue>& after = {}) {
+    f.Line(head + x.Text(e) + " = " + x.ResultMask(e) + tail + CannotShowNote(x, e),
+           x.Values(after));
+  };
 
   PrnBlockOpen(f);
   f.Empty();
@@ -265,42 +292,34 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   f.Line("　　<math>q_a_ &sp;=&sp; <box>" + fMask +
              "<over>3</box>･(i_c_･α･c･N_c_ + i_γ_･β･γ_1_･B･N_γ_ + i_q_･γ_2_･D_f_･N_q_)</math>",
          {fNum});
-  // The factors with the decimals that give q_a from the printed numbers.
-  const PrintedFormula qa(
-      "<box>" + fMask + "<over>3</box>×(#.##×#.##×#.#×#.##</math>\n" +
-          "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>",
-      {fNum, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc), First(r.Sg), First(r.Beta),
-       First(doc.SijiGam1), First(B), First(r.Ng), First(r.Sq), First(doc.SijiGam2), First(doc.Df),
-       First(r.Nq)},
-      {r.Qa, "#.#"});
-  const AddedDecimals e = FactorsAddedDecimals(qa);
   f.Line("　　<math>&sp;&sp;&sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));
-  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.# &sp; (kN/m^2^)</math>", {r.Qa});
+  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.# &sp; (kN/m^2^)</math>" + CannotShowNote(qa, e), {r.Qa});
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　ただし、");
   f.Line("　　　　形状係数");
-  f.Line("　　　　α = 1.0+0.2･B<sub>e</sub>/L = 1.0+0.2×#.###/#.### = #.##", {Be, L, r.Alpha});
-  f.Line("　　　　β = 0.5-0.2･B<sub>e</sub>/L = 0.5-0.2×#.###/#.### = #.## @",
-         {Be, L, betaRaw, SijiKnown(betaRaw) && betaRaw < 0 ? "→ β=0 とする" : ""});
-  f.Line("　　　　B<sub>e</sub> = B-2|e| = #.###-2×#.### = #.### (m)", {B, absE, Be});
+  line(alpha, "　　　　α = 1.0+0.2･B<sub>e</sub>/L = ", "");
+  line(beta, "　　　　β = 0.5-0.2･B<sub>e</sub>/L = ", " @",
+       {SijiKnown(betaRaw) && betaRaw < 0 ? "→ β=0 とする" : ""});
+  line(width, "　　　　B<sub>e</sub> = B-2|e| = ", " (m)");
   f.Empty();
   f.Line("　　　　荷重の傾斜角");
-  f.Line("　　　　tanθ = ΣH/ΣV = #.##/#.## = #.## ,　θ = #.# (度)", {absH, r.SgmV, tanTh, theta});
+  // θ with the digits the factors below take it with.
+  const std::string thetaMask = OperandMask(theta, "#.#", kResAngle, e);
+  f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.##"}),
+                "　　　　tanθ = ΣH/ΣV = ", " ,　θ = " + thetaMask + " (度)", {theta}, " = "));
   if (SijiKnown(theta, phi) && theta > phi) {
-    f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = #.#とする。", {phi, phi});
+    f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = " +
+               OperandMask(phi, "#.#", kResAngle, e) + "とする。",
+           {phi, phi});
   }
   f.Empty();
   f.Line("　　　　荷重の傾斜角に対する補正係数");
-  f.Line(
-      "　　　　i<sub>c</sub> = i<sub>q</sub> = (1.0-θ/90)<sup>2</sup> = (1.0-#.#/90)<sup>2</sup> = "
-      "#.##",
-      {thetaM, r.Sc});
+  line(icLine, "　　　　i<sub>c</sub> = i<sub>q</sub> = (1.0-θ/90)<sup>2</sup> = ", "");
   if (phi > 0) {
-    f.Line("　　　　i<sub>γ</sub> = (1.0-θ/φ)<sup>2</sup> = (1.0-#.#/#.#)<sup>2</sup> = #.##",
-           {thetaM, phi, r.Sg});
+    line(igLine, "　　　　i<sub>γ</sub> = (1.0-θ/φ)<sup>2</sup> = ", "");
   } else {
     f.Line("　　　　i<sub>γ</sub> = 0.00");
   }
@@ -323,7 +342,7 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
       {m, First(doc.SijiC), First(r.Nc), First(doc.SijiGam1), First(r.Breadth), First(r.Ng),
        First(doc.SijiGam2), First(doc.Df), First(r.Nq)},
       {r.Qa, "#.##"});
-  const AddedDecimals e = FactorsAddedDecimals(qa);
+  const AddedDecimals e = FormulaDecimalsOr({qa});
   const std::string n = MaskWithDecimals("#.#", 1 + e.first);
   const std::string factors =
       "N<sub>c</sub>=" + n + ", N<sub>q</sub>=" + n + ", N<sub>γ</sub>=" + n;
@@ -332,7 +351,8 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   } else {
     const double tanTh = SijiDiv(r.SgmH, r.SgmV);
     const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kCalcRadToDeg, tanTh);
-    f.Line("　　tanθ=ΣH/ΣV=#.##/#.##=#.## → θ=#.#°", {r.SgmH, r.SgmV, tanTh, theta});
+    f.Line(LineOf(PrintedFormula("#.##/#.##", {First(r.SgmH), First(r.SgmV)}, {tanTh, "#.##"}),
+                  "　　tanθ=ΣH/ΣV=", " → θ=#.#°", {theta}));
     f.Line("　　φ=#.#°より、" + factors, {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   }
   f.Empty();
@@ -341,7 +361,8 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
          {m});
   f.Line("　　<math>&sp; &sp; &sp;=&sp; " + qa.Part(0, e), qa.PartValues(0));
   f.Line(qa.Part(1, e), qa.PartValues(1));
-  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.## &sp; (@/m^2^)</math>", {r.Qa, kN});
+  f.Line("　　<math>&sp;&sp;&sp;=&sp; #.## &sp; (@/m^2^)</math>" + CannotShowNote(qa, e),
+         {r.Qa, kN});
   PrnBlockClose(f);
 }
 
@@ -352,58 +373,127 @@ std::string CanalFraction(double premium) {
   if (premium == 1.5) return "<box>2<over>3</box>";
   return "<box>1<over>" + FillTemplate(SijiFactorMask(premium), {premium}).text + "</box>";
 }
+// The canal case's numbers, each printed on its own line and again in q_a:
+// the angle θ and the width B (first), the factors i_c, i_γ and η (second).
+constexpr OperandDigits kCanalInput = OperandDigits::kFirst, kCanalFactor = OperandDigits::kSecond;
+
 void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const std::string& kN = kForceUnit;
   const double phi = doc.SijiFai, mu = doc.Myu;
   const bool special = Acts(c.nStoneCrash) || Acts(c.nAutoCrash) || Acts(c.nQuake);
   const std::string frac = CanalFraction(c.QuPremium);
   const double eta = special ? r.Eta : 1.0;
-  f.Empty();
-  f.Line("許容支持力度");
-  f.Empty();
-  f.Line("　<math>q_a_=@(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>", {frac});
-  const PrintedFormula qa(std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
-                          {frac, First(r.Sc), First(r.Alpha), First(doc.SijiC), First(r.Nc),
-                           First(r.Sg), First(r.Beta), First(doc.SijiGam1), First(r.Breadth),
-                           First(eta), First(r.Ng), First(r.Sq), First(r.Q), First(r.Nq)},
-                          {r.Qa, "#.##"});
-  const AddedDecimals e = FactorsAddedDecimals(qa);
-  f.Line("　<math>&sp; &sp; =" + qa.Part(0, e), qa.PartValues(0));
-  f.Line(qa.Part(1, e), qa.PartValues(1));
-  f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>", {r.Qa, kN});
-  f.Empty();
-  if (special) {
-    f.Line(
-        "　　基礎の寸法による補正係数　η=(B/B<sub>0</sub>)<sup>-1/3</sup> = (#.###/1.0)<sup>-1/3"
-        "</sup> = #.###",
-        {r.Breadth, r.Eta});
-  } else {
-    f.Line("　　基礎の寸法による補正係数　η=1.0");
-  }
   const double absH = SijiOr(std::fabs(r.SgmH), r.SgmH);
   const double tanTh = SijiDiv(absH, r.SgmV);
   const bool limited = doc.ChkSlide == 1 && SijiKnown(tanTh) && tanTh > mu;
   const double thetaD =
       SijiKnown(tanTh) ? CanalsInclinationDeg(r.SgmH, r.SgmV, mu, doc.ChkSlide == 1) : kNullBox;
-  f.Line("　　荷重の傾斜角　tanθ = H/V = #.##/#.## = #.###", {absH, r.SgmV, tanTh});
+  const bool gammaLine = !(SijiKnown(thetaD) && thetaD > phi) && phi > 0;
+  // q_a and the lines of its factors as one group: each factor with the
+  // digits its line prints it with.
+  const FormulaOperand ic(r.Sc, kCanalFactor), b(r.Breadth, kCanalInput);
+  const FormulaOperand theta(thetaD, kCanalInput);
+  const PrintedFormula qa(
+      std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
+      {frac, ic, First(r.Alpha), doc.SijiC, First(r.Nc), FormulaOperand(r.Sg, kCanalFactor),
+       First(r.Beta), doc.SijiGam1, b, FormulaOperand(eta, kCanalFactor), First(r.Ng),
+       FormulaOperand(r.Sq, kCanalFactor), First(r.Q), First(r.Nq)},
+      {r.Qa, "#.##"});
+  const PrintedFormula etaLine("(#.###/1.0)<sup>-1/3</sup>", {b}, {r.Eta, "#.###", kCanalFactor});
+  const PrintedFormula icLine("(1-#.##/90)<sup>2</sup>", {theta}, {r.Sc, "#.###", kCanalFactor});
+  const PrintedFormula igLine("(1-#.##/#.##)<sup>2</sup>", {theta, phi},
+                              {r.Sg, "#.###", kCanalFactor});
+  FormulaGroup group = {qa, icLine};
+  if (special) group.push_back(etaLine);
+  if (gammaLine) group.push_back(igLine);
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  auto line = [&](const PrintedFormula& x, const std::string& head) {
+    f.Line(head + x.Text(e) + " = " + x.ResultMask(e) + CannotShowNote(x, e), x.Values());
+  };
+  f.Empty();
+  f.Line("許容支持力度");
+  f.Empty();
+  f.Line("　<math>q_a_=@(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>", {frac});
+  f.Line("　<math>&sp; &sp; =" + qa.Part(0, e), qa.PartValues(0));
+  f.Line(qa.Part(1, e), qa.PartValues(1));
+  f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>" + CannotShowNote(qa, e),
+         {r.Qa, kN});
+  f.Empty();
+  if (special) {
+    line(etaLine, "　　基礎の寸法による補正係数　η=(B/B<sub>0</sub>)<sup>-1/3</sup> = ");
+  } else {
+    f.Line("　　基礎の寸法による補正係数　η=1.0");
+  }
+  f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.###"}),
+                "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
   }
-  f.Line("　　　　　　　　　よって、θ = #.##°", {thetaD});
+  f.Line("　　　　　　　　　よって、θ = " + OperandMask(thetaD, "#.##", kCanalInput, e) + "°",
+         {thetaD});
   f.Line("　　荷重の傾斜・偏心に対する補正係数");
-  f.Line(
-      "　　　　i<sub>c</sub>=i<sub>q</sub> = (1-θ/90)<sup>2</sup> = (1-#.##/90)<sup>2</sup> = "
-      "#.###",
-      {thetaD, r.Sc});
+  line(icLine, "　　　　i<sub>c</sub>=i<sub>q</sub> = (1-θ/90)<sup>2</sup> = ");
   if (SijiKnown(thetaD) && thetaD > phi) {
     f.Line("　　　　θ＞φ であるから i<sub>γ</sub> = 0.0");
   } else if (!(phi > 0)) {
     // φ = 0 and a vertical load: the factor has no formula to show.
     f.Line("　　　　i<sub>γ</sub> = 0.0");
   } else {
-    f.Line("　　　　i<sub>γ</sub> = (1-θ/φ)<sup>2</sup> = (1-#.##/#.##)<sup>2</sup> = #.###",
-           {thetaD, phi, r.Sg});
+    line(igLine, "　　　　i<sub>γ</sub> = (1-θ/φ)<sup>2</sup> = ");
   }
+}
+
+// The canal method's legend: q, B, γ2 and the factors as its sums print
+// them (`e`, the decimals of the block masonry's sums and of q).
+void CanalLegend(PrnFile& f, const CDocument& doc, const PrintedFormula& qLine, AddedDecimals e) {
+  const std::string& kN = kForceUnit;
+  const bool block = StandsOnBlockFooting(doc.Wall());
+  const double phi = doc.SijiFai, c = doc.SijiC, g1 = doc.SijiGam1, g2 = doc.SijiGam2;
+  const double B = MethodBreadth(doc);
+  const double Nc = GetNcTable(Guideline::kCanals, phi), Nq = GetNqTable(Guideline::kCanals, phi),
+               Ng = GetNgTable(Guideline::kCanals, phi);
+  f.Line("　ここに、q<sub>a</sub>  ：地盤の許容支持力度 (@/m<sup>2</sup>)", {kN});
+  f.Line("　　　　　α<sub> </sub> ：基礎の形状係数 α = 1.0");
+  f.Line("　　　　　β<sub> </sub> ：基礎の形状係数 β = 0.5");
+  f.Line("　　　　　c<sub> </sub>  ：支持地盤の粘着力 ###.## (@/m<sup>2</sup>)", {c, kN});
+  f.Line("　　　　　q<sub> </sub>  ：上載荷重 q = γ<sub>2</sub>･Df = " + qLine.Text(e) + " = " +
+             qLine.ResultMask(e) + " (@/m<sup>2</sup>)" + CannotShowNote(qLine, e),
+         qLine.Values({kN}));
+  f.Line("　　　　　B<sub> </sub>  ：底面幅　　　　　　　　" +
+             OperandMask(B, "##.###", OperandDigits::kFirst, block ? e : AddedDecimals{}) + " (m)",
+         {B});
+  f.Line("　　　　　γ<sub>1</sub> ：支持地盤の単位重量　　 ###.# (@/m<sup>3</sup>)", {g1, kN});
+  f.Line("　　　　　γ<sub>2</sub> ：根入れ地盤の単位重量　 " +
+             OperandMask(g2, "###.#", OperandDigits::kFirst, e) + " (@/m<sup>3</sup>)",
+         {g2, kN});
+  f.Line("　　　　　Df<sub> </sub> ：有効根入れ深さ　　　　##.### (m)", {doc.Df});
+  f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {phi});
+  f.Line("　　　　　η<sub> </sub> ：基礎の寸法による補正係数　常時なら、η=1.0");
+  f.Line("　　　　　　<sub> </sub> 　η=(B/B<sub>0</sub>)<sup>-1/3</sup>=(B/1.0)<sup>-1/3</sup>");
+  const AddedDecimals n = block ? e : AddedDecimals{};
+  f.Line(
+      "　　　　　N<sub>c</sub>, N<sub>q</sub>, N<sub>γ</sub>：支持力係数　次表より N<sub>c</sub>=" +
+          OperandMask(Nc, "#.##", OperandDigits::kFirst, n) +
+          " , N<sub>q</sub>=" + OperandMask(Nq, "#.##", OperandDigits::kFirst, n) +
+          " , N<sub>γ</sub>=" + OperandMask(Ng, "#.##", OperandDigits::kFirst, n),
+      {Nc, Nq, Ng});
+  f.Line("　　　　　i<sub>c</sub>, i<sub>q</sub>, i<sub>γ</sub>：荷重の傾斜・偏心に対する補正係数");
+  if (block) {
+    f.Line(
+        "　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>=(1-0.0/90)"
+        "<sup>2</sup>=1.0");
+    f.Line(
+        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>=(1-0.0/φ)<sup>2</sup>=1.0");
+  } else {
+    f.Line("　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>");
+    f.Line(
+        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>　（ただし、θ＞φならi<sub>γ"
+        "</sub>=0）");
+  }
+  f.Line(
+      "　　　　　θ<sub> </sub> ：荷重の傾斜角　tanθ=H/V（ただし、tanθ≦μ(μ:基礎底面の摩擦係数)"
+      "）");
+  if (block) f.Line("　　　　　　<sub> </sub> 　ただし、ブロック積擁壁ではθ=0とする。");
 }
 
 }  // namespace
@@ -425,69 +515,51 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
   const double qaLong = CanalsQu(longTerm, c, g1) / 3;
   const double qaShort = SijiOr(CanalsQu(shortTerm, c, g1) * 2 / 3, eta);
 
-  auto term = [&](const char* frac, double etaValue, double qa) {
+  // The example's sums, q and the factors with the decimals that give them,
+  // alike in the sums and in the legend.
+  auto sum = [&](const char* frac, double etaValue, double qa) {
+    return PrintedFormula(std::string("<box>") + frac + "<over>3</box>×" + kCanalBlockTerms + "\n" +
+                              kCanalBlockLastTerm,
+                          {1.0, alpha, c, First(Nc), 1.0, beta, g1, First(B), First(etaValue),
+                           First(Ng), 1.0, First(q), First(Nq)},
+                          {qa, "#.##"});
+  };
+  const PrintedFormula sums[] = {sum("1", 1.0, qaLong), sum("2", eta, qaShort)};
+  const PrintedFormula qLine("##.#×#.###", {First(g2), doc.Df},
+                             {q, "##.##", OperandDigits::kFirst});
+  FormulaGroup group = {qLine};
+  if (block) group.insert(group.end(), std::begin(sums), std::end(sums));
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  auto term = [&](const char* frac, double etaValue, const PrintedFormula& x) {
     f.Line(std::string("　<math>q_a_=<box>") + frac +
            "<over>3</box>(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>");
     if (block) {
-      f.Line(std::string("　<math>&sp; &sp; =<box>") + frac + "<over>3</box>×" + kCanalBlockTerms,
-             {1.0, alpha, c, Nc, 1.0, beta, g1, B, etaValue, Ng});
-      f.Line(kCanalBlockLastTerm, {1.0, q, Nq});
-      f.Line("　<math>&sp; &sp; =&sp; #.## &sp; (@/m<sup>2</sup>)</math>", {qa, kN});
+      f.Line("　<math>&sp; &sp; =" + x.Part(0, e), x.PartValues(0));
+      f.Line(x.Part(1, e), x.PartValues(1));
+      f.Line("　<math>&sp; &sp; =&sp; " + x.ResultMask(e) + " &sp; (@/m<sup>2</sup>)</math>" +
+                 CannotShowNote(x, e),
+             {x.Result(), kN});
     } else {
       f.Line(std::string("　<math>&sp; &sp; =<box>") + frac +
                  "<over>3</box>×(i_c_×#.##×##.##×##.## + i_γ_×#.##×##.##×#.###×#.###×##.## + "
-                 "i_q_×##.##×##.##)</math>",
+                 "i_q_×" +
+                 OperandMask(q, "##.##", OperandDigits::kFirst, e) + "×##.##)</math>",
              {alpha, c, Nc, beta, g1, B, etaValue, Ng, q, Nq});
     }
   };
   f.Line("長期許容支持力度");
   f.Empty();
-  term("1", 1.0, qaLong);
+  term("1", 1.0, sums[0]);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("短期許容支持力度");
   f.Empty();
-  term("2", eta, qaShort);
+  term("2", eta, sums[1]);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
-  f.Line("　ここに、q<sub>a</sub>  ：地盤の許容支持力度 (@/m<sup>2</sup>)", {kN});
-  f.Line("　　　　　α<sub> </sub> ：基礎の形状係数 α = 1.0");
-  f.Line("　　　　　β<sub> </sub> ：基礎の形状係数 β = 0.5");
-  f.Line("　　　　　c<sub> </sub>  ：支持地盤の粘着力 ###.## (@/m<sup>2</sup>)", {c, kN});
-  f.Line(
-      "　　　　　q<sub> </sub>  ：上載荷重 q = γ<sub>2</sub>･Df = ##.#×#.### = ##.## "
-      "(@/m<sup>2</sup>)",
-      {g2, doc.Df, q, kN});
-  f.Line("　　　　　B<sub> </sub>  ：底面幅　　　　　　　　##.### (m)", {B});
-  f.Line("　　　　　γ<sub>1</sub> ：支持地盤の単位重量　　 ###.# (@/m<sup>3</sup>)", {g1, kN});
-  f.Line("　　　　　γ<sub>2</sub> ：根入れ地盤の単位重量　 ###.# (@/m<sup>3</sup>)", {g2, kN});
-  f.Line("　　　　　Df<sub> </sub> ：有効根入れ深さ　　　　##.### (m)", {doc.Df});
-  f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {phi});
-  f.Line("　　　　　η<sub> </sub> ：基礎の寸法による補正係数　常時なら、η=1.0");
-  f.Line("　　　　　　<sub> </sub> 　η=(B/B<sub>0</sub>)<sup>-1/3</sup>=(B/1.0)<sup>-1/3</sup>");
-  f.Line(
-      "　　　　　N<sub>c</sub>, N<sub>q</sub>, N<sub>γ</sub>：支持力係数　次表より "
-      "N<sub>c</sub>=#.## , N<sub>q</sub>=#.## , N<sub>γ</sub>=#.##",
-      {Nc, Nq, Ng});
-  f.Line("　　　　　i<sub>c</sub>, i<sub>q</sub>, i<sub>γ</sub>：荷重の傾斜・偏心に対する補正係数");
-  if (block) {
-    f.Line(
-        "　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>=(1-0.0/90)"
-        "<sup>2</sup>=1.0");
-    f.Line(
-        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>=(1-0.0/φ)<sup>2</sup>=1.0");
-  } else {
-    f.Line("　　　　　　<sub> </sub> 　i<sub>c</sub>=i<sub>q</sub>=(1-θ/90)<sup>2</sup>");
-    f.Line(
-        "　　　　　　<sub> </sub> 　i<sub>γ</sub>=(1-θ/φ)<sup>2</sup>　（ただし、θ＞φならi<sub>γ"
-        "</sub>=0）");
-  }
-  f.Line(
-      "　　　　　θ<sub> </sub> ：荷重の傾斜角　tanθ=H/V（ただし、tanθ≦μ(μ:基礎底面の摩擦係数)"
-      "）");
-  if (block) f.Line("　　　　　　<sub> </sub> 　ただし、ブロック積擁壁ではθ=0とする。");
+  CanalLegend(f, doc, qLine, e);
   PrnBlockClose(f);
   CanalFactorTable(f);
 }

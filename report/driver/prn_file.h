@@ -15,6 +15,7 @@
 
 #include "document/coded_fields.h"
 #include "document/report_format.h"
+#include "report/formula/formula_digits.h"
 
 namespace norva {
 
@@ -40,6 +41,8 @@ class PrnFile {
   // One line: the template with its values, exactly one per "#" run or "@"
   // (PrintUsing). A template without fields takes no values.
   void Line(std::string_view templ, const std::vector<ReportValue>& values = {});
+  // A formula's line (LineOf).
+  void Line(const FormulaLine& line) { Line(line.text, line.values); }
   // An empty line.
   void Empty() { Line(""); }
 

@@ -20,6 +20,7 @@
 #include "document/surcharges.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
+#include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_case.h"
 #include "report/formula/printed_formula.h"
 #include "report/formula/thrust_components.h"
@@ -352,10 +353,36 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& 
   PrnBlockOpen(f);
 }
 
-// The trapezoidal embankment converted over the face of the stored result r.
-void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+// The case's coefficient, pressure diagram and thrust, after the conversion
+// of the trapezoidal embankment over the face of `embankment` where there is
+// one: their numbers in one group.
+void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes* embankment);
+
+// The trapezoidal embankment's conversion over the face of the stored
+// result r in numbers: I_w of X and H (the first kind of added decimals,
+// arctan in radians), itself of the third, and q_w of the first, as the
+// pressure at the face's top takes it.
+struct ConversionLines {
+  PrintedFormula iw, qw;
+};
+ConversionLines ConversionLinesOf(const CDocument& doc, const CAntRes& r) {
   const double X = r.Ep.UraXw, H = r.Ep.H;
   const double iw = JyousaiCoef(X, H);
+  return {{"1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
+           "##.###)\n-<box>2<over>π</box>×(##.###/##.###)",
+           {First(X), First(H), First(X), First(H), First(X), First(H), First(X), First(H)},
+           {iw, "##.####", OperandDigits::kThird},
+           {.degrees = true, .inverseDegrees = false}},
+          {"##.##×#.###×#.####",
+           {doc.Gamb, doc.UraH0, Second(iw)},
+           {r.Ep.Qw, "##.##", OperandDigits::kFirst}}};
+}
+
+// The trapezoidal embankment converted over the face of the stored result
+// r, its lines `c` with the decimals `e` of the case's group.
+void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r,
+                          const ConversionLines& c, AddedDecimals e) {
+  const double X = r.Ep.UraXw;
   f.Line("<indent no=1>");
   f.Line("換算盛土荷重");
   f.Empty();
@@ -363,10 +390,11 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　　<math>H_0_=##.### (m)</math>", {doc.UraH0});
   f.Empty();
   f.Line("　　仮想距離");
-  f.Line(
-      "　　　<math>X=X_1_+<box>1<over>2</box>X_2_=##.###+<box>##.###<over>2</box>=##.###&nbsp;(m)</"
-      "math>",
-      {doc.UraX1, doc.UraX2, X});
+  // X as the lines of I_w print it.
+  const std::string x = KeepsMask(X, "##.###") ? "##.###" : MaskWithDecimals("##.###", 3 + e.first);
+  f.Line("　　　<math>X=X_1_+<box>1<over>2</box>X_2_=##.###+<box>##.###<over>2</box>=" + x +
+             "&nbsp;(m)</math>",
+         {doc.UraX1, doc.UraX2, X});
   f.Empty();
   f.Line("　　等分布荷重換算係数");
   f.Line(
@@ -374,21 +402,19 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
       "<math>I_w_=1+(X/H)<sup>2</sup>-<box>2<over>π</box>{1+(X/H)^2^}tan^-1^(X/H)-<box>2<over>π</"
       "box>(X/H)</math>");
   f.Empty();
-  f.Line(
-      "　　　  "
-      "<math>=1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
-      "##.###)</math>",
-      {X, H, X, H, X, H});
+  f.Line("　　　  <math>=" + c.iw.Part(0, e) + "</math>", c.iw.PartValues(0));
   f.Empty();
-  f.Line("　　　　　　　　　　　　　　　　<math>-<box>2<over>π</box>×(##.###/##.###)</math>",
-         {X, H});
+  f.Line("　　　　　　　　　　　　　　　　<math>" + c.iw.Part(1, e) + "</math>",
+         c.iw.PartValues(1));
   f.Empty();
-  f.Line("　　　  <math>=##.####</math>", {iw});
+  f.Line("　　　  <math>=" + c.iw.ResultMask(e) + "</math>" + CannotShowNote(c.iw, e),
+         {c.iw.Result()});
   f.Empty();
   f.Line("　　換算等分布荷重");
-  f.Line("　　　<math>q_w_=γ･H_0_･I_w_=##.##×#.###×#.####</math>", {doc.Gamb, doc.UraH0, iw});
+  f.Line("　　　<math>q_w_=γ･H_0_･I_w_=" + c.qw.Text(e) + "</math>", c.qw.OperandValues());
   f.Empty();
-  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {r.Ep.Qw, kForceUnit});
+  f.Line("　　　  <math>=" + c.qw.ResultMask(e) + " (@/m^2^)</math>" + CannotShowNote(c.qw, e),
+         {c.qw.Result(), kForceUnit});
   if (r.Ep.steepEmbankment) {
     f.Empty();
     PrnSteepEmbankmentSlope(f, doc, *r.Ep.steepEmbankment, r.Ep.state != 0 ? r.Ep.thetaRad : 0.0);
@@ -414,8 +440,8 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
     return PrnWedgeCaseUnexplained(f, *r);
   }
   if (formed && r->Ep.Qd > 0) SurchargeTable(f, doc, i, *r);
-  if (formed && doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentConversion(f, doc, *r);
-  PrnDoatsuCoulombPressure(f, doc, i);
+  const bool trapezoid = formed && doc.Backfill() == BackfillSurface::kTrapezoid;
+  CoulombPressure(f, doc, i, trapezoid ? r.get() : nullptr);
 }
 
 namespace {
@@ -434,9 +460,12 @@ std::string SlopeAbove(double i, double bound, const std::string& name) {
 std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"); }
 
 // The coefficient's lines in numbers: K_A and, where sin(φ − i − θ) is not
-// taken as 0, A; the angles (two decimals), A and K_A (four) take as many
-// added decimals as give both from the printed numbers (a slope i just under
-// φ − θ, whose sin(φ − i − θ) the angles' rounding moves by more than 1 %).
+// taken as 0, A; the angles (two decimals) and A (four) take as many added
+// decimals as give both from the printed numbers (a slope i just under
+// φ − θ, whose sin(φ − i − θ) the angles' rounding moves by more than 1 %),
+// each of a kind of its own: a result's decimals and its operands' grow
+// apart. K_A prints with `kaMask`, as the pressure diagram's lines print it
+// (a chain through K_A would tie the angles to the pressures' decimals).
 // Angles in degrees, α signed, printed as its sign word and magnitude; θ 0
 // in the normal state, whose lines have no θ.
 struct CoefficientLines {
@@ -444,21 +473,22 @@ struct CoefficientLines {
   AddedDecimals added;
 };
 CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, double th, double A,
-                                    double Ka, bool seismic, bool zeroA) {
+                                    double Ka, bool seismic, bool zeroA,
+                                    const std::string& kaMask) {
   const std::string sign = PrnSign(a, true);
   const double absA = std::fabs(a);
-  const FormulaResult ka{Ka, "#.####", OperandDigits::kFirst};
-  const FormulaResult a4{A, "##.####", OperandDigits::kFirst};
+  const FormulaResult ka{Ka, kaMask};
+  const FormulaResult a4{A, "##.####", OperandDigits::kSecond};
   CoefficientLines l{
       seismic ? PrintedFormula("<box>cos^2^(##.## @ ##.##-##.##)<over>cos##.##×cos^2^##.##×"
                                "cos(##.##+##.##+##.##)×(1+##.####)^2^</box>",
                                {First(phi), sign, First(absA), First(th), First(th), First(a),
-                                First(a), First(d), First(th), First(A)},
+                                First(a), First(d), First(th), Second(A)},
                                ka)
               : PrintedFormula(
                     "<box>cos^2^(##.## @ ##.##)<over>cos^2^##.##×cos(##.##+##.##)×"
                     "(1+##.####)^2^</box>",
-                    {First(phi), sign, First(absA), First(a), First(a), First(d), First(A)}, ka),
+                    {First(phi), sign, First(absA), First(a), First(a), First(d), Second(A)}, ka),
       seismic ? PrintedFormula("<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>"
                                "cos(##.##+##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
                                {First(phi), First(d), First(phi), First(i), First(th), First(a),
@@ -491,15 +521,16 @@ PrintedFormula ZeroALine(double phi, double d, double i, double a, double th, bo
           {0, "#.####"}};
 }
 
-// The coefficient with the terms of the record t (TermsOf).
-void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
-                 double Ka) {
+// The coefficient with the terms of the record t (TermsOf), K_A printed with
+// `kaMask`: the decimals its lines take.
+AddedDecimals Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t,
+                          const CoulombPressures& p, double Ka, const std::string& kaMask) {
   const EpRecord& e = t.Ep;
   const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.Ep.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, th = e.thetaRad * kCalcRadToDeg;
   const bool seismic = e.state != 0;
   const CoefficientLines l =
-      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA);
+      CoefficientLinesOf(phi, d, iDeg, a, seismic ? th : 0, p.A, Ka, seismic, p.zeroA, kaMask);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
@@ -533,14 +564,17 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   const std::string aNumbers = seismic ? "　　　　   <math>=" : "　　　　 <math>=";
   f.Line(kaSymbols);
   f.Empty();
-  f.Line("　　  <math>=" + l.Ka.Text(l.added) + "=" + l.Ka.ResultMask(l.added) + "</math>",
+  f.Line("　　  <math>=" + l.Ka.Text(l.added) + "=" + l.Ka.ResultMask(l.added) + "</math>" +
+             CannotShowNote(l.Ka, l.added),
          l.Ka.Values());
   deltaNote();
   f.Empty();
   if (!p.zeroA) {
     f.Line(aSymbols);
     f.Empty();
-    f.Line(aNumbers + l.A.Text(l.added) + "=" + l.A.ResultMask(l.added) + "</math>", l.A.Values());
+    f.Line(aNumbers + l.A.Text(l.added) + "=" + l.A.ResultMask(l.added) + "</math>" +
+               CannotShowNote(l.A, l.added),
+           l.A.Values());
   } else {
     f.Line(seismic ? "　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。"
                    : "　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
@@ -552,18 +586,20 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
     f.Line(aNumbers + zero.Text(l.added) + "=0.0000</math>", zero.OperandValues());
   }
   PrnBlockClose(f);
+  return l.added;
 }
 
 // The components of the face's thrust P (a and delta in degrees): none
 // vertical where the run took the pressure wholly horizontal; the upper wall
 // of a mixed wall hands its own components down to the lower wall.
 void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double a, double delta,
-                    bool horizontal) {
+                    bool horizontal, const std::string& thrustMask, int leastAngle) {
   const std::string& unit = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
-  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, delta, P.Pav, P.Pah);
+  const ThrustComponents c =
+      ThrustComponentsOf(P.Pa, a, delta, P.Pav, P.Pah, thrustMask, "##.##", leastAngle);
   auto components = [&] {
     f.Line("　　<math>P_AV_=P_A_･sin(α＋δ)=" + c.vertical.Text(c.added) + "=" +
                c.vertical.ResultMask() + " (@/m)</math>",
@@ -574,7 +610,7 @@ void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double 
   };
   if (horizontal) {
     f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
-    f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {P.Pa, unit});
+    f.Line("　　<math>P_AH_=P_A_=" + thrustMask + " (@/m)</math>", {P.Pa, unit});
   } else {
     components();
   }
@@ -628,7 +664,7 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
 bool PressurePrintsZero(double v) { return ComparePrinted(v, 0, 2) == PrintedRelation::kEqual; }
 
 void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, const PrintedFormula& numbers,
-                      double top, double bottom) {
+                      double top, double bottom, std::optional<AddedDecimals> added) {
   if (PressurePrintsZero(top) && PressurePrintsZero(bottom)) {
     f.Line(lines.indent + "<math>" + lines.name + "=##.## (@･m/m)</math>　(" + lines.pressures +
                " が表の桁で 0.00 のため)",
@@ -636,23 +672,28 @@ void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, const Printed
     return;
   }
   f.Line(lines.formula);
-  f.Line(lines.numbers + numbers.Text(FormulaDecimalsOr({numbers})) + "</math>",
-         numbers.OperandValues());
-  f.Line(lines.value, {numbers.Result(), kForceUnit});
+  const AddedDecimals e = added.value_or(FormulaDecimalsOr({numbers}));
+  f.Line(lines.numbers + numbers.Text(e) + "</math>", numbers.OperandValues());
+  if (!added) {
+    f.Line(lines.value, {numbers.Result(), kForceUnit});
+    return;
+  }
+  f.Line(lines.numbers + numbers.ResultMask(e) + " (@･m/m)</math>" + CannotShowNote(numbers, e),
+         {numbers.Result(), kForceUnit});
 }
 
 PrintedFormula PressureMomentFormula(double top, double bottom, double h, double low, double P,
-                                     double M, bool withLow) {
+                                     double M, bool withLow, MomentDigits digits) {
   const std::string ratio = "<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×";
+  const FormulaOperand t{top, digits.pressure}, b{bottom, digits.pressure};
+  const FormulaOperand hh{h, digits.length}, l{low, digits.length}, p{P, digits.thrust};
+  const FormulaResult m{M, "##.##", digits.moment};
   if (withLow) {
     return {ratio + "<box>#.###-#.###<over>3</box>+#.###<right>)</box>×##.##",
-            {First(top), First(bottom), First(top), First(bottom), First(h), First(low), First(low),
-             First(P)},
-            {M, "##.##"}};
+            {t, b, t, b, hh, l, l, p},
+            m};
   }
-  return {ratio + "<box>#.###<over>3</box><right>)</box>×##.##",
-          {First(top), First(bottom), First(top), First(bottom), First(h), First(P)},
-          {M, "##.##"}};
+  return {ratio + "<box>#.###<over>3</box><right>)</box>×##.##", {t, b, t, b, hh, p}, m};
 }
 
 void PrnCoulombArmAlone(PrnFile& f, const std::string& name, const std::string& resultant,
@@ -671,33 +712,58 @@ void PrnCoulombArmAlone(PrnFile& f, const std::string& name, const std::string& 
 
 namespace {
 
-// The moments of the two parts of the pressure about the face's lower end
-// (p of CoulombPressuresOf, over the face of height H with the water hw).
-// The diagram's lines in numbers: the pressures and resultants with two
-// decimals, Ka four, γ two, H and hw three, all with the added decimals that
-// give each line's result (a depth of water of 0.018 m under PA2).
+// The diagram's lines in numbers (p of CoulombPressuresOf, over the face of
+// height H with the water hw): the pressures and resultants with two
+// decimals, Ka four, γ two, H and hw three, with the added decimals that give
+// each line's result, one chain whose every number prints alike wherever it
+// stands: K_A, the loads and the depths of the first kind, the pressures of
+// the second, the resultants PA1 and PA2 of the third, PA and the moments of
+// the parts about the face's lower end of the fourth (a line's result and
+// the numbers it is worked from take decimals apart, or the decimals of a
+// chain run away together). A moment of a part without pressure and Y_P over a PA
+// that prints 0.00 print their values alone, outside the group.
 struct DiagramLines {
-  PrintedFormula P1, P2, P3, PA1, PA2;
+  PrintedFormula P1, P2, P3, PA1, PA2, PA, MP1, MP2, YP;
+  FormulaGroup group;
 };
 DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double gamd, double H,
-                            double hw, const CoulombPressures& p) {
-  auto result = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kFirst}; };
-  return {{"##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, result(p.P1)},
-          {"##.##+##.####×##.##×(##.###－##.###)",
-           {First(p.P1), First(Ka), First(gam), First(H), First(hw)},
-           result(p.P2)},
-          {"##.##+##.####×##.##×##.###",
-           {First(p.P2), First(Ka), First(gamd), First(hw)},
-           result(p.P3)},
-          {"<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)",
-           {First(p.P1), First(p.P2), First(H), First(hw)},
-           result(p.PA1)},
-          {"<box>1<over>2</box>×(##.##＋##.##)×##.###",
-           {First(p.P2), First(p.P3), First(hw)},
-           result(p.PA2)}};
+                            double hw, const CoulombPressures& p, double Pa) {
+  auto pressure = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kSecond}; };
+  auto thrust = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kThird}; };
+  const MomentDigits m{OperandDigits::kSecond, OperandDigits::kFirst, OperandDigits::kThird,
+                       OperandDigits::kFourth};
+  DiagramLines d{
+      {"##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, pressure(p.P1)},
+      {"##.##+##.####×##.##×(##.###－##.###)",
+       {Second(p.P1), First(Ka), First(gam), First(H), First(hw)},
+       pressure(p.P2)},
+      {"##.##+##.####×##.##×##.###",
+       {Second(p.P2), First(Ka), First(gamd), First(hw)},
+       pressure(p.P3)},
+      {"<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)",
+       {Second(p.P1), Second(p.P2), First(H), First(hw)},
+       thrust(p.PA1)},
+      {"<box>1<over>2</box>×(##.##＋##.##)×##.###",
+       {Second(p.P2), Second(p.P3), First(hw)},
+       thrust(p.PA2)},
+      {"##.##＋##.##", {Third(p.PA1), Third(p.PA2)}, {Pa, "##.##", OperandDigits::kFourth}},
+      PressureMomentFormula(p.P1, p.P2, H, hw, p.PA1, p.MP1, true, m),
+      PressureMomentFormula(p.P2, p.P3, hw, 0, p.PA2, p.MP2, false, m),
+      {"<box>##.##+##.##<over>##.##</box>",
+       {Fourth(p.MP1), Fourth(p.MP2), Fourth(Pa)},
+       {p.Yp, "#.###"}},
+      {}};
+  FormulaGroup group = {d.P1, d.P2, d.P3, d.PA1, d.PA2, d.PA};
+  const bool part1 = p.MP1 > 0 && !(PressurePrintsZero(p.P1) && PressurePrintsZero(p.P2));
+  const bool part2 = p.MP2 > 0 && !(PressurePrintsZero(p.P2) && PressurePrintsZero(p.P3));
+  if (part1) group.push_back(d.MP1);
+  if (part2) group.push_back(d.MP2);
+  if (!PressurePrintsZero(Pa)) group.push_back(d.YP);
+  d.group = group;
+  return d;
 }
 
-void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
+void CaseMoments(PrnFile& f, const CoulombPressures& p, const DiagramLines& d, AddedDecimals e) {
   const std::string& unit = kForceUnit;
   const std::string numbers = "　　  <math>=", value = "　　  <math>=##.## (@･m/m)</math>";
   PrnBlockOpen(f);
@@ -710,7 +776,7 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
          "　　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_<over>3</"
          "box>+h_w_<right>)</box>P_A1_</math>",
          numbers, value},
-        PressureMomentFormula(p.P1, p.P2, H, hw, p.PA1, p.MP1, true), p.P1, p.P2);
+        d.MP1, p.P1, p.P2, e);
   } else {
     f.Line("　　<math>M_P1_=0 (@･m/m)</math>", {unit});
   }
@@ -726,16 +792,14 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
          "　　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_<over>3</"
          "box><right>)</box>P_A2_</math>",
          numbers, value},
-        PressureMomentFormula(p.P2, p.P3, hw, 0, p.PA2, p.MP2, false), p.P2, p.P3);
+        d.MP2, p.P2, p.P3, e);
   } else {
     f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});
   }
   PrnBlockClose(f);
 }
 
-}  // namespace
-
-void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
+void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes* embankment) {
   const std::shared_ptr<CAntRes> stored = doc.AntRes(0, i);
   const CAntRes& r = *stored;
   // The face's own thrust, also where a second slip plane takes the case.
@@ -747,10 +811,20 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const CoulombPressures p = CoulombPressuresOf(doc, i);
   const double Ka = r.Ep.Ka, H = t.Ep.H, hw = t.Ep.hw;
   const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
-  Coefficient(f, doc, t, p, Ka);
-  const DiagramLines d = DiagramLinesOf(Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p);
-  const AddedDecimals e = FormulaDecimalsOr({d.P1, d.P2, d.P3, d.PA1, d.PA2});
-  const PrintedFormula PA("##.##＋##.##", {First(p.PA1), First(p.PA2)}, {P.Pa, "##.##"});
+  const DiagramLines d = DiagramLinesOf(Ka, t.Ep.Qd, t.Ep.Qw, doc.Gamb, doc.Gambd, H, hw, p, P.Pa);
+  std::optional<ConversionLines> c;
+  FormulaGroup group = d.group;
+  if (embankment) {
+    c = ConversionLinesOf(doc, *embankment);
+    group.insert(group.end(), {c->iw, c->qw});
+  }
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  if (c) EmbankmentConversion(f, doc, *embankment, *c, e);
+  // K_A as the diagram's lines print it; the angles and A with the decimals
+  // that give it.
+  const std::string kaMask =
+      KeepsMask(Ka, "#.####") ? "#.####" : MaskWithDecimals("#.####", 4 + e.first);
+  const AddedDecimals angles = Coefficient(f, doc, t, p, Ka, kaMask);
   // Each block with what follows its result (`after`).
   auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
                    const char* unitText, const std::function<void()>& after = {}) {
@@ -759,7 +833,8 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
     f.Line(title);
     f.Line(formula);
     f.Line("　　<math>&nbsp;&nbsp;&nbsp;=" + x.Text(e) + "</math>", x.OperandValues());
-    f.Line("　　<math>&nbsp;&nbsp;&nbsp;=" + x.ResultMask(e) + "&nbsp;(" + unitText + ")</math>",
+    f.Line("　　<math>&nbsp;&nbsp;&nbsp;=" + x.ResultMask(e) + "&nbsp;(" + unitText + ")</math>" +
+               CannotShowNote(x, e),
            {x.Result(), unit});
     if (after) after();
     PrnBlockClose(f);
@@ -774,15 +849,17 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
         "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>", d.PA1, perLength);
   block("水位面から土圧作用面の下端までの土圧合力",
         "　　<math>P_A2_=<box>1<over>2</box>(P_2_+P_3_)h_w_</math>", d.PA2, perLength);
-  block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>", PA, perLength, [&] {
+  block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>", d.PA, perLength, [&] {
     const double theta = t.Ep.state != 0 ? t.Ep.thetaRad : 0.0;
     if (t.Ep.steepEmbankment)
       PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, theta, "壁背面", "P<sub>A</sub>");
   });
 
-  CaseComponents(f, doc, P, a, delta, horizontal);
+  // P_A and the angles as the lines above print them.
+  CaseComponents(f, doc, P, a, delta, horizontal, MaskWithDecimals("##.##", d.PA.ResultDecimals(e)),
+                 angles.first);
 
-  CaseMoments(f, p, H, hw);
+  CaseMoments(f, p, d, e);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -790,19 +867,26 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   if (PressurePrintsZero(P.Pa)) {
     PrnCoulombArmAlone(f, "Y_P_", "P<sub>A</sub>", "土圧作用面の下端", P.Pa, p.Yp);
   } else {
-    // Two decimals, or as many more as give the printed arm (moments that
-    // print 0.00 over an arm that does not).
-    const PrintedFormula y("<box>##.##+##.##<over>##.##</box>",
-                           {First(p.MP1), First(p.MP2), First(P.Pa)}, {p.Yp, "#.###"});
-    f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=" + y.Text(FormulaDecimalsOr({y})) + "=" +
-               y.ResultMask() + " (m)</math>",
-           y.Values());
+    // The moments and P_A as their lines print them.
+    f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=" + d.YP.Text(e) + "=" +
+               d.YP.ResultMask(e) + " (m)</math>" + CannotShowNote(d.YP, e),
+           d.YP.Values());
   }
   if (!horizontal) {
-    f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",
-           {p.B, P.Pay, a, P.Pax});
+    // Y_P as its line prints it, α at least so.
+    const PrintedFormula x = PointFormula(p.B, P.Pay, a, P.Pax, "#.###", true);
+    const AddedDecimals xe = FormulaDecimalsOr({x}, {}, angles.first);
+    f.Line("　<math>X_P_=B-Y_P_･tanα=" + x.Text(xe) + "=" + x.ResultMask(xe) + " (m)</math>" +
+               CannotShowNote(x, xe),
+           x.Values());
   }
   PrnBlockClose(f);
+}
+
+}  // namespace
+
+void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
+  CoulombPressure(f, doc, i, nullptr);
 }
 
 }  // namespace norva

@@ -4,6 +4,7 @@
 // resultants, components and point of action).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,20 @@ struct CoulombMomentLines {
 };
 // M = ((2･top＋bottom)／(top＋bottom)･(h − low)／3 ＋ low)･P in numbers, the
 // pressures and P with two decimals, the lengths with three (without low:
-// the part under the water, h／3), all with as many more as give M.
+// the part under the water, h／3), all with as many more as give M: of the
+// first kind, M of its mask alone, unless `digits` gives the kinds of a
+// diagram whose lines print these numbers too.
+struct MomentDigits {
+  OperandDigits pressure = OperandDigits::kFirst, length = OperandDigits::kFirst,
+                thrust = OperandDigits::kFirst, moment = OperandDigits::kFixed;
+};
 PrintedFormula PressureMomentFormula(double top, double bottom, double h, double low, double P,
-                                     double M, bool withLow);
+                                     double M, bool withLow, MomentDigits digits = {});
+// The lines with the decimals that give M alone, or with `added`, those of
+// the diagram's group, M's value then printed with them and the words where
+// they do not give it.
 void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, const PrintedFormula& numbers,
-                      double top, double bottom);
+                      double top, double bottom, std::optional<AddedDecimals> added = std::nullopt);
 // The point of action `name` ("Y_P", m above `foot`, "土圧作用面の下端") of a
 // resultant `resultant` ("P<sub>A</sub>") that prints 0.00, which (M_P1 +
 // M_P2) / P_A does not show: the diagram's centroid the calculation takes,

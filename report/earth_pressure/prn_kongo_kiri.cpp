@@ -226,13 +226,17 @@ Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p
   const std::string& unit = kForceUnit;
   f.Line(std::string("　　<math>") + lhs + "=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>");
   f.Empty();
+  const PlaneByZ p =
+      PlaneByZOf({W, k.fKh * kCalcRadToDeg, k.fTheta * kCalcRadToDeg, k.fFaid * kCalcRadToDeg,
+                  k.fCd, l, k.fAlpha * kCalcRadToDeg, k.fDelta * kCalcRadToDeg, k.fPaU,
+                  k.fOmega * kCalcRadToDeg, k.fAlphaU * kCalcRadToDeg, z, k.fPa});
   if (leads) {
-    PrnSignedLine(f, "　　　<math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  {z, k.fTheta * kCalcRadToDeg, k.fFaid * kCalcRadToDeg, k.fAlpha * kCalcRadToDeg,
-                   k.fDelta * kCalcRadToDeg});
+    PrnSignedLine(f, "　　　<math>=" + p.quotient.Text(p.added) + "</math>",
+                  p.quotient.OperandValues());
     f.Empty();
   }
-  f.Line("　　　<math>=##.## (@/m)</math>", {k.fPa, unit});
+  f.Line("　　　<math>=##.## (@/m)</math>" + (leads ? CannotShowNote(p.quotient, p.added) : ""),
+         {k.fPa, unit});
   if (!leads) {
     f.Line("　※P<sub>A</sub>は安定計算に用いた値を示す。");
     return Shown::kForce;
@@ -240,16 +244,12 @@ Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p
   f.Empty();
   f.Line("　　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_･cos(ε-δ'-δ-α_1_)</math>");
   f.Empty();
-  PrnSignedLine(
-      f, "　　　<math>=##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)</math>",
-      {W, k.fKh * kCalcRadToDeg, k.fTheta * kCalcRadToDeg, k.fFaid * kCalcRadToDeg,
-       k.fKh * kCalcRadToDeg, k.fCd, l, k.fFaid * kCalcRadToDeg});
+  PrnSignedLine(f, "　　　<math>=" + p.z.Part(0, p.added) + "</math>", p.z.PartValues(0));
   f.Empty();
-  PrnSignedLine(f, std::string(p1Indent) + "<math>-##.##×cos(##.##-##.##-##.##-##.##)</math>",
-                {k.fPaU, k.fOmega * kCalcRadToDeg, k.fFaid * kCalcRadToDeg,
-                 k.fDelta * kCalcRadToDeg, k.fAlphaU * kCalcRadToDeg});
+  PrnSignedLine(f, std::string(p1Indent) + "<math>" + p.z.Part(1, p.added) + "</math>",
+                p.z.PartValues(1));
   f.Empty();
-  f.Line("　　　<math>=##.##</math>", {z});
+  f.Line("　　　<math>=##.##</math>" + CannotShowNote(p.z, p.added), {z});
   return Shown::kForce;
 }
 

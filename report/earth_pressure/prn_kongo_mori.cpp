@@ -133,8 +133,8 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
       "　　<math>Y_P_=<box>H_2_<over>3</box>･<box>3H_1_+H_2_<over>2H_1_+H_2_</box>=<box>#.###"
       "<over>3</box>×<box>3×#.###+#.###<over>2×#.###+#.###</box>=#.### (m)</math>",
       {H2, H1, H2, H1, H2, P.Pay});
-  PrnSignedLine(f, "　　<math>X_P_=B-Y_P_･tanα_2_=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, P.Pay, a2, P.Pax});
+  PrnSignedFormulaLine(f, PointFormula(B, P.Pay, a2, P.Pax),
+                       "　　<math>X_P_=B-Y_P_･tanα_2_=", " (m)</math>");
   PrnBlockClose(f);
 }
 

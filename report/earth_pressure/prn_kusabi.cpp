@@ -13,6 +13,7 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/kusabi_graph.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 
 namespace norva {
 
@@ -211,6 +212,59 @@ double PrnKusabiForce(const CKusabiRes& k) {
 }
 
 double PrnKusabiFound(const CKusabiRes& k) { return KusabiHasMaximum(k) ? k.fPa : kNullBox; }
+
+PrintedFormula WedgePlaneFormula(const WedgePlaneNumbers& n, double P, const std::string& minus,
+                                 const std::string& plus) {
+  return {"<box>##.##×sec(##.##)×sin(##.##" + minus + "##.##" + plus + "##.##)" + minus +
+              "##.##×##.###×cos(##.##)<over>cos(##.##" + minus + "##.##" + minus + "##.##" + minus +
+              "##.##)</box>",
+          {First(n.W), First(n.theta), First(n.eps), First(n.phi), First(n.theta), n.c, First(n.l),
+           First(n.phi), First(n.eps), First(n.phi), First(n.alpha), First(n.delta)},
+          {P, "##.##"}};
+}
+
+PlaneByZ PlaneByZOf(const PlaneByZNumbers& n) {
+  PrintedFormula quotient(
+      "<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box>",
+      {Second(n.Z), First(n.eps), First(n.cutDelta), First(n.alpha), First(n.delta)},
+      {n.P, "##.##"});
+  PrintedFormula z(
+      "##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)\n"
+      "-##.##×cos(##.##-##.##-##.##-##.##)",
+      {First(n.W), First(n.theta), First(n.eps), First(n.cutDelta), First(n.theta), n.cCut,
+       First(n.l), First(n.cutDelta), First(n.P1), First(n.epsP1), First(n.cutDelta),
+       First(n.delta), First(n.alphaP1)},
+      {n.Z, "##.##", OperandDigits::kSecond});
+  const AddedDecimals added = FormulaDecimalsOr({quotient, z});
+  return {std::move(quotient), std::move(z), added};
+}
+
+void PrnSignedFormula(PrnFile& f, const PrintedFormula& p, const std::vector<std::string>& heads,
+                      const std::string& result, const std::vector<ReportValue>& after) {
+  const AddedDecimals e = FormulaDecimalsOr({p});
+  for (size_t k = 0; k < heads.size(); ++k) {
+    if (k > 0) f.Empty();
+    PrnSignedLine(f, heads[k] + p.Part(k, e) + "</math>", p.PartValues(k));
+  }
+  f.Empty();
+  std::vector<ReportValue> values{p.Result()};
+  values.insert(values.end(), after.begin(), after.end());
+  f.Line(result + CannotShowNote(p, e), values);
+}
+
+void PrnSignedFormulaLine(PrnFile& f, const PrintedFormula& p, const std::string& head,
+                          const std::string& tail, const std::string& equals) {
+  const AddedDecimals e = FormulaDecimalsOr({p});
+  PrnSignedLine(f, head + p.Text(e) + equals + p.ResultMask(e) + tail + CannotShowNote(p, e),
+                p.Values());
+}
+
+PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X, const std::string& bMask,
+                            bool yFixed) {
+  return {bMask + "-#.###×tan(##.##)",
+          {First(B), yFixed ? FormulaOperand(Y) : First(Y), First(alphaDeg)},
+          {X, "#.###"}};
+}
 
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values) {
   static const std::string kMinus = "－", kPlus = "＋";

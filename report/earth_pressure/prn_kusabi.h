@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "report/formula/printed_formula.h"
+
 namespace norva {
 
 class CDocument;
 class CKusabiRes;
 class PrnFile;
-class ReportValue;
 
 // Size of the graph picture (twips): 125 mm by 62.5 mm.
 inline constexpr double kKusabiGraphWidth = 7087.5;
@@ -82,5 +83,47 @@ double PrnKusabiFound(const CKusabiRes& k);
 // a negative value prints as the opposite sign and its absolute value
 // ("-" with -16.7 prints "+16.70"); other values print as they are.
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values);
+
+// A wedge's plane in numbers, P = (W･secθ･sin(ε－φ＋θ)－c･l･cosφ) ／
+// cos(ε－φ－α－δ), over `minus` and `plus` as the page writes them: W, l and
+// the angles (degrees) with two and three decimals, or as many more as give
+// P; c as entered.
+struct WedgePlaneNumbers {
+  double W, theta, eps, phi, c, l, alpha, delta;
+};
+PrintedFormula WedgePlaneFormula(const WedgePlaneNumbers& n, double P,
+                                 const std::string& minus = "-", const std::string& plus = "+");
+// A plane on a cut face by Z: P = Z ／ cos(ε－δ'－α－δ) and, over two line
+// parts, Z = W･secθ･sin(ε－δ'＋θ)－c'･l･cosδ' and －P_1･cos(ε1－δ'－δ－α_1),
+// in numbers sharing their decimals (Z of the second kind in both, its
+// numbers of the first).
+struct PlaneByZ {
+  PrintedFormula quotient, z;
+  AddedDecimals added;
+};
+struct PlaneByZNumbers {
+  double W, theta, eps, cutDelta, cCut, l, alpha, delta;
+  double P1, epsP1, alphaP1;
+  double Z, P;
+};
+PlaneByZ PlaneByZOf(const PlaneByZNumbers& n);
+
+// A formula's numbers, line part by line part, each after its `heads` entry
+// and closed by "</math>", with the decimals that give its result (a
+// negative number after a minus printed as its opposite sign,
+// PrnSignedLine); then `result` (its mask for "#", its unit for "@") and the
+// words where none give it.
+void PrnSignedFormula(PrnFile& f, const PrintedFormula& p, const std::vector<std::string>& heads,
+                      const std::string& result, const std::vector<ReportValue>& after = {});
+// One line, `head`, the formula in numbers with the decimals that give its
+// result, "=", the result, `tail` and the words where none do, through
+// PrnSignedLine.
+void PrnSignedFormulaLine(PrnFile& f, const PrintedFormula& p, const std::string& head,
+                          const std::string& tail, const std::string& equals = "=");
+// X_P = B − Y_P･tanα in numbers (`head` up to its "="), B, Y_P and α with
+// three, three and two decimals, or as many more as give X_P; Y_P of fixed
+// digits where `yFixed` (its own line's result, printed so).
+PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X,
+                            const std::string& bMask = "##.###", bool yFixed = false);
 
 }  // namespace norva

@@ -480,33 +480,22 @@ Shown BeyondReach(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t
 
 // The cut-face wedge through the heel by its closed formula, with its
 // numbers; `fullWidth` is the comparing form.
-void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth) {
+void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth, const std::string& unit) {
   const double eps = (fullWidth ? k.fTheta : k.fOmega) * kCalcRadToDeg;
-  const double thetaDeg = k.fKh * kCalcRadToDeg, dd = k.fFaid * kCalcRadToDeg;
-  std::vector<ReportValue> v = {k.fWQ(1) + k.fWQ(0),
-                                thetaDeg,
-                                eps,
-                                dd,
-                                thetaDeg,
-                                k.fCd,
-                                k.fL(1) + k.fL(0),
-                                dd,
-                                eps,
-                                dd,
-                                k.fAlpha * kCalcRadToDeg,
-                                k.fDelta * kCalcRadToDeg};
+  const WedgePlaneNumbers n{k.fWQ(1) + k.fWQ(0),
+                            k.fKh * kCalcRadToDeg,
+                            eps,
+                            k.fFaid * kCalcRadToDeg,
+                            k.fCd,
+                            k.fL(1) + k.fL(0),
+                            k.fAlpha * kCalcRadToDeg,
+                            k.fDelta * kCalcRadToDeg};
   if (fullWidth) {
-    PrnSignedLine(
-        f,
-        "　  <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
-        "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-        std::move(v));
+    PrnSignedFormula(f, WedgePlaneFormula(n, k.fPa, "－", "＋"), {"　  <math>="},
+                     "　　<math>=##.## (@/m)</math>", {unit});
   } else {
-    PrnSignedLine(
-        f,
-        "　　  <math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)"
-        "<over>cos(##.##-##.##-##.##-##.##)</box></math>",
-        std::move(v));
+    PrnSignedFormula(f, WedgePlaneFormula(n, k.fPa), {"　　  <math>="},
+                     "　　　<math>=##.## (@/m)</math>", {unit});
   }
 }
 
@@ -578,10 +567,7 @@ void HeelPlaneLines(PrnFile& f, const CKusabiRes& k, const std::string& unit, bo
                    "　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box>"
                    "</math>"));
   f.Empty();
-  CutFaceFormula(f, k, compared);
-  f.Empty();
-  f.Line(compared ? "　　<math>=##.## (@/m)</math>" : "　　　<math>=##.## (@/m)</math>",
-         {k.fPa, unit});
+  CutFaceFormula(f, k, compared, unit);
 }
 
 // How a form sets out the cut-face wedge through the heel: the pressure it

@@ -194,21 +194,12 @@ void OogataInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc,
          {doc.C(v.state), wc.unit});
 }
 
-// The numbers of the natural-ground wedge's formula for weight W and slip
-// length l.
-std::vector<ReportValue> NaturalGroundNumbers(const CKusabiRes& k, double W, double l) {
-  return {W,
-          k.fKh * kCalcRadToDeg,
-          k.fOmega * kCalcRadToDeg,
-          k.fFai * kCalcRadToDeg,
-          k.fKh * kCalcRadToDeg,
-          k.fC,
-          l,
-          k.fFai * kCalcRadToDeg,
-          k.fOmega * kCalcRadToDeg,
-          k.fFai * kCalcRadToDeg,
-          k.fAlpha * kCalcRadToDeg,
-          k.fDelta * kCalcRadToDeg};
+// The natural-ground wedge's formula for weight W and slip length l.
+PrintedFormula NaturalGroundFormula(const CKusabiRes& k, double W, double l) {
+  return WedgePlaneFormula(
+      {W, k.fKh * kCalcRadToDeg, k.fOmega * kCalcRadToDeg, k.fFai * kCalcRadToDeg, k.fC, l,
+       k.fAlpha * kCalcRadToDeg, k.fDelta * kCalcRadToDeg},
+      k.fPa);
 }
 
 // A natural-ground wedge the calculation could not form: that its pressure,
@@ -252,13 +243,8 @@ bool OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v)
   f.Empty();
   f.Line("　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
   f.Empty();
-  PrnSignedLine(f,
-                "  "
-                "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
-  f.Empty();
-  f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
+  PrnSignedFormula(f, NaturalGroundFormula(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)),
+                   {"  　<math>="}, "　　<math>=##.## (@/m)</math>", {wc.unit});
   return EmbankmentWedgeAtHeel(f, wc, "盛土部擁壁とみなした場合は、");
 }
 
@@ -329,13 +315,8 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   } else {
     f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
     f.Empty();
-    PrnSignedLine(f,
-                  "　　 "
-                  "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
-    f.Empty();
-    f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
+    PrnSignedFormula(f, NaturalGroundFormula(K1, K1.fWQ(0), K1.fL(0)), {"　　 <math>="},
+                     "　　 <math>=##.## (@/m)</math>", {wc.unit});
   }
 
   f.Empty();

@@ -149,10 +149,14 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   f.Line("緩いため、かかとを通る第二すべり面と壁背面の間の土砂が擁壁と一体となって");
   f.Line("移動する場合についても検討する。");
   f.Empty();
+  // The angles with two decimals, or as many more as give each line.
   if (seismic) {
-    f.Line("　　sinΔ = sin(i＋θ)／sinφ = sin(##.##+##.##)／sin##.## = #.####", {beta, th, phi, s});
+    f.Line(LineOf(PrintedFormula("sin(##.##+##.##)／sin##.##", {First(beta), First(th), First(phi)},
+                                 {s, "#.####"}),
+                  "　　sinΔ = sin(i＋θ)／sinφ = ", "", {}, " = "));
   } else {
-    f.Line("　　sinΔ = sin i／sinφ = sin##.##／sin##.## = #.####", {beta, phi, s});
+    f.Line(LineOf(PrintedFormula("sin##.##／sin##.##", {First(beta), First(phi)}, {s, "#.####"}),
+                  "　　sinΔ = sin i／sinφ = ", "", {}, " = "));
   }
   if (s >= 1) {
     f.Line("　　sinΔ ≧ 1 のため、Δ = 90.00 (度)");
@@ -161,11 +165,15 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   }
   if (seismic) {
     f.Line("　　ω<sub>2</sub> = 45－φ／2－θ／2＋(i－Δ)／2");
-    f.Line("　　　　 = 45－##.##／2－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
-           {phi, th, beta, Delta, sp.xiRad * kCalcRadToDeg});
+    f.Line(LineOf(PrintedFormula("45－##.##／2－##.##／2＋(##.##－##.##)／2",
+                                 {First(phi), First(th), First(beta), First(Delta)},
+                                 {sp.xiRad * kCalcRadToDeg, "##.##"}),
+                  "　　　　 = ", " (度)", {}, " = "));
   } else {
-    f.Line("　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = 45－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
-           {phi, beta, Delta, sp.xiRad * kCalcRadToDeg});
+    f.Line(LineOf(
+        PrintedFormula("45－##.##／2＋(##.##－##.##)／2", {First(phi), First(beta), First(Delta)},
+                       {sp.xiRad * kCalcRadToDeg, "##.##"}),
+        "　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = ", " (度)", {}, " = "));
   }
 }
 
@@ -224,34 +232,84 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
   f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.planeThrust.Pa, kForceUnit});
 }
 
+// The plane's pressure diagram in numbers, one chain whose every number
+// prints alike wherever it stands: K_A', q_d and the heights of the first
+// kind of added decimals, the pressures of the second, P'_A of the third and
+// the moments of the fourth, so that a line's result and the numbers it is
+// worked from take decimals apart. The embankment's q_w is a pressure, the
+// height and the factor it is worked from of the first kind.
+struct PlaneDiagram {
+  PrintedFormula qw, p1, p2, p3, pa, yp;
+  bool water = false;
+  AddedDecimals added;
+};
+PlaneDiagram PlaneDiagramOf(const CDocument& doc, const SecondPlaneRecord& sp) {
+  const CoulombDiagram g = CoulombDiagramOf(
+      CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
+  auto pressure = [](double v) { return FormulaResult{v, "###.##", OperandDigits::kSecond}; };
+  const FormulaResult thrust{sp.planeThrust.Pa, "####.##", OperandDigits::kThird};
+  const double dry = sp.H - g.hw;
+  const bool water = g.hw > 0;
+  const bool embankment = doc.Backfill() == BackfillSurface::kTrapezoid && sp.H0 > 0;
+  PlaneDiagram l{
+      {"##.##×#.###×#.####",
+       {doc.Gamb, First(sp.H0), First(JyousaiCoef(sp.Xw, sp.H))},
+       {sp.Qw, "##.##", OperandDigits::kSecond}},
+      {"#.####×(##.##+##.##)", {First(sp.Ka), First(sp.Qd), Second(sp.Qw)}, pressure(g.p0)},
+      {"###.##＋#.####×##.##×##.###",
+       {Second(g.p0), First(sp.Ka), doc.Gamb, First(dry)},
+       pressure(g.p1)},
+      {"###.##＋#.####×##.##×##.###",
+       {Second(g.p1), First(sp.Ka), doc.Gambd, First(g.hw)},
+       pressure(g.p2)},
+      water ? PrintedFormula(
+                  "(###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2",
+                  {Second(g.p0), Second(g.p1), First(dry), Second(g.p1), Second(g.p2), First(g.hw)},
+                  thrust)
+            : PrintedFormula("(###.##+###.##)×##.###／2", {Second(g.p0), Second(g.p1), First(sp.H)},
+                             thrust),
+      water
+          ? PrintedFormula("(###.##+###.##)／###.##",
+                           {Fourth(g.M1), Fourth(g.M2), Third(sp.planeThrust.Pa)}, {g.Yp, "#.###"})
+          : PrintedFormula("(2×###.##+###.##)／(###.##+###.##)×##.###／3",
+                           {Second(g.p0), Second(g.p1), Second(g.p0), Second(g.p1), First(sp.H)},
+                           {g.Yp, "#.###"}),
+      water,
+      {}};
+  FormulaGroup group = {l.p1, l.p2, l.pa, l.yp};
+  if (water) group.push_back(l.p3);
+  if (embankment) group.push_back(l.qw);
+  l.added = FormulaDecimalsOr(group);
+  return l;
+}
+
 // A trapezoidal embankment's surcharge on the plane: only its part above the
 // plane's top, the rest lying in the plane's wedge; where it is steeper than
 // φ − θ (theta, radians, 0 in the normal state), that the conversion does
-// not hold.
-void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, double theta) {
+// not hold. Its numbers as the diagram's group prints them.
+void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, double theta,
+                const PrintedFormula& qw, AddedDecimals e) {
   if (doc.Backfill() != BackfillSurface::kTrapezoid) return;
   if (!(sp.H0 > 0)) {
     f.Line("　　盛土は第二すべり面の上端より高くないため、q<sub>w</sub> = 0.00 (@/m<sup>2</sup>)",
            {kForceUnit});
     return;
   }
-  // The height with three decimals, or as many as give q_w from it (a
-  // height of 0.023 m that moves q_w by 2 %).
-  const double Iw = JyousaiCoef(sp.Xw, sp.H);
-  const PrintedFormula qw("##.##×#.###×#.####", {doc.Gamb, First(sp.H0), Iw}, {sp.Qw, "##.##"});
-  const AddedDecimals e = FormulaDecimalsOr({qw});
-  const std::string height = MaskWithDecimals("#.###", 3 + e.first);
+  const std::string height =
+      KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithDecimals("#.###", 3 + e.first);
   f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
   f.Line("　　　　高さ H<sub>0</sub>' = " + height + " (m)、仮想距離 X' = ##.### (m)",
          {sp.H0, sp.Xw});
   f.Line("　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = " + qw.Text(e) + " = " +
-             qw.ResultMask(e) + " (@/m<sup>2</sup>)",
+             qw.ResultMask(e) + " (@/m<sup>2</sup>)" + CannotShowNote(qw, e),
          qw.Values({kForceUnit}));
   if (sp.steepEmbankment) PrnSteepEmbankmentSlope(f, doc, *sp.steepEmbankment, theta);
 }
 
-// The thrust of the Coulomb formula on the plane.
-void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+// The thrust of the Coulomb formula on the plane, its diagram's lines `l`;
+// the mask P'_A prints with.
+std::string CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r,
+                          const PlaneDiagram& l) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   const double th = r.Ep.state != 0 ? r.Ep.thetaRad : 0.0;
   const double phi = sp.deltaRad, beta = r.Ep.UraBetaDeg / kCalcRadToDeg;
@@ -281,65 +339,50 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line("　　　　　" + root.Part(1, e) + " = " + root.ResultMask(e),
            Joined(root.PartValues(1), {A.value_or(kNullBox)}));
   }
-  f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
-  Embankment(f, doc, sp, th);
-  const CoulombDiagram g = CoulombDiagramOf(
-      CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
-  f.Line(
-      "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = #.####×(##.##+##.##) = "
-      "###.## (@/m<sup>2</sup>)",
-      {sp.Ka, sp.Qd, sp.Qw, g.p0, kForceUnit});
-  // H' − h_w with three decimals, or as many more as give p_2 from it (a
-  // sliver of dry height above the water).
-  const double dry = sp.H - g.hw;
-  const PrintedFormula p2("###.##＋#.####×##.##×##.###", {g.p0, sp.Ka, doc.Gamb, First(dry)},
-                          {g.p1, "###.##"});
-  const AddedDecimals dryAdded = FormulaDecimalsOr({p2});
+  // K_A' as the diagram's lines print it.
+  const std::string ka =
+      KeepsMask(sp.Ka, "#.####") ? "#.####" : MaskWithDecimals("#.####", 4 + l.added.first);
+  f.Line("　　K<sub>A</sub>' = " + ka, {sp.Ka});
+  Embankment(f, doc, sp, th, l.qw, l.added);
+  auto line = [&f, &l](const PrintedFormula& x, const std::string& head, const char* unit) {
+    f.Line(
+        head + x.Text(l.added) + " = " + x.ResultMask(l.added) + unit + CannotShowNote(x, l.added),
+        x.Values(std::string(unit).find('@') == std::string::npos
+                     ? std::vector<ReportValue>{}
+                     : std::vector<ReportValue>{kForceUnit}));
+  };
+  line(l.p1, "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = ",
+       " (@/m<sup>2</sup>)");
   f.Line("　　p<sub>2</sub> = p<sub>1</sub>＋K<sub>A</sub>'･γ･(H'－h<sub>w</sub>)");
-  f.Line("　　　 = " + p2.Text(dryAdded) + " = " + p2.ResultMask(dryAdded) + " (@/m<sup>2</sup>)",
-         p2.Values({kForceUnit}));
-  if (g.hw > 0) {
+  line(l.p2, "　　　 = ", " (@/m<sup>2</sup>)");
+  if (l.water) {
     f.Line("　　p<sub>3</sub> = p<sub>2</sub>＋K<sub>A</sub>'･γ'･h<sub>w</sub>");
-    f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
-           {g.p1, sp.Ka, doc.Gambd, g.hw, g.p2, kForceUnit});
+    line(l.p3, "　　　 = ", " (@/m<sup>2</sup>)");
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
-    // The dry height as the p_2 line prints it.
-    const PrintedFormula pa("(###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2",
-                            {g.p0, g.p1, First(dry), g.p1, g.p2, g.hw},
-                            {sp.planeThrust.Pa, "####.##"});
-    f.Line("　　　 = " + pa.Text(dryAdded) + " = " + pa.ResultMask(dryAdded) + " (@/m)",
-           pa.Values({kForceUnit}));
-    // The moments and P'_A with two decimals, or as many more as give Y'_P.
-    const PrintedFormula yp("(###.##+###.##)／###.##",
-                            {First(g.M1), First(g.M2), First(sp.planeThrust.Pa)}, {g.Yp, "#.###"});
-    const AddedDecimals e = FormulaDecimalsOr({yp});
-    f.Line("　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = " + yp.Text(e) +
-               " = " + yp.ResultMask(e) + " (m)",
-           yp.Values());
+    line(l.pa, "　　　 = ", " (@/m)");
+    line(l.yp, "　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = ", " (m)");
   } else {
-    f.Line(
-        "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (###.##+###.##)×##.###／2 = "
-        "####.## (@/m)",
-        {g.p0, g.p1, sp.H, sp.planeThrust.Pa, kForceUnit});
+    line(l.pa, "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = ", " (@/m)");
     f.Line(
         "　　Y'<sub>P</sub> = "
         "(2p<sub>1</sub>＋p<sub>2</sub>)／(p<sub>1</sub>＋p<sub>2</sub>)×H'／3");
-    f.Line("　　　 = (2×###.##+###.##)／(###.##+###.##)×##.###／3 = #.### (m)",
-           {g.p0, g.p1, g.p0, g.p1, sp.H, g.Yp});
+    line(l.yp, "　　　 = ", " (m)");
   }
   if (sp.steepEmbankment)
     PrnSteepEmbankmentWedge(f, *sp.steepEmbankment, th, "第二すべり面", "P'<sub>A</sub>");
+  return MaskWithDecimals("##.##", l.pa.ResultDecimals(l.added));
 }
 
-// The components of the thrust and its point, from the toe.
-void Components(PrnFile& f, const CAntRes& r, bool wedge) {
+// The components of the thrust and its point, from the toe; P'_A with the
+// mask its own line printed it with.
+void Components(PrnFile& f, const CAntRes& r, bool wedge, const std::string& thrustMask) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   const EpThrust& P = sp.planeThrust;
   const double a = sp.psiRad * kCalcRadToDeg, d = sp.deltaRad * kCalcRadToDeg;
   f.Empty();
-  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, d, P.Pav, P.Pah);
+  const ThrustComponents c = ThrustComponentsOf(P.Pa, a, d, P.Pav, P.Pah, thrustMask);
   f.Line("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = " + c.vertical.Text(c.added) + " = " +
              c.vertical.ResultMask() + " (@/m)",
          c.vertical.Values({kForceUnit}));
@@ -347,10 +390,14 @@ void Components(PrnFile& f, const CAntRes& r, bool wedge) {
              " = " + c.horizontal.ResultMask() + " (@/m)",
          c.horizontal.Values({kForceUnit}));
   const double Yp = P.Pay - r.Ep.toeY, Xp = P.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
-  if (wedge) f.Line("　　Y'<sub>P</sub> = H'／3 = #.###／3 = #.### (m)", {sp.H, Yp});
-  PrnSignedLine(
-      f, "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = ##.###-#.###×tan(##.##) = ##.### (m)",
-      {B, Yp, a, Xp});
+  if (wedge) {
+    f.Line(LineOf(PrintedFormula("#.###／3", {First(sp.H)}, {Yp, "#.###"}),
+                  "　　Y'<sub>P</sub> = H'／3 = ", " (m)", {}, " = "));
+  }
+  // B, Y'_P and α' with their decimals, or as many more as give X'_P.
+  const PrintedFormula xp("##.###-#.###×tan(##.##)", {First(B), First(Yp), First(a)},
+                          {Xp, "##.###"});
+  PrnSignedFormulaLine(f, xp, "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = ", " (m)", " = ");
 }
 
 // The soil between the face and the plane, and the loads on it.
@@ -373,9 +420,11 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, const C
   f.Empty();
   f.Line("第二すべり面と壁背面の間の上載荷重");
   for (const PlaneLoad& l : sp.loads) {
-    f.Line(std::string("　　") + SurchargeOf(l.kind).name +
-               "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ##.##×(##.###-##.###) = ###.## (@/m)",
-           {l.q, l.xe, l.xs, l.q * (l.xe - l.xs), kForceUnit});
+    f.Line(LineOf(PrintedFormula("##.##×(##.###-##.###)", {l.q, First(l.xe), First(l.xs)},
+                                 {l.q * (l.xe - l.xs), "###.##"}),
+                  std::string("　　") + SurchargeOf(l.kind).name +
+                      "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ",
+                  " (@/m)", {kForceUnit}, " = "));
     f.Line("　　　　　　　　作用位置 x = (x<sub>1</sub>＋x<sub>2</sub>)／2 = ##.### (m)",
            {(l.xs + l.xe) / 2});
   }
@@ -436,10 +485,17 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
   f.Empty();
   f.Line("第二すべり面の傾き　　　α' = ##.## (度)", {sp.psiRad * kCalcRadToDeg});
   f.Line("第二すべり面の摩擦角　　δ' = φ = ##.## (度)", {sp.deltaRad * kCalcRadToDeg});
-  f.Line("第二すべり面の高さ　　　H' = #.### (m)", {sp.H});
+  // The Coulomb formula's diagram prints H' with the decimals of its group.
+  const bool coulomb = !sp.wedge && !sp.blended;
+  const std::optional<PlaneDiagram> diagram =
+      coulomb ? std::optional<PlaneDiagram>(PlaneDiagramOf(doc, sp)) : std::nullopt;
+  const int heightAdded = diagram && !KeepsMask(sp.H, "#.###") ? diagram->added.first : 0;
+  f.Line("第二すべり面の高さ　　　H' = " + MaskWithDecimals("#.###", 3 + heightAdded) + " (m)",
+         {sp.H});
   f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
   f.Empty();
   const bool wedge = sp.wedge != nullptr || sp.blended;
+  std::string thrustMask = "##.##";
   if (sp.wedge) {
     WedgeThrust(f, sp);
   } else if (sp.blended) {
@@ -447,9 +503,9 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
     f.Line("大型ブロック積擁壁の2つの試行くさびの土圧を配合して、");
     f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.planeThrust.Pa, kForceUnit});
   } else {
-    CoulombThrust(f, doc, r);
+    thrustMask = CoulombThrust(f, doc, r, *diagram);
   }
-  Components(f, r, wedge);
+  Components(f, r, wedge, thrustMask);
   PrnBlockClose(f);
   PrnBlockOpen(f);
   Soil(f, doc, outline, r, part, i, folder);

@@ -249,8 +249,8 @@ void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, d
   } else {
     f.Line(indent + "<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
            {H, Yp});
-    PrnSignedLine(f, indent + "<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                  {B, Yp, alphaDeg, Xp});
+    PrnSignedFormulaLine(f, PointFormula(B, Yp, alphaDeg, Xp),
+                         indent + "<math>X_P_=B-Y_P_･tanα=", " (m)</math>");
   }
   if (upper) {
     f.Empty();

@@ -1,15 +1,19 @@
 #include "report/formula/formula_digits.h"
 
+#include <algorithm>
+
 namespace norva {
 
 std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
-  bool first = false, second = false;
+  DecimalKinds kinds;
   for (const PrintedFormula& f : group) {
     if (!f.Read()) continue;
-    first = first || f.Takes(OperandDigits::kFirst);
-    second = second || f.Takes(OperandDigits::kSecond);
+    kinds.first = kinds.first || f.Takes(OperandDigits::kFirst);
+    kinds.second = kinds.second || f.Takes(OperandDigits::kSecond);
+    kinds.third = kinds.third || f.Takes(OperandDigits::kThird);
+    kinds.fourth = kinds.fourth || f.Takes(OperandDigits::kFourth);
   }
-  return FewestAddedDecimals(first, second, least, [&](AddedDecimals added) {
+  return FewestAddedDecimals(kinds, least, [&](AddedDecimals added) {
     for (const PrintedFormula& f : group)
       if (f.Read() && IsReportNumber(f.Result()) && !f.Gives(added)) return false;
     return true;
@@ -17,12 +21,85 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
 }
 
 AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallback, int least) {
-  return FormulaDecimals(group, least).value_or(fallback);
+  if (const std::optional<AddedDecimals> d = FormulaDecimals(group, least)) return *d;
+  // Each formula that gives alone, with the decimals it takes alone.
+  FormulaGroup giving;
+  AddedDecimals most{};
+  for (const PrintedFormula& f : group) {
+    const std::optional<AddedDecimals> own = FormulaDecimals({f}, least);
+    if (!own) continue;
+    giving.push_back(f);
+    most = {std::max(most.first, own->first), std::max(most.second, own->second),
+            std::max(most.third, own->third), std::max(most.fourth, own->fourth)};
+  }
+  if (giving.empty()) return fallback;
+  return FormulaDecimals(giving, least).value_or(most);
 }
 
 int FirstDecimals(const FormulaGroup& group, int least, int fallback) {
   const std::optional<AddedDecimals> d = FormulaDecimals(group, least);
   return d ? d->first : fallback;
+}
+
+CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added) {
+  if (!f.Read() || !IsReportNumber(f.Result()) || f.Gives(added)) return CannotShow::kGives;
+  auto cap = [&](OperandDigits kind) { return f.Takes(kind) ? kMostOperandDecimals : 0; };
+  const AddedDecimals most{cap(OperandDigits::kFirst), cap(OperandDigits::kSecond),
+                           cap(OperandDigits::kThird), cap(OperandDigits::kFourth)};
+  if (f.PrintsZero(most)) return CannotShow::kPrintsZero;
+  if (f.GivesWithFixedExact(most)) return CannotShow::kFixedDigits;
+  return CannotShow::kMostDecimals;
+}
+
+std::string CannotShowWords(CannotShow why, std::string_view name, std::string_view zero) {
+  const std::string tail = "表の値では示せないため、計算値を示す)";
+  switch (why) {
+    case CannotShow::kGives:
+      return "";
+    case CannotShow::kPrintsZero:
+      if (name.empty()) return "(表の桁で 0 となる値があり、" + tail;
+      return "(" + std::string(name) + " が表の桁で " + std::string(zero) + " となり、" + tail;
+    case CannotShow::kFixedDigits:
+      return "(" + (name.empty() ? std::string("入力値") : std::string(name)) +
+             " の桁が定まっており、" + tail;
+    case CannotShow::kMostDecimals:
+      break;
+  }
+  return "(表の値に " + std::to_string(kMostOperandDecimals) +
+         " 桁を加えても示せないため、計算値を示す)";
+}
+
+PrintedFormula ColumnSumFormula(const std::vector<double>& terms, double sum,
+                                const std::string& mask, OperandDigits kind) {
+  std::string text;
+  std::vector<FormulaOperand> operands;
+  for (const double t : terms) {
+    text += text.empty() ? mask : "+" + mask;
+    operands.emplace_back(t, kind);
+  }
+  return {text.empty() ? "0" : text, operands, {sum, mask, kind}};
+}
+
+std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added) {
+  const std::string words = CannotShowWords(CannotShowOf(f, added));
+  return words.empty() ? words : "　" + words;
+}
+
+}  // namespace norva
+
+namespace norva {
+
+FormulaLine LineOf(const PrintedFormula& f, std::string_view head, std::string_view tail,
+                   const std::vector<ReportValue>& after, std::string_view equals) {
+  return LineOf(f, FormulaDecimalsOr({f}), head, tail, after, equals);
+}
+
+FormulaLine LineOf(const PrintedFormula& f, AddedDecimals added, std::string_view head,
+                   std::string_view tail, const std::vector<ReportValue>& after,
+                   std::string_view equals) {
+  return {std::string(head) + f.Text(added) + std::string(equals) + f.ResultMask(added) +
+              std::string(tail) + CannotShowNote(f, added),
+          f.Values(after)};
 }
 
 }  // namespace norva

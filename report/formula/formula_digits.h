@@ -3,11 +3,14 @@
 // operands, by the one rule (FewestAddedDecimals, document/printed_relation.h):
 // the fewest added in all, from `least` up to kMostOperandDecimals, of those
 // adding as many the one adding most to the first kind, such that every
-// formula of the group gives its printed result from its printed operands.
-// A formula whose result is no report number (a null) is left out, and so is
-// one the parser could not read: it prints with its template's own digits,
-// and the others take the decimals the rule gives them.
+// formula of the group gives its printed result from its printed operands to
+// one unit of its last decimal. A formula whose result is no report number (a
+// null) is left out, and so is one the parser could not read: it prints with
+// its template's own digits, and the others take the decimals the rule gives
+// them.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/formula/printed_formula.h"
@@ -18,13 +21,59 @@ using FormulaGroup = std::vector<PrintedFormula>;
 
 // None where no count gives them all.
 std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least = 0);
-// The same where the group's own decimals stand when no count gives them
-// all: `fallback` added.
+// The same where no count gives them all: a formula that no count gives
+// alone is left out of the rule (its line says why, CannotShowWords), and
+// the rest take the fewest that give them; where they give together at no
+// count, each kind takes the most any of them needs alone. `fallback` where
+// no formula of the group gives at any count.
 AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallback = {},
                                 int least = 0);
 
 // The decimals of the first kind alone: FormulaDecimals' first, `fallback`
 // where none gives.
 int FirstDecimals(const FormulaGroup& group, int least = 0, int fallback = 0);
+
+// Why a formula's printed operands do not give its printed result with the
+// decimals chosen for it, as the words beside its line tell it: an operand
+// other than 0 that prints as 0 (a sum of the table's digits), an operand of
+// fixed digits that its mask rounds (an angle or a factor printed as the
+// conditions print it), or a result that not even the most added decimals
+// give. kGives where it gives.
+enum class CannotShow { kGives, kPrintsZero, kFixedDigits, kMostDecimals };
+CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added);
+
+// The words a line says beside its result where its printed operands cannot
+// give it, one rule for every line, chosen by why: "(ΣV が表の桁で 0.00 と
+// なり、表の値では示せないため、計算値を示す)" of a named operand printed as 0
+// (`name` and the text it prints, `zero`), "(表の桁で 0 となる値があり、…)"
+// without a name, "(… の桁が定まっており、…)" of fixed digits, "(表の値に
+// 10 桁を加えても示せないため、計算値を示す)" at the most decimals. Empty for
+// kGives.
+std::string CannotShowWords(CannotShow why, std::string_view name = {},
+                            std::string_view zero = "0.00");
+// The words of a formula with the decimals chosen for it, after a full-width
+// blank: empty where it gives.
+std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added);
+
+// A table column's sum as a formula of its cells: each term and the sum with
+// `mask` and the added decimals of `kind` ("0" for a column without terms),
+// so that a column and its sum row take their decimals as one.
+PrintedFormula ColumnSumFormula(const std::vector<double>& terms, double sum,
+                                const std::string& mask, OperandDigits kind);
+
+// The line of a formula alone: `head`, its operands with the decimals that
+// give its result (FormulaDecimalsOr of it alone), `equals`, its result's
+// mask, `tail`, then the words where none do; its values, then `after` (the
+// fields of `tail`).
+struct FormulaLine {
+  std::string text;
+  std::vector<ReportValue> values;
+};
+FormulaLine LineOf(const PrintedFormula& f, std::string_view head, std::string_view tail,
+                   const std::vector<ReportValue>& after = {}, std::string_view equals = "=");
+// The same with the decimals of its group, `added`.
+FormulaLine LineOf(const PrintedFormula& f, AddedDecimals added, std::string_view head,
+                   std::string_view tail, const std::vector<ReportValue>& after = {},
+                   std::string_view equals = "=");
 
 }  // namespace norva

@@ -63,6 +63,7 @@ constexpr Word kWords[] = {
     {"&nbsp;", Tok::kEnd},
     {" ", Tok::kEnd},
     {"\xE3\x80\x80", Tok::kEnd},  // a full-width blank
+    {"\xC2\xB0", Tok::kEnd},      // °, an angle's mark: the reading says how it reads
     {"<box>", Tok::kBoxOpen},
     {"</box>", Tok::kBoxClose},
     {"<over>", Tok::kOver},
@@ -221,11 +222,16 @@ class Reader {
     }
   }
 
-  // A written-out exponent between carets or in <sup>: a number, signed.
+  // A written-out exponent between carets or in <sup>: a number or a
+  // fraction of two ("-1/3", "-3/4"), signed.
   std::optional<double> Exponent(Tok close) {
     const bool negative = Take(Tok::kMinus);
     if (Peek() != Tok::kNum) return std::nullopt;
-    const double n = t_[at_++].number;
+    double n = t_[at_++].number;
+    if (Take(Tok::kDivide)) {
+      if (Peek() != Tok::kNum) return std::nullopt;
+      n /= t_[at_++].number;
+    }
     if (!Take(close)) return std::nullopt;
     return negative ? -n : n;
   }
@@ -338,6 +344,12 @@ bool PrintsExactly(double v, int decimals) {
   return IsReportNumber(v) && PrintedValue(v, decimals) == v;
 }
 
+bool KeepsMask(const ReportValue& v, std::string_view mask) {
+  if (!v.IsNumber() || !IsReportNumber(v.number())) return false;
+  const double x = v.number();
+  return std::fabs(PrintedValue(x, MaskDecimals(mask)) - x) <= 1e-9 * std::max(1.0, std::fabs(x));
+}
+
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,
                                 const std::vector<ReportValue>& values) {
   before.insert(before.end(), values.begin(), values.end());
@@ -410,6 +422,10 @@ int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
       return added.first;
     case OperandDigits::kSecond:
       return added.second;
+    case OperandDigits::kThird:
+      return added.third;
+    case OperandDigits::kFourth:
+      return added.fourth;
     case OperandDigits::kFixed:
       break;
   }
@@ -431,7 +447,9 @@ std::string PrintedFormula::Filled(size_t from, size_t to, size_t& field,
     const Field& f = fields_[field];
     out.append(expression_, at, f.at - at);
     const std::string_view mask = std::string_view(expression_).substr(f.at, f.length);
-    const int extra = field < operands_.size() ? AddedFor(operands_[field].digits, added) : 0;
+    const int extra = field < operands_.size() && !KeepsMask(operands_[field].value, mask)
+                          ? AddedFor(operands_[field].digits, added)
+                          : 0;
     out += f.mask && extra != 0 ? MaskWithDecimals(mask, MaskDecimals(mask) + extra)
                                 : std::string(mask);
     at = f.at + f.length;
@@ -474,12 +492,16 @@ std::vector<ReportValue> PrintedFormula::PartValues(size_t part) const {
   return out;
 }
 
+int PrintedFormula::ResultAdded(AddedDecimals added) const {
+  return KeepsMask(result_.value, result_.mask) ? 0 : AddedFor(result_.digits, added);
+}
+
 int PrintedFormula::ResultDecimals(AddedDecimals added) const {
-  return MaskDecimals(result_.mask) + AddedFor(result_.digits, added);
+  return MaskDecimals(result_.mask) + ResultAdded(added);
 }
 
 std::string PrintedFormula::ResultMask(AddedDecimals added) const {
-  const int extra = AddedFor(result_.digits, added);
+  const int extra = ResultAdded(added);
   return extra == 0 ? result_.mask : MaskWithDecimals(result_.mask, ResultDecimals(added));
 }
 
@@ -496,24 +518,27 @@ std::vector<ReportValue> PrintedFormula::Values(const std::vector<ReportValue>& 
   return out;
 }
 
-double PrintedFormula::Operand(size_t i, AddedDecimals added) const {
+double PrintedFormula::Operand(size_t i, AddedDecimals added, bool fixedExact) const {
   const FormulaOperand& o = operands_[i];
   // A number in an "@" slot prints whole, as it stands.
-  if (!fields_[i].mask) return o.value.number();
+  if (!fields_[i].mask || (fixedExact && o.digits == OperandDigits::kFixed))
+    return o.value.number();
   const std::string_view mask =
       std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
-  return PrintedValue(o.value.number(), MaskDecimals(mask) + AddedFor(o.digits, added));
+  return PrintedValue(
+      o.value.number(),
+      MaskDecimals(mask) + (KeepsMask(o.value, mask) ? 0 : AddedFor(o.digits, added)));
 }
 
-double PrintedFormula::Eval(int node, AddedDecimals added) const {
+double PrintedFormula::Eval(int node, AddedDecimals added, bool fixedExact) const {
   const Node& n = nodes_[static_cast<size_t>(node)];
-  auto a = [&] { return Eval(n.a, added); };
-  auto b = [&] { return Eval(n.b, added); };
+  auto a = [&] { return Eval(n.a, added, fixedExact); };
+  auto b = [&] { return Eval(n.b, added, fixedExact); };
   switch (n.kind) {
     case Node::Kind::kNumber:
       return n.number;
     case Node::Kind::kOperand:
-      return Operand(static_cast<size_t>(n.number), added);
+      return Operand(static_cast<size_t>(n.number), added, fixedExact);
     case Node::Kind::kAdd:
       return a() + b();
     case Node::Kind::kSub:
@@ -550,6 +575,20 @@ double PrintedFormula::Evaluate(AddedDecimals added) const {
 
 bool PrintedFormula::Gives(AddedDecimals added) const {
   return read_ && GivesPrinted(Evaluate(added), result_.value, ResultDecimals(added));
+}
+
+bool PrintedFormula::PrintsZero(AddedDecimals added) const {
+  for (size_t i = 0; i < operands_.size() && i < fields_.size(); ++i) {
+    const ReportValue& v = operands_[i].value;
+    if (fields_[i].mask && v.IsNumber() && IsReportNumber(v.number()) && v.number() != 0 &&
+        Operand(i, added) == 0)
+      return true;
+  }
+  return false;
+}
+
+bool PrintedFormula::GivesWithFixedExact(AddedDecimals added) const {
+  return read_ && GivesPrinted(Eval(root_, added, true), result_.value, ResultDecimals(added));
 }
 
 }  // namespace norva

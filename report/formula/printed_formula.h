@@ -13,10 +13,12 @@
 // + - ＋ － − (and ± as the reading's sign), × ･ * / ／ ÷, brackets ( ) （ ）
 // { } [ ], fraction boxes <box>a<over>b</box> (a box without <over> groups;
 // one that opens with × carries on the product before it, <box>×(…)</box>),
-// <sqrt>…</sqrt> and √(…), powers ^n^ and <sup>n</sup>, sin cos tan cot sec cosec with
+// <sqrt>…</sqrt> and √(…), powers ^n^ and <sup>n</sup> (n a number or a fraction of two,
+// ^-1/3^), sin cos tan cot sec cosec with
 // or without brackets (cos7.59, cos^2^##.##) and tan^-1^ sin^-1^ cos^-1^,
 // numbers written out (2, 0.5, 1.000), π, and a product of two terms written
-// side by side. Blanks, &sp;, &nbsp;, <math>, <left> and <right> are layout.
+// side by side. Blanks, &sp;, &nbsp;, <math>, <left>, <right> and a degree
+// mark ° (sin##.##°: the reading's degrees) are layout.
 // A template it cannot read (any other word or tag, unbalanced brackets, a
 // mask count other than the operands') is a programming error: the hook of
 // SetUnreadFormulaHook is told (every test program sets one that fails the
@@ -26,8 +28,10 @@
 // rule leaves it out (formula_digits.h).
 //
 // An operand is the number as it prints: rounded as the report rounds it to
-// its mask's decimals, plus the added decimals of its kind. A number that is
-// no report number (a null) enters as it stands.
+// its mask's decimals, plus the added decimals of its kind. A number its mask
+// prints exactly (an entered 2.400, a set 1.50, to binary noise) keeps its
+// mask, operand or result: more decimals would only print zeros. A number
+// that is no report number (a null) enters as it stands.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +42,9 @@
 namespace norva {
 
 // Whose added decimals a number takes: none (its mask's own), or those of the
-// first or the second kind (lengths and forces, say).
-enum class OperandDigits { kFixed, kFirst, kSecond };
+// first, the second, the third or the fourth kind (lengths, forces and
+// moments, say).
+enum class OperandDigits { kFixed, kFirst, kSecond, kThird, kFourth };
 
 // One field of a template, in order: a number with its kind of digits, or the
 // text of an "@" slot.
@@ -54,6 +59,8 @@ struct FormulaOperand {
 };
 inline FormulaOperand First(double v) { return {v, OperandDigits::kFirst}; }
 inline FormulaOperand Second(double v) { return {v, OperandDigits::kSecond}; }
+inline FormulaOperand Third(double v) { return {v, OperandDigits::kThird}; }
+inline FormulaOperand Fourth(double v) { return {v, OperandDigits::kFourth}; }
 
 // The result as the report prints it: its value, its "#" mask and the kind
 // of added decimals it takes (a result that is the operand of a next line).
@@ -95,8 +102,14 @@ class PrintedFormula {
   // where it has no value (a denominator printed 0) or was not read.
   double Evaluate(AddedDecimals added = {}) const;
   // Whether Evaluate gives the printed result: within one unit of its last
-  // decimal or 1 % of it, and not 0 where the result does not print 0.
+  // decimal, and not 0 where the result does not print 0.
   bool Gives(AddedDecimals added = {}) const;
+  // Whether an operand other than 0 prints as 0 with `added`.
+  bool PrintsZero(AddedDecimals added) const;
+  // Whether Evaluate, with the operands of fixed digits taken as they stand
+  // (not as their masks round them), gives the printed result: those digits
+  // alone keep it from giving.
+  bool GivesWithFixedExact(AddedDecimals added) const;
   bool Read() const { return read_; }
   double Result() const { return result_.value; }
   // Whether an operand or the result takes added decimals of that kind.
@@ -130,9 +143,10 @@ class PrintedFormula {
     bool mask;      // a "#" mask
   };
   int AddedFor(OperandDigits d, AddedDecimals added) const;
+  int ResultAdded(AddedDecimals added) const;
   std::string Filled(size_t from, size_t to, size_t& field, AddedDecimals added) const;
-  double Operand(size_t i, AddedDecimals added) const;
-  double Eval(int node, AddedDecimals added) const;
+  double Operand(size_t i, AddedDecimals added, bool fixedExact = false) const;
+  double Eval(int node, AddedDecimals added, bool fixedExact = false) const;
   void Parse();
 
   std::string expression_;
@@ -151,6 +165,11 @@ std::string DigitMask(int whole, int decimals);
 // Whether v, a report number, prints exactly with `decimals` (an entered
 // length with three).
 bool PrintsExactly(double v, int decimals);
+
+// Whether v, a report number, prints exactly with the decimals of `mask`, to
+// binary noise (1.2 - 0.4 prints 0.80 exactly): it keeps that mask in a
+// formula whatever decimals its kind adds.
+bool KeepsMask(const ReportValue& v, std::string_view mask);
 
 // The values of a line: `before`, then `values` (a formula's Values()).
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,

@@ -203,30 +203,31 @@ void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
     f.Line(st == 0 ? "<H3>常時</H3>" : "<H3>地震時</H3>");
     f.Empty();
     f.Line("つま先位置での揚圧力");
-    f.Line("　　<math>P_1_=h_wf_･γ_w_=#.###×##.##=##.## (@/m<sup>2</sup>)</math>",
-           {hwf, gw, P1, kN});
+    // Each line's numbers with their decimals, or as many more as give it.
+    f.Line(LineOf(PrintedFormula("#.###×##.##", {First(hwf), gw}, {P1, "##.##"}),
+                  "　　<math>P_1_=h_wf_･γ_w_=", " (@/m<sup>2</sup>)</math>", {kN}));
     f.Empty();
     f.Line("かかと位置での揚圧力");
-    f.Line("　　<math>P_2_=h_wb_･γ_w_=#.###×##.##=##.## (@/m<sup>2</sup>)</math>",
-           {hwb, gw, P2, kN});
+    f.Line(LineOf(PrintedFormula("#.###×##.##", {First(hwb), gw}, {P2, "##.##"}),
+                  "　　<math>P_2_=h_wb_･γ_w_=", " (@/m<sup>2</sup>)</math>", {kN}));
     f.Empty();
     f.Line("つま先版付け根位置での揚圧力");
-    f.Line(
-        "　　<math>P_3_=P_1_+<box>P_2_-P_1_<over>B</box>･l=##.##+<box>##.##-##.##<over>#.###"
-        "</box>×#.###=##.## (@/m<sup>2</sup>)</math>",
-        {P1, P2, P1, B, l, P3, kN});
+    f.Line(LineOf(
+        PrintedFormula("##.##+<box>##.##-##.##<over>#.###</box>×#.###",
+                       {First(P1), First(P2), First(P1), First(B), First(l)}, {P3, "##.##"}),
+        "　　<math>P_3_=P_1_+<box>P_2_-P_1_<over>B</box>･l=", " (@/m<sup>2</sup>)</math>", {kN}));
     f.Empty();
     f.Line("揚圧力の合力");
-    f.Line(
-        "　　<math>P=(P_1_+P_3_)･<box>l<over>2</box>=(##.##+##.##)×<box>#.###<over>2</box>="
-        "##.## (@/m)</math>",
-        {P1, P3, l, s.uplift[st], kN});
+    f.Line(LineOf(PrintedFormula("(##.##+##.##)×<box>#.###<over>2</box>",
+                                 {First(P1), First(P3), First(l)}, {s.uplift[st], "##.##"}),
+                  "　　<math>P=(P_1_+P_3_)･<box>l<over>2</box>=", " (@/m)</math>", {kN}));
     f.Empty();
     f.Line("合力の作用位置(付け根からの距離)");
-    f.Line(
-        "　　<math>X_P_=<box>2･P_1_+P_3_<over>P_1_+P_3_</box>･<box>l<over>3</box>=<box>2×##.##"
-        "+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
-        {P1, P3, P1, P3, l, XP});
+    f.Line(LineOf(
+        PrintedFormula("<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
+                       {First(P1), First(P3), First(P1), First(P3), First(l)}, {XP, "#.###"}),
+        "　　<math>X_P_=<box>2･P_1_+P_3_<over>P_1_+P_3_</box>･<box>l<over>3</box>=",
+        " (m)</math>"));
     f.Empty();
     f.Line("ここに、h<sub>wf</sub>：前面水位 (m)");
     f.Line("　　　　h<sub>wb</sub>：背面水位 (m)");
@@ -241,16 +242,15 @@ void CommonEnding(PrnFile& f, double q1, double q0, double l, double Q, double X
   const std::string& kN = kForceUnit;
   f.Line("地盤反力の合力");
   f.Empty();
-  f.Line(
-      "　　<math>Q=<box>1<over>2</box>(q_1_+q_0_)･l=<box>1<over>2</box>×(##.##+##.##)×#.###="
-      "##.##(@/m)</math>",
-      {q1, q0, l, Q, kN});
+  f.Line(LineOf(PrintedFormula("<box>1<over>2</box>×(##.##+##.##)×#.###",
+                               {First(q1), First(q0), First(l)}, {Q, "##.##"}),
+                "　　<math>Q=<box>1<over>2</box>(q_1_+q_0_)･l=", "(@/m)</math>", {kN}));
   f.Empty();
   f.Line("合力の作用位置(付け根からの距離)");
-  f.Line(
-      "　　<math>X_q_=<box>2･q_1_+q_0_<over>q_1_+q_0_</box>･<box>l<over>3</box>=<box>2×##.##+"
-      "##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
-      {q1, q0, q1, q0, l, XQ});
+  f.Line(LineOf(
+      PrintedFormula("<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
+                     {First(q1), First(q0), First(q1), First(q0), First(l)}, {XQ, "#.###"}),
+      "　　<math>X_q_=<box>2･q_1_+q_0_<over>q_1_+q_0_</box>･<box>l<over>3</box>=", " (m)</math>"));
 }
 
 // What the reaction item of a case shows: the toe-slab check's reaction (its
@@ -705,12 +705,11 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + ShearFraction(r.ForceS, r.Height, Kilo(r.Tauc)) +
-             "</math>",
-         {r.ForceS, r.Height});
+  const ShearLine shear = ShearFraction(r.ForceS, r.Height, Kilo(r.Tauc));
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + shear.text + "</math>", {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +
-             " (@m^2^)</math>",
+             " (@m^2^)</math>" + shear.note,
          {Kilo(r.Tauc), kN, r.Tauc, V, tau.mark, r.Taua, V});
   f.Empty();
   f.Line(arrow, {ReportVerdict(tauOk, {r.Tauc, r.Taua})});

@@ -50,13 +50,6 @@ bool KeyTakesNone(PrnFile& f, const CTokRes& t, const char* what) {
   return true;
 }
 
-// The sliding factor Fs the key's share is divided by: two decimals, or as
-// many as keep a small factor from printing as 0.
-std::string FactorMask(double Fs) {
-  if (Missing(Fs)) return "#.##";
-  return MaskWithDecimals("#.##", DecimalsApart(Fs, 0, 2));
-}
-
 // The bar and its spacing as chosen, "D16-250.0"; where one is not given it
 // prints "-----" a blank apart from the other ("D16 -----"), and "-----"
 // alone where neither is. A diameter no bar has is none, as the calculation
@@ -103,74 +96,37 @@ void GeneralMethod(PrnFile& f) {
   f.Line("　　　　F<sub>S</sub> ：滑動に対する安全率");
 }
 
-// The key's share where the base bears over part of its width: it follows
-// the reaction where the base bears, as the sliding resistance does.
-void LiftedShare(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokRes& t) {
+// The key's share as the sliding check's resistance takes its numbers: the
+// same reactions and lengths, with the same digits (KeyedDigitsOf), and the
+// bearing where the base bears over part of its width.
+void ShareLines(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokRes& t) {
   const std::string& U = kForceUnit;
-  const KeySlideValues& v = t.slide;
-  const KeyedBaseRecord& k = v.base;
-  const double Fs = Missing(v.Hu) ? kNullBox : SlideFactorOf(v.Hu, r.SgmH);
-  // The share's line with the bearing's digits d, V1 and V2 of the second
-  // kind, l1' of the first, Fs with fsDecimals.
-  auto share = [&](const KeyedDigits& d, int fsDecimals) {
-    const std::string Q = DigitMask(2, d.reaction);
-    return PrintedFormula(
-        "<box>{<left>" + Q + "×(tan##.##-tan##.##)+" + Q + "×tan##.##＋##.##×" +
-            DigitMask(2, d.length) + "<right>}</box>×<box>1<over>" +
-            MaskWithDecimals("#.##", fsDecimals) + "</box>",
-        {Second(StretchReaction(k.front)), doc.SijiFai, doc.Faib, Second(StretchReaction(k.back)),
-         doc.Faib, doc.SijiC, First(k.front.length), Fs},
-        {t.Ht, "##.##"});
-  };
-  // Fs with the fewest decimals, from those that keep a small factor from
-  // printing 0, with which the bearing's lines and the share give their
-  // results (an Fs of 0.18 moves the share by 3 %).
-  const KeyedDigits least = KeyedLeastDigits(doc, r, k);
-  int fsDecimals = MaskDecimals(FactorMask(Fs));
-  std::optional<KeyedDigits> giving;
-  for (int n = fsDecimals; n <= fsDecimals + kMostAddedDecimals && !giving; ++n) {
-    giving = KeyedBearingDigitsGiving(doc, r, k, share(least, n));
-    if (giving) fsDecimals = n;
+  const KeyedBaseRecord& k = t.slide.base;
+  const KeyedShare share{t.Ht, Missing(t.slide.Hu) ? kNullBox : SlideFactorOf(t.slide.Hu, r.SgmH)};
+  const KeyedDigits d = KeyedDigitsOf(doc, r, k, share);
+  const PrintedFormula ht = *KeyedResistanceLinesOf(doc, r, k, share, d).share;
+  f.Empty();
+  if (!k.Whole(r.Breadth)) {
+    PrnKeyedBearing(f, doc, r, k, d);
+    f.Empty();
+    f.Line("突起に作用する水平力");
+    f.Line(
+        "　　<math>H_T_=<box>{<left>V_1_･(tanφ-tanφ_B_)+V_2_･tanφ_B_＋ｃ･l_1_'<right>}</box>"
+        "<box>1<over>F_s_</box></math>");
+    f.Line("　　　<math>=" + ht.Text() + "</math>", ht.OperandValues());
+  } else {
+    f.Line("突起に作用する水平力");
+    f.Line(
+        "　　<math>H_T_=<box>{<left><box>q_1_+q_3_<over>2</box>･l_1_･(tanφ-tanφ_B_)+<box>"
+        "q_2_+q_3_<over>2</box>･l_2_･tanφ_B_＋ｃ･l_1_<right>}</box><box>1<over>F_s_</box>"
+        "</math>");
+    f.Empty();
+    // The formula's q2 is the heel's reaction, its q3 the key's.
+    f.Line("　　　<math>=" + ht.Part(0) + "</box></math>", ht.PartValues(0));
+    f.Line("　　　　　　　　　　　<math><box>" + ht.Part(1) + "</math>", ht.PartValues(1));
   }
-  const KeyedDigits d = giving.value_or(KeyedBearingDigits(doc, r, k, share(least, fsDecimals)));
   f.Empty();
-  PrnKeyedBearing(f, doc, r, k, d);
-  f.Empty();
-  f.Line("突起に作用する水平力");
-  f.Line(
-      "　　<math>H_T_=<box>{<left>V_1_･(tanφ-tanφ_B_)+V_2_･tanφ_B_＋ｃ･l_1_'<right>}</box>"
-      "<box>1<over>F_s_</box></math>");
-  const PrintedFormula ht = share(d, fsDecimals);
-  f.Line("　　　<math>=" + ht.Text() + "</math>", ht.OperandValues());
-  f.Empty();
-  f.Line("　　　<math>=" + ht.ResultMask() + " (@/m)</math>", {t.Ht, U});
-}
-
-// The road key's lines H_k and its share H_T in numbers: the loads, angles,
-// c, b1, ΣH and H_k take the added decimals of the first kind, none or as
-// many as give both results from the printed numbers (a b1 of 0.0065 printed
-// 0.007 under a share that is c･b1 alone).
-struct RoadShareLines {
-  PrintedFormula hk, ht;
-  AddedDecimals added;
-};
-RoadShareLines RoadShareLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                                double Hk, double Ht) {
-  const PrnSumTerm v3 = PrnTermOf(k.v3, false);
-  const PrnSumTerm v2 = PrnTermOf(k.v2, false, false);
-  const FormulaOperand tanF = First(doc.SijiFai), tanB = First(doc.Faib);
-  const FormulaOperand c = First(doc.SijiC), b1 = First(k.b1), v1 = First(k.v1);
-  RoadShareLines l{
-      PrintedFormula("#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×#.###",
-                     {v1, tanF, First(k.v2), v3.op, First(v3.magnitude), tanB, c, b1}, {Hk}),
-      PrintedFormula(
-          "<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×#.###<right>}</box>"
-          "<box>#.##<over>#.##</box>",
-          {v1, tanF, tanB, v2.op, First(v2.magnitude), tanB, c, b1, First(r.SgmH), First(Hk)},
-          {Ht}),
-      {}};
-  l.added = FormulaDecimalsOr({l.hk, l.ht});
-  return l;
+  f.Line("　　　<math>=" + ht.ResultMask() + " (@/m)</math>" + CannotShowNote(ht, {}), {t.Ht, U});
 }
 
 void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
@@ -200,44 +156,25 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
     const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
-    const RoadShareLines l = RoadShareLinesOf(doc, r, k, Hk, t.Ht);
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0});
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
     f.Line("　　　<math>=" + l.hk.Text(l.added) + "</math>", l.hk.OperandValues());
-    f.Line("　　　<math>=" + l.hk.ResultMask() + " (@/m)</math>", {Hk, U});
+    f.Line("　　　<math>=" + l.hk.ResultMask(l.added) + " (@/m)</math>" +
+               CannotShowNote(l.hk, l.added),
+           {Hk, U});
     f.Empty();
     f.Line("突起に作用する水平力");
     f.Line(
         "　　<math>H_T_=<box>{<left>v_1_･(tanφ-tanφ_B_)+v_2_･tanφ_B_＋ｃ･b_1_<right>}</box>"
         "<box>ΣH<over>H_k_</box></math>");
-    f.Line("　　　<math>=" + l.ht.Text(l.added) + "</math>", l.ht.OperandValues());
-    f.Line("　　　<math>=" + l.ht.ResultMask() + " (@/m)</math>", {t.Ht, U});
-  } else if (!k.Whole(r.Breadth)) {
-    LiftedShare(f, doc, r, t);
+    const PrintedFormula& ht = *l.share;
+    f.Line("　　　<math>=" + ht.Text(l.added) + "</math>", ht.OperandValues());
+    f.Line("　　　<math>=" + ht.ResultMask() + " (@/m)</math>" + CannotShowNote(ht, l.added),
+           {t.Ht, U});
   } else {
-    const double Fs = Missing(v.Hu) ? kNullBox : SlideFactorOf(v.Hu, r.SgmH);
-    f.Empty();
-    f.Line("突起に作用する水平力");
-    f.Line(
-        "　　<math>H_T_=<box>{<left><box>q_1_+q_3_<over>2</box>･l_1_･(tanφ-tanφ_B_)+<box>"
-        "q_2_+q_3_<over>2</box>･l_2_･tanφ_B_＋ｃ･l_1_<right>}</box><box>1<over>F_s_</box>"
-        "</math>");
-    f.Empty();
-    // The formula's q2 is the heel's reaction, its q3 the key's.
-    const PrnSumTerm qKey = PrnTermOf(k.qKey, false, false);
-    f.Line(
-        "　　　<math>=<box>{<left><box>###.##@###.##<over>2</box>×##.###×(tan##.##-tan##.##)"
-        "</box></math>",
-        {k.qToe, qKey.op, qKey.magnitude, doc.TokX, doc.SijiFai, doc.Faib});
-    f.Line(
-        "　　　　　　　　　　　<math><box>+<box>###.##@###.##<over>2</box>×##.###×tan##.##+"
-        "##.##×##.###<right>}</box>×<box>1<over>" +
-            FactorMask(Fs) + "</box></math>",
-        {k.qHeel, qKey.op, qKey.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX,
-         Fs});
-    f.Empty();
-    f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
+    ShareLines(f, doc, r, t);
   }
   f.Empty();
   if (KeyTakesNone(f, t, "検討を省略する。")) return PrnBlockClose(f);

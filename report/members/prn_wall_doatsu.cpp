@@ -118,10 +118,14 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant
   }
   const double X = h.b * 0.5 - std::tan(alpha) * Y;
   const double shown = h.arm.value_or(X);
-  f.Line(
-      "　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=<box>1<over>2</box>×#.###-#.###×"
-      "tan(##.##)=#.### (m)</math>",
-      {h.b, Y, alpha * kCalcRadToDeg, shown});
+  // h, Y_P1 and α with their decimals, or as many more as give X_P1; the
+  // table's arm where it is not that (the note below says so).
+  const PrintedFormula x("<box>1<over>2</box>×#.###-#.###×tan(##.##)",
+                         {First(h.b), First(Y), First(alpha * kCalcRadToDeg)}, {shown, "#.###"});
+  const AddedDecimals e = FormulaDecimalsOr({x});
+  f.Line("　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=" + x.Text(e) + "=" + x.ResultMask(e) +
+             " (m)</math>",
+         x.Values());
   if (FormatPattern(X, "#.###") != FormatPattern(shown, "#.###")) {
     f.Empty();
     f.Line("　※X<sub>P1</sub>は断面力の集計に用いた断面中心からの距離を示す。");
@@ -159,17 +163,22 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
       "P<sub>A1</sub>を求める。");
   f.Empty();
   // The thrust and the height with the decimals that give K_A from them (a
-  // thrust of 0.28 whose rounding moves K_A by 2 %).
+  // thrust of 0.28 whose rounding moves K_A by 2 %), and K_A with those that
+  // give P_A1 from it (K_A 0.0024 of 0.00244 gives 0.826 for 0.84), of a
+  // kind of its own.
   const PrintedFormula k("<box>2×##.##<over>##.##×##.###^2^</box>",
-                         {First(rec.PaWhole), gam, First(rec.KaH)}, {Ka, "#.####"});
-  f.Line("<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=" + k.Text(FormulaDecimalsOr({k})) + "=" +
-             k.ResultMask() + "</math>",
+                         {First(rec.PaWhole), gam, First(rec.KaH)},
+                         {Ka, "#.####", OperandDigits::kSecond});
+  const PrintedFormula pa1("<box>1<over>2</box>×##.##×#.###^2^×#.####", {gam, rec.H, Second(Ka)},
+                           {r.Pa, "##.##"});
+  const AddedDecimals e = FormulaDecimalsOr({k, pa1});
+  f.Line("<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=" + k.Text(e) + "=" + k.ResultMask(e) +
+             "</math>" + CannotShowNote(k, e),
          k.Values());
   f.Empty();
-  f.Line(
-      "<math>P_A1_=<box>1<over>2</box>γ･H_1_^2^･K_A_=<box>1<over>2</box>×##.##×#.###^2^×"
-      "#.####=##.## (@/m)</math>",
-      {gam, rec.H, Ka, r.Pa, kN});
+  f.Line("<math>P_A1_=<box>1<over>2</box>γ･H_1_^2^･K_A_=" + pa1.Text(e) + "=" + pa1.ResultMask(e) +
+             " (@/m)</math>" + CannotShowNote(pa1, e),
+         pa1.Values({kN}));
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
@@ -187,25 +196,31 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "安定計算で算出された土圧係数K<sub>A</sub>を元に、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
   f.Empty();
-  // The diagram's numbers with the decimals that give each of its lines.
-  auto result = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kFirst}; };
-  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, result(d.p0));
+  // The diagram's numbers with the decimals that give each of its lines:
+  // K_A, the loads and the depths of the first kind, the pressures of the
+  // second and the thrusts of the third (a line's result and the numbers it
+  // is worked from take decimals apart, or some lines would give at none).
+  auto pressureOf = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kSecond}; };
+  auto thrust = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kThird}; };
+  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)},
+                          pressureOf(d.p0));
   const PrintedFormula p2("##.##＋##.####×##.##×(##.###－##.###)",
-                          {First(d.p0), First(Ka), First(doc.Gamb), First(H1), First(hw)},
-                          result(d.p1));
+                          {Second(d.p0), First(Ka), First(doc.Gamb), First(H1), First(hw)},
+                          pressureOf(d.p1));
   const PrintedFormula p3("##.##＋##.####×##.##×##.###",
-                          {First(d.p1), First(Ka), First(doc.Gambd), First(hw)}, result(d.p2));
+                          {Second(d.p1), First(Ka), First(doc.Gambd), First(hw)}, pressureOf(d.p2));
   const PrintedFormula pa1("<box>1<over>2</box>×(##.##+##.##)(#.###-#.###)",
-                           {First(d.p0), First(d.p1), First(H1), First(hw)}, result(d.P1));
+                           {Second(d.p0), Second(d.p1), First(H1), First(hw)}, thrust(d.P1));
   const PrintedFormula pa2("<box>1<over>2</box>×(##.##+##.##)×#.###",
-                           {First(d.p1), First(d.p2), First(hw)}, result(d.P2));
-  const PrintedFormula pa("##.##＋##.##", {First(d.P1), First(d.P2)}, {r.Pa, "##.##"});
-  const AddedDecimals e = FormulaDecimalsOr({p1, p2, p3, pa1, pa2});
+                           {Second(d.p1), Second(d.p2), First(hw)}, thrust(d.P2));
+  const PrintedFormula pa("##.##＋##.##", {Third(d.P1), Third(d.P2)}, {r.Pa, "##.##"});
+  const AddedDecimals e = FormulaDecimalsOr({p1, p2, p3, pa1, pa2, pa});
   auto pressure = [&](const char* title, const char* formula, const PrintedFormula& x) {
     f.Line(title);
     f.Line(formula);
     f.Line("　<math>&nbsp;&nbsp;&nbsp;=" + x.Text(e) + "</math>", x.OperandValues());
-    f.Line("　<math>&nbsp;&nbsp;&nbsp;=" + x.ResultMask(e) + "&nbsp;(@/m^2^)</math>",
+    f.Line("　<math>&nbsp;&nbsp;&nbsp;=" + x.ResultMask(e) + "&nbsp;(@/m^2^)</math>" +
+               CannotShowNote(x, e),
            {x.Result(), kN});
   };
   pressure("上端での土圧", "　<math>P_1_=K_A_･(q_d_+q_w_)</math>", p1);
@@ -219,17 +234,18 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   f.Empty();
   f.Line("上端から水位面までの土圧合力");
   f.Line("　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=" + pa1.Text(e) + "=" +
-             pa1.ResultMask(e) + " (@/m)</math>",
+             pa1.ResultMask(e) + " (@/m)</math>" + CannotShowNote(pa1, e),
          pa1.Values({kN}));
   f.Empty();
   f.Line("水位面から下端までの土圧合力");
   f.Line("　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=" + pa2.Text(e) + "=" +
-             pa2.ResultMask(e) + " (@/m)</math>",
+             pa2.ResultMask(e) + " (@/m)</math>" + CannotShowNote(pa2, e),
          pa2.Values({kN}));
   f.Empty();
   f.Line("以上より、土圧合力はP<sub>A1</sub>は、");
   f.Empty();
-  f.Line("　<math>P_A1_=P_A1_'＋P_A2_'=" + pa.Text(e) + "=" + pa.ResultMask() + " (@/m)</math>",
+  f.Line("　<math>P_A1_=P_A1_'＋P_A2_'=" + pa.Text(e) + "=" + pa.ResultMask() + " (@/m)</math>" +
+             CannotShowNote(pa, e),
          pa.Values({kN}));
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
@@ -262,9 +278,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
     // Two decimals, or as many as give the printed arm from themselves.
     const PrintedFormula y("<box>##.##+##.##<over>##.##+##.##</box>",
                            {First(d.M1), First(d.M2), First(d.P1), First(d.P2)}, {d.Yp, "#.###"});
-    f.Line("　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=" +
-               y.Text(FormulaDecimalsOr({y})) + "=" + y.ResultMask() + " (m)</math>",
-           y.Values());
+    f.Line(LineOf(y, "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=", " (m)</math>"));
   }
   DistanceLine(f, h, d.Yp, r);
 }
@@ -389,15 +403,13 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   if (K1) {
     f.Line("　<math>P_A0'_=<box>W･secθ･sin(ε－φ＋θ)－c･l･cosφ<over>cos(ε－φ－α－δ)</box></math>");
     f.Empty();
-    f.Line(
-        "　　 <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
-        "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-        {K1->fWQ(0), K1->fKh * kCalcRadToDeg, K1->fOmega * kCalcRadToDeg, K1->fFai * kCalcRadToDeg,
-         K1->fKh * kCalcRadToDeg, K1->fC, K1->fL(0), K1->fFai * kCalcRadToDeg,
-         K1->fOmega * kCalcRadToDeg, K1->fFai * kCalcRadToDeg, K1->fAlpha * kCalcRadToDeg,
-         K1->fDelta * kCalcRadToDeg});
-    f.Empty();
-    f.Line("　　 <math>=##.## (@/m)</math>", {K1->fPa, kN});
+    PrnSignedFormula(
+        f,
+        WedgePlaneFormula({K1->fWQ(0), K1->fKh * kCalcRadToDeg, K1->fOmega * kCalcRadToDeg,
+                           K1->fFai * kCalcRadToDeg, K1->fC, K1->fL(0), K1->fAlpha * kCalcRadToDeg,
+                           K1->fDelta * kCalcRadToDeg},
+                          K1->fPa, "－", "＋"),
+        {"　　 <math>="}, "　　 <math>=##.## (@/m)</math>", {kN});
     PrnKusabiNoPull(f, K1->fPa, "　　", "P<sub>A0</sub>'");
     // The heel on the cut face: the calculation adopts this plane as it is,
     // with the backfill's φ and c (the record carries no cut-face strengths),
@@ -456,15 +468,13 @@ namespace {
 void CutFacePlane(PrnFile& f, const CKusabiRes& w, const char* formula) {
   f.Line(formula);
   f.Empty();
-  PrnSignedLine(f,
-                "　  <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
-                "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-                {w.fWQ(1) + w.fWQ(0), w.fKh * kCalcRadToDeg, w.fTheta * kCalcRadToDeg,
-                 w.fFaid * kCalcRadToDeg, w.fKh * kCalcRadToDeg, w.fCd, w.fL(1) + w.fL(0),
-                 w.fFaid * kCalcRadToDeg, w.fTheta * kCalcRadToDeg, w.fFaid * kCalcRadToDeg,
-                 w.fAlpha * kCalcRadToDeg, w.fDelta * kCalcRadToDeg});
-  f.Empty();
-  f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, kForceUnit});
+  PrnSignedFormula(
+      f,
+      WedgePlaneFormula({w.fWQ(1) + w.fWQ(0), w.fKh * kCalcRadToDeg, w.fTheta * kCalcRadToDeg,
+                         w.fFaid * kCalcRadToDeg, w.fCd, w.fL(1) + w.fL(0),
+                         w.fAlpha * kCalcRadToDeg, w.fDelta * kCalcRadToDeg},
+                        w.fPa, "－", "＋"),
+      {"　  <math>="}, "　　<math>=##.## (@/m)</math>", {kForceUnit});
 }
 
 // The graph of a wedge's trials, saved as <folder>/<base><index 000><case 000>.svg;
@@ -763,35 +773,37 @@ void SeismicLines(PrnFile& f, const CKusabiRes& w, const char* first) {
 }
 
 // The single plane on the cut face of a lower wall, presented by Z: the
-// quotient line, its value, then Z and its numbers.
+// quotient line, its value, then Z and its numbers, the second part of them
+// after `p1Indent`.
 void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const char* zLine,
-                    const char* p1Line) {
+                    const char* p1Indent) {
   // The terms as the force polygon takes them: on the cut face the upper
   // wall's thrust is projected with the face's friction δ' too.
   const double Z =
       KusabiPartTerm(w.fWQ(1) + w.fWQ(0), w.fL(1) + w.fL(0), w.fTheta, w.fFaid, w.fCd, w.fKh) -
       KusabiUpperTerm(w.fTheta, w.fFaid, w.fDelta, w.fAlphaU, w.fPaU);
+  const double eps = w.fTheta * kCalcRadToDeg;
+  const PlaneByZ p =
+      PlaneByZOf({w.fWQ(1) + w.fWQ(0), w.fKh * kCalcRadToDeg, eps, w.fFaid * kCalcRadToDeg, w.fCd,
+                  w.fL(1) + w.fL(0), w.fAlpha * kCalcRadToDeg, w.fDelta * kCalcRadToDeg, w.fPaU,
+                  eps, w.fAlphaU * kCalcRadToDeg, Z, w.fPa});
   f.Line(quotient);
   f.Empty();
   // A negative angle after a minus prints as its plus, not as "--".
-  PrnSignedLine(f, "　  <math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                {Z, w.fTheta * kCalcRadToDeg, w.fFaid * kCalcRadToDeg, w.fAlpha * kCalcRadToDeg,
-                 w.fDelta * kCalcRadToDeg});
+  PrnSignedLine(f, "　  <math>=" + p.quotient.Text(p.added) + "</math>",
+                p.quotient.OperandValues());
   f.Empty();
-  f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, kForceUnit});
+  f.Line("　　<math>=##.## (@/m)</math>" + CannotShowNote(p.quotient, p.added),
+         {w.fPa, kForceUnit});
   f.Empty();
   f.Line(zLine);
   f.Empty();
-  f.Line("　  <math>=##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)</math>",
-         {w.fWQ(1) + w.fWQ(0), w.fKh * kCalcRadToDeg, w.fTheta * kCalcRadToDeg,
-          w.fFaid * kCalcRadToDeg, w.fKh * kCalcRadToDeg, w.fCd, w.fL(1) + w.fL(0),
-          w.fFaid * kCalcRadToDeg});
+  PrnSignedLine(f, "　  <math>=" + p.z.Part(0, p.added) + "</math>", p.z.PartValues(0));
   f.Empty();
-  PrnSignedLine(f, p1Line,
-                {w.fPaU, w.fTheta * kCalcRadToDeg, w.fFaid * kCalcRadToDeg,
-                 w.fDelta * kCalcRadToDeg, w.fAlphaU * kCalcRadToDeg});
+  PrnSignedLine(f, std::string(p1Indent) + "<math>" + p.z.Part(1, p.added) + "</math>",
+                p.z.PartValues(1));
   f.Empty();
-  f.Line("　　<math>=##.##</math>", {Z});
+  f.Line("　　<math>=##.##</math>" + CannotShowNote(p.z, p.added), {Z});
 }
 
 // The lines of a lower wall's plane by Z: its pressure's, Z's and the
@@ -836,7 +848,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   const LowerPlaneLines carried{
       "　<math>P_A0_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
       "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
-      "　                                  <math>-##.##×cos(##.##-##.##-##.##-##.##)</math>"};
+      "　                                  "};
   auto carriedPlane = [&f, &carried](const CKusabiRes& w) {
     LowerWallPlane(f, w, carried.pa, carried.z, carried.p1);
   };
@@ -865,8 +877,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
       LowerHeelSection(f, doc, s, k, folder, "下部擁壁壁断面ω", heel, *K0, "P<sub>A1</sub>",
                        {"　<math>P_A1_=<box>Z<over>cos(ε-δ'-α-δ)</box></math>",
                         "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
-                        "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##."
-                        "##-##.##)</math>"});
+                        "　  　　　　　　　　　　　　　　　　　　　"});
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     } else {
       if (KusabiHasMaximum(*K0)) {

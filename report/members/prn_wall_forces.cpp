@@ -249,77 +249,120 @@ struct WithoutNames {
   const char *force, *sum, *other, *point, *moment, *otherMoment;
 };
 
-// F = ΣF − F_n and its point p = (ΣM − M_n)／F, the sums and the other
-// loads' with two decimals, or as many more as give F and p from the printed
-// numbers; where F is 0 to the last decimal a report prints, p alone and why
-// the quotient cannot be shown.
-void PointWithoutOtherLoads(PrnFile& f, const WithoutNames& s, double sum, double other,
-                            double force, double moment, double otherMoment, double momentLeft) {
+// The lines of the upper wall's row of the section-force table: where the
+// section counts the upper wall's other loads itself, each force without
+// them, F = ΣF − F_n, and its point p = (ΣM − M_n)／F; then the arms X = x −
+// x_r and Y = y − y_r. They print the row's numbers again, so they take
+// their decimals in the table's group: forces of the second kind, moments of
+// the third, arms and points of the first.
+struct WithoutLine {
+  WithoutNames names;
+  double other, otherMoment, moment, momentLeft;
+  PrintedFormula F;
+  // The point with the table's arms' decimals (`decimals`).
+  PrintedFormula Point(int decimals) const {
+    return PrintedFormula("(######.## @ ######.##)／######.##",
+                          {Third(moment), PrnSign(otherMoment, true), Third(std::fabs(otherMoment)),
+                           Second(F.Result())},
+                          {momentLeft / F.Result(), DigitMask(1, decimals)});
+  }
+};
+struct UpperWallArmLines {
+  std::vector<WithoutLine> without;
+  PrintedFormula X, Y;
+  FormulaGroup Group() const {
+    FormulaGroup g;
+    for (const WithoutLine& w : without) g.push_back(w.F);
+    g.push_back(X);
+    g.push_back(Y);
+    return g;
+  }
+};
+
+WithoutLine WithoutOtherLoads(const WithoutNames& s, double sum, double other, double force,
+                              double moment, double otherMoment, double momentLeft) {
+  return {s,
+          other,
+          otherMoment,
+          moment,
+          momentLeft,
+          PrintedFormula("######.## @ ######.##",
+                         {Second(sum), PrnSign(other, true), Second(std::fabs(other))},
+                         {force, "######.##", OperandDigits::kSecond})};
+}
+
+std::optional<UpperWallArmLines> UpperWallArmLinesOf(const CDocument& doc,
+                                                     const WallCheckSection& s, int32_t k) {
+  const std::shared_ptr<CAntRes> u = doc.AntRes(0, k);
+  if (!u) return std::nullopt;
+  const UpperWallLoad load = UpperWallStemLoadOf(doc, s.outline, *u);
+  const DPoint q = UpperWallLoadPoint(load);
+  auto arm = [](double at, double ref) {
+    return PrintedFormula("#.### @ #.###", {First(at), PrnSign(ref, true), First(std::fabs(ref))},
+                          {at - ref, "#.###", OperandDigits::kFirst});
+  };
+  UpperWallArmLines lines{{}, arm(q.X, s.ref.X), arm(q.Y, s.ref.Y)};
+  if (const auto n = OtherLoadsItem(UpperWallLoadOf(doc, s.outline, *u))) {
+    if (load.V != 0) {
+      lines.without.push_back(WithoutOtherLoads({"N", "ΣV", "V", "x", "ΣV･x", "V･x"}, load.V + n->V,
+                                                n->V, load.V, load.Vx + n->Vx, n->Vx, load.Vx));
+    }
+    if (load.H != 0) {
+      lines.without.push_back(WithoutOtherLoads({"S", "ΣH", "H", "y", "ΣH･y", "H･y"}, load.H + n->H,
+                                                n->H, load.H, load.Hy + n->Hy, n->Hy, load.Hy));
+    }
+  }
+  return lines;
+}
+
+// F and its point with the table's decimals; where F is 0 to them, p alone
+// and why the quotient cannot be shown.
+void PrnWithoutOtherLoads(PrnFile& f, const WithoutLine& w, AddedDecimals e) {
   const std::string& kN = kForceUnit;
-  const double point = momentLeft / force;
-  const PrintedFormula F("###.## @ ###.##",
-                         {First(sum), PrnSign(other, true), First(std::fabs(other))},
-                         {force, "###.##", OperandDigits::kFirst});
-  const PrintedFormula p(
-      "(###.## @ ###.##)／###.##",
-      {First(moment), PrnSign(otherMoment, true), First(std::fabs(otherMoment)), First(force)},
-      {point, "#.###"});
-  const std::optional<AddedDecimals> k = FormulaDecimals({F, p});
-  const AddedDecimals e = k.value_or(AddedDecimals{});
+  const WithoutNames& s = w.names;
   f.Line(std::string("　") + s.force + " = " + s.sum + " @ " + s.other +
-             "<sub>n</sub> = " + F.Text(e) + " = " + F.ResultMask(e) + " (@/m)",
-         Joined({PrnSign(other, true)}, F.Values({kN})));
-  if (!k) {
-    f.Line(std::string("　") + s.point + " = #.### (m)　(" + s.force +
-               " が表の桁で 0 となり、商を表の値では示せないため)",
-           {point});
+             "<sub>n</sub> = " + w.F.Text(e) + " = " + w.F.ResultMask(e) + " (@/m)",
+         Joined({PrnSign(w.other, true)}, w.F.Values({kN})));
+  const int decimals = w.F.ResultDecimals(e);
+  if (std::fabs(w.F.Result()) < 0.5 * std::pow(10.0, -decimals)) {
+    const std::string zero = FormatPattern(0, "0." + std::string(decimals, '0'));
+    f.Line(std::string("　") + s.point + " = " + DigitMask(1, 3 + e.first) + " (m)　" +
+               CannotShowWords(CannotShow::kPrintsZero, s.force, zero),
+           {w.momentLeft / w.F.Result()});
     return;
   }
+  const PrintedFormula p = w.Point(3 + e.first);
+  const AddedDecimals a = SumsThatGive(p, e);
   f.Line(std::string("　") + s.point + " = (" + s.moment + " @ " + s.otherMoment +
-             "<sub>n</sub>)／" + s.force + " = " + p.Text(e) + " = " + p.ResultMask() + " (m)",
-         Joined({PrnSign(otherMoment, true)}, p.Values()));
+             "<sub>n</sub>)／" + s.force + " = " + p.Text(a) + " = " + p.ResultMask(a) + " (m)" +
+             CannotShowNote(p, a),
+         Joined({PrnSign(w.otherMoment, true)}, p.Values()));
 }
 
 // The section counts the upper wall's other loads among its own, each at its
 // point and by its stem switch; the upper wall's row is the stability
-// chapter's load without them.
-void UpperWallWithoutOtherLoads(PrnFile& f, const UpperWallLoad& load, const UpperWallItem& n) {
-  f.Line(
-      "上部擁壁の荷重は、安定計算の「上部擁壁からの荷重」から「その他の荷重」を除いたもの"
-      "(任意荷重は「任意荷重」の行に含む)。");
+// chapter's load without them. Then the arms of the row: the point of its
+// load in the lower wall's coordinates, as the stability chapter adds it up,
+// from the middle of the section.
+void UpperWallArms(PrnFile& f, const UpperWallArmLines& lines, AddedDecimals e) {
   f.Empty();
-  if (load.V != 0) {
-    PointWithoutOtherLoads(f, {"N", "ΣV", "V", "x", "ΣV･x", "V･x"}, load.V + n.V, n.V, load.V,
-                           load.Vx + n.Vx, n.Vx, load.Vx);
-  }
-  if (load.H != 0) {
-    PointWithoutOtherLoads(f, {"S", "ΣH", "H", "y", "ΣH･y", "H･y"}, load.H + n.H, n.H, load.H,
-                           load.Hy + n.Hy, n.Hy, load.Hy);
-  }
-  f.Line(
-      "　ここに、V<sub>n</sub>,H<sub>n</sub>,V･x<sub>n</sub>,H･y<sub>n</sub>："
-      "「上部擁壁からの荷重」の「その他の荷重」の行の値");
-}
-
-// The arms of the upper wall's row: the point of its load in the lower
-// wall's coordinates, as the stability chapter adds it up, from the middle
-// of the section.
-void UpperWallArms(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k) {
-  const std::shared_ptr<CAntRes> u = doc.AntRes(0, k);
-  if (!u) return;
-  const UpperWallLoad load = UpperWallStemLoadOf(doc, s.outline, *u);
-  const DPoint q = UpperWallLoadPoint(load);
-  f.Empty();
-  if (const auto n = OtherLoadsItem(UpperWallLoadOf(doc, s.outline, *u))) {
-    UpperWallWithoutOtherLoads(f, load, *n);
+  if (!lines.without.empty()) {
+    f.Line(
+        "上部擁壁の荷重は、安定計算の「上部擁壁からの荷重」から「その他の荷重」を除いたもの"
+        "(任意荷重は「任意荷重」の行に含む)。");
+    f.Empty();
+    for (const WithoutLine& w : lines.without) PrnWithoutOtherLoads(f, w, e);
+    f.Line(
+        "　ここに、V<sub>n</sub>,H<sub>n</sub>,V･x<sub>n</sub>,H･y<sub>n</sub>："
+        "「上部擁壁からの荷重」の「その他の荷重」の行の値");
   } else {
     f.Line("上部擁壁の荷重の作用位置 x, y は、安定計算の「上部擁壁からの荷重」による。");
   }
   f.Empty();
-  f.Line("　X = x － x<sub>r</sub> = #.### @ #.### = #.### (m)",
-         {q.X, PrnSign(s.ref.X, true), std::fabs(s.ref.X), q.X - s.ref.X});
-  f.Line("　Y = y － y<sub>r</sub> = #.### @ #.### = #.### (m)",
-         {q.Y, PrnSign(s.ref.Y, true), std::fabs(s.ref.Y), q.Y - s.ref.Y});
+  f.Line("　X = x － x<sub>r</sub> = " + lines.X.Text(e) + " = " + lines.X.ResultMask(e) + " (m)",
+         lines.X.Values());
+  f.Line("　Y = y － y<sub>r</sub> = " + lines.Y.Text(e) + " = " + lines.Y.ResultMask(e) + " (m)",
+         lines.Y.Values());
   f.Empty();
   f.Line("　ここに、x<sub>r</sub>,y<sub>r</sub>：断面の中心の位置 (下部擁壁のつま先から) (m)");
 }
@@ -328,28 +371,13 @@ void UpperWallArms(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
 namespace {
 
-// The decimals of the section-force table's forces and moments (two) and
-// arms (three), or as many more as give each row's M = S･Y − N･X and the
-// sums of the forces and moments from the printed numbers (the moment of an
-// earth pressure, the small difference of two products of 20 kN and 0.6 m,
-// off its last digit from arms of three decimals).
-struct SectionForceDigits {
-  int force = 2;
-  int arm = 3;
-};
-// A column's sum as the table prints it, its terms and sum of the second kind.
-PrintedFormula ForceColumn(const std::vector<double>& terms, double sum) {
-  std::string text;
-  std::vector<FormulaOperand> operands;
-  for (const double t : terms) {
-    text += text.empty() ? "######.##" : "+######.##";
-    operands.push_back(Second(t));
-  }
-  return {text.empty() ? "0" : text, operands, {sum, "######.##", OperandDigits::kSecond}};
-}
-
-SectionForceDigits SectionForceDigitsOf(const CWallRes& w) {
-  FormulaGroup lines;
+// The decimals the section-force table adds to its forces and moments (two)
+// and arms (three), each of its own kind, that give each row's M = S･Y − N･X
+// and the sums of the forces and moments from the printed numbers (the
+// moment of an earth pressure, the small difference of two products of
+// 20 kN and 0.6 m, off its last digit from arms of three decimals), and
+// `lines`, which print the table's numbers again.
+AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
   std::vector<double> N, S, M;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
@@ -357,16 +385,26 @@ SectionForceDigits SectionForceDigitsOf(const CWallRes& w) {
     // The row's M = S･Y − N･X.
     lines.emplace_back("######.##×###.###-######.##×###.###",
                        std::vector<FormulaOperand>{Second(s), First(y), Second(n), First(x)},
-                       FormulaResult{y * s - x * n, "######.##", OperandDigits::kSecond});
+                       FormulaResult{y * s - x * n, "######.##", OperandDigits::kThird});
     N.push_back(n);
     S.push_back(s);
     M.push_back(y * s - x * n);
   }
-  lines.push_back(ForceColumn(N, w.ForceN));
-  lines.push_back(ForceColumn(S, w.ForceS));
-  lines.push_back(ForceColumn(M, w.ForceM));
-  const AddedDecimals added = FormulaDecimalsOr(lines);
-  return {2 + added.second, 3 + added.first};
+  // Each column's sum: forces of the second kind, moments of the third.
+  const std::string column = "######.##";
+  lines.push_back(ColumnSumFormula(N, w.ForceN, column, OperandDigits::kSecond));
+  lines.push_back(ColumnSumFormula(S, w.ForceS, column, OperandDigits::kSecond));
+  const PrintedFormula momentSum = ColumnSumFormula(M, w.ForceM, column, OperandDigits::kThird);
+  lines.push_back(momentSum);
+  if (const std::optional<AddedDecimals> all = FormulaDecimals(lines)) return *all;
+  // A sum of many moments falls within one unit of its last decimal only at
+  // some counts, and those may ask more of the rows' arms than the rule
+  // adds: then the rows and the forces' sums take the decimals that give
+  // them, and the moments' sum prints with them.
+  lines.pop_back();
+  if (const std::optional<AddedDecimals> rows = FormulaDecimals(lines)) return *rows;
+  lines.push_back(momentSum);
+  return FormulaDecimalsOr(lines);
 }
 
 }  // namespace
@@ -416,8 +454,14 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
                                   {3, 4, "アーム長 (m)", {"X", "Y"}, true},
                                   {5, 5, "モーメント", {"M=S･Y-N･X (@･m/m)"}}},
                         .named = true});
-  const SectionForceDigits d = SectionForceDigitsOf(w);
-  const std::string force = DigitMask(6, d.force), arm = DigitMask(3, d.arm);
+  // The upper wall's row prints again in the lines under the table.
+  const std::optional<UpperWallArmLines> upper =
+      IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0
+          ? UpperWallArmLinesOf(doc, s, k)
+          : std::nullopt;
+  const AddedDecimals added = SectionForceDecimals(w, upper ? upper->Group() : FormulaGroup{});
+  const std::string force = DigitMask(6, 2 + added.second), arm = DigitMask(3, 3 + added.first),
+                    moment = DigitMask(6, 2 + added.third);
   int r = 2;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
@@ -427,7 +471,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {r, S});
     f.Line("<TD SROW=##, SCOL=3>" + arm + "</TD>", {r, X});
     f.Line("<TD SROW=##, SCOL=4>" + arm + "</TD>", {r, Y});
-    f.Line("<TD SROW=##, SCOL=5>" + force + "</TD>", {r, Y * S - X * N});
+    f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, Y * S - X * N});
     ++r;
   }
   f.Line("</LOOP>");
@@ -436,12 +480,10 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=0>合　計</TD>", {r});
   f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {r, w.ForceN});
   f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {r, w.ForceS});
-  f.Line("<TD SROW=##, SCOL=5>" + force + "</TD>", {r, w.ForceM});
+  f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
-  if (IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0) {
-    UpperWallArms(f, doc, s, k);
-  }
+  if (upper) UpperWallArms(f, *upper, added);
   PrnBlockClose(f);
 }
 
@@ -552,19 +594,23 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   f.Line(arrow, {normalVerdict});
 
   f.Empty();
+  const ShearLine shear = ShearFraction(w.ForceS, w.Height(1), Kilo(w.Tauc));
   if (!block) {
-    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " +
-               ShearFraction(w.ForceS, w.Height(1), Kilo(w.Tauc)) + "</math>",
+    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + shear.text + "</math>",
            {w.ForceS, w.Height(1)});
-  } else {
-    f.Line(
-        "<math>τ_c_ = <box>S･cosα<over>b･(t-2Δt)</box> = <box>##.##×#.###<over>1.000×(#.### "
-        "- 2×#.###)</box></math>",
-        {w.ForceS, cosA, doc.BlkT, doc.BlkT2});
+  }
+  // S and cosα with the decimals that give the block's shear stress.
+  const PrintedFormula blockTau("<box>##.##×#.###<over>1.000×(#.### - 2×#.###)</box>",
+                                {First(w.ForceS), First(cosA), doc.BlkT, doc.BlkT2},
+                                {Kilo(w.Tauc), "#.##"});
+  const AddedDecimals te = block ? FormulaDecimalsOr({blockTau}) : AddedDecimals{};
+  if (block) {
+    f.Line("<math>τ_c_ = <box>S･cosα<over>b･(t-2Δt)</box> = " + blockTau.Text(te) + "</math>",
+           blockTau.OperandValues());
   }
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + taum.valueMask + " (@m^2^) @ τ_a_ = " + taum.limitMask +
-             " (@m^2^)</math>",
+             " (@m^2^)</math>" + (block ? CannotShowNote(blockTau, te) : shear.note),
          {Kilo(w.Tauc), kN, w.Tauc, V, taum.mark, w.Taua, V});
   f.Empty();
   f.Line(arrow, {ReportVerdict(c3, {w.Tauc, w.Taua})});

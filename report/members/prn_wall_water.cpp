@@ -11,6 +11,7 @@
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/thrust_components.h"
 #include "report/members/wall_section.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
@@ -79,27 +80,22 @@ void LowerWallSide(PrnFile& f, const char* title, const std::string& s, const Fa
   if (fw.trapezoid) {
     f.Line("　h<sub>w" + s + "</sub>&gt;hであるので、");
     f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>(2･h_w" + s + "_-h)･h･γ_w_</math>");
-    f.Line(" 　　　 <math>=<box>1<over>2</box>×(2×##.###-##.###)×##.###×#.##=##.## (@/m)</math>",
-           {hw, h, h, gamw, w.P, kN});
+    f.Line(
+        LineOf(WaterTrapezoidThrust(gamw, hw, h, w.P), " 　　　 <math>=", " (@/m)</math>", {kN}));
     f.Empty();
     f.Line("　　<math>Y_w" + s + "_=<box>3･h_w" + s + "_-2･h<over>2･h_w" + s +
            "_-h</box>･<box>h<over>3</box></math>");
-    f.Line(
-        " 　　　 <math>=<box>3×##.###-2×##.###<over>2×##.###-##.###</box>×<box>##.###<over>3"
-        "</box>=##.### (m)</math>",
-        {hw, h, hw, h, h, w.Y});
+    f.Line(LineOf(WaterTrapezoidPoint(hw, h, w.Y), " 　　　 <math>=", " (m)</math>"));
     return;
   }
   // A section at or above the wall's top has no face under water: the
   // triangle of no depth.
   if (fw.acts) f.Line("　h<sub>w" + s + "</sub>&lt;hであるので、");
   f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>γ_w_･h_w" + s + "_^2^</math>");
-  f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-         {gamw, hw, w.P, kN});
+  f.Line(LineOf(WaterTriangleThrust(gamw, hw, w.P), "　　　 <math>=", " (@/m)</math>", {kN}));
   f.Empty();
-  f.Line("　　<math>Y_w" + s + "_=<box>h_w" + s +
-             "_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>",
-         {hw, w.Y});
+  f.Line(LineOf(WaterTrianglePoint(hw, w.Y),
+                "　　<math>Y_w" + s + "_=<box>h_w" + s + "_<over>3</box>=", " (m)</math>"));
 }
 
 // The lines of one face of a single wall or an upper wall.
@@ -110,12 +106,11 @@ void SingleWallSide(PrnFile& f, const char* title, const std::string& s, const F
   f.Empty();
   f.Line(title);
   f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>γ_w_･h_w" + s + "_^2^</math>");
-  f.Line("　　  <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-         {gamw, hw, w.P, kForceUnit});
+  f.Line(
+      LineOf(WaterTriangleThrust(gamw, hw, w.P), "　　  <math>=", " (@/m)</math>", {kForceUnit}));
   f.Empty();
-  f.Line("　　<math>Y_w" + s + "_=<box>h_w" + s +
-             "_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>",
-         {hw, w.Y});
+  f.Line(LineOf(WaterTrianglePoint(hw, w.Y),
+                "　　<math>Y_w" + s + "_=<box>h_w" + s + "_<over>3</box>=", " (m)</math>"));
 }
 
 }  // namespace

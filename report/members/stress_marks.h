@@ -24,25 +24,20 @@ inline StressMark StressAgainst(double value, double limit, const char* mask = "
           MaskWithDecimals(mask, s.firstDecimals), MaskWithDecimals(mask, s.secondDecimals)};
 }
 
-// τ = S／(b･h) in numbers, "<box>S<over>1.000×h</box>": S with two decimals,
-// or where the shear stress it gives prints (in kN/m², two decimals) as more
-// than 0, with the decimals that show S and as many more as give that stress
-// from the printed numbers; then h with three, or as many more as give it
-// with S as printed (a height of -0.0033 printed -0.003). Its values are S
-// and h.
-inline std::string ShearFraction(double S, double h, double tauKn) {
-  auto fraction = [&](const std::string& force, FormulaOperand s, FormulaOperand height) {
-    return PrintedFormula("<box>" + force + "<over>1.000×#.###</box>", {std::move(s), height},
-                          {tauKn, "#.##"});
-  };
-  std::string force = "##.##";
-  if (ComparePrinted(tauKn, 0, 2) != PrintedRelation::kEqual) {
-    const std::string apart = DigitMask(2, DecimalsApart(S, 0, 2));
-    force = MaskWithDecimals(apart,
-                             MaskDecimals(apart) + FirstDecimals({fraction(apart, First(S), h)}));
-  }
-  const PrintedFormula tau = fraction(force, S, First(h));
-  return tau.Text({FirstDecimals({tau}), 0});
+// τ = S／(b･h) in numbers, "<box>S<over>1.000×h</box>": S with two decimals
+// and h with three, each with as many more of its own kind as give the shear
+// stress printed in kN/m² with two decimals (a height of -0.0033 printed
+// -0.003, a shear force whose stress is off its last digit); its values are
+// S and h. `note`: the words beside the stress where no count gives it.
+struct ShearLine {
+  std::string text;
+  std::string note;
+};
+inline ShearLine ShearFraction(double S, double h, double tauKn) {
+  const PrintedFormula tau("<box>##.##<over>1.000×#.###</box>", {Second(S), First(h)},
+                           {tauKn, "#.##"});
+  const AddedDecimals added = FormulaDecimalsOr({tau});
+  return {tau.Text(added), CannotShowNote(tau, added)};
 }
 
 }  // namespace norva

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/stability/force_sum.h"
@@ -22,6 +24,7 @@
 #include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
+#include "text/cp932.h"
 
 namespace norva {
 
@@ -51,20 +54,73 @@ bool AnyNull(std::initializer_list<double> values) {
 ReportValue SignOf(double v) { return PrnSign(IsNullValue(v) ? 0.0 : v, true); }
 double AbsOf(double v) { return IsNullValue(v) ? v : std::fabs(v); }
 
-// The masks of the table's columns: forces with `force` decimals, arms with
-// `arm`, moments with two.
-std::string ColumnMask(int column, int force, int arm) {
-  if (column == 3 || column == 4) return DigitMask(2, arm);
-  return DigitMask(4, column <= 2 ? force : 2);
+// The decimals of the general table's forces (two), arms (three) and
+// moments (two), or as many more as give each row's moment that is its force
+// times its arm and each column's sum from the printed numbers (a small
+// earth pressure's V･x off its last digit from a force of two decimals).
+struct TableDigits {
+  int force = 2;
+  int arm = 3;
+  int moment = 2;
+};
+
+// The masks of the table's columns: forces, arms and moments with the
+// table's decimals.
+std::string ColumnMask(int column, const TableDigits& d) {
+  if (column == 3 || column == 4) return DigitMask(2, d.arm);
+  return DigitMask(4, column <= 2 ? d.force : d.moment);
 }
 
-void Cellf(PrnFile& f, int column, int row, const Cell& v, int force = 2, int arm = 3) {
+void Cellf(PrnFile& f, int column, int row, const Cell& v, const TableDigits& d = {}) {
   const std::string cell = "<TD SROW=##, SCOL=" + std::to_string(column) + ">";
   if (v) {
-    f.Line(cell + ColumnMask(column, force, arm) + "</TD>", {row, *v});
+    f.Line(cell + ColumnMask(column, d) + "</TD>", {row, *v});
   } else {
     f.Line(cell + "－</TD>", {row});
   }
+}
+
+// A table's column widths: at least `widths` (the usual ones), and wide
+// enough for each column's widest name or number with a gap, so that nothing
+// is drawn over its neighbour however many decimals its group adds (an arm
+// of six, a long name of the second slip plane's earth pressure).
+struct ColumnTexts {
+  int column = 0;
+  std::vector<std::string> texts;
+};
+std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
+                                      const std::vector<ColumnTexts>& columns) {
+  for (const ColumnTexts& c : columns) {
+    int widest = 0;
+    for (const std::string& t : c.texts) {
+      widest = std::max(widest, static_cast<int>(Cp932ByteCount(t)));
+    }
+    for (size_t i = 0; i < widths.size(); ++i) {
+      if (widths[i].first > c.column || widths[i].last < c.column) continue;
+      if (widest + 1 <= widths[i].width) break;
+      // Split the column off a group of columns before widening it.
+      PrnColWidth own{widest + 1, c.column, c.column};
+      std::vector<PrnColWidth> parts;
+      if (widths[i].first < c.column)
+        parts.push_back({widths[i].width, widths[i].first, c.column - 1});
+      parts.push_back(own);
+      if (widths[i].last > c.column)
+        parts.push_back({widths[i].width, c.column + 1, widths[i].last});
+      widths.erase(widths.begin() + static_cast<std::ptrdiff_t>(i));
+      widths.insert(widths.begin() + static_cast<std::ptrdiff_t>(i), parts.begin(), parts.end());
+      break;
+    }
+  }
+  return widths;
+}
+
+// A number as a column prints it with `decimals` ("－" for an empty cell).
+std::string CellText(const Cell& v, int decimals) {
+  if (!v) return "－";
+  if (IsNullValue(*v)) return "-----";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, *v);
+  return buf;
 }
 
 // How the calculation counts the moments of a row under the large-block
@@ -104,31 +160,20 @@ Cell ArmOf(double moment, double force) {
   return moment / force;
 }
 
-// The decimals of the general table's forces (two) and arms (three), or as
-// many more as give each row's moment that is its force times its arm, and
-// the sums of the forces, from the printed numbers (a small earth pressure's
-// V･x off its last digit from a force of two decimals).
-struct TableDigits {
-  int force = 2;
-  int arm = 3;
-};
 // A row's moment, force × arm, and a column's sum as the table prints them:
-// forces of the second kind, arms of the first.
+// forces of the second kind, arms of the first, moments of the third.
 PrintedFormula RowProduct(double force, double arm, double moment) {
-  return {"####.##×##.###", {Second(force), First(arm)}, {moment, "####.##"}};
+  return {
+      "####.##×##.###", {Second(force), First(arm)}, {moment, "####.##", OperandDigits::kThird}};
 }
 PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
                          OperandDigits kind = OperandDigits::kSecond) {
-  std::string text;
-  std::vector<FormulaOperand> operands;
-  for (const double t : terms) {
-    text += text.empty() ? "####.##" : "+####.##";
-    operands.emplace_back(t, kind);
-  }
-  return {text.empty() ? "0" : text, operands, {sum, "####.##", kind}};
+  return ColumnSumFormula(terms, sum, "####.##", kind);
 }
 
-TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+// The formulas of a table's numbers: each row's moment that is its force
+// times its arm and each column's sum.
+FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const TableSums& sums,
                                bool secondTable) {
   FormulaGroup lines;
   auto product = [&](const Cell& force, const Cell& arm, const Cell& product, const Cell& shown) {
@@ -149,44 +194,75 @@ TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const Table
   };
   sum(&ForceSumRow::V, sums.V);
   sum(&ForceSumRow::H, sums.H);
-  const AddedDecimals added = FormulaDecimalsOr(lines);
-  return {2 + added.second, 3 + added.first};
+  auto moments = [&](Cell ForceSumRow::*of, const Cell& total) {
+    if (!total) return;
+    std::vector<double> terms;
+    for (const ForceSumRow& row : rows)
+      if (row.*of) terms.push_back(*(row.*of));
+    lines.push_back(ColumnSum(terms, *total, OperandDigits::kThird));
+  };
+  moments(secondTable ? &ForceSumRow::Vx : &ForceSumRow::Mr, sums.m1);
+  moments(secondTable ? &ForceSumRow::Hy : &ForceSumRow::Mo, sums.m2);
+  return lines;
+}
+
+// The table's digits with the decimals its group adds.
+TableDigits DigitsOf(AddedDecimals added) {
+  return {2 + added.second, 3 + added.first, 2 + added.third};
+}
+
+TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+                               bool secondTable) {
+  return DigitsOf(FormulaDecimalsOr(GeneralTableLines(rows, sums, secondTable)));
 }
 
 // The general table; secondTable shows the V·x and H·y columns (with the sums
 // SgmVX and SgmHY under the large-block guideline).
+// `d`, the digits of the group the table prints in (a number printed again
+// on its page prints with the same digits).
 void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                     bool secondTable) {
-  const TableDigits d = GeneralTableDigits(rows, sums, secondTable);
+                     bool secondTable, const TableDigits& d) {
   const int n = static_cast<int>(rows.size());
   const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
   const char* products[2][2] = {{"V･x", "(@･m/m)"}, {"H･y", "(@･m/m)"}};
   const auto& m = secondTable ? products : moments;
-  PrnForceTableOpen(f, {.rows = n + 3,
-                        .cols = 7,
-                        .widths = {{16, 0, 0}, {10, 1, 2}, {8, 3, 4}, {12, 5, 6}},
-                        .heads = {{0, 0},
-                                  {1, 1, "鉛直荷重", {"V (@/m)"}},
-                                  {2, 2, "水平荷重", {"H (@/m)"}},
-                                  {3, 4, "アーム長", {"x (m)", "y (m)"}},
-                                  {5, 5, m[0][0], {m[0][1]}},
-                                  {6, 6, m[1][0], {m[1][1]}}}});
+  std::vector<ColumnTexts> texts{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}};
+  for (const ForceSumRow& row : rows) {
+    texts[0].texts.push_back(" " + row.label);
+    const Cell cells[] = {
+        row.V, row.H, row.x, row.y, secondTable ? row.Vx : row.Mr, secondTable ? row.Hy : row.Mo};
+    const int decimals[] = {d.force, d.force, d.arm, d.arm, d.moment, d.moment};
+    for (int c = 0; c < 6; ++c) texts[c + 1].texts.push_back(CellText(cells[c], decimals[c]));
+  }
+  for (const auto& [c, v] : {std::pair{1, sums.V}, {2, sums.H}, {5, sums.m1}, {6, sums.m2}}) {
+    texts[c].texts.push_back(CellText(v, c <= 2 ? d.force : d.moment));
+  }
+  PrnForceTableOpen(f,
+                    {.rows = n + 3,
+                     .cols = 7,
+                     .widths = FittedWidths({{16, 0, 0}, {10, 1, 2}, {8, 3, 4}, {12, 5, 6}}, texts),
+                     .heads = {{0, 0},
+                               {1, 1, "鉛直荷重", {"V (@/m)"}},
+                               {2, 2, "水平荷重", {"H (@/m)"}},
+                               {3, 4, "アーム長", {"x (m)", "y (m)"}},
+                               {5, 5, m[0][0], {m[0][1]}},
+                               {6, 6, m[1][0], {m[1][1]}}}});
   for (int k = 0; k < n; ++k) {
     const ForceSumRow& row = rows[k];
     const int R = k + 2;
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {R, row.label});
-    Cellf(f, 1, R, row.V, d.force);
-    Cellf(f, 2, R, row.H, d.force);
-    Cellf(f, 3, R, row.x, d.force, d.arm);
-    Cellf(f, 4, R, row.y, d.force, d.arm);
-    Cellf(f, 5, R, secondTable ? row.Vx : row.Mr);
-    Cellf(f, 6, R, secondTable ? row.Hy : row.Mo);
+    Cellf(f, 1, R, row.V, d);
+    Cellf(f, 2, R, row.H, d);
+    Cellf(f, 3, R, row.x, d);
+    Cellf(f, 4, R, row.y, d);
+    Cellf(f, 5, R, secondTable ? row.Vx : row.Mr, d);
+    Cellf(f, 6, R, secondTable ? row.Hy : row.Mo, d);
   }
   PrnSumRowOpen(f, n + 2);
-  Cellf(f, 1, n + 2, sums.V, d.force);
-  Cellf(f, 2, n + 2, sums.H, d.force);
-  Cellf(f, 5, n + 2, sums.m1);
-  Cellf(f, 6, n + 2, sums.m2);
+  Cellf(f, 1, n + 2, sums.V, d);
+  Cellf(f, 2, n + 2, sums.H, d);
+  Cellf(f, 5, n + 2, sums.m1, d);
+  Cellf(f, 6, n + 2, sums.m2, d);
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
 }
@@ -377,59 +453,79 @@ std::vector<ForceSumRow> UpperItemRows(const UpperWallLoad& load) {
   return rows;
 }
 
+// A line of where a force of the upper wall acts in the lower wall's
+// coordinates: `head`, its formula, its result and `unit` (a field of its
+// own, the force unit, where `after` holds it).
+struct ItemLine {
+  std::string head;
+  PrintedFormula f;
+  std::string unit;
+  std::vector<ReportValue> after;
+};
+
+// A point x_0 + X_P (or y_0 + Y_P): lengths of the first kind, as the
+// table prints the point.
+ItemLine PointLine(std::string head, double origin, double offset, double point) {
+  return {std::move(head),
+          PrintedFormula("#.###＋#.###", {First(origin), First(offset)},
+                         {point, "#.###", OperandDigits::kFirst}),
+          " (m)",
+          {}};
+}
+
 // "ΣV･x_U ＋ x_0 × ΣV" (a moment about the upper wall's own toe shifted to
-// the lower wall's) and its result: the moment and the force with two
-// decimals and the shift with three, or all with as many more as give the
-// printed moment from them.
-std::string ShiftedMoment(double moment, double shift, double force, double shifted) {
-  const PrintedFormula m("####.##＋#.###×####.##", {First(moment), First(shift), First(force)},
-                         {shifted, "####.##"});
-  return m.Text(FormulaDecimalsOr({m}));
+// the lower wall's): moments of the third kind, the force of the second and
+// the shift of the first, as the table prints them.
+ItemLine ShiftedMomentLine(std::string head, double moment, double shift, double force,
+                           double shifted) {
+  return {std::move(head),
+          PrintedFormula("####.##＋#.###×####.##", {Third(moment), First(shift), Second(force)},
+                         {shifted, "####.##", OperandDigits::kThird}),
+          " (@･m/m)",
+          {kForceUnit}};
 }
 
 // Where each force of the upper wall acts in the lower wall's coordinates,
 // from what the upper wall's own chapters print: the earth pressure's X_P,
 // Y_P and the water pressures' heights are measured from the upper wall's
 // base front (x_0, y_0); its loads' moments are moved from there.
-void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
+std::vector<ItemLine> UpperItemLines(const CAntRes& u, const UpperWallLoad& load) {
   const double x0 = load.base.X, y0 = load.base.Y;
-  const std::string& kN = kForceUnit;
+  std::vector<ItemLine> lines;
   for (const UpperWallItem& it : load.items) {
     switch (it.kind) {
       case UpperWallItemKind::kEarthPressure:
         if (it.V != 0) {
-          f.Line("　土圧　　　x = x<sub>0</sub>＋X<sub>P</sub> = #.###＋#.### = #.### (m)",
-                 {x0, it.x - x0, it.x});
+          lines.push_back(
+              PointLine("　土圧　　　x = x<sub>0</sub>＋X<sub>P</sub> = ", x0, it.x - x0, it.x));
         }
         if (it.H != 0) {
-          f.Line("　　　　　　y = y<sub>0</sub>＋Y<sub>P</sub> = #.###＋#.### = #.### (m)",
-                 {y0, it.y - y0, it.y});
+          lines.push_back(
+              PointLine("　　　　　　y = y<sub>0</sub>＋Y<sub>P</sub> = ", y0, it.y - y0, it.y));
         }
         break;
       case UpperWallItemKind::kFrontWater:
-        f.Line("　前面水圧　y = y<sub>0</sub>＋Y<sub>wf</sub> = #.###＋#.### = #.### (m)",
-               {y0, u.Pwfy, it.y});
+        lines.push_back(
+            PointLine("　前面水圧　y = y<sub>0</sub>＋Y<sub>wf</sub> = ", y0, u.Pwfy, it.y));
         break;
       case UpperWallItemKind::kBackWater:
-        f.Line("　背面水圧　y = y<sub>0</sub>＋Y<sub>wr</sub> = #.###＋#.### = #.### (m)",
-               {y0, u.Pwby, it.y});
+        lines.push_back(
+            PointLine("　背面水圧　y = y<sub>0</sub>＋Y<sub>wr</sub> = ", y0, u.Pwby, it.y));
         break;
       case UpperWallItemKind::kHorizontalLoads:
       case UpperWallItemKind::kOtherLoads: {
         const bool horz = it.kind == UpperWallItemKind::kHorizontalLoads;
-        const char* name = horz ? "　水平荷重　" : "　その他の荷重";
+        const std::string name = horz ? "　水平荷重　" : "　その他の荷重";
         const double VX = horz ? u.HorzLoadSgmVX : u.NiniSgmVX;
         const double HY = horz ? u.HorzLoadSgmHY : u.NiniSgmHY;
         if (it.V != 0 || it.Vx != 0) {
-          f.Line(std::string(name) + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = " +
-                     ShiftedMoment(VX, x0, it.V, it.Vx) + " = ####.## (@･m/m)",
-                 {VX, x0, it.V, it.Vx, kN});
+          lines.push_back(ShiftedMomentLine(
+              name + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = ", VX, x0, it.V, it.Vx));
         }
         if (it.H != 0 || it.Hy != 0) {
-          f.Line(std::string(horz ? "　　　　　　" : "　　　　　　　") +
-                     "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = " +
-                     ShiftedMoment(HY, y0, it.H, it.Hy) + " = ####.## (@･m/m)",
-                 {HY, y0, it.H, it.Hy, kN});
+          lines.push_back(ShiftedMomentLine(std::string(horz ? "　　　　　　" : "　　　　　　　") +
+                                                "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = ",
+                                            HY, y0, it.H, it.Hy));
         }
         break;
       }
@@ -437,22 +533,44 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
         break;
     }
   }
+  return lines;
+}
+
+void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load, AddedDecimals e) {
+  for (const ItemLine& l : UpperItemLines(u, load)) {
+    f.Line(l.head + l.f.Text(e) + " = " + l.f.ResultMask(e) + l.unit + CannotShowNote(l.f, e),
+           l.f.Values(l.after));
+  }
 }
 
 // The point of the upper wall's vertical (x) or horizontal (y) forces,
-// ΣV･x／ΣV or ΣH･y／ΣH, with the table's two decimals or as many more as
-// give the printed point. A sum too small for the table's two decimals, of
-// one force alone, is that force's own point, and said so; of several,
+// ΣV･x／ΣV or ΣH･y／ΣH: the moment of the table's third kind, the sum of its
+// second, and the point with `decimals`, the table's arms'. None for a sum
+// of 0 or one too small for the table's two decimals.
+std::optional<PrintedFormula> PointQuotient(const UpperWallLoad& load, bool vertical,
+                                            int decimals) {
+  const double sum = vertical ? load.V : load.H;
+  const double moment = vertical ? load.Vx : load.Hy;
+  if (sum == 0 || std::fabs(sum) < 0.005) return std::nullopt;
+  return PrintedFormula("###.##／###.##", {Third(moment), Second(sum)},
+                        {moment / sum, DigitMask(1, decimals)});
+}
+
+// The point line, its point printed as the table prints it in the upper
+// wall's row, the sums as the table's Σ row prints them or with as many more
+// decimals as give the point. A sum too small for the table's two decimals,
+// of one force alone, is that force's own point, and said so; of several,
 // the quotient prints with the decimals that give it.
-void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
+void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical, AddedDecimals e) {
   const double sum = vertical ? load.V : load.H;
   const double moment = vertical ? load.Vx : load.Hy;
   if (sum == 0) return;
   const double point = moment / sum;
   const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
-  if (std::fabs(sum) >= 0.005) {
-    const PrintedFormula q("###.##／###.##", {First(moment), First(sum)}, {point, "#.###"});
-    f.Line(line + q.Text(FormulaDecimalsOr({q})) + " = " + q.ResultMask() + " (m)", q.Values());
+  if (const std::optional<PrintedFormula> q = PointQuotient(load, vertical, 3 + e.first)) {
+    const AddedDecimals a = SumsThatGive(*q, e);
+    f.Line(line + q->Text(a) + " = " + q->ResultMask(a) + " (m)" + CannotShowNote(*q, a),
+           q->Values());
     return;
   }
   const UpperWallItem* alone = nullptr;
@@ -480,27 +598,45 @@ void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
          {FormatPattern(moment, pattern), FormatPattern(sum, pattern), point});
 }
 
-// How the upper wall's row of the lower wall's table comes about: every
-// force the upper wall's sums count, at its own point about the lower toe,
-// and the point of their sums.
-void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i) {
+// The upper wall's load on the lower wall as its lines print it; none where
+// the upper wall's sums were not formed.
+std::optional<UpperWallLoad> UpperWallLoadPrinted(const CDocument& doc, const KutaiOutline& p,
+                                                  int32_t i) {
   const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
   const std::shared_ptr<CAntRes> lower = doc.AntRes(1, i);
-  if (!u || !lower || AnyNull({u->SgmV, u->SgmH})) return;
-  const UpperWallLoad load = UpperWallLoadOn(doc, p, *u, *lower);
+  if (!u || !lower || AnyNull({u->SgmV, u->SgmH})) return std::nullopt;
+  return UpperWallLoadOn(doc, p, *u, *lower);
+}
+
+// The formulas of the upper wall's lines: its table's and the points of its
+// forces, which print the numbers of the lower wall's table again.
+FormulaGroup UpperWallLoadGroup(const CAntRes& u, const UpperWallLoad& load) {
+  FormulaGroup g = GeneralTableLines(UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true);
+  for (const ItemLine& l : UpperItemLines(u, load)) g.push_back(l.f);
+  return g;
+}
+
+// How the upper wall's row of the lower wall's table comes about: every
+// force the upper wall's sums count, at its own point about the lower toe,
+// and the point of their sums, with the decimals `e` of the lower wall's
+// table.
+void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const UpperWallLoad& load, int32_t i,
+                        AddedDecimals e) {
+  const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
   f.Empty();
   f.Line("上部擁壁からの荷重 (各力をその作用位置で下部擁壁のつま先回りに集計する)");
   f.Empty();
-  PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true);
+  PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true, DigitsOf(e));
   f.Empty();
-  UpperItemPoints(f, *u, load);
-  ResultantPointLine(f, load, true);
-  ResultantPointLine(f, load, false);
+  UpperItemPoints(f, *u, load, e);
+  ResultantPointLine(f, load, true, e);
+  ResultantPointLine(f, load, false, e);
   f.Empty();
   f.Line("　ここに、x,y：下部擁壁のつま先からの作用位置 (m)");
   f.Line(
       "　　　　　x<sub>0</sub>,y<sub>0</sub>：上部擁壁の底面(背面下端を通る水平面)の前面位置 "
-      "(#.###, #.###) (m)",
+      "(" +
+          DigitMask(1, 3 + e.first) + ", " + DigitMask(1, 3 + e.first) + ") (m)",
       {load.base.X, load.base.Y});
   for (const UpperWallItem& it : load.items) {
     if (it.kind == UpperWallItemKind::kBody || it.kind == UpperWallItemKind::kFooting) {
@@ -561,10 +697,11 @@ std::optional<AddedDecimals> ResultantDecimals(const PrintedFormula& q, double V
 
 // d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV); where no
 // decimals give d, the line says why the page cannot show the quotient.
-void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock) {
+// The sums start from the table's digits `d`, as its Σ row prints them.
+void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, const TableDigits& d) {
   const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
-  const PrintedFormula q =
-      ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ");
+  const PrintedFormula q = ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D,
+                                             largeBlock ? "@" : " @ ", d.moment, d.force);
   const std::optional<AddedDecimals> decimals = ResultantDecimals(q, r.SgmV);
   const std::string formula = largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
                                          : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=";
@@ -594,17 +731,34 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
     PrnNotCalculatedLine(f, "", *why, "作用力は集計していない。");
     return PrnBlockClose(f);
   }
+  // The tables and lines of the page that print the same numbers take their
+  // decimals as one group.
+  const TableSums sums{r.SgmV, r.SgmH, r.SgmMr, r.SgmMo},
+      products{r.SgmV, r.SgmH, r.SgmVX, r.SgmHY};
+  FormulaGroup group = GeneralTableLines(rows, sums, false);
+  if (largeBlock) {
+    const FormulaGroup second = GeneralTableLines(rows, products, true);
+    group.insert(group.end(), second.begin(), second.end());
+  }
+  const std::optional<UpperWallLoad> upper =
+      IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
+  if (upper) {
+    const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
+    group.insert(group.end(), lines.begin(), lines.end());
+  }
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  const TableDigits d = DigitsOf(e);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
-  PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
-  if (IsLowerWall(doc.Wall(), part)) UpperWallLoadLines(f, doc, p, i);
+  PrnGeneralTable(f, rows, sums, false, d);
+  if (upper) UpperWallLoadLines(f, doc, *upper, i, e);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");
-    PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
+    PrnGeneralTable(f, rows, products, true, d);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  PrnResultantPosition(f, r, largeBlock);
+  PrnResultantPosition(f, r, largeBlock, d);
   f.Empty();
   f.Line("荷重の合力作用位置の底版中央からの偏心距離");
   f.Empty();
@@ -616,7 +770,7 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 namespace {
 
 // The line-of-thrust table's digits, as the general table's: each item's
-// moment that is its force times its arm.
+// moment that is its force times its arm, and the sums.
 TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
                               const ThrustLineResultant& sum) {
   auto product = [](double force, double arm, double moment) -> Cell {
@@ -632,24 +786,34 @@ TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
     row.y = t.Y;
     row.Vx = product(t.V, t.X, t.Mr);
     row.Hy = product(t.H, t.Y, t.Mo);
+    row.Mr = t.Mr;
+    row.Mo = t.Mo;
     rows.push_back(row);
   }
-  return GeneralTableDigits(rows, {sum.V, sum.H, std::nullopt, std::nullopt}, true);
+  // Every item's moments enter the sums ΣMr and ΣMo (moments of both signs
+  // that nearly cancel), a product or not.
+  return GeneralTableDigits(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false);
 }
 
-// The decimals of the line-of-thrust table's moments: two, or as many more
-// as give the sums ΣMr and ΣMo from the printed items (moments of both signs
-// that nearly cancel), the sums printed with as many.
-int ThrustMomentDecimals(const std::vector<ThrustLineItem>& items, const ThrustLineResultant& sum) {
-  auto column = [&](double ThrustLineItem::*of, double total) {
-    std::vector<double> terms;
-    for (const ThrustLineItem& item : items) terms.push_back(item.*of);
-    return ColumnSum(terms, total, OperandDigits::kFirst);
-  };
-  return 2 +
-         FirstDecimals({column(&ThrustLineItem::Mr, sum.Mr), column(&ThrustLineItem::Mo, sum.Mo)});
-}
+}  // namespace
 
+namespace {
+// The line-of-thrust table's names and numbers by column, as it prints them.
+std::vector<ColumnTexts> ThrustTableTexts(const std::vector<ThrustLineItem>& items,
+                                          const ThrustLineResultant& sum, const TableDigits& d) {
+  std::vector<ColumnTexts> texts{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}};
+  for (const ThrustLineItem& t : items) {
+    texts[0].texts.push_back(" " + t.label);
+    const double cells[] = {t.V, t.X, t.Mr, t.H, t.Y, t.Mo};
+    const int decimals[] = {d.force, d.arm, d.moment, d.force, d.arm, d.moment};
+    for (int c = 0; c < 6; ++c) texts[c + 1].texts.push_back(CellText(cells[c], decimals[c]));
+  }
+  texts[1].texts.push_back(CellText(sum.V, d.force));
+  texts[3].texts.push_back(CellText(sum.Mr, d.moment));
+  texts[4].texts.push_back(CellText(sum.H, d.force));
+  texts[6].texts.push_back(CellText(sum.Mo, d.moment));
+  return texts;
+}
 }  // namespace
 
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,
@@ -668,22 +832,22 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
     PrnNotCalculatedLine(f, "", *why, "示力線計算用の作用力は集計していない。");
     return PrnBlockClose(f);
   }
-  PrnForceTableOpen(
-      f,
-      {.rows = n + 3,
-       .cols = 7,
-       .widths = {{16, 0, 0}, {10, 1, 1}, {8, 2, 2}, {12, 3, 3}, {10, 4, 4}, {8, 5, 5}, {12, 6, 6}},
-       .heads = {{0, 0},
-                 {1, 1, "鉛直荷重", {"V (@/m)"}},
-                 {2, 2, "ｱｰﾑ長", {"x (m)"}},
-                 {3, 3, "抵抗ﾓｰﾒﾝﾄ", {"Mr (@･m/m)"}},
-                 {4, 4, "水平荷重", {"H (@/m)"}},
-                 {5, 5, "ｱｰﾑ長", {"y (m)"}},
-                 {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const TableDigits d = ThrustTableDigits(items, sum);
+  PrnForceTableOpen(
+      f, {.rows = n + 3,
+          .cols = 7,
+          .widths = FittedWidths(
+              {{16, 0, 0}, {10, 1, 1}, {8, 2, 2}, {12, 3, 3}, {10, 4, 4}, {8, 5, 5}, {12, 6, 6}},
+              ThrustTableTexts(items, sum, d)),
+          .heads = {{0, 0},
+                    {1, 1, "鉛直荷重", {"V (@/m)"}},
+                    {2, 2, "ｱｰﾑ長", {"x (m)"}},
+                    {3, 3, "抵抗ﾓｰﾒﾝﾄ", {"Mr (@･m/m)"}},
+                    {4, 4, "水平荷重", {"H (@/m)"}},
+                    {5, 5, "ｱｰﾑ長", {"y (m)"}},
+                    {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
-  const int momentDecimals = ThrustMomentDecimals(items, sum);
-  const std::string moment = DigitMask(4, momentDecimals);
+  const std::string moment = DigitMask(4, d.moment);
   int row = 2;
   for (const ThrustLineItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});
@@ -714,7 +878,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   // d needs them.
   const PrintedFormula q = ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
                                              IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo),
-                                             sum.V, sum.d, " @ ", momentDecimals, d.force);
+                                             sum.V, sum.d, " @ ", d.moment, d.force);
   const AddedDecimals e = ResultantDecimals(q, sum.V).value_or(AddedDecimals{});
   f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=" + q.Text(e) + "=" +
              q.ResultMask() + " (m)</math>",

@@ -197,76 +197,83 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0) {
 
 namespace {
 
-// The centroid's lines, ΣGy / ΣA and ΣGx / ΣA, their sums with the table's
-// three decimals (as many more as the one rule adds).
-FormulaGroup CentroidLines(const AreaTableRows& t, double xc, double yc) {
-  return {{"##.### / ##.###", {First(t.sumGy), First(t.sumA)}, {xc, "##.###"}},
-          {"##.### / ##.###", {First(t.sumGx), First(t.sumA)}, {yc, "##.###"}}};
-}
-
-// The decimals added to the sums ΣA, ΣGx and ΣGy in the centroid's lines:
-// as many as give both centroids from the printed sums (a sliver's area, or a
-// moment that prints 0.000 over a centroid that is not 0, needs more); the
-// most where none do; none for an outline without area (0 to the last decimal
-// a report prints), which has no centroid.
-std::optional<int> CentroidAddedDecimals(const FormulaGroup& lines, double sumA) {
-  if (const std::optional<AddedDecimals> d = FormulaDecimals(lines)) return d->first;
-  if (ComparePrinted(sumA, 0, 3) == PrintedRelation::kEqual) return std::nullopt;
-  return kMostOperandDecimals - 3;
-}
-
-// The summary's lines of the weight, the inertia force and the moments: the
-// volume (three decimals), weights (two) and arms (three) take as many added
-// decimals as give each line's result from its printed numbers themselves (a
-// volume of 0.039 under a weight of 0.69, a weight of 0.01 under a moment of
-// -0.04); the weights print with them as results too.
-struct SummaryLines {
-  PrintedFormula weight, inertia, mx, my;
+// The table's sums and the summary's lines as one group of the one rule, each
+// number printed once with the digits it takes everywhere: the area and the
+// first moments (the columns, their sums and the volume, three decimals) of
+// the first kind, the centroid (three) of the second, the weight and the
+// inertia force (two) of the third; the moments Wc×Xc and Hc×Yc are worked
+// from them as they print. A sliver's centroid or a weight of 0.01 under a
+// moment of -0.04 takes as many more as give every line.
+struct AreaLines {
+  FormulaGroup sums;  // ΣA, ΣGx, ΣGy from the rows
+  PrintedFormula volume, xc, yc, weight, inertia, mx, my;
 };
-SummaryLines SummaryLinesOf(double V, double gam, double w, double kh, double xc, double yc) {
-  const FormulaResult weight{w, "###.##", OperandDigits::kFirst};
-  return {{"##.### × ##.##", {First(V), gam}, weight},
-          {"###.## × ##.##", {First(w), kh}, {kh * w, "###.##", OperandDigits::kFirst}},
-          {"###.## × ##.###", {First(w), First(xc)}, {xc * w, "####.##"}},
-          {"###.## × ##.###", {First(kh * w), First(yc)}, {kh * w * yc, "####.##"}}};
+AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc, double yc) {
+  constexpr OperandDigits kArea = OperandDigits::kFirst, kArm = OperandDigits::kSecond,
+                          kForce = OperandDigits::kThird;
+  const double w = polygon.w(), kh = polygon.Kh();
+  auto rows = [](const std::vector<double>& v) {
+    return std::vector<double>(v.begin(), v.empty() ? v.end() : v.end() - 1);
+  };
+  return {{ColumnSumFormula(rows(t.A), t.sumA, "###.###", kArea),
+           ColumnSumFormula(rows(t.Gx), t.sumGx, "###.###", kArea),
+           ColumnSumFormula(rows(t.Gy), t.sumGy, "###.###", kArea)},
+          {"##.###×1.000", {First(t.sumA)}, {t.sumA, "##.###", kArea}},
+          {"##.### / ##.###", {First(t.sumGy), First(t.sumA)}, {xc, "##.###", kArm}},
+          {"##.### / ##.###", {First(t.sumGx), First(t.sumA)}, {yc, "##.###", kArm}},
+          {"##.### × ##.##", {First(t.sumA), polygon.Gam()}, {w, "###.##", kForce}},
+          {"###.## × ##.##", {Third(w), kh}, {kh * w, "###.##", kForce}},
+          {"###.## × ##.###", {Third(w), Second(xc)}, {xc * w, "####.##"}},
+          {"###.## × ##.###", {Third(kh * w), Second(yc)}, {kh * w * yc, "####.##"}}};
 }
 
-int SummaryAddedDecimals(const SummaryLines& l, bool quake, bool arms) {
-  FormulaGroup group = {l.weight};
+// Whether the polygon has a centroid to print: an area that is not 0 to the
+// table's last decimal, or a sliver whose centroid its printed sums give.
+bool HasCentroid(const AreaLines& l, double sumA) {
+  return ComparePrinted(sumA, 0, 3) != PrintedRelation::kEqual ||
+         FormulaDecimals({l.xc, l.yc}).has_value();
+}
+
+// The decimals of the table's columns and of the summary: one group.
+AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid) {
+  FormulaGroup group = l.sums;
+  group.push_back(l.volume);
+  group.push_back(l.weight);
   if (quake) group.push_back(l.inertia);
-  if (arms) group.push_back(l.mx);
-  if (arms && quake) group.push_back(l.my);
-  return FirstDecimals(group);
+  if (centroid) {
+    for (const PrintedFormula* x : {&l.xc, &l.yc, &l.mx}) group.push_back(*x);
+    if (quake) group.push_back(l.my);
+  }
+  return FormulaDecimalsOr(group);
+}
+
+// One line of the summary table: `head`, the formula with the group's
+// decimals, its result, `unit`, the words where it cannot give.
+void SummaryCell(PrnFile& f, int row, const std::string& head, const PrintedFormula& x,
+                 AddedDecimals e, const std::string& equals, const std::string& unit,
+                 const std::vector<ReportValue>& after = {}) {
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>" + head + x.Text(e) + equals + x.ResultMask(e) + unit +
+             CannotShowNote(x, e) + "</TD>",
+         Joined({row}, x.Values(after)));
 }
 
 // The volume, centroid, unit weight, weight and moments under the table.
-void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
-                    const AreaTableRows& t, double x0, double y0, bool buoyancy) {
+void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, const AreaLines& l,
+                    AddedDecimals e, bool centroid, bool buoyancy) {
   const bool quake = doc.bQuake != 0;
   const std::string& kN = kForceUnit;
-  const double w = polygon.w(), kh = polygon.Kh();
-  const double xc = polygon.Xc() - x0, yc = polygon.Yc() - y0;
-  const FormulaGroup centroid = CentroidLines(t, xc, yc);
-  const std::optional<int> sums = CentroidAddedDecimals(centroid, t.sumA);
-  const SummaryLines lines = SummaryLinesOf(t.sumA, polygon.Gam(), w, kh, xc, yc);
-  const AddedDecimals e{SummaryAddedDecimals(lines, quake, sums.has_value()), 0};
-  const std::string volume = MaskWithDecimals("##.###", 3 + e.first);
   f.Line("<TABLE ROW=##, COL=2, HALIGN=CENTER>", {quake ? 9 : 7});
   f.Line("<COLWIDTH=12, SCOL=0, ECOL=0>");
   f.Line("<COLWIDTH=53, SCOL=1, ECOL=1>");
   f.Line("<HEADER>");
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>体　　積</TD>", {0});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = " + volume + " (m<sup>3</sup>)</TD>",
-         {0, t.sumA});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = " + l.volume.ResultMask(e) +
+             " (m<sup>3</sup>)</TD>",
+         {0, l.volume.Result()});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
-  if (sums) {
-    const AddedDecimals k{*sums, 0};
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Xc = ΣGy / ΣA = " + centroid[0].Text(k) + " = " +
-               centroid[0].ResultMask(k) + " (m)</TD>",
-           Joined({1}, centroid[0].Values()));
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Yc = ΣGx / ΣA = " + centroid[1].Text(k) + " = " +
-               centroid[1].ResultMask(k) + " (m)</TD>",
-           Joined({2}, centroid[1].Values()));
+  if (centroid) {
+    SummaryCell(f, 1, "Xc = ΣGy / ΣA = ", l.xc, e, " = ", " (m)");
+    SummaryCell(f, 2, "Yc = ΣGx / ΣA = ", l.yc, e, " = ", " (m)");
   } else {
     f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>ΣA が 0 のため、重心はない</TD>", {1});
   }
@@ -274,34 +281,24 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>γ = ##.## (@/m<sup>3</sup>)</TD>",
          {4, polygon.Gam(), kN});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {5, buoyancy ? "浮　　力" : "重　　量"});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = " + lines.weight.Text(e) + " = " +
-             lines.weight.ResultMask(e) + " (@/m)</TD>",
-         Joined({5}, lines.weight.Values({kN})));
+  SummaryCell(f, 5, "Wc = Vc × γ = ", l.weight, e, " = ", " (@/m)", {kN});
   int row = 6;
   if (quake) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>慣 性 力</TD>", {row});
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = " + lines.inertia.Text(e) +
-               " = " + lines.inertia.ResultMask(e) + " (@/m)</TD>",
-           Joined({row}, lines.inertia.Values({kN})));
+    SummaryCell(f, row, "Hc = Wc × k<sub>H</sub> = ", l.inertia, e, " = ", " (@/m)", {kN});
     ++row;
   }
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>モーメント</TD>", {row});
-  if (!sums) {
+  if (!centroid) {
     // Without a centroid: the moments the weight of no area carries.
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = ####.## (@･m/m)</TD>", {row, xc * w, kN});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = ####.## (@･m/m)</TD>", {row, l.mx.Result(), kN});
     if (quake) {
       f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = ####.## (@･m/m)</TD>",
-             {row + 1, kh * w * yc, kN});
+             {row + 1, l.my.Result(), kN});
     }
   } else {
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = " + lines.mx.Text(e) + " =" +
-               lines.mx.ResultMask(e) + " (@･m/m)</TD>",
-           Joined({row}, lines.mx.Values({kN})));
-    if (quake) {
-      f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = " + lines.my.Text(e) + " =" +
-                 lines.my.ResultMask(e) + " (@･m/m)</TD>",
-             Joined({row + 1}, lines.my.Values({kN})));
-    }
+    SummaryCell(f, row, "Mx = Wc × Xc = ", l.mx, e, " =", " (@･m/m)", {kN});
+    if (quake) SummaryCell(f, row + 1, "My = Hc × Yc = ", l.my, e, " =", " (@･m/m)", {kN});
   }
   f.Line("</HEADER>");
   f.Line("</TABLE>");
@@ -314,6 +311,14 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   if (polygon == nullptr || polygon->nPoint() < 1) return;
   const AreaTableRows t = MakeAreaTableRows(*polygon, x0, y0);
   const int m = static_cast<int>(t.points.size());
+  const AreaLines lines = AreaLinesOf(t, *polygon, polygon->Xc() - x0, polygon->Yc() - y0);
+  const bool centroid = HasCentroid(lines, t.sumA);
+  const AddedDecimals e = AreaDecimals(lines, doc.bQuake != 0, centroid);
+  // The columns of areas and first moments and their sums, alike.
+  const std::string mask = MaskWithDecimals("###.###", 3 + e.first);
+  auto column = [&mask](int c) {
+    return "<TD SROW=##, SCOL=" + std::to_string(c) + ">" + mask + "</TD>";
+  };
 
   f.Line("<TABLE ROW=##, COL=6, HALIGN=CENTER>", {m + 3});
   f.Line("<COLWIDTH= 3, SCOL=0, ECOL=0>");
@@ -342,22 +347,22 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
     f.Line("<TD SROW=##, SCOL=0>##</TD>", {r, i == m - 1 ? 1 : i + 1});
     f.Line("<TD SROW=##, SCOL=1>##.###</TD>", {r, t.points[i].X});
     f.Line("<TD SROW=##, SCOL=2>##.###</TD>", {r, t.points[i].Y});
-    f.Line("<TD SROW=##, SCOL=3>###.###</TD>", {r, t.A[i]});
-    f.Line("<TD SROW=##, SCOL=4>###.###</TD>", {r, t.Gx[i]});
-    f.Line("<TD SROW=##, SCOL=5>###.###</TD>", {r, t.Gy[i]});
+    f.Line(column(3), {r, t.A[i]});
+    f.Line(column(4), {r, t.Gx[i]});
+    f.Line(column(5), {r, t.Gy[i]});
   }
   f.Line("</LOOP>");
   // The table reader's own spelling of its footer tag.
   f.Line("<FOTTER>");
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=5>", {m + 2, m + 2});
   f.Line("<TD SROW=##, SCOL=0>Σ</TD>", {m + 2});
-  f.Line("<TD SROW=##, SCOL=3>###.###</TD>", {m + 2, t.sumA});
-  f.Line("<TD SROW=##, SCOL=4>###.###</TD>", {m + 2, t.sumGx});
-  f.Line("<TD SROW=##, SCOL=5>###.###</TD>", {m + 2, t.sumGy});
+  f.Line(column(3), {m + 2, t.sumA});
+  f.Line(column(4), {m + 2, t.sumGx});
+  f.Line(column(5), {m + 2, t.sumGy});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
 
-  PrnAreaSummary(f, doc, *polygon, t, x0, y0, buoyancy);
+  PrnAreaSummary(f, doc, *polygon, lines, e, centroid, buoyancy);
 }
 
 namespace {

@@ -89,9 +89,24 @@ std::string Column(int row, int col) {
 
 }  // namespace
 
+namespace {
+
+// Whether a table of these widths, laid from the text's indent, would pass
+// the right margin (83 columns of figures from the indent, 87 across the
+// text): such a table is centred instead.
+bool PassesTheMargin(const std::vector<PrnColWidth>& widths) {
+  constexpr int kFromIndent = 83;
+  int total = 0;
+  for (const PrnColWidth& w : widths) total += w.width * (w.last - w.first + 1);
+  return total > kFromIndent;
+}
+
+}  // namespace
+
 void PrnForceTableOpen(PrnFile& f, const PrnForceTable& t) {
   const std::string last = std::to_string(t.cols - 1);
-  f.Line("<TABLE ROW=##, COL=" + std::to_string(t.cols) + (t.centred ? ", HALIGN=CENTER>" : ">"),
+  const bool centred = t.centred || PassesTheMargin(t.widths);
+  f.Line("<TABLE ROW=##, COL=" + std::to_string(t.cols) + (centred ? ", HALIGN=CENTER>" : ">"),
          {t.rows});
   for (const PrnColWidth& w : t.widths) {
     f.Line("<COLWIDTH=" + Width(w.width) + ", SCOL=" + std::to_string(w.first) +
@@ -139,6 +154,14 @@ void PrnSumRowOpen(PrnFile& f, int row) {
   f.Line("<FOOTER>");
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=6>", {row, row});
   f.Line("<TD SROW=##, SCOL=0>Σ</TD>", {row});
+}
+
+AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table) {
+  for (int more = 0; more <= kMostOperandDecimals; ++more) {
+    const AddedDecimals a{table.first, table.second + more, table.third + more, table.fourth};
+    if (q.Gives(a)) return a;
+  }
+  return table;
 }
 
 }  // namespace norva

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "report/formula/printed_formula.h"
+
 namespace norva {
 
 class CDocument;
@@ -74,7 +76,8 @@ struct PrnForceHead {
 // The opening of a force table of `rows` rows and `cols` columns, up to its
 // first body row: the column widths, the two header rows (an "@" in a text is
 // the force unit; "名　称" over the name column when named) and, with
-// bodyRule, the rule over the body rows 2 .. rows - 2.
+// bodyRule, the rule over the body rows 2 .. rows - 2. A table too wide to
+// lie from the text's indent within the right margin is centred.
 struct PrnForceTable {
   int rows = 0;
   int cols = 0;
@@ -90,5 +93,11 @@ void PrnForceTableOpen(PrnFile& f, const PrnForceTable& t);
 // rules round it and its "Σ" label; the caller writes the sums and closes the
 // table.
 void PrnSumRowOpen(PrnFile& f, int row);
+
+// The decimals of a quotient of a table's sums (a point ΣV･x／ΣV printed as
+// the table prints it in a row): `table`, the table's, or as many more to the
+// second and third kinds (the sums) as give its result; `table` where none
+// does.
+AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table);
 
 }  // namespace norva

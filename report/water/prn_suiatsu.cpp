@@ -16,30 +16,46 @@
 #include "document/wall_rules.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/formula/thrust_components.h"
 
 namespace norva {
 
 namespace {
 
-// The point of action of the uplift P1..P2 over the width B: the line
-// `numbers` of its formula (V1, V2, V1, V2, B, Xc), or where both
-// intensities print 0.00, which the formula divides by, the point the
-// calculation takes and why, after `head` ("　　<math>X_U_", or "　　   <math>"
-// under the formula).
-void UpliftPoint(PrnFile& f, const std::string& numbers, const std::string& head, double B,
+// The uplift's lines in numbers over a base of width B: U = B/2×(P1+P2)
+// and X_U = (P1+2P2)/(P1+P2)×B/3, the pressures P1 and P2 with two decimals
+// of the second kind (their own lines' results), B with three of the first.
+struct UpliftLines {
+  PrintedFormula U, Xu;
+};
+UpliftLines UpliftLinesOf(double B, const Uplift& u) {
+  const FormulaOperand b = First(B), p1 = Second(u.V1), p2 = Second(u.V2);
+  return {{"<box>#.###<over>2</box>×(#.##+#.##)", {b, p1, p2}, {u.V, "##.##"}},
+          {"<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
+           {p1, p2, p1, p2, b},
+           {u.Xc, "#.###"}}};
+}
+
+// The point of action of the uplift P1..P2 over the width B: X_U's formula
+// after `head` ("　　<math>X_U_=…=", or "　　   <math>=" under the formula),
+// or where P1 + P2 is 0, or prints 0 at every count of decimals, the point
+// the calculation takes and why.
+void UpliftPoint(PrnFile& f, const std::string& head, const PrintedFormula& Xu, AddedDecimals e,
                  const Uplift& u) {
-  const bool zero = ComparePrinted(u.V1, 0, 2) == PrintedRelation::kEqual &&
-                    ComparePrinted(u.V2, 0, 2) == PrintedRelation::kEqual;
-  if (!zero) {
-    f.Line(numbers, {u.V1, u.V2, u.V1, u.V2, B, u.Xc});
-  } else if (u.V1 + u.V2 == 0) {
-    f.Line(head + "=#.### (m)</math>　(P<sub>1</sub>＋P<sub>2</sub> = 0 のため)", {u.Xc});
-  } else {
-    f.Line(head +
-               "=#.### (m)</math>　揚圧力分布の図心をとる (P<sub>1</sub>＋P<sub>2</sub> "
-               "が表の桁で 0.00 となり、式を表の値では示せないため)",
-           {u.Xc});
+  if (u.V1 + u.V2 == 0) {
+    f.Line(head + "#.### (m)</math>　(P<sub>1</sub>＋P<sub>2</sub> = 0 のため)", {u.Xc});
+    return;
   }
+  const CannotShow why = CannotShowOf(Xu, e);
+  if (why == CannotShow::kPrintsZero) {
+    f.Line(head + "#.### (m)</math>　揚圧力分布の図心をとる " +
+               CannotShowWords(why, "P<sub>1</sub>＋P<sub>2</sub>",
+                               FormatPattern(0, DecimalPattern(2 + e.second))),
+           {u.Xc});
+    return;
+  }
+  f.Line(head + Xu.Text(e) + "=" + Xu.ResultMask(e) + " (m)</math>" + CannotShowNote(Xu, e),
+         Xu.Values());
 }
 
 bool CaseHasWater(const CDocument& doc, int32_t i) {
@@ -55,21 +71,16 @@ int16_t WaterState(const CDocument& doc, int32_t i) { return CaseState(doc, i) !
 // The uplift the line of thrust takes under the masonry on its own base (the
 // line of thrust's outline): the same intensities over the width of the
 // masonry's base section.
-void PrnThrustLineUplift(PrnFile& f, const CDocument& doc, const KutaiOutline& thrust, int32_t i) {
-  if (!LineOfThrustChosen(doc)) return;
-  const ThrustLineUplift t = ThrustLineBaseUpliftOf(doc, i, thrust);
-  if (!t.on || t.u.V == 0) return;
+void PrnThrustLineUplift(PrnFile& f, const ThrustLineUplift& t, AddedDecimals e) {
   const Uplift& u = t.u;
   f.Empty();
   f.Line("示力線計算用 (ブロック積みの底面幅 B' = #.### m)", {t.B});
-  f.Line(
-      "　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=<box>#.###<over>2</box>×(#.###+#.###)=##.## "
-      "(@/m)</math>",
-      {t.B, u.V1, u.V2, u.V, kForceUnit});
-  UpliftPoint(f,
-              "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=<box>##.##+"
-              "2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
-              "　　<math>X_U_", t.B, u);
+  const UpliftLines l = UpliftLinesOf(t.B, u);
+  f.Line("　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=" + l.U.Text(e) + "=" + l.U.ResultMask(e) +
+             " (@/m)</math>" + CannotShowNote(l.U, e),
+         l.U.Values({kForceUnit}));
+  UpliftPoint(f, "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=", l.Xu,
+              e, u);
 }
 
 SuiatsuSide Side(double hw, double h, bool lower, double gamw) {
@@ -113,25 +124,26 @@ std::string ForSide(std::string templ, bool back) {
 void LowerWallSide(PrnFile& f, const CDocument& doc, const SuiatsuValues& v, const SuiatsuSide& s,
                    bool back) {
   auto t = [back](const char* templ) { return ForSide(templ, back); };
+  // The thrust and its point in one group: the depths print alike in both.
   if (s.aboveH) {
+    const PrintedFormula P = WaterTrapezoidThrust(doc.Gamw, s.hw, v.h, s.P);
+    const PrintedFormula Y = WaterTrapezoidPoint(s.hw, v.h, s.Y);
+    const AddedDecimals e = FormulaDecimalsOr({P, Y});
     f.Line(t("　h<sub>wf</sub>&gt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>(2･h_wf_-h)･h･γ_w_</math>"));
-    f.Line(" 　　　 <math>=<box>1<over>2</box>×(2×##.###-##.###)×##.###×#.##=##.## (@/m)</math>",
-           {s.hw, v.h, v.h, doc.Gamw, s.P, kForceUnit});
+    f.Line(LineOf(P, e, " 　　　 <math>=", " (@/m)</math>", {kForceUnit}));
     f.Empty();
     f.Line(t("　　<math>Y_wf_=<box>3･h_wf_-2･h<over>2･h_wf_-h</box>･<box>h<over>3</box></math>"));
-    f.Line(
-        " 　　　 <math>=<box>3×##.###-2×##.###<over>2×##.###-##.###</box>×<box>##.###<over>3</box>"
-        "=##.### (m)</math>",
-        {s.hw, v.h, s.hw, v.h, v.h, s.Y});
+    f.Line(LineOf(Y, e, " 　　　 <math>=", " (m)</math>"));
   } else {
+    const PrintedFormula P = WaterTriangleThrust(doc.Gamw, s.hw, s.P);
+    const PrintedFormula Y = WaterTrianglePoint(s.hw, s.Y);
+    const AddedDecimals e = FormulaDecimalsOr({P, Y});
     f.Line(t("　h<sub>wf</sub>&lt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>γ_w_･h_wf_^2^</math>"));
-    f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-           {doc.Gamw, s.hw, s.P, kForceUnit});
+    f.Line(LineOf(P, e, "　　　 <math>=", " (@/m)</math>", {kForceUnit}));
     f.Empty();
-    f.Line(t("　　<math>Y_wf_=<box>h_wf_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>"),
-           {s.hw, s.Y});
+    f.Line(LineOf(Y, e, t("　　<math>Y_wf_=<box>h_wf_<over>3</box>="), " (m)</math>"));
   }
 }
 
@@ -308,14 +320,15 @@ void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterIn
       f.Empty();
       f.Line(t.title);
       f.Empty();
+      // The thrust and its point in one group: the depth prints alike in both.
+      const PrintedFormula P = WaterTriangleThrust(doc.Gamw, t.s.hw, t.s.P);
+      const PrintedFormula Y = WaterTrianglePoint(t.s.hw, t.s.Y);
+      const AddedDecimals e = FormulaDecimalsOr({P, Y});
       f.Line(side("　　<math>P_wf_=<box>1<over>2</box>γ_w_･h_wf_^2^</math>"));
-      f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-             {doc.Gamw, t.s.hw, t.s.P, kN});
+      f.Line(LineOf(P, e, "　　　 <math>=", " (@/m)</math>", {kN}));
       f.Empty();
       f.Line(t.position);
-      f.Line(
-          side("　　<math>Y_wf_=<box>h_wf_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>"),
-          {t.s.hw, t.s.Y});
+      f.Line(LineOf(Y, e, side("　　<math>Y_wf_=<box>h_wf_<over>3</box>="), " (m)</math>"));
     }
   }
   if (v.cancelled) {
@@ -369,21 +382,40 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     StateLine(f, doc, k);
     f.Empty();
     f.Line("揚圧力");
-    f.Line("　　<math>P_1_&sp;=&sp;h_wf_･γ_w_&sp;=&sp;#.###×##.##&sp;=&sp;#.##&sp;(@/m^2^)</math>",
-           {doc.WatFH(k), doc.Gamw, r->YouatsuV1, kN});
-    f.Line("　　<math>P_2_&sp;=&sp;h_wr_･γ_w_&sp;=&sp;#.###×##.##&sp;=&sp;#.##&sp;(@/m^2^)</math>",
-           {doc.WatBH(k), doc.Gamw, r->YouatsuV2, kN});
+    // The depths, the pressures, the base and what follows from them as one
+    // group: each pressure prints alike in its line, in U and in X_U, also
+    // those of the line of thrust's base.
+    const Uplift u{r->YouatsuV, r->YouatsuV1, r->YouatsuV2, r->YouatsuXc};
+    const PrintedFormula p1("#.###×##.##", {First(doc.WatFH(k)), doc.Gamw},
+                            {u.V1, "#.##", OperandDigits::kSecond});
+    const PrintedFormula p2("#.###×##.##", {First(doc.WatBH(k)), doc.Gamw},
+                            {u.V2, "#.##", OperandDigits::kSecond});
+    const UpliftLines l = UpliftLinesOf(B, u);
+    FormulaGroup group = {p1, p2, l.U, l.Xu};
+    ThrustLineUplift thrust;
+    if (LineOfThrustChosen(doc)) thrust = ThrustLineBaseUpliftOf(doc, i, in.thrustLineOutline);
+    const bool thrustLine = thrust.on && thrust.u.V != 0;
+    if (thrustLine) {
+      const UpliftLines t = UpliftLinesOf(thrust.B, thrust.u);
+      group.insert(group.end(), {t.U, t.Xu});
+    }
+    const AddedDecimals e = FormulaDecimalsOr(group);
+    auto line = [&](const PrintedFormula& x, const std::string& head) {
+      f.Line(head + x.Text(e) + "&sp;=&sp;" + x.ResultMask(e) + "&sp;(@/m^2^)</math>" +
+                 CannotShowNote(x, e),
+             x.Values({kN}));
+    };
+    line(p1, "　　<math>P_1_&sp;=&sp;h_wf_･γ_w_&sp;=&sp;");
+    line(p2, "　　<math>P_2_&sp;=&sp;h_wr_･γ_w_&sp;=&sp;");
     f.Line("　　<math>U=<box>B<over>2</box>(P_1_+P_2_)</math>");
-    f.Line("　　   <math>=<box>#.###<over>2</box>×(#.###+#.###)=##.## (@/m)</math>",
-           {B, r->YouatsuV1, r->YouatsuV2, r->YouatsuV, kN});
+    f.Line("　　   <math>=" + l.U.Text(e) + "=" + l.U.ResultMask(e) + " (@/m)</math>" +
+               CannotShowNote(l.U, e),
+           l.U.Values({kN}));
     f.Empty();
     f.Line("作用位置");
     f.Line("　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B<over>3</box></math>");
-    UpliftPoint(f,
-                "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
-                "=#.### (m)</math>",
-                "　　   <math>", B, {r->YouatsuV, r->YouatsuV1, r->YouatsuV2, r->YouatsuXc});
-    PrnThrustLineUplift(f, doc, in.thrustLineOutline, i);
+    UpliftPoint(f, "　　   <math>=", l.Xu, e, u);
+    if (thrustLine) PrnThrustLineUplift(f, thrust, e);
     PrnBlockClose(f);
   }
 }

@@ -44,11 +44,12 @@ TEST(BreadthLimit, TermsOfEachLimit) {
       // B keeps three decimals where they give L within one unit of its last
       // decimal: 1.801/2 = 0.9005 against 0.900.
       {"within one unit of L", kDist, 1.8005, 0, 0.90025, 3, "1.801/2", "0.900"},
-      // ... or within 1 % of it: a fourth decimal of L (as ShowRelation may
-      // ask), 1.23456/2 - 1.23456/6 = 0.41152, which 1.235/2 - 1.235/6 =
-      // 0.41167 gives within 0.0041.
-      {"within 1 % of L", kDist, 1.23456, 6, 1.23456 / 2 - 1.23456 / 6, 4, "1.235/2-1.235/6",
-       "0.4115"},
+      // A fourth decimal of L (as ShowRelation may ask), 1.23456/2 -
+      // 1.23456/6 = 0.41152 printed 0.4115: 1.235/2 - 1.235/6 = 0.41167 is
+      // within 1 % of it but a unit and a half of its last decimal off; B
+      // takes a fourth decimal, 1.2346/2 - 1.2346/6 = 0.41153.
+      {"a fourth decimal of L", kDist, 1.23456, 6, 1.23456 / 2 - 1.23456 / 6, 4,
+       "1.2346/2-1.2346/6", "0.4115"},
       // 0.0123456/6 = 0.0020576, printed 0.00206: 0.012/6 = 0.00200 is off by
       // 6 units and 3 %, 0.0123/6 = 0.00205 by one unit; B takes a fourth
       // decimal.
@@ -86,12 +87,11 @@ TEST(BreadthLimit, TheLeaningWallsLine) {
 }
 
 // Whether `worked` gives the limit as printed (`shown`, with `decimals`):
-// within one unit of its last decimal or 1 % of it, and not 0 where it is
-// not 0.
+// within one unit of its last decimal, and not 0 where it is not 0.
 bool GivesShown(double worked, const std::string& shown, int decimals) {
   const double s = std::strtod(shown.c_str(), nullptr);
   if (worked == 0 && s != 0) return false;
-  return std::fabs(worked - s) <= std::max(std::pow(10.0, -decimals), 0.01 * std::fabs(s)) + 1e-12;
+  return std::fabs(worked - s) <= std::pow(10.0, -decimals) * (1 + 1e-9) + 1e-12;
 }
 
 // Over base widths and divisors a case may hold, the limit worked again from

@@ -78,8 +78,13 @@ void CheckWall(CDocument& d, const std::string& name, bool report, Tally& t) {
   EXPECT_GE(std::strtod(rows[1].Suryou.c_str(), nullptr), 0.0) << rows[1].Suryou;
   if (!printed.empty()) {
     ++t.printed;
-    // The force table's three decimals, and the quantity per metre to them.
-    EXPECT_EQ(printed, FormatPattern(weighed, "0.000"));
+    // The force table's decimals (three, or as many more as its area chain
+    // takes), and the quantity per metre to three.
+    const size_t point = printed.find('.');
+    ASSERT_NE(point, std::string::npos) << printed;
+    const size_t decimals = printed.size() - point - 1;
+    EXPECT_GE(decimals, 3u) << printed;
+    EXPECT_EQ(printed, FormatPattern(weighed, "0." + std::string(decimals, '0')));
     EXPECT_EQ(FormatPattern(std::strtod(rows[0].Suryou.c_str(), nullptr) / d.WallL, "0.000"),
               FormatPattern(std::round(d.WallL * weighed * 100) / 100 / d.WallL, "0.000"));
   }

@@ -1,20 +1,22 @@
 #pragma once
 // The audit of a report's printed arithmetic: every printed "expression =
 // number" whose expression is plain arithmetic of printed numbers gives its
-// printed result within the rounding of what is printed. Each printed operand
-// with k decimals stands for [x - 0.5e-k, x + 0.5e-k] (an integer inside an
-// expression is an exact factor such as the 2 of B/2), the expression is
-// evaluated over those intervals, and the printed result's own rounding
-// interval must meet it. Beyond that, every expression with an operator (a
-// quotient, a product, a sum, a power, a root, a function, a max) gives its
-// printed result from its printed operands themselves, each number as it
-// stands, to the result's last digit or 1 %; a divisor printed as 0, and a
-// single product or quotient with an operand printed as 0 whose result is not
-// 0, give nothing. Segments holding a symbol or a word are not plain
-// arithmetic and are left alone; in a chain "a = b = c" each neighbouring
-// pair of plain sides is checked, and a formula goes on over lines that start
-// with "=" or with a sign. Force tables reproduce their rows' moments and
-// their sums. Shared by the audit test and the statics test.
+// printed result from its printed operands as they stand, each number as it
+// prints, to one unit of the result's last decimal (the one digit rule's
+// tolerance, document/printed_relation.h GivesPrinted); a divisor printed as
+// 0, and a single product or quotient with an operand printed as 0 whose
+// result is not 0, give nothing. Beside that, the printed result's rounding
+// interval must meet the expression evaluated over its operands' rounding
+// intervals (each printed operand with k decimals stands for [x - 0.5e-k,
+// x + 0.5e-k], an integer inside an expression is an exact factor such as
+// the 2 of B/2): a result no operands of that print could give. A line that
+// says in words beside it why its printed operands cannot give its result
+// (kCannotShowMark) is counted by its kind and passes. Segments holding a
+// symbol or a word are not plain arithmetic and are left alone; in a chain
+// "a = b = c" each neighbouring pair of plain sides is checked, and a formula
+// goes on over lines that start with "=" or with a sign. Force tables
+// reproduce their rows' moments and their sums. Shared by the audit test and
+// the statics test.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -461,19 +463,25 @@ inline bool IsLetter(char32_t c) {
 // that arithmetic does not use ("→ OK", "≦ σ_ca", ", r", "※"). A word glued
 // to a number ("0.5H") leaves no plain result.
 
+// A bracket a blank after the result that the arithmetic leaves open opens
+// a remark ("0.0064 　(ΣV が…)"): the result ends before it.
 inline std::u32string ResultPart(const std::u32string& side) {
   std::size_t i = 0;
   int depth = 0;  // a comma between brackets parts a max's numbers
+  std::size_t remark = std::u32string::npos;
   while (i < side.size()) {
     if (const std::size_t n = FunctionAt(side, i, false)) {
       i += n;
     } else if (kArith.find(side[i]) != std::u32string::npos || (side[i] == U',' && depth > 0)) {
+      if (depth == 0 && IsOpen(side[i]) && i > 0 && IsSpace(side[i - 1])) remark = i;
       depth += IsOpen(side[i]) ? 1 : IsClose(side[i]) ? -1 : 0;
+      if (depth == 0) remark = std::u32string::npos;
       ++i;
     } else {
       break;
     }
   }
+  if (depth > 0 && remark != std::u32string::npos) return side.substr(0, remark);
   if (i < side.size() && i > 0 && !IsSpace(side[i - 1]) && IsLetter(side[i])) return U"";
   return side.substr(0, i);
 }
@@ -522,7 +530,32 @@ struct Audit {
   std::vector<std::string> topics;  // the chapter of each failure
   std::map<std::string, int> byChapter;
   std::map<std::string, int> reached;  // walls of each kind the caller counts
+  // The lines that say why their printed operands cannot give their result,
+  // by kind, and the first of each.
+  std::map<std::string, int> said;
+  std::map<std::string, std::string> saidExample;
 };
+
+// The words a line ends with where its printed operands cannot give its
+// printed result (report/formula/formula_digits.h CannotShowWords), and what
+// tells their kinds apart, first match first.
+inline const std::u32string kCannotShowMark = U"計算値を示す";
+struct CannotShowKind {
+  const char32_t* words;
+  const char* kind;
+};
+inline const CannotShowKind kCannotShowKinds[] = {
+    {U"表の桁で 0", "an operand printed as 0"},
+    {U"の桁が定まっており", "an operand of fixed digits"},
+    {U"桁を加えても", "the most added decimals"}};
+
+// The kind of words a line says, empty where it says none.
+inline std::string CannotShowKindOf(const std::u32string& plain) {
+  if (plain.find(kCannotShowMark) == std::u32string::npos) return "";
+  for (const CannotShowKind& k : kCannotShowKinds)
+    if (plain.find(k.words) != std::u32string::npos) return k.kind;
+  return "other words";
+}
 
 inline std::string Show(Iv v) {
   std::ostringstream o;
@@ -532,10 +565,11 @@ inline std::string Show(Iv v) {
 }
 
 // Whether a value worked out of printed operands gives the printed result
-// (its rounding interval): within one unit of its last digit or 1 % of it.
+// (its rounding interval, one unit of its last decimal wide): within one
+// unit of that decimal.
 inline bool Gives(double value, Iv result) {
   const double shown = (result.lo + result.hi) / 2;
-  const double within = std::max(result.hi - result.lo, 0.01 * std::fabs(shown));
+  const double within = result.hi - result.lo;
   return std::fabs(value - shown) <= within * (1 + 1e-9) + 1e-12;
 }
 
@@ -548,10 +582,10 @@ inline std::string GivesWhy(double value, Iv result) {
 
 // A side of arithmetic gives its printed result from its printed operands
 // themselves (each number as it stands, not the values its rounding covers),
-// to the result's last digit or 1 %: a divisor whose rounding moves the
-// quotient further than that ("(-10.55 - 219.91) / 0.02 = -14522.019" of ΣV
-// 0.0159), a factor rounded to one decimal, a max that is not its largest,
-// does not. sign picks the sign of a "±".
+// to one unit of the result's last decimal: a divisor whose rounding moves
+// the quotient further than that ("(-10.55 - 219.91) / 0.02 = -14522.019" of
+// ΣV 0.0159), a factor rounded to one decimal, a max that is not its
+// largest, does not. sign picks the sign of a "±".
 inline bool FromPrintedOperands(const std::u32string& left, Iv result, std::string& why,
                                 int sign = 1) {
   const std::optional<Iv> p = Arithmetic(left, sign, true).Side();
@@ -881,9 +915,11 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
   // The last side of the line before, for a line that goes on with "=" (a
   // "±" expression waits there for its stacked pair).
   std::u32string carry;
-  auto record = [&](const std::string& why, const std::u32string& shown) {
+  // excused: a line that says why its printed operands cannot give its
+  // result passes its arithmetic.
+  auto record = [&](const std::string& why, const std::u32string& shown, bool excused = true) {
     ++audit.checked;
-    if (why.empty()) return;
+    if (why.empty() || (excused && !CannotShowKindOf(shown).empty())) return;
     ++audit.byChapter[at.Topic()];
     audit.topics.push_back(at.Topic());
     audit.failures.push_back(wall + " | " + at.Full() + " | " + Readable(shown) + " | " + why);
@@ -894,7 +930,12 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     at.Read(line);
-    if (DoubleMinus(PlainLine(line))) record("prints a minus before a minus", PlainLine(line));
+    if (DoubleMinus(PlainLine(line)))
+      record("prints a minus before a minus", PlainLine(line), false);
+    if (const std::string kind = CannotShowKindOf(PlainLine(line)); !kind.empty()) {
+      ++audit.said[kind];
+      audit.saidExample.emplace(kind, wall + " | " + at.Full() + " | " + Readable(PlainLine(line)));
+    }
     if (line.rfind("<TABLE", 0) == 0) {
       table.emplace();
     } else if (table) {

@@ -51,13 +51,16 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
       // A mixed wall whose upper wall's only horizontal force in its normal
       // case is the front water 1.470 - 1.457 = 0.013 m deep above its base
       // front: ΣH = 9.80 x 0.013^2 / 2 = 0.0008 kN/m, printed 0.00. Its
-      // point is the water's, y = 1.457 + 0.013 / 3 = 1.461.
+      // point is the water's, y = 1.457 + 0.013 / 3 = 1.461. The seismic
+      // case's y prints with the table's arms, four decimals there: 12.70 /
+      // 5.34 = 2.3783 is off 2.3761, so are 12.697 / 5.344 = 2.37594 (two
+      // units); 12.697 / 5.3436 = 2.37612 gives it.
       {"a horizontal sum below the table's digits",
        "tests/fixtures/designs/upper_wall_arm_zero_over_zero_w00383",
        nullptr,
        {"　y = 1.461 (m)　水平力は前面水圧だけで、その作用位置をとる (ΣH が表の桁で 0.00 "
         "となり、ΣH･y／ΣH を表の値では示せないため)。",
-        "　y = ΣH･y／ΣH =  12.70／  5.34 = 2.376 (m)"},
+        "　y = ΣH･y／ΣH =  12.697／  5.3436 = 2.3761 (m)"},
        {"ΣH･y／ΣH =   0.00／  0.00"}},
       // The leaning wall refused with its back B4 3.600 over H1 + H3 = 3.800,
       // set to the 3.040 offered: n = 0.8, k_l = 1, l = 4.000 / cos θ = 4
@@ -81,18 +84,20 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
         "のため)"},
        {"<box>2× 0.00+ 0.00<over> 0.00+ 0.00</box>"}},
       // A mixed wall whose normal resultant lies 0.0000329 m inside the toe: B' = 3.57 - 2 x
-      // 1.7849671 = 0.0000658, printed to three figures where the table's
-      // 0.000 would divide by 0: κ = 1 + 0.3 x 0.530 / 0.0000658 = 2417.4
-      // (the calculation's 2418.3483 within the rounding of B'), ΣV/B' =
-      // 599.79 / 0.0000658 = 9.115e6 (9118927.56); the key's front takes
-      // all of it, b1 = B', so v1 = ΣV = 599.79.
+      // 1.7849671127241 = 0.0000657745518, printed where the table's 0.000
+      // would divide by 0, with the digits that give κ = 1 + 0.3 x 0.530 /
+      // 0.0000657745518 = 1 + 2417.3483 = 2418.3483 and ΣV/B' = 599.79337316 /
+      // 0.0000657745518 = 9118927.56 (0.0000658 gives κ 2417.4 and ΣV/B'
+      // 9.115e6), e and B on the ground's lines as B' = B - 2|e| takes them;
+      // the key's front takes all of it, b1 = B', so v1 = ΣV = 599.79.
       {"an effective width that prints 0.000",
        "tests/fixtures/inputs/bearing_width_sliver",
        nullptr,
-       {"　　　　<math>B'=B-2|e|=3.5700000-2×1.7849671=0.0000658 (m)</math>",
-        "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>0.530<over>0.0000658</box>"
+       {"　　偏心量　　　e<sub> </sub>  =  1.7849671127241 (m)",
+        "　　　　<math>B'=B-2|e|=3.5700000-2×1.7849671127241=0.0000657745518 (m)</math>",
+        "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>0.530<over>0.0000657745518</box>"
         "=2418.3483</math>",
-        "ΣV/B'=599.79/0.0000658=9118927.56",
+        "ΣV/B'=599.79337316/0.0000657745518=9118927.56",
         "<math>v_1_=ΣV･<box>b_1_<over>B'</box>=599.79×<box>0.0000658<over>3.5700000-2×1.7849671"
         "</box>=599.79 (kN/m)</math>"},
        {"<over>0.000</box>", "<box>0.000<over>3.570-2×1.785</box>"}},

@@ -248,7 +248,9 @@ void RandomWalls(Audit& audit) {
 // width, a section's force and its point, a stem's shear, a resultant
 // over a small ΣV, an upper wall's shifted moment, the line of thrust's X_h,
 // an inclined base's H (a small difference of two products), the second
-// plane's Y'_P and the velocity field's ε (a small difference of ω and ρ).
+// plane's Y'_P and the velocity field's ε (a small difference of ω and ρ);
+// the road earthworks' θ = tan⁻¹(ΣH/ΣV) of a small ΣH, and a stem's P_A1 of
+// a small K_A back-calculated from the stability's thrust.
 const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "second_plane_coulomb_rise",
                                  "block_cut_face_footing",
@@ -279,7 +281,9 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "thrust_line_point_w00540",
                                  "inclined_base_forces_digits_w02358",
                                  "second_plane_point_digits_w01136",
-                                 "velocity_field_epsilon_digits_w00784"};
+                                 "velocity_field_epsilon_digits_w00784",
+                                 "bearing_theta_line_operands_w00502",
+                                 "wall_pa1_small_ka_operands_w02398"};
 
 Audit RunEverything() {
   Audit audit;
@@ -371,6 +375,9 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
           << " from their printed operands too), " << audit.failures.size() << " fail\n";
   for (const auto& [chapter, n] : audit.byChapter) summary << "  " << n << "  " << chapter << "\n";
   for (const auto& [what, n] : audit.reached) summary << "  reached: " << n << " " << what << "\n";
+  for (const auto& [kind, n] : audit.said)
+    summary << "  says why it cannot: " << n << " " << kind << ", as " << audit.saidExample.at(kind)
+            << "\n";
   if (const char* out = std::getenv("NORVA_AUDIT_FAILURES")) {
     std::ofstream file(out);
     file << summary.str();
@@ -410,9 +417,11 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       {"使用鉄筋　D-1------ -----本 (As=   0.0 (mm<sup>2</sup>))", 1, 1},
       // (-10.55 - 219.91) / 0.02 = -11523, not -14522.019: within the
       // rounding of 0.02 (0.015 .. 0.025), but 26 % off its printed value.
-      // The divisor's 0.0159 gives -14494.3, 0.19 % off.
+      // The divisor's 0.0159 gives -14494.3, 0.19 % off and 27 of the last
+      // unit; 0.015869694 gives -14522.0191.
       {"<math>d=<box>-10.55 - 219.91<over> 0.02</box>=-14522.019 (m)</math>", 1, 1},
-      {"<math>d=<box>-10.5500 - 219.9100<over> 0.0159</box>=-14522.019 (m)</math>", 1, 0},
+      {"<math>d=<box>-10.5500 - 219.9100<over> 0.0159</box>=-14522.019 (m)</math>", 1, 1},
+      {"<math>d=<box>-10.5500 - 219.9100<over> 0.015869694</box>=-14522.019 (m)</math>", 1, 0},
       // A max gives its largest: max(-35.43, -14.11) is -14.11, not 0.00.
       {"P_A' = max(P_A1, P_A2) = max(-35.43, -14.11) = 0.00 (kN/m)", 1, 1},
       {"P_A' = max(P_A1, P_A2) = max(35.43, -14.11) = 35.43 (kN/m)", 1, 0},
@@ -447,14 +456,17 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       // The same with the decimals that give it: -0.0004364 / 0.0002534 =
       // -1.72218, printed -1.722.
       {"Xc = ΣGy / ΣA = -0.0004364 /  0.0002534 = -1.722 (m)", 1, 0},
-      // Every expression gives its result from its printed operands, within
-      // the last digit or 1 %, where the rounding of what it prints covers
-      // it. A quotient: 2 x 20.29 / 0.017 = 2387.06, 2.4 % under 2446.60
-      // (0.0165 .. 0.0175 covers it); with x 0.01659, 2446.05.
+      // Every expression gives its result from its printed operands, to one
+      // unit of its last decimal, where the rounding of what it prints
+      // covers it. A quotient: 2 x 20.29 / 0.017 = 2387.06, 2.4 % under
+      // 2446.60 (0.0165 .. 0.0175 covers it); with x 0.01659, 2446.05, 0.02 %
+      // under it but 55 of its last unit; with x 0.0165863, 2446.597.
       {"<math>q_1_=<box>2ΣV<over>x</box>=<box>2× 20.29<over>0.017</box>=2446.60 (kN/m)</math>", 1,
        1},
       {"<math>q_1_=<box>2ΣV<over>x</box>=<box>2× 20.29<over>0.01659</box>=2446.60 (kN/m)</math>", 1,
-       0},
+       1},
+      {"<math>q_1_=<box>2ΣV<over>x</box>=<box>2× 20.29<over>0.0165863</box>=2446.60 (kN/m)</math>",
+       1, 0},
       // 2 x 0.28 / (16.90 x 0.209^2) = 0.56 / 0.738209 = 0.75859, 1.2 % under
       // 0.7676; (-0.01) / (-0.03) = 0.333, not 0.511; 49.56 / 0.05 = 991.2,
       // not 1054.289.
@@ -483,11 +495,15 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
        1, 1},
       // A single product with a factor printed 0 gives 0, not 308.38 (its
       // unit glued to the number); with x 0.000273, 1/2 x 2260964.30 x
-      // 0.000273 = 308.62.
+      // 0.000273 = 308.62, 24 of the last unit off; with x 0.00027279,
+      // 308.384.
       {"<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×2260964.30×0.000=308.38(kN/m)"
        "</math>",
        1, 1},
       {"<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×2260964.30×0.000273=308.38(kN/m)"
+       "</math>",
+       1, 1},
+      {"<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×2260964.30×0.00027279=308.38(kN/m)"
        "</math>",
        1, 0},
       // A divisor printed 0 gives nothing; a difference of two close numbers
@@ -505,7 +521,7 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
        "　　　　　／(cos( 0.00+27.00+ 8.53)×cos( 0.00-18.43))) = 0.0250",
        1, 1},
       {"　　　 = √(sin(27.000+27.000)×sin(27.000-18.435- 8.531)\r\n"
-       "　　　　　／(cos( 0.000+27.000+ 8.531)×cos( 0.000-18.435))) = 0.02504",
+       "　　　　　／(cos( 0.000+27.000+ 8.531)×cos( 0.000-18.435))) = 0.02494",
        1, 0},
       // A line that goes on with an operator but no "=", then its result:
       // (1.20 + 3.40) / 2.00 = 2.30, not 2.50.
@@ -538,6 +554,26 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       {"<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=<box>3<over>4</box>π+<box>0.4171<over>2"
        "</box>-1.9878=0.5770 (rad)</math>",
        1, 0},
+      // Within 1 % of the result but more than one unit of its last decimal
+      // off: the bearing page's θ, atan(0.29 / 46.05) = 0.006297 rad, not
+      // 0.0064; the stem's P_A1, 1/2 x 16.40 x 6.480^2 x 0.0024 = 0.826, not
+      // 0.84 (K_A 0.00244 gives 0.840); 96.60 x 1.048 = 101.237, not 101.20.
+      {"<math>θ=tan^-1^(ΣH/ΣV)=tan^-1^(0.29/46.05)=0.0064 (rad)</math>", 1, 1},
+      {"<math>θ=tan^-1^(ΣH/ΣV)=tan^-1^(0.2947/46.0512)=0.0064 (rad)</math>", 1, 0},
+      {"<math>P_A1_=<box>1<over>2</box>γ･H_1_^2^･K_A_=<box>1<over>2</box>×16.40×6.480^2^×"
+       "0.0024=0.84 (kN/m)</math>",
+       1, 1},
+      {"<math>P_A1_=<box>1<over>2</box>γ･H_1_^2^･K_A_=<box>1<over>2</box>×16.40×6.480^2^×"
+       "0.00244=0.84 (kN/m)</math>",
+       1, 0},
+      {"Mx = Wc × Xc = 96.60 × 1.048 = 101.20 (kN･m/m)", 1, 1},
+      // A line that says why its printed operands cannot give its result
+      // passes: (-43.8054 - 1592.9058) / 0.0038 = -430713, not -433885.360.
+      {"<math>d=<box>-43.8054 - 1592.9058<over>0.0038</box>=-433885.360 (m)</math>", 1, 1},
+      {"<math>d=<box>-43.8054 - 1592.9058<over>0.0038</box>=-433885.360 (m)　(表の値に 10 "
+       "桁を加えて"
+       "も示せないため、計算値を示す)</math>",
+       1, 0},
       // A value never calculated, or too large to print, gives no number.
       {"<math>V_2_=<box>0＋q_2_<over>2</box>･l_2_'=<box> 0.00＋-----<over>2</box>×0.0000000353="
        "137.96 (kN/m)</math>",
@@ -557,10 +593,10 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
 }
 
 // A force table: each row's moments from its force and arm, the sum row from
-// the rows. The upper wall's row 30.62 x 1.099 = 33.65 (33.60 .. 33.70 at
-// the printed rounding) holds; 0.721 in place of 1.099 does not, nor a sum
-// row 128.91 for 33.65 + 42.61 = 76.26, nor a moment the rounding of its
-// force covers that its printed numbers do not give.
+// the rows, to one unit of the last decimal. The upper wall's row 30.62 x
+// 1.099 = 33.651 holds, and 48.07 x 0.886 = 42.590; 0.721 in place of 1.099
+// does not, nor a sum row 128.91 for 33.65 + 42.59 = 76.24, nor a moment the
+// rounding of its force covers that its printed numbers do not give.
 TEST(ReportAudit, ForceTableRowsAndSums) {
   auto table = [](const char* V, const char* x, const char* Mr, const char* sumV,
                   const char* sumMr) {
@@ -574,28 +610,28 @@ TEST(ReportAudit, ForceTableRowsAndSums) {
            V + "</TD>\r\n<TD SROW= 2, SCOL=2>  11.69</TD>\r\n<TD SROW= 2, SCOL=3> " + x +
            "</TD>\r\n<TD SROW= 2, SCOL=4> 2.071</TD>\r\n<TD SROW= 2, SCOL=5>  " + Mr +
            "</TD>\r\n"
-           "<TD SROW= 2, SCOL=6>  24.22</TD>\r\n"
+           "<TD SROW= 2, SCOL=6>  24.21</TD>\r\n"
            "<TD SROW= 3, SCOL=0, HALIGN=LEFT> く体自重</TD>\r\n<TD SROW= 3, SCOL=1>  48.07</TD>\r\n"
            "<TD SROW= 3, SCOL=2>   0.00</TD>\r\n<TD SROW= 3, SCOL=3> 0.886</TD>\r\n"
-           "<TD SROW= 3, SCOL=4> 0.000</TD>\r\n<TD SROW= 3, SCOL=5>  42.61</TD>\r\n"
+           "<TD SROW= 3, SCOL=4> 0.000</TD>\r\n<TD SROW= 3, SCOL=5>  42.59</TD>\r\n"
            "<TD SROW= 3, SCOL=6>   0.00</TD>\r\n</LOOP>\r\n<FOOTER>\r\n"
            "<TD SROW= 4, SCOL=0>Σ</TD>\r\n<TD SROW= 4, SCOL=1>  " +
            sumV +
            "</TD>\r\n"
            "<TD SROW= 4, SCOL=2>  11.69</TD>\r\n<TD SROW= 4, SCOL=5> " +
-           sumMr + "</TD>\r\n<TD SROW= 4, SCOL=6>  24.22</TD>\r\n</FOOTER>\r\n</TABLE>\r\n";
+           sumMr + "</TD>\r\n<TD SROW= 4, SCOL=6>  24.21</TD>\r\n</FOOTER>\r\n</TABLE>\r\n";
   };
   struct Case {
     const char* name;
     std::string markup;
     int failing;
   } cases[] = {
-      {"whole", table("30.62", "1.099", "33.65", "78.69", " 76.26"), 0},
-      {"arm off its line", table("30.62", "0.721", "33.65", "78.69", " 76.26"), 1},
+      {"whole", table("30.62", "1.099", "33.65", "78.69", " 76.24"), 0},
+      {"arm off its line", table("30.62", "0.721", "33.65", "78.69", " 76.24"), 1},
       {"sum of other rows", table("30.62", "1.099", "33.65", "78.69", "128.91"), 1},
       // 0.13 x 5.000 = 0.65 against 0.63, within 0.125 .. 0.135 x 5.000
       // but off the printed operands by two of the last digit and 3 %.
-      {"moment off its printed operands", table(" 0.13", "5.000", " 0.63", "48.20", " 43.24"), 1}};
+      {"moment off its printed operands", table(" 0.13", "5.000", " 0.63", "48.20", " 43.22"), 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Audit a;

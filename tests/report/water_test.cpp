@@ -58,7 +58,8 @@ void WaterCases(CDocument& doc, int32_t nWater) {
 // 1.0. Stored results as the stability calculation leaves them:
 //   P = hw²·γw/2: 1.2² × 4.9 = 7.056, 2.5² × 4.9 = 30.625; Y = hw/3;
 //   equal seismic levels cancel: 0.
-//   uplift V1 = 1.2 × 9.8 = 11.76, V2 = 2.5 × 9.8 = 24.5, over the base
+//   uplift V1 = 1.2 × 9.8 = 11.76, V2 = 2.5 × 9.8 = 24.5 (printed 11.76 and
+//   24.50 wherever they stand: exact with two decimals), over the base
 //   B = x4 − x0 = 1.8 of the fixture's outline,
 //   V = (V1 + V2)·B/2 = 36.26 × 0.9 = 32.634,
 //   Xc = (V1 + 2·V2)/(V1 + V2)·B/3 = 60.76/36.26 × 0.6 = 1.005405;
@@ -162,7 +163,8 @@ TEST_F(WaterSections, UpliftMatchesTheHandGolden) {
 
 // Leaning wall of the fixture (B1 0.3, B2 1.2, B3 0.4, B4 0.9) on a base
 // inclined by 0.2: the uplift spreads over x4 − x0 = 0.3 + 1.2 + 0.4 − 0.9
-// = 1.0. Levels 0.7 and 2.2: P1 = 0.7 × 9.8 = 6.86, P2 = 2.2 × 9.8 = 21.56,
+// = 1.0. Levels 0.7 and 2.2: P1 = 0.7 × 9.8 = 6.86, P2 = 2.2 × 9.8 = 21.56
+// (exact with two decimals: they keep them in U and X_U),
 // U = 1.0/2 × (6.86 + 21.56) = 14.21,
 // X_U = (6.86 + 2 × 21.56)/(6.86 + 21.56) × 1.0/3 = 49.98/28.42/3 = 0.586.
 TEST_F(WaterSections, UpliftUnderAnInclinedBaseComputesAsPrinted) {
@@ -183,7 +185,7 @@ TEST_F(WaterSections, UpliftUnderAnInclinedBaseComputesAsPrinted) {
     if (!summed) doc->AntRes(0, 0)->Breadth = 0;
     const std::string text = Cp932ToUtf8(
         test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, test::EveryCase(*doc, work.path())); }));
-    EXPECT_NE(text.find("=<box>1.000<over>2</box>×(6.860+21.560)=14.21 (kN/m)"), std::string::npos)
+    EXPECT_NE(text.find("=<box>1.000<over>2</box>×(6.86+21.56)=14.21 (kN/m)"), std::string::npos)
         << text;
     EXPECT_NE(text.find("×<box>1.000<over>3</box>=0.586 (m)"), std::string::npos) << text;
   }

@@ -158,10 +158,10 @@ TEST(JudgedLines, SignsAndColoursOfEveryKindOfCheck) {
       {"d, B to three decimals", LeanLine(1.0, 1.8005, 0, 0), "d=1.000 > L=1.801/2=0.900",
        kJudgeBlue},
       // B = 0.0123456 with n 0: L = 0.0061728 takes five decimals to stand
-      // below d = 0.0062; 0.012 / 2 is 3 % off it, 0.0123 / 2 = 0.00615
-      // gives it within 1 %.
+      // below d = 0.0062; 0.012 / 2 is 3 % off it, 0.0123 / 2 = 0.00615 two
+      // units of its last decimal, 0.01235 / 2 = 0.006175 within one.
       {"d, a narrow B with the digits L needs", LeanLine(0.0062, 0.0123456, 0, 0),
-       "d=0.00620 > L=0.0123/2=0.00617", kJudgeBlue},
+       "d=0.00620 > L=0.01235/2=0.00617", kJudgeBlue},
       // Off the base: d beyond the heel against B (w00387: 0.832 > 0.390,
       // where d >= L = 0.195 - 0.065 = 0.130 alone would pass), |e| of a
       // block wall beyond the heel against B/2 (B = 1.2: |-0.9| > 0.6,

@@ -5,6 +5,7 @@
 // wall type and nQa.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "fuzz/document_pipeline.h"
 #include "report/bearing/bearing_test_support.h"
@@ -48,6 +50,13 @@ std::string Fmt(double v, const char* mask) { return FillTemplate(mask, {v}).tex
 int Decimals(const std::string& s) {
   const size_t p = s.find('.');
   return p == std::string::npos ? 0 : static_cast<int>(s.size() - p - 1);
+}
+
+// v as a line prints it: at least `least` decimals, more where the line adds
+// them to give its result, and v's own digits to the last.
+void ExpectPrinted(const std::string& printed, double v, int least) {
+  EXPECT_GE(Decimals(printed), least) << printed;
+  EXPECT_EQ(printed, Fmt(v, MaskWithDecimals("#.#", Decimals(printed)).c_str()));
 }
 
 // f of the printed operands against the printed result: the operands are
@@ -552,15 +561,15 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
       EXPECT_EQ(between.find(op == std::string("＋") ? "－" : "＋"), std::string::npos) << line;
       const std::vector<std::string> n = Printed(numbers);
       ASSERT_EQ(n.size(), 5u) << line;
-      EXPECT_EQ(n[0], Fmt(first, "#.##"));
-      EXPECT_EQ(n[2], Fmt(std::fabs(second), "#.##"));
+      ExpectPrinted(n[0], first, 2);
+      ExpectPrinted(n[2], std::fabs(second), 2);
       const double s = op == std::string("＋") ? 1 : -1;
       ExpectFraction(
           line, {n.begin(), n.end() - 1},
           [s, rad](const std::vector<double>& v) {
             return v[0] * std::cos(v[1] * rad) + s * v[2] * std::sin(v[3] * rad);
           },
-          std::stod(n.back()), 2);
+          std::stod(n.back()), Decimals(n.back()));
     }
   }
 }
@@ -789,6 +798,190 @@ TEST(BearingAgreement, KeyWhoseShareIsNotPositiveCarriesNothing) {
     printed_audit::AuditText(chapter, c.name, audit);
     for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
   }
+}
+
+// Whether `line` prints the number `n` as it stands, digit for digit.
+bool Holds(const std::string& line, const std::string& n) {
+  const std::vector<std::string> all = Printed(line);
+  return std::find(all.begin(), all.end(), n) != all.end();
+}
+
+// The spring model's page prints each number that a later line works with
+// as that line takes it, and every line gives its result from them. The
+// contact load of w00900 rotates its base by -10.67 rad over a face whose l1
+// is 4.397: its compatibility value u0 cosα + (v0 + Bθ) sinα + l1θ = -49.870
+// is -49.866 from l1 4.397 and α 13.50 (each unit of l1's third decimal
+// moves it by 0.005); its base bears over b = 0.022 of 1.151, so that Q_v =
+// q_v1･b/2 and e' = B/2 - b/3 need b's fourth and fifth. The entered
+// capacity of w01556 takes e' and Q_v into F_b.
+TEST(BearingAgreement, SpringPageNumbersPrintAsTheLinesAfterThemTakeThem) {
+  const std::string fixtures = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  for (const char* name : {"springs_contact_load_w00900", "springs_entered_bearing_w01556"}) {
+    SCOPED_TRACE(name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, fixtures + name + ".nrv"));
+    const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+    const std::string text = Cp932ToUtf8(f.markup);
+    const std::size_t at = text.find("<H2>地盤支持に対する検討</H2>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string page = text.substr(at, text.find("<H2>", at + 1) - at);
+    // The number after `head` on its own line, and the lines that take it.
+    auto own = [&](const std::string& head) {
+      const std::vector<std::string> n = Printed(LineWith(page, head));
+      return n.empty() ? std::string("(none)") : n.back();
+    };
+    const std::string compat = LineWith(page, "×cos(");
+    const std::string qv = LineWith(page, "Q<sub>v</sub> = (q<sub>v1</sub>");
+    const std::string qh = LineWith(page, "Q<sub>H</sub> = ΣH");
+    const std::string ecc = LineWith(page, "  <math>=<box>", page.find("底面の地盤反力の偏心量"));
+    for (const auto& [head, lines] :
+         {std::pair<std::string, std::vector<std::string>>{"u<sub>0</sub> = ", {compat}},
+          {"v<sub>0</sub> = ", {compat}},
+          {"　　　 　 　　　　　<sub> </sub>= ", {compat}},
+          {"塑性場　l<sub>1</sub> = ", {compat}},
+          {"SROW=5, SCOL=3", {compat, ecc}},
+          {"SROW=6, SCOL=3", {compat, qh}},
+          {"底面の接地幅　b = ", {qv}},
+          {"Q<sub>t</sub> = ", {qh}},
+          {"q<sub>v1</sub> = ", {qv}}}) {
+      const std::string n = own(head);
+      for (const std::string& line : lines)
+        EXPECT_TRUE(Holds(line, n)) << head << " " << n << " in " << line;
+    }
+    if (const std::string fb = LineWith(page, "<math>F_b_="); !fb.empty()) {
+      const std::vector<std::string> e = Printed(ecc), q = Printed(qv);
+      ASSERT_FALSE(e.empty() || q.empty());
+      EXPECT_TRUE(Holds(fb, e.back())) << fb;
+      EXPECT_TRUE(Holds(fb, q.back())) << fb;
+    }
+    printed_audit::Audit audit;
+    printed_audit::AuditText(page, name, audit);
+    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+  }
+}
+
+// The width x = 3(B/2 ∓ e) a triangle of reaction bears on: three times e's
+// rounding can be 1.5 units of x, so where x's own decimals do not give it e
+// prints one decimal finer (B too where three decimals do not print it), and
+// the line gives x from its printed numbers; an entered e keeps its three
+// decimals, and so does an e whose three give x.
+TEST(SlideDigits, TriangleWidthGivesXFromItsPrintedEccentricity) {
+  struct Row {
+    const char* name;
+    double B, e, x;
+    const char* sign;
+    const char* text;   // the operands as printed
+    const char* shown;  // x as printed
+  };
+  const Row rows[] = {
+      // 3×(2.6275 − 2.6164) = 0.0333 → 0.033; e printed 2.616 gave 0.0345.
+      {"e rounding past x's unit", 5.255, 2.6164, 0.0333, "-", "3×(5.255/2-2.6164)", "0.033"},
+      // 3×(1.500 + 0.200) = 5.100.
+      {"an entered e", 3.0, 0.2, 5.1, "+", "3×(3.000/2+0.200)", "5.100"},
+      // 3×(1.2000 − 0.6001) = 1.7997 → 1.800; e printed 0.600 gives 1.800.
+      {"e whose own decimals give x", 2.4, 0.6001, 1.7997, "-", "3×(2.400/2-0.600)", "1.800"},
+      // 3×(0.6055 − 0.1054) = 1.5003 → 1.500; e printed 0.105 gave 1.5015.
+      {"B odd in its last decimal", 1.211, 0.1054, 1.5003, "-", "3×(1.211/2-0.1054)", "1.500"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PrintedFormula w = TriangleWidthFormula(row.B, row.e, row.x, "#.###", row.sign);
+    EXPECT_EQ(FillTemplate(w.Text(), w.OperandValues()).text, row.text);
+    EXPECT_EQ(FillTemplate(w.ResultMask(), {row.x}).text, row.shown);
+    EXPECT_TRUE(w.Gives()) << w.Evaluate();
+  }
+}
+
+// A keyed base that lifts prints its bearing (e, the width x, q at the edge
+// and the key, the lengths and the loads V1, V2 on them) on the sliding page
+// and on the key's page: both take their digits from the lines of both, the
+// resistance H_k and the key's share H_T, so each number prints alike on
+// both and every line gives its result from its printed numbers. Walls whose
+// reaction bears on a sliver (x 0.00016 under q 529794), from the toe and
+// from the heel.
+TEST(BearingAgreement, KeyedBearingPrintsAlikeOnTheSlidingAndKeyPages) {
+  const std::string fixtures = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  for (const char* name : {"key_share_negative_w00732", "keyed_heel_lifts_x060",
+                           "slow_keyed_ordinary_reaction", "slow_plane_keyed_two_frictions"}) {
+    SCOPED_TRACE(name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, fixtures + name + ".nrv"));
+    const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+    const std::vector<std::string> lines = test::Lines(f.markup);
+    // The bearing's blocks, from why it lifts to V2, before the key's
+    // chapter and in it.
+    std::vector<std::string> slide, key;
+    bool inKey = false;
+    std::string block;
+    bool open = false;
+    for (const std::string& l : lines) {
+      if (l.find("<H1>突起の断面計算</H1>") != std::string::npos) inKey = true;
+      if (l.starts_with("|e|=") || l.starts_with("地盤バネは引張に抵抗しない")) open = true;
+      if (!open) continue;
+      block += l + "\n";
+      if (l.find("<math>V_2_=") == std::string::npos) continue;
+      (inKey ? key : slide).push_back(block);
+      block.clear();
+      open = false;
+    }
+    ASSERT_FALSE(key.empty());
+    for (const std::string& b : key)
+      EXPECT_NE(std::find(slide.begin(), slide.end(), b), slide.end()) << b;
+    // Every line of it gives: none says why it cannot.
+    for (const std::string& b : slide) EXPECT_EQ(b.find("計算値を示す"), std::string::npos) << b;
+    printed_audit::Audit audit;
+    printed_audit::AuditText(Cp932ToUtf8(f.markup), name, audit);
+    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(audit.failures.size(), 0u);
+  }
+}
+
+// A key under road earthworks prints H_k in numbers on the sliding page and
+// on the key's page: the loads v1..v3, b1 and the rest print alike on both
+// (b1 1.5870 on both, where the key's page printed 1.587 against the sliding
+// page's 1.5870), and every line gives.
+TEST(BearingAgreement, RoadKeyResistancePrintsAlikeOnTheSlidingAndKeyPages) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::vector<std::string> lines = test::Lines(f.markup);
+  std::vector<std::string> slide, key;
+  bool inKey = false;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("<H1>突起の断面計算</H1>") != std::string::npos) inKey = true;
+    if (lines[i].find("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>") ==
+        std::string::npos)
+      continue;
+    const std::string& numbers = lines[i + 1];
+    (inKey ? key : slide).push_back(numbers.substr(numbers.find("<math>")));
+  }
+  ASSERT_EQ(slide.size(), 2u);
+  EXPECT_EQ(key, slide);
+  printed_audit::Audit audit;
+  printed_audit::AuditText(Cp932ToUtf8(f.markup), "gravity_cut_shear_key", audit);
+  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+}
+
+// An inclined base whose force along it is small (H 0.10451 under V 75.91):
+// θ, ΣV and ΣH take the decimals that give V, H and B', and those the
+// decimals that give the factor 545.52, which V 75.91 × 0.751 / H 0.10 (570)
+// did not; no line of the check says it cannot.
+TEST(BearingAgreement, InclinedBaseSmallForceAlongItGivesItsFactor) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
+                              "/tests/fixtures/designs/inclined_base_forces_digits_w02358.nrv"));
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::string text = Cp932ToUtf8(f.markup);
+  const std::size_t at = text.find("<H2>滑動に対する検討</H2>");
+  ASSERT_NE(at, std::string::npos);
+  const std::string section = text.substr(at, text.find("<RP>", text.find("荷重ケース", at)) - at);
+  ASSERT_NE(section.find("F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>="), std::string::npos) << section;
+  EXPECT_EQ(section.find("計算値を示す"), std::string::npos) << section;
+  printed_audit::Audit audit;
+  printed_audit::AuditText(section, "inclined_base_forces_digits_w02358", audit);
+  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
 }
 
 }  // namespace

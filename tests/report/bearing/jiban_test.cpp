@@ -358,8 +358,13 @@ TEST_F(Jiban, MethodHeadingsAndAllowableText) {
 
 // Block masonry at 1 : 0.5 under the large-block guideline: α = atan 0.5 =
 // 26.565°, l = 3.0 × √1.25 = 3.354; the seismic case (Doat 1) doubles the
-// moduli 5600 and 2800. u0 cos α + (v0 + Bθ) sin α + l1 θ = 0.0012 × 0.894427
-// + (0.0034 + 0.0006) × 0.447214 + 0.0004 = 0.00326; qH = −ks u0 = −5449 ×
+// moduli 5600 and 2800: B_v = √(1.2 × 2.0) = 1.549193, k_v = 11200/0.3 ×
+// (1.549193/0.3)^-3/4 = 37333.33 × 0.291920 = 10898.29 (1.549 would give
+// 10899.31, 1.549193 gives 10898.30: six decimals), k_s = 0.5 × 10898.29 =
+// 5449.15; l' = √(3.354102 × 2.0) = 2.590020, k_t = 5600/0.3 ×
+// (2.590020/0.3)^-3/4 = 18666.67 × 0.198547 = 3706.21 (2.5900 gives 3706.23,
+// 2.59002 gives 3706.213: five decimals). u0 cos α + (v0 + Bθ) sin α + l1 θ = 0.0012 × 0.894427
+// + (0.0034 + 0.0006) × 0.447214 + 0.0004 = 0.00326; qH = −ks u0 = −5449.15 ×
 // 0.0012 = −6.54 (forwards positive, as ΣH, which the table prints as 30.00
 // and the load vector as −30.00); the base bears over its whole width (v0 and
 // v0 + Bθ = 0.0040 both > 0), b = 1.200: Qv = (60 + 20) × 1.2/2 = 48.00;
@@ -383,9 +388,9 @@ TEST_F(Jiban, SpringModelMethodAndCase) {
   r.Breadth = 1.2;
   r.Bd = std::sqrt(2.4);
   r.Ld = std::sqrt(3.0 * std::sqrt(1.25) * 2.0);
-  r.Kv = 10898.0;
-  r.Ks = 5449.0;
-  r.Kt = 3705.9;
+  r.Kv = 10898.2933;
+  r.Ks = 0.5 * r.Kv;
+  r.Kt = 3706.2129;
   r.l1 = 0.8;
   r.l2 = 3.0 * std::sqrt(1.25) - 0.8;
   const double A[3][3] = {

@@ -18,6 +18,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/bearing/bearing_test_support.h"
 #include "report/bearing/prn_jiban.h"
@@ -103,6 +104,9 @@ TEST(SijiGolden, ResidentialCaseBeyondPhiWithNegativeBeta) {
 // β = 1 − 0.4×0.15 = 0.94, κ = 1 + 0.3×0.5/1.5 = 1.1; c* = 1 (c 10),
 // q* = 1 (q 8.5), B* = 1.5: Sr = 1.5^(−1/3) = 0.8736; θ = atan(20/100) =
 // 0.1974 rad; the judgment ΣV/B' = 100/1.5 = 66.67 is the stored Qmax.
+// q_a = 1/3 × (1.045×1.1×10×20×1 + 1.1×8.5×10×1 + ½×18×0.94×1.5×5×0.873580)
+// = (229.9 + 93.5 + 55.4287)/3 = 126.2762; from its printed operands, the
+// factors as their lines print them (Sγ 0.8736), 1/3 × 378.8299 = 126.2766.
 TEST(SijiGolden, RoadEarthworksCaseWithTheResultantBehindTheMiddle) {
   auto doc = test::BearingDoc(1, 2, {"常"});
   SetGround(*doc);
@@ -121,7 +125,7 @@ TEST(SijiGolden, RoadEarthworksCaseWithTheResultantBehindTheMiddle) {
   r.Sq = 1;
   r.Sg = std::pow(1.5, -1.0 / 3.0);
   r.Q = 8.5;
-  r.Qa = 150;
+  r.Qa = 126.2762;
   r.Qmax = 100 / 1.5;
   test::ExpectSameMarkup(test::Markup([&](PrnFile& f) { PrnSijiQaCase(f, *doc, 0); }),
                          test::BearingGolden("siji_road_case_heel.prn"));
@@ -175,7 +179,14 @@ TEST(SijiRoad, AFactorOfZeroIsSaidToLieBeyondTheChartsCurve) {
 // Large block: Qmax 80, Qmin 40 on B 2.0: eB = |40×(2/6)/120| = 0.111,
 // B' = 1.778; Q_H = −Qh = 24 over Qv 120: θ = 0.1974 rad; ω 1 rad with
 // φ 30° (0.5236): λ = 3π/4 + 0.2618 − 1 = 1.6180, ρ = 1.0472, Ψ = 2.0944,
-// ε = π − 2.0472 = 1.0944, ζ = 0.5236; F = 500×1.778/120 = 7.41 ≧ 3.
+// ε = π − 2.0472 = 1.0944, ζ = 0.5236; α = 1.053333, β = 0.928889,
+// κ = 1 + 0.15/1.777778 = 1.084375: q_d = 1.053333×1.084375×10×30
+// + 1.084375×8.5×18 + ½×18×0.928889×1.777778×15 = 342.6625 + 165.9094
+// + 222.9333 = 731.5052; with three decimals (1.053×1.084×300 + 1.084×153
+// + 9×0.929×1.778×15 = 731.28) it is not given, with four (1.0533, 1.0844,
+// 0.9289, 1.7778: 342.6596 + 165.9132 + 222.9388 = 731.5115) it is, and
+// e_B 0.1111 and B' = 2.000 − 2×0.1111 = 1.7778 print so on their lines;
+// F = 731.5052×1.777778/120 = 10.84 ≧ 3 (731.51×1.7778/120 = 10.8373).
 TEST(SijiGolden, LargeBlockCase) {
   auto doc = test::BearingDoc(1, 3, {"常"});
   SetGround(*doc);
@@ -196,8 +207,8 @@ TEST(SijiGolden, LargeBlockCase) {
   r.Beta = 1 - 0.4 * Bd / 10;
   r.Kappa = 1 + 0.3 * 0.5 / Bd;
   r.Q = 8.5;
-  r.Qu = 500;
-  r.fB = 500 * Bd / 120;
+  r.Qu = 731.5052;
+  r.fB = r.Qu * Bd / 120;
   r.Fba = 3;
   test::ExpectSameMarkup(test::Markup([&](PrnFile& f) { PrnSijiFsCase(f, *doc, 0); }),
                          test::BearingGolden("siji_large_block_case.prn"));
@@ -209,6 +220,17 @@ TEST(SijiGolden, LargeBlockCase) {
 //   2. earthquake, tanθ 0.6 > μ: θ = atan 0.5 = 26.57°, ic = 0.497,
 //      iγ = (1 − 26.57/30)² = 0.013, η = 2^(−1/3) = 0.794
 //   3. long term, vertical load: 1/3, θ = 0, every factor 1
+// q_a = share × (ic×1×10×30.1 + iγ×0.5×18×2×η×15.7 + ic×8.5×18.4):
+//   1. 2/3 × (0.764460×457.4 + 0.388132×282.6) = 2/3 × 459.3502 = 306.2334;
+//      from 0.764 and 0.388 it is 306.07, from 0.7645 and 0.3881 306.2396
+//   2. 2/3 × (0.496789×457.4 + 0.013110×282.6×0.793701) = 2/3 × 230.1720
+//      = 153.4480; from 0.4968, 0.0131 and 0.7937 153.4498
+//   3. 1/3 × (301 + 282.6 + 156.4) = 246.6667
+// and i_c, i_γ and η print on their own lines with the digits q_a takes:
+// (1 − 11.31/90)² = 0.764458 against 0.7645, (1 − 11.31/30)² = 0.388129
+// against 0.3881, 2^(−1/3) = 0.793701 against 0.7937, (1 − 26.57/90)² =
+// 0.496712 against 0.4968 and (1 − 26.57/30)² = 0.013072 against 0.0131,
+// each within a unit of its fourth decimal.
 TEST(SijiGolden, CanalGravityCases) {
   auto doc = test::BearingDoc(1, 5, {"風", "地震", "常"});
   SetGround(*doc);
@@ -217,8 +239,9 @@ TEST(SijiGolden, CanalGravityCases) {
   struct Row {
     double H, premium, theta, qa;
     int16_t quake;
-  } const rows[] = {
-      {20, 1.5, std::atan(0.2), 250, 0}, {60, 1.5, std::atan(0.5), 180, 1}, {0, 3, 0, 100, 0}};
+  } const rows[] = {{20, 1.5, std::atan(0.2), 306.2334, 0},
+                    {60, 1.5, std::atan(0.5), 153.4480, 1},
+                    {0, 3, 0, 246.6667, 0}};
   for (int32_t i = 0; i < 3; ++i) {
     const Row& x = rows[i];
     doc->pCase(i)->QuPremium = x.premium;
@@ -245,7 +268,8 @@ TEST(SijiGolden, CanalGravityCases) {
 }
 
 // Farm roads, ΣH −10 over ΣV 100: tanθ −0.10, θ = −5.7° (signed); then a
-// block masonry wall with θ = 0; both with the safety factor 3.
+// block masonry wall with θ = 0; both with the safety factor 3: q_a = 1/3 ×
+// (1.0×10×30.1 + ½×0.5×18×2×15.3 + 17×0.5×18.4) = 595.1/3 = 198.37.
 TEST(SijiGolden, FarmRoadGravityAndBlockMasonry) {
   std::string all;
   for (int32_t wallType : {1, 0}) {
@@ -258,7 +282,7 @@ TEST(SijiGolden, FarmRoadGravityAndBlockMasonry) {
     r.Nc = 30.1;
     r.Nq = 18.4;
     r.Ng = 15.3;
-    r.Qa = 123.456;
+    r.Qa = 595.1 / 3;
     all += test::Markup([&](PrnFile& f) { PrnSijiCase(f, *doc, 0); });
   }
   test::ExpectSameMarkup(all, test::BearingGolden("siji_farm_cases.prn"));
@@ -490,6 +514,13 @@ int Decimals(const std::string& s) {
   return p == std::string::npos ? 0 : static_cast<int>(s.size() - p - 1);
 }
 
+// v as a line prints it: at least `least` decimals, more where the line adds
+// them to give its result, and v's own digits to the last.
+void ExpectPrinted(const std::string& printed, double v, int least) {
+  EXPECT_GE(Decimals(printed), least) << printed;
+  EXPECT_EQ(printed, Num(v, MaskWithDecimals("#.#", Decimals(printed)).c_str()));
+}
+
 // f of the printed operands gives the printed result within the rounding of
 // the operands and of the result.
 void ExpectFraction(const std::string& where, const std::vector<std::string>& operands,
@@ -527,12 +558,12 @@ void CheckResidential(const CDocument& doc, const std::string& b, const CAntRes&
   ASSERT_EQ(c.size(), 9u);
   ASSERT_EQ(q.size(), 1u);
   EXPECT_EQ(q[0], Num(r.Qa, "#.#"));
-  EXPECT_EQ(a[0], Num(r.Sc, "#.##"));
-  EXPECT_EQ(a[1], Num(r.Alpha, "#.##"));
-  EXPECT_EQ(a[3], Num(r.Nc, "#.##"));
-  EXPECT_EQ(c[0], Num(r.Sg, "#.##"));
-  EXPECT_EQ(c[1], Num(r.Beta, "#.##"));
-  EXPECT_EQ(c[3], Num(r.Breadth, "#.###"));
+  ExpectPrinted(a[0], r.Sc, 2);
+  ExpectPrinted(a[1], r.Alpha, 2);
+  ExpectPrinted(a[3], r.Nc, 2);
+  ExpectPrinted(c[0], r.Sg, 2);
+  ExpectPrinted(c[1], r.Beta, 2);
+  ExpectPrinted(c[3], r.Breadth, 3);
   std::vector<std::string> ops = a;
   ops.insert(ops.end(), c.begin(), c.end());
   const double f3 = (3 / k.QuPremium) / 3;
@@ -546,7 +577,13 @@ void CheckResidential(const CDocument& doc, const std::string& b, const CAntRes&
   const std::vector<std::string> th = Printed(LineWith(b, "tanθ = ΣH/ΣV"));
   ASSERT_EQ(th.size(), 4u);
   EXPECT_EQ(th[2], Num(r.tanTH(), "#.##"));
-  EXPECT_EQ(th[3], Num(r.Theata(), "#.#"));
+  ExpectPrinted(th[3], r.Theata(), 1);
+  // The factors' own lines print them as q_a takes them.
+  const std::vector<std::string> ic = Printed(LineWith(b, "(1.0-θ/90)<sup>2</sup> = "));
+  const std::vector<std::string> al = Printed(LineWith(b, "α = 1.0+0.2･B<sub>e</sub>/L = "));
+  ASSERT_FALSE(ic.empty() || al.empty());
+  EXPECT_EQ(ic.back(), a[0]);
+  EXPECT_EQ(al.back(), a[1]);
   (void)doc;
 }
 
@@ -560,7 +597,7 @@ void CheckFarm(const CDocument& doc, const std::string& b, const CAntRes& r, con
   ASSERT_EQ(c.size(), 7u);
   ASSERT_EQ(q.size(), 1u);
   EXPECT_EQ(q[0], Num(r.Qa, "#.##"));
-  EXPECT_EQ(c[2], Num(r.Breadth, "#.###"));
+  ExpectPrinted(c[2], r.Breadth, 3);
   a.insert(a.end(), c.begin() + 1, c.end());  // c[0] is the constant 0.5
   const double m = k.QuPremium;
   ExpectFraction(
@@ -588,11 +625,11 @@ void CheckCanal(const CDocument& doc, const std::string& b, const CAntRes& r, co
   ASSERT_EQ(x.size(), 13u);
   ASSERT_EQ(q.size(), 1u);
   EXPECT_EQ(q[0], Num(r.Qa, "#.##"));
-  EXPECT_EQ(x[0], Num(r.Sc, "#.###"));
-  EXPECT_EQ(x[4], Num(r.Sg, "#.###"));
-  EXPECT_EQ(x[7], Num(r.Breadth, "#.###"));
-  EXPECT_EQ(x[8], Num(r.Eta, "#.###"));
-  EXPECT_EQ(x[11], Num(r.Q, "##.##"));
+  ExpectPrinted(x[0], r.Sc, 3);
+  ExpectPrinted(x[4], r.Sg, 3);
+  ExpectPrinted(x[7], r.Breadth, 3);
+  ExpectPrinted(x[8], r.Eta, 3);
+  ExpectPrinted(x[11], r.Q, 2);
   const double share = 1 / k.QuPremium;
   ExpectFraction(
       "canal qa", x,
@@ -617,21 +654,24 @@ void CheckRoad(const CDocument& doc, const std::string& b, const CAntRes& r, con
   const double Bd = r.Breadth - 2 * std::fabs(r.E);
   const std::vector<std::string> w = Printed(LineWith(b, "<math>B'=B-2|e|="));
   ASSERT_EQ(w.size(), 3u);
-  EXPECT_EQ(w[2], Num(Bd, "#.###"));
+  ExpectPrinted(w[2], Bd, 3);
   ExpectFraction(
       "B'", {w[0], w[1]}, [](const std::vector<double>& v) { return v[0] - 2 * v[1]; }, w[2]);
-  EXPECT_NE(LineWith(b, "<math>α=1+0.3").find("=" + Fmt(r.Alpha, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>β=1-0.4").find("=" + Fmt(r.Beta, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>κ=1+0.3").find("=" + Fmt(r.Kappa, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>Sc=").find("=" + Fmt(r.Sc, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>Sq=").find("=" + Fmt(r.Sq, "#.####") + "</math>"),
-            std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>Sγ=").find("=" + Fmt(r.Sg, "#.####") + "</math>"),
-            std::string::npos);
+  // Each factor's line ends in the stored factor, and q_a takes it with the
+  // same digits.
+  const std::string sum =
+      LineWith(b, "<math>=<box>1<over>") + LineWith(b, "＋<box>1<over>2</box>×");
+  for (const auto& [head, value] : {std::pair{"<math>α=1+0.3", r.Alpha},
+                                    {"<math>β=1-0.4", r.Beta},
+                                    {"<math>κ=1+0.3", r.Kappa},
+                                    {"<math>Sc=", r.Sc},
+                                    {"<math>Sq=", r.Sq},
+                                    {"<math>Sγ=", r.Sg}}) {
+    const std::vector<std::string> x = Printed(LineWith(b, head));
+    ASSERT_FALSE(x.empty()) << head;
+    ExpectPrinted(x.back(), value, 4);
+    EXPECT_NE(sum.find(x.back()), std::string::npos) << head << " " << x.back() << " in " << sum;
+  }
   EXPECT_NE(b.find("<box>1<over>" + Num(k.QuPremium, "#") + "</box>×("), std::string::npos);
   const std::string judge = LineWith(b, "&nbsp; (kN/m^2^)");
   std::vector<std::string> j = Printed(judge);

@@ -202,6 +202,20 @@ TEST_F(EpGoldens, CoulombCaseWithSurchargeConversionAndWater) {
   //   PA2 = 21.070000, PA = 42.866077, MP1 = 38.223618, MP2 = 10.181807,
   //   YP = 1.129225, XP = 1.8 − YP·tan α = 1.498873,
   //   PAV = PA·sin 34.9314° = 24.544923, PAH = 35.143240.
+  // As printed, the diagram's numbers are one group: with P1, P2, P3 of two
+  // decimals and PA1 21.80, M_P1 = (24.65/21.80·2/3 + 1)·21.80 = 38.233, 1.3
+  // units off 38.22; with K_A, q_d and a pressure's decimal more and PA1,
+  // PA2 of three: 0.42383·6.713 = 2.84517 (2.845), 2.845 + 0.42383·19·2 =
+  // 18.95054 (18.951), 18.951 + 4.2383 = 23.1893 (23.189), ½·21.796·2 =
+  // 21.796, ½·42.140·1 = 21.070, 21.796 + 21.070 = 42.866 (42.87),
+  // M_P1 = (24.641/21.796·2/3 + 1)·21.796 = 38.2233 (38.22), M_P2 =
+  // 61.091/42.140/3·21.070 = 10.1818 (10.18); YP (38.22 + 10.18)/42.87 =
+  // 1.12900 keeps two. K_A prints alike in its own line, whose angles and A
+  // take a decimal for it: A = √(sin 50°·sin 30°/(cos 34.931°·cos 14.931°))
+  // = 0.695353 (0.69536), K_A = cos²15.069°/(cos²14.931°·cos 34.931°·
+  // 1.69536²) = 0.423824 (0.42383); α of the components and X_P at least
+  // as many: 42.87·sin 34.931° = 24.5469, 42.87·cos 34.931° = 35.1466,
+  // 1.800 − 1.129·tan 14.931° = 1.49894.
   auto doc = GravityCase();
   doc->nWater = 1;
   doc->SetWatBH(0, 1.0);
@@ -221,6 +235,12 @@ TEST_F(EpGoldens, CoulombCaseWithTheTrapezoidConversion) {
   //   P1 = 4.456271, P2 = P3 = 28.614680, PA = PA1 = 49.606427,
   //   MP1 = 56.290834, YP = 1.134749, XP = 1.497400, PAV = 28.404417,
   //   PAH = 40.669235. No surcharge: no table.
+  // As printed: ½·(4.46 + 28.61)·3 = 49.605 against PA1 49.606 (one unit),
+  // M_P1 = 37.53/33.07·49.606 = 56.2961 (56.29); with PA1 49.61 it would be
+  // 56.3007, 1.1 units off: PA1 takes a decimal, PA = 49.606 + 0.00 (49.61);
+  // the rest keep theirs: 19.00·1.000·0.5534 = 10.5146 (10.51), 0.4238·10.51
+  // = 4.4541 (4.46), 4.46 + 0.4238·19·3 = 28.6166 (28.61), 1.800 −
+  // 1.135·tan 14.93° = 1.49737.
   auto doc = GravityCase();
   doc->nWater = 0;
   doc->pCase(0)->CaseName = "自重";
@@ -412,7 +432,9 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
 TEST_F(EpGoldens, LargeBlockCaseAtTheHeel) {
   // d = 0 short of d1: PA = PA0 = 25.75; PAV = 25.75·sin 3.3008° = 1.482613,
   // PAH = 25.707282. The negative α after "-" in the denominator prints as
-  // "+16.70".
+  // "+16.70". The record's PA0 is not what its own numbers give: (65.5·sin
+  // 33.4349° − 2·3.65·cos 30°)/cos 30.1341° = (36.0898 − 6.3220)/0.86485 =
+  // 34.42, so the line says it cannot show 25.75 from them.
   auto doc = LargeBlock(0, Wedge());
   CAntRes& r = *doc->AntRes(0, 0);
   r.FaceThrust().Pa = 25.75, r.FaceThrust().Pav = 1.4826127889480423,
@@ -425,7 +447,8 @@ TEST_F(EpGoldens, LargeBlockCaseAtTheHeel) {
 TEST_F(EpGoldens, LargeBlockCaseApartSeismic) {
   // d = 0.6, d1 = 1.5: √(1 − 0.36) = 0.8, PA = 0.8·(21.5 − 25.75) + 25.75 = 22.35;
   // PAV = 22.35·sin(−1.6992°) = −0.662746, PAH = 22.340172. The seismic case
-  // prints kH, θ and the cohesion c(1) = 3.
+  // prints kH, θ and the cohesion c(1) = 3. PA0's line says it cannot show
+  // 25.75: (60·sec 8.5308°·sin 41.9657° − 3·3.2·cos 30°)/cos 35.1341° = 39.44.
   auto doc = LargeBlock(0.6, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
   r.FaceThrust().Pa = 22.35, r.FaceThrust().Pav = -0.6627458749762966,

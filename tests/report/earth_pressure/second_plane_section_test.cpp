@@ -107,6 +107,21 @@ std::vector<WallRow> Rows() {
        {"鉛直面から壁背面まで (0.00°～ 0.44°) の間で、",
         "滑動に対する安全率は、その範囲の端である鉛直面", "(α' =  0.00°) で最も小さくなる。"},
        {}},
+      // The plane's diagram as one group, each number printed alike wherever
+      // it stands: K_A', H' and q_d take a decimal, 0.62328 × (4.746 + 9.45)
+      // = 8.84808 (8.85), 8.85 + 0.62328 × 19.30 × 5.8456 = 79.1678 (79.16;
+      // with the coefficient's own 0.6233 and H' 5.846, 79.1756, 1.6 units
+      // off), (8.85 + 79.16) × 5.8456/2 = 257.236 (257.24).
+      {"the plane's pressures from the numbers they print",
+       "tests/fixtures/designs/second_plane_water_qw_w01209",
+       nullptr,
+       {"第二すべり面の高さ　　　H' = 5.8456 (m)", "　　K<sub>A</sub>' = 0.62328",
+        "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = 0.62328×( 4.746+ "
+        "9.45) =   8.85 (kN/m<sup>2</sup>)",
+        "　　　 =   8.85＋0.62328×19.30× 5.8456 =  79.16 (kN/m<sup>2</sup>)",
+        "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (  8.85+ 79.16)× 5.8456／2 =  "
+        "257.24 (kN/m)"},
+       {"0.6233×19.30× 5.846"}},
       // Coulomb behind an embankment 36.87° steep against φ − θ 20.93°: the
       // plane's section says the conversion does not hold, with the trial
       // wedge's thrust on the plane (worked by hand in
@@ -145,14 +160,18 @@ std::vector<WallRow> Rows() {
       // The kept plane at ψ 1.94° meets the embankment's slope at 6.466:
       // 1.000 × (3.210 − 2.661)/2.83 = 0.194 of the rise is left above it,
       // X′ = 0.549/2 = 0.2745, I_w(0.2745/6.466) = 0.9477, q_w = 19.30 ×
-      // 0.194 × 0.9477 = 3.55 (not the whole rise's 19.30 again).
+      // 0.194 × 0.9477 = 3.55 (not the whole rise's 19.30 again). The
+      // heights and I_w print a decimal more, as the diagram's group needs
+      // for P'_A: (2.76 + 99.62) × 6.466/2 = 330.995 is 1.5 units off
+      // 330.98, × 6.4658/2 = 330.984 gives it; so 19.30 × 0.1942 × 0.94767
+      // = 3.5519.
       {"a trapezoidal backfill above the plane's top",
        "tests/fixtures/designs/second_plane_coulomb_rise",
        nullptr,
        {"　　盛土のうち第二すべり面の上端より上の部分：",
-        "　　　　高さ H<sub>0</sub>' = 0.194 (m)、仮想距離 X' =  0.275 (m)",
-        "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = 19.30×0.194×0.9477 =  3.55 "
-        "(kN/m<sup>2</sup>)",
+        "　　　　高さ H<sub>0</sub>' = 0.1942 (m)、仮想距離 X' =  0.275 (m)",
+        "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = 19.30×0.1942×0.94767 =  "
+        "3.55 (kN/m<sup>2</sup>)",
         "×( 0.00+ 3.55) ="},
        {"×( 0.00+19.30) ="}},
       // θ = atan(0.20/2.40) = 4.764°: the face's V = 139.15 cos θ + 67.96 sin θ

@@ -114,6 +114,8 @@ TEST(PrintedFormula, EvaluatesItsTemplateFromThePrintedOperands) {
       {"line parts", "##.##+##.##\n+##.##", {1, 2, 3}, 6},
       // markup that is layout: 1.5 + 2.5
       {"layout", "<math>&nbsp;##.##&sp;+ ##.##　</math>", {1.5, 2.5}, 4},
+      // 2.00 × sin 30.00° = 1 with the angle's degree mark
+      {"degree mark", "#.##×sin##.##°", {2, 30}, 1},
       {"big brackets", "<box>(<left>##.##+##.##<right>)</box>×2", {1.5, 2.5}, 8},
       // 10 / 0 and √(1 - 2): no value
       {"denominator printed 0", "##.##／#.##", {10, 0.004}, std::nan("")},
@@ -185,10 +187,12 @@ TEST(FormulaDecimals, AnUnreadTemplateIsLeftOutOfItsGroupsRule) {
 
 // The text takes the added decimals in the masks of the operands (and the
 // result) of their kind; the values are the operands', the result's, then
-// the line's own; each line part its own share.
+// the line's own; each line part its own share. Numbers their masks do not
+// print exactly (one that does keeps its mask, below).
 TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
   const PrintedFormula f("<box>##.##<over>#.###</box>×###\n-#.##",
-                         {First(1), Second(2), First(3), 4}, {5, "##.##", OperandDigits::kFirst});
+                         {First(1.23456), Second(2.34567), First(3.45678), 4},
+                         {5.67891, "##.##", OperandDigits::kFirst});
   const AddedDecimals added{2, 1};
   EXPECT_EQ(f.Text(added), "<box>##.####<over>#.####</box>×###.##\n-#.##");
   EXPECT_EQ(f.ResultMask(added), "##.####");
@@ -198,22 +202,24 @@ TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
   EXPECT_EQ(f.PartValues(1)[0].number(), 4);
   const std::vector<ReportValue> v = f.Values({"kN"});
   ASSERT_EQ(v.size(), 6u);
-  EXPECT_EQ(v[4].number(), 5);
+  EXPECT_EQ(v[4].number(), 5.67891);
   EXPECT_EQ(v[5].text(), "kN");
   // As PrintUsing prints it: a negative after a minus in brackets.
   const PrintedFormula g("##.##-##.##", {5, -3}, {8, "#.##"});
   EXPECT_EQ(FillTemplate(g.Text() + "=" + g.ResultMask(), g.Values()).text, " 5.00-(-3.00)=8.00");
 }
 
-// The one rule on cases worked by hand:
+// The one rule on cases worked by hand (one unit of the result's last
+// decimal):
 // - a divisor printed 0.05 under a large quotient, 10 / 0.0549 = 182.15:
 //   10 / 0.05 = 200 is 9.8 % off; with one more, 10 / 0.055 = 181.82, within
-//   1 % (1.82): one added.
+//   1 % but 33 units off; with two, 10 / 0.0549 = 182.149: two added.
 // - a factor printed 0, 100 × 0.004 = 0.40: 100 × 0.00 = 0 gives nothing;
 //   100 × 0.004 = 0.4: one added. A factor of fixed digits never gives.
-// - two kinds, 0.5049 × 0.5049 = 0.255: 0.50 × 0.50 = 0.25 is 0.005 off
-//   (more than 1 %, 0.00255); 0.505 × 0.50 = 0.2525 gives with one added to
-//   either kind: the first kind takes it.
+// - two kinds, 0.5049 × 0.5049 = 0.255: 0.50 × 0.50 = 0.25 is 0.005 off;
+//   0.505 × 0.50 = 0.2525 is 0.0025 off with one added to either kind;
+//   0.5049 × 0.50 = 0.25245 with two to one kind; 0.505 × 0.505 = 0.255025
+//   with one to each gives.
 // - two kinds where only the second helps: 0.123 × 4 = 0.492, 0.12 × 4 =
 //   0.48 off; the force of the second kind takes one.
 // - from a least: nothing less than it.
@@ -230,16 +236,16 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
       {"divisor printed 0.05",
        {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}}},
        0,
-       AddedDecimals{1, 0}},
+       AddedDecimals{2, 0}},
       {"factor printed 0",
        {{"##.##×#.##", {First(100), First(0.004)}, {0.4, "#.##"}}},
        0,
        AddedDecimals{1, 0}},
       {"factor printed 0, fixed", {{"##.##×#.##", {100, 0.004}, {0.4, "#.##"}}}, 0, std::nullopt},
-      {"two kinds, either",
+      {"two kinds, one each",
        {{"#.##×#.##", {First(0.5049), Second(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
        0,
-       AddedDecimals{1, 0}},
+       AddedDecimals{1, 1}},
       {"two kinds, the second",
        {{"#.##×#.##", {Second(0.123), First(4)}, {0.492, "#.###"}}},
        0,
@@ -248,7 +254,7 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
        {{"##.##／#.##", {First(10), First(0.0549)}, {q, "###.##"}},
         {"#.##×#.##", {First(0.5049), First(0.5049)}, {0.5049 * 0.5049, "#.###"}}},
        0,
-       AddedDecimals{1, 0}},
+       AddedDecimals{2, 0}},
       // 0.13 × 5.000 = 0.65 is off 0.63; the force of the second kind takes one:
       // 0.126 × 5 = 0.630.
       {"a small force",
@@ -315,14 +321,15 @@ TEST(FormulaDecimals, TakesTheFewestAddedThatGiveEveryResult) {
 
 // P･sin(a + b) with a + b = -14.6137° + 15° = 0.3863°: 291.05 × sin 0.3863° =
 // 1.9623 (1.96). With angles of two decimals, 291.05 × sin 0.39° = 1.9811,
-// 1.1 % off; of three, 291.05 × sin 0.386° = 1.9608. At 30° + 15° two give
-// both components.
+// 1.1 % off; with a of three, 291.05 × sin(-14.614° + 15°) = 291.05 × sin
+// 0.386° = 1.9608, within 0.01; 15 prints exactly and keeps its mask. At
+// 30° + 15° two give both components.
 TEST(ThrustComponents, TheAnglesTakeTheDecimalsThatGiveBothComponents) {
   const double P = 291.05, a = -14.6137, b = 15.0, rad = (a + b) * 3.14159265358979 / 180;
   const ThrustComponents near0 = ThrustComponentsOf(P, a, b, P * std::sin(rad), P * std::cos(rad));
   EXPECT_EQ(near0.added.first, 1);
-  EXPECT_EQ(near0.vertical.Text(near0.added), "##.##×sin(##.###+##.###)");
-  EXPECT_EQ(near0.horizontal.Text(near0.added), "##.##×cos(##.###+##.###)");
+  EXPECT_EQ(near0.vertical.Text(near0.added), "##.##×sin(##.###+##.##)");
+  EXPECT_EQ(near0.horizontal.Text(near0.added), "##.##×cos(##.###+##.##)");
   const double r45 = 45 * 3.14159265358979 / 180;
   const ThrustComponents plain =
       ThrustComponentsOf(P, 30, 15, P * std::sin(r45), P * std::cos(r45));

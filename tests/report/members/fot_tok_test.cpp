@@ -348,7 +348,10 @@ TEST(FotForces, OtherLoadsAndForceSummaryMatchTheHandGolden) {
 // Both fibres at 0 (passes, "＜"); +0.35 / −0.35 against 5.5 and 0.23
 // (tension fails); both in tension with the larger exactly −0.23 (passes,
 // "＝", with M = −1 printed as its size 1.00 since ± gives both fibres); τ
-// equal to its allowable passes ("＝"), above it fails.
+// equal to its allowable passes ("＝"), above it fails. M = 14.583333
+// prints with three decimals, which give the pair: 6×14.583/(1.000×0.500²)
+// = 87.498/0.25 = 349.992, one unit of 350.00 kN/m²; two would not
+// (6×14.58/0.25 = 349.92).
 TEST(FotStress, ThreeSignCasesMatchTheHandGolden) {
   auto d = ToeWall({"曲げなし", "引張あり", "全引張"});
   struct Row {
@@ -614,7 +617,7 @@ TEST(TokChapter, SlidingCheckOffPrintsTheSameKeyForce) {
 
 // General method: q1 60 at the toe, q3 = 60 − 40/3·0.5 = 53.33 at the key,
 // q2 20 at the heel; Hu = (20 + 53.33)/2·2.5·tan20 + (53.33 + 60)/2·0.5·tan30
-// + 0.5·10 = 33.36 + 16.36 + 5 = 54.72, Fs = 54.72/30 = 1.82. Without bars
+// + 0.5·10 = 33.36 + 16.36 + 5 = 54.72, Fs = 54.72/30 = 1.824. Without bars
 // the section has no neutral axis: its stresses say so, and no check passes.
 TEST(TokChapter, GeneralKeyWithoutSteelSaysItsStressesAreNotCalculated) {
   auto d = RoadKey();
@@ -623,7 +626,9 @@ TEST(TokChapter, GeneralKeyWithoutSteelSaysItsStressesAreNotCalculated) {
   SetReaction(*d, 0, 0.3, 1.2, 60, 20);
   d->AntRes(0, 0)->SgmH = 30;
   ASSERT_TRUE(CalcTokStress(*d, 0));
-  // HT = {(60 + 53.33)/2·0.5·(tan30 − tan20) + 33.36 + 5}/1.82 = 24.35,
+  // HT = {(60 + 53.33)/2·0.5·(tan30 − tan20) + 36.665·2.5·tan20 + 5}/Fs
+  //    = (6.0456 + 33.3624 + 5)/1.824 = 44.408/1.824 = 24.35; Fs prints three
+  //    decimals, as 44.408/1.82 = 24.40 would not give the 24.35 printed.
   // M = 24.35·0.3 = 7.30; required x 33.5 mm, As 140.5 mm² against none.
   test::ExpectSameMarkup(BeforeList(Tokki(*d)), MemberGolden("tok_general_no_steel.prn"));
   const std::vector<std::string> lines = test::Lines(Tokki(*d));
@@ -638,7 +643,7 @@ TEST(TokChapter, GeneralKeyWithoutSteelSaysItsStressesAreNotCalculated) {
           "tan20.00)</box></math>"));
   EXPECT_TRUE(
       has("<box>+<box> 20.00+ 53.33<over>2</box>× 2.500×tan20.00+10.00× 0.500<right>}"
-          "</box>×<box>1<over>1.82</box></math>"));
+          "</box>×<box>1<over>1.824</box></math>"));
   EXPECT_TRUE(has("使用鉄筋　D16-250.0   0.0本 (As=   0.0 (mm<sup>2</sup>))"));
   EXPECT_TRUE(has("使用鉄筋が入力されていないため、中立軸の位置及び応力度は計算していない。"));
   for (const std::string& l : lines) {

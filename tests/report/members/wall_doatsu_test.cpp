@@ -794,10 +794,12 @@ std::vector<double> Numbers(const std::string& l) {
 
 // The mixed sample's upper wall takes the whole wall's coefficient, which
 // the stability check back-calculated over the upper wall's own back face
-// P10 (1.0429, 1.3571) - P9 (1.7810, 3.5): H = 3.5 - 1.3571 = 2.143, not the
-// wall's 3.500. The K_A line prints that height, so it computes:
-//   2·P_a/(γ·H²) = 2×11.69/(19.00×2.143²) = 23.38/87.257 = 0.2679, the
-//   printed 0.2681 within the rounding of 11.69 and 2.143 (±0.0003).
+// P10 (1.0429, 1.3571) - P9 (1.7810, 3.5): H = 3.5 - 1.357143 = 2.142857,
+// not the wall's 3.500. The K_A line prints that height, with the decimals
+// that give K_A to one unit of its last decimal:
+//   2·P_a/(γ·H²) = 2×11.694/(19.00×2.1429²) = 23.388/87.2484 = 0.26806,
+//   the printed 0.2681 (two decimals fewer, 2×11.69/(19.00×2.143²) =
+//   0.26795, would not give it).
 TEST(WallDoatsu, MixedUpperWallCoefficientLineUsesItsOwnHeight) {
   test::TempFolder work;
   test::SaverScope saver;
@@ -816,9 +818,10 @@ TEST(WallDoatsu, MixedUpperWallCoefficientLineUsesItsOwnHeight) {
     ++found;
     const std::vector<double> v = Numbers(l);  // Pa, γ, H, Ka
     ASSERT_EQ(v.size(), 4u) << l;
-    EXPECT_DOUBLE_EQ(v[2], 2.143) << l;
+    // The height to the decimals it prints, K_A to one unit of its fourth.
+    EXPECT_NEAR(v[2], 2.142857, 0.00005) << l;
     const double Ka = 2 * v[0] / (v[1] * v[2] * v[2]);
-    EXPECT_NEAR(Ka, v[3], 0.0003) << l;
+    EXPECT_NEAR(Ka, v[3], 0.0001 + 1e-12) << l;
   }
   EXPECT_EQ(found, 1);
 }

@@ -16,6 +16,7 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/members/member_lists.h"
 #include "report/members/wall_section.h"
@@ -281,7 +282,10 @@ TEST(WallForceSum, EmptyCaseThenThreeComponentsMatchTheHandGolden) {
 // rows above it (the earth pressure 54.11 of the wedge that reaches the upper
 // wall's back: 35.998 × 0.6006 - 40.404 × 0.6766 = 21.620 - 27.337 = -5.72),
 // 5.46 + 0.44 - 5.72 + 21.19 = 21.37; the single point mid(P2, P10) gave
-// 25.23 and 25.71 with the earlier wedge.
+// 25.23 and 25.71 with the earlier wedge. The arms print with the decimals
+// that give every row (four here), and the lines under the table print them
+// with the same digits: M = 11.69 × 2.0714 − 30.62 × 0.0989 = 24.215 − 3.028
+// = 21.186, one unit of 21.19; x − x_r = 1.0989 − 1.000 = 0.0989.
 TEST(WallForceSum, MixedLowerStemTakesTheUpperWallOnItsLineOfAction) {
   test::RecordingSink sink;
   CDocument doc;
@@ -292,13 +296,29 @@ TEST(WallForceSum, MixedLowerStemTakesTheUpperWallOnItsLineOfAction) {
       Cp932ToUtf8(Cases(doc, MakeWallCheckSection(doc, 1, 0), PrnWallForceSum));
   for (const char* line : {
            "<TD SROW= 5, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>",
-           "<TD SROW= 5, SCOL=3>  0.099</TD>",
-           "<TD SROW= 5, SCOL=4>  2.071</TD>",
            "<TD SROW= 5, SCOL=5>    21.19</TD>",
            "<TD SROW= 6, SCOL=5>    21.37</TD>",
-           "X = x － x<sub>r</sub> = 1.099 - 1.000 = 0.099 (m)",
-           "Y = y － y<sub>r</sub> = 2.071 - 0.000 = 2.071 (m)",
        }) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+  // The row's arms as the table prints them.
+  auto cell = [&](int column) {
+    const std::string key = "<TD SROW= 5, SCOL=" + std::to_string(column) + ">";
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return std::string();
+    const size_t b = text.find_first_not_of(' ', at + key.size());
+    return text.substr(b, text.find("</TD>", b) - b);
+  };
+  const std::string X = cell(3), Y = cell(4);
+  ASSERT_FALSE(X.empty() || Y.empty()) << text;
+  EXPECT_NEAR(std::stod(X), 0.099, 0.0005) << X;
+  EXPECT_NEAR(std::stod(Y), 2.071, 0.0005) << Y;
+  EXPECT_NEAR(11.69 * std::stod(Y) - 30.62 * std::stod(X), 21.19, 0.01 + 1e-9) << X << " " << Y;
+  // x and y to the arms' decimals, the section's middle (1.000, 0.000)
+  // exact: each line gives its arm and prints it as the cell does.
+  const std::string x = FormatPattern(std::stod(X) + 1, "0." + std::string(X.size() - 2, '0'));
+  for (const std::string& line : {"X = x － x<sub>r</sub> = " + x + " - 1.000 = " + X + " (m)",
+                                  "Y = y － y<sub>r</sub> = " + Y + " - 0.000 = " + Y + " (m)"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }
@@ -342,7 +362,11 @@ TEST(WallStress, CompressionAndTensionFormsMatchTheHandGolden) {
 
 // Large-block form: face 1 : 0.3, t 0.35, Δt 0.05, cos α = 1/√1.09 = 0.958;
 // N 40, M 2, S 8: σ = 40·0.958/0.3 ± 6·2·0.958²/0.09 = 250.03 / 5.39 kN/m²,
-// τ = 8·0.958/0.25 = 30.65 kN/m²; allowables 3.00, 0.15, 0.25.
+// τ = 8·0.958/0.25 = 30.65 kN/m²; allowables 3.00, 0.15, 0.25. The pair
+// prints cos α with four decimals: 40×0.958/0.3 + 12×0.958²/0.09 = 127.733
+// + 122.369 = 250.10, not 250.03; 40×0.9578/0.3 + 12×0.9578²/0.09 = 127.707
+// + 122.318 = 250.024 and 127.707 − 122.318 = 5.389 give 250.03 and 5.39.
+// τ's own line keeps three: 8.00×0.958/0.250 = 30.656, one unit of 30.65.
 TEST(WallStress, LargeBlockFormMatchesTheHandGolden) {
   auto doc = Doc(0, {{"大型", 0, 0, 0}});
   doc->Sisin = 3;
@@ -400,6 +424,33 @@ TEST(WallStress, MixedWallUnderTheLargeBlockGuidelineTakesTheFacesWidth) {
   EXPECT_NE(text.find("<box> 8.00<over>1.000×0.692</box>"), std::string::npos) << text;
   EXPECT_NE(text.find("11.56 (kN/m^2^)"), std::string::npos) << text;
   EXPECT_EQ(text.find("cosα"), std::string::npos) << text;
+}
+
+// The shear line's S and h take the decimals that give τ: S 14.2778 kN at
+// h 0.35124 m gives τ = 14.2778/0.35124 = 40.6497 → 40.65 kN/m², but the
+// template's 14.28/(1.000×0.351) = 40.684 is 3.4 units off. By hand, one
+// more decimal of h, 14.28/0.3512 = 40.6606, is 1.06 units off; two,
+// 14.28/0.35124 = 40.6560, give it (as do 14.278/0.3512 = 40.6549, the same
+// count, but h's kind goes first).
+TEST(WallStress, ShearLineTakesTheDecimalsThatGiveTau) {
+  auto doc = Doc(1, {{"せん断", 0, 0, 0}});
+  CWallRes& r = Rec(*doc, 0, 0);
+  r.ForceN = 40;
+  r.ForceS = 14.2778;
+  r.ForceM = 2;
+  r.SetHeight(0, 0.35124);
+  r.SetHeight(1, 0.35124);
+  r.SetSgmc(0, 0.2);
+  r.SetSgmc(1, 0.1);
+  r.Tauc = 14.2778 / 0.35124 / 1000;
+  r.Sgmca = 3.0;
+  r.Sgmta = 0.15;
+  r.Taua = 0.25;
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
+  EXPECT_NE(text.find("<box>14.28<over>1.000×0.35124</box>"), std::string::npos) << text;
+  EXPECT_NE(text.find("= 40.65 (kN/m^2^)"), std::string::npos) << text;
+  EXPECT_NEAR(14.28 / 0.35124, 40.65, 0.01);
+  EXPECT_GT(std::fabs(14.28 / 0.3512 - 40.65), 0.01);
 }
 
 // Edges of the verdicts: σmax equal to the allowable passes with "＝"; a

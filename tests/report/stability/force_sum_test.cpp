@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/ep_common.h"
@@ -16,6 +18,7 @@
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
 #include "fuzz/document_pipeline.h"
 #include "report/driver/prn_file.h"
 #include "report/printed_audit.h"
@@ -79,11 +82,13 @@ TEST(ForceSum, OnePolygonAndEarthPressure) {
 
 // A wall nearly lifted by its water: ΣV 0.00496 kN/m prints 0.00 in the
 // table, so the resultant's line prints ΣV and the moments with the decimals
-// that give d from the page: d = (58.3056639487 - 299.4194089853) /
-// 0.0049590107 = -48621.34 m; with two ΣV prints 0.00; with three, by hand,
-// (58.306 - 299.419) / 0.005 = -48222.6, within 1 % (486.2) of d. A ΣV too
-// thin for any of them, under a d beyond the report's numbers, says so and
-// shows the value the calculation took.
+// that give d from the page to one unit of its last decimal: d =
+// (58.3056639487 - 299.4194089853) / 0.0049590107 = -48621.33995 m, printed
+// -48621.340. By hand, with three decimals (58.306 - 299.419) / 0.005 =
+// -48222.6, with eight -48621.3468, with nine (58.305663949 - 299.419408985)
+// / 0.004959011 = -48621.3370 (3 units off), with ten -48621.33995: ten. A
+// ΣV too thin for any of them, under a d beyond the report's numbers, says
+// so and shows the value the calculation took.
 TEST(ForceSum, AResultantOverAVerticalSumThatPrintsZeroReproducesFromThePage) {
   struct Row {
     const char* name;
@@ -111,18 +116,21 @@ TEST(ForceSum, AResultantOverAVerticalSumThatPrintsZeroReproducesFromThePage) {
         std::sscanf(line.c_str() + box, "=<box>%lf - %lf<over>%lf</box>=%lf", &mr, &mo, &v, &d), 4)
         << line;
     EXPECT_NEAR(d, -48621.340, 0.0005) << line;
-    EXPECT_EQ(mr, 58.306) << line;
-    EXPECT_EQ(mo, 299.419) << line;
-    EXPECT_EQ(v, 0.005) << line;
-    EXPECT_NEAR((mr - mo) / v, d, 0.01 * 48621.34) << line;
+    EXPECT_NEAR(mr, 58.3056639487, 1e-11) << line;
+    EXPECT_NEAR(mo, 299.4194089853, 1e-11) << line;
+    EXPECT_NEAR(v, 0.0049590107, 1e-12) << line;
+    EXPECT_NEAR((mr - mo) / v, d, 0.001) << line;
   }
 }
 
 // A random gravity wall whose seismic case leaves ΣV 0.0159 kN/m: two
 // decimals print it 0.02, and (-10.55 - 219.91) / 0.02 = -11523 is 21 % off
 // the d of -14522.019 m. The sums print with the decimals that give d from
-// the page, (-10.549 - 219.909) / 0.016 = -14403.6 (0.8 % off); e = 1.110/2
-// - (-14522.019) = 14522.574, the negative d in brackets, as in the normal
+// the page to one unit of its last decimal: by hand, three give (-10.549 -
+// 219.909) / 0.016 = -14403.6, eight (-10.54935912 - 219.90915192) /
+// 0.01586959 = -14522.0205 (1.5 units off), nine (-10.549359115 -
+// 219.909151919) / 0.015869592 = -14522.0187: nine. e = 1.110/2 -
+// (-14522.019) = 14522.574, the negative d in brackets, as in the normal
 // case, 0.555 - (-3.724) = 4.279.
 TEST(ForceSum, ASmallVerticalSumPrintsTheDigitsThatGiveD) {
   CDocument d;
@@ -131,10 +139,11 @@ TEST(ForceSum, ASmallVerticalSumPrintsTheDigitsThatGiveD) {
                               "/tests/fixtures/designs/resultant_over_small_sigma_v_w00021.nrv"));
   const std::string text = Cp932ToUtf8(pipeline::RunDocument(d, test::ShippedFolder()).markup);
   auto has = [&](const std::string& l) { return text.find(l) != std::string::npos; };
-  EXPECT_TRUE(has("=<box>-10.549 - 219.909<over> 0.016</box>=-14522.019 (m)</math>"));
+  EXPECT_TRUE(has("=<box>-10.549359115 - 219.909151919<over> 0.015869592</box>=-14522.019 (m)"));
   EXPECT_TRUE(has("<box> 1.110<over>2</box>-(-14522.019)=14522.574 (m)</math>"));
   EXPECT_TRUE(has("<box> 1.110<over>2</box>-(-3.724)= 4.279 (m)</math>"));
-  EXPECT_NEAR((-10.549 - 219.909) / 0.016, -14522.019, 0.01 * 14522.019);
+  EXPECT_NEAR((-10.549359115 - 219.909151919) / 0.015869592, -14522.019, 0.001);
+  EXPECT_GT(std::fabs((-10.54935912 - 219.90915192) / 0.01586959 + 14522.019), 0.001);
   EXPECT_NEAR(1.110 / 2 + 14522.019, 14522.574, 1e-9);
   for (const std::string& line : test::Lines(Utf8ToCp932(text)))
     EXPECT_FALSE(printed_audit::DoubleMinus(printed_audit::PlainLine(line))) << line;
@@ -247,24 +256,80 @@ TEST(ForceSum, LowerWallOfAMixedWallCarriesTheUpperWall) {
 // by its components P_AV = 11.69 × sin(−19.01° + 20.00°) = 0.20 at x =
 // 0.343 + 0.946 = 1.289 (0.26) and P_AH 11.69 at y = 1.357 + 0.714 = 2.071
 // (24.22). So V = 30.62 with V·x 33.65 (x = 1.099) and H = 11.69 with H·y
-// 24.22 (y = 2.071).
+// 24.22 (y = 2.071). Each line gives its result from its printed numbers to
+// one unit of its last decimal; the points print with the table's digits,
+// the same in the lines and in the lower wall's row.
 TEST(ForceSum, UpperWallLoadOnTheLowerWallIsDerived) {
   test::RecordingSink sink;
   auto doc = test::Sample("mixed");
   CalcAntei(*doc, CaseScope::kFull, 0);
   const std::string text = Cp932ToUtf8(Series(*doc, 1, {0}));
-  for (const char* line : {
-           "x = x<sub>0</sub>＋X<sub>P</sub> = 0.343＋0.946 = 1.289 (m)",
-           "y = y<sub>0</sub>＋Y<sub>P</sub> = 1.357＋0.714 = 2.071 (m)",
-           "x = ΣV･x／ΣV =  33.65／ 30.62 = 1.099 (m)",
-           "y = ΣH･y／ΣH =  24.22／ 11.69 = 2.071 (m)",
-           "<TD SROW= 2, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>\r\n<TD SROW= 2, SCOL=1>  30.62</TD>\r\n"
-           "<TD SROW= 2, SCOL=2>  11.69</TD>\r\n<TD SROW= 2, SCOL=3> 1.099</TD>\r\n"
-           "<TD SROW= 2, SCOL=4> 2.071</TD>\r\n<TD SROW= 2, SCOL=5>  33.65</TD>\r\n"
-           "<TD SROW= 2, SCOL=6>  24.22</TD>",
-       }) {
-    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-  }
+  // The numbers after `head` up to the line's end.
+  auto numbers = [&](const std::string& head) {
+    std::vector<std::string> v;
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return v;
+    const std::string line = text.substr(at, text.find('\r', at) - at);
+    static const std::regex number(R"(-?[0-9]+\.[0-9]+)");
+    for (auto it = std::sregex_iterator(line.begin() + static_cast<long>(head.size()), line.end(),
+                                        number);
+         it != std::sregex_iterator(); ++it)
+      v.push_back(it->str());
+    return v;
+  };
+  auto near = [](const std::string& printed, double hand) {
+    EXPECT_NEAR(std::stod(printed), hand, 0.0005 + 1e-12) << printed;
+  };
+  // One unit of the result's last decimal.
+  auto gives = [](double worked, const std::string& result) {
+    const size_t point = result.find('.');
+    const double unit = std::pow(10.0, -static_cast<int>(result.size() - point - 1));
+    EXPECT_NEAR(worked, std::stod(result), unit + 1e-12) << result;
+  };
+  const auto x = numbers("x = x<sub>0</sub>＋X<sub>P</sub> = ");
+  const auto y = numbers("y = y<sub>0</sub>＋Y<sub>P</sub> = ");
+  const auto xs = numbers("x = ΣV･x／ΣV = ");
+  const auto ys = numbers("y = ΣH･y／ΣH = ");
+  ASSERT_EQ(x.size(), 3u);
+  ASSERT_EQ(y.size(), 3u);
+  ASSERT_EQ(xs.size(), 3u);
+  ASSERT_EQ(ys.size(), 3u);
+  near(x[0], 0.343), near(x[1], 0.946), near(x[2], 1.289);
+  near(y[0], 1.357), near(y[1], 0.714), near(y[2], 2.071);
+  near(xs[2], 1.099), near(ys[2], 2.071);
+  EXPECT_NEAR(std::stod(xs[0]), 33.65, 0.005) << xs[0];
+  EXPECT_NEAR(std::stod(xs[1]), 30.62, 0.005) << xs[1];
+  EXPECT_NEAR(std::stod(ys[0]), 24.22, 0.005) << ys[0];
+  EXPECT_NEAR(std::stod(ys[1]), 11.69, 0.005) << ys[1];
+  gives(std::stod(x[0]) + std::stod(x[1]), x[2]);
+  gives(std::stod(y[0]) + std::stod(y[1]), y[2]);
+  gives(std::stod(xs[0]) / std::stod(xs[1]), xs[2]);
+  gives(std::stod(ys[0]) / std::stod(ys[1]), ys[2]);
+  // The lower wall's row of the upper wall: its points print as the lines
+  // print them; its sums as the lines print them, or those rounded to the
+  // table's decimals where a line takes more to give its point.
+  auto cell = [&](int column) {
+    const std::string key = "<TD SROW= 2, SCOL=" + std::to_string(column) + ">";
+    const size_t at = text.find("<TD SROW= 2, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>");
+    const size_t c = at == std::string::npos ? at : text.find(key, at);
+    if (c == std::string::npos) return std::string();
+    const size_t b = text.find_first_not_of(' ', c + key.size());
+    return text.substr(b, text.find("</TD>", b) - b);
+  };
+  auto rounded = [](const std::string& line, const std::string& cell) {
+    const size_t point = cell.find('.');
+    EXPECT_NE(point, std::string::npos) << cell;
+    EXPECT_GE(line.size() - line.find('.'), cell.size() - point) << line << " " << cell;
+    EXPECT_EQ(FormatPattern(std::stod(line), "0." + std::string(cell.size() - point - 1, '0')),
+              cell)
+        << line;
+  };
+  EXPECT_EQ(cell(3), xs[2]);
+  EXPECT_EQ(cell(4), ys[2]);
+  rounded(xs[1], cell(1));
+  rounded(ys[1], cell(2));
+  rounded(xs[0], cell(5));
+  rounded(ys[0], cell(6));
 }
 
 TEST(ForceSum, LargeBlockGuidelineWithEveryRow) {

@@ -687,16 +687,18 @@ TEST(ThrustTables, WindOnTheUpperWallActsFromItsCrest) {
 
 // A block wall on its foundation, line of thrust with uplift, case 1: the
 // masonry's base section is (0.45 + 0.27)/cos(atan 0.3) = 0.72/0.957826 =
-// 0.751702 wide; the levels 0.130 and 1.900 give P1 = 1.30, P2 = 19.00, so
-//   U = 0.751702/2·(1.30 + 19.00) = 7.63,
-//   X_U = (1.30 + 2·19.00)/(1.30 + 19.00)·0.751702/3 = 0.485,
+// 0.751702 wide; the levels 0.130 and 1.900 give P1 = 1.30, P2 = 19.00
+// (exact with two decimals: printed so in U and X_U too), so
+//   U = 0.751702/2·(1.30 + 19.00) = 7.63, as printed 0.376·20.30 = 7.6328,
+//   X_U = (1.30 + 2·19.00)/(1.30 + 19.00)·0.751702/3 = 0.485, as printed
+//   39.30/20.30·0.752/3 = 0.48528,
 // the row -7.63 at 0.485 with Mr = -7.63·0.485 = -3.70 and no Mo.
 TEST(ThrustTables, UpliftUnderTheMasonryIsPrintedAndResists) {
   Tally tally;
   const Sections s = FixtureReport("block_thrust_uplift_footing", tally);
   EXPECT_TRUE(tally.failures.empty()) << Summary(tally);
   const std::vector<std::string>& up = s.at("揚圧力").at(1);
-  EXPECT_TRUE(Has(up, "<box>0.752<over>2</box>×(1.300+19.000)= 7.63 (kN/m)"));
+  EXPECT_TRUE(Has(up, "<box>0.752<over>2</box>×(1.30+19.00)= 7.63 (kN/m)"));
   EXPECT_TRUE(Has(up, "<box>0.752<over>3</box>=0.485 (m)"));
   const std::optional<ThrustTable> t = ThrustTableOf(s.at("作用力の集計(示力線計算用)").at(1));
   ASSERT_TRUE(t);
