@@ -377,8 +377,19 @@ namespace {
 // moment of an earth pressure, the small difference of two products of
 // 20 kN and 0.6 m, off its last digit from arms of three decimals), and
 // `lines`, which print the table's numbers again.
+// The moments' column of the section-force table and its sum, the cells'
+// M = S･Y − N･X.
+PrintedFormula MomentSumOf(const CWallRes& w) {
+  std::vector<double> M;
+  for (int i = 0; i < CWallRes::kAForceItems; ++i) {
+    if (w.nAForce(i) == 0) continue;
+    M.push_back(w.AForceY(i) * w.AForceS(i) - w.AForceX(i) * w.AForceN(i));
+  }
+  return ColumnSumFormula(M, w.ForceM, "######.##", OperandDigits::kThird);
+}
+
 AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
-  std::vector<double> N, S, M;
+  std::vector<double> N, S;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
     const double n = w.AForceN(i), s = w.AForceS(i), x = w.AForceX(i), y = w.AForceY(i);
@@ -388,13 +399,12 @@ AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
                        FormulaResult{y * s - x * n, "######.##", OperandDigits::kThird});
     N.push_back(n);
     S.push_back(s);
-    M.push_back(y * s - x * n);
   }
   // Each column's sum: forces of the second kind, moments of the third.
   const std::string column = "######.##";
   lines.push_back(ColumnSumFormula(N, w.ForceN, column, OperandDigits::kSecond));
   lines.push_back(ColumnSumFormula(S, w.ForceS, column, OperandDigits::kSecond));
-  const PrintedFormula momentSum = ColumnSumFormula(M, w.ForceM, column, OperandDigits::kThird);
+  const PrintedFormula momentSum = MomentSumOf(w);
   lines.push_back(momentSum);
   if (const std::optional<AddedDecimals> all = FormulaDecimals(lines)) return *all;
   // A sum of many moments falls within one unit of its last decimal only at
@@ -405,6 +415,26 @@ AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
   if (const std::optional<AddedDecimals> rows = FormulaDecimals(lines)) return *rows;
   lines.push_back(momentSum);
   return FormulaDecimalsOr(lines);
+}
+
+// The section-force table's names and numbers by column, as it prints them.
+std::vector<ColumnTexts> SectionForceTexts(const CWallRes& w, AddedDecimals added) {
+  std::vector<ColumnTexts> texts{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}};
+  const int force = 2 + added.second, arm = 3 + added.first, moment = 2 + added.third;
+  for (int i = 0; i < CWallRes::kAForceItems; ++i) {
+    if (w.nAForce(i) == 0) continue;
+    const double N = w.AForceN(i), S = w.AForceS(i), X = w.AForceX(i), Y = w.AForceY(i);
+    texts[0].texts.push_back(" " + w.sAForce(i));
+    texts[1].texts.push_back(CellText(N, force));
+    texts[2].texts.push_back(CellText(S, force));
+    texts[3].texts.push_back(CellText(X, arm));
+    texts[4].texts.push_back(CellText(Y, arm));
+    texts[5].texts.push_back(CellText(Y * S - X * N, moment));
+  }
+  texts[1].texts.push_back(CellText(w.ForceN, force));
+  texts[2].texts.push_back(CellText(w.ForceS, force));
+  texts[5].texts.push_back(CellText(w.ForceM, moment));
+  return texts;
 }
 
 }  // namespace
@@ -443,17 +473,6 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     PrnBlockClose(f);
     return;
   }
-  f.Empty();
-  PrnForceTableOpen(f, {.rows = n + 3,
-                        .cols = 6,
-                        .centred = true,
-                        .widths = {{16, 0, 0}, {14, 1, 2}, {10, 3, 4}, {18, 5, 5}},
-                        .heads = {{0, 0},
-                                  {1, 1, "軸　力", {"N (@/m)"}},
-                                  {2, 2, "せん断力", {"S (@/m)"}},
-                                  {3, 4, "アーム長 (m)", {"X", "Y"}, true},
-                                  {5, 5, "モーメント", {"M=S･Y-N･X (@･m/m)"}}},
-                        .named = true});
   // The upper wall's row prints again in the lines under the table.
   const std::optional<UpperWallArmLines> upper =
       IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0
@@ -462,6 +481,18 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   const AddedDecimals added = SectionForceDecimals(w, upper ? upper->Group() : FormulaGroup{});
   const std::string force = DigitMask(6, 2 + added.second), arm = DigitMask(3, 3 + added.first),
                     moment = DigitMask(6, 2 + added.third);
+  f.Empty();
+  PrnForceTableOpen(f, {.rows = n + 3,
+                        .cols = 6,
+                        .centred = true,
+                        .widths = FittedWidths({{16, 0, 0}, {14, 1, 2}, {10, 3, 4}, {18, 5, 5}},
+                                               SectionForceTexts(w, added)),
+                        .heads = {{0, 0},
+                                  {1, 1, "軸　力", {"N (@/m)"}},
+                                  {2, 2, "せん断力", {"S (@/m)"}},
+                                  {3, 4, "アーム長 (m)", {"X", "Y"}, true},
+                                  {5, 5, "モーメント", {"M=S･Y-N･X (@･m/m)"}}},
+                        .named = true});
   int r = 2;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
@@ -483,6 +514,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
+  PrnSumNotes(f, {{"M", MomentSumOf(w)}}, added);
   if (upper) UpperWallArms(f, *upper, added);
   PrnBlockClose(f);
 }

@@ -80,49 +80,6 @@ void Cellf(PrnFile& f, int column, int row, const Cell& v, const TableDigits& d 
   }
 }
 
-// A table's column widths: at least `widths` (the usual ones), and wide
-// enough for each column's widest name or number with a gap, so that nothing
-// is drawn over its neighbour however many decimals its group adds (an arm
-// of six, a long name of the second slip plane's earth pressure).
-struct ColumnTexts {
-  int column = 0;
-  std::vector<std::string> texts;
-};
-std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
-                                      const std::vector<ColumnTexts>& columns) {
-  for (const ColumnTexts& c : columns) {
-    int widest = 0;
-    for (const std::string& t : c.texts) {
-      widest = std::max(widest, static_cast<int>(Cp932ByteCount(t)));
-    }
-    for (size_t i = 0; i < widths.size(); ++i) {
-      if (widths[i].first > c.column || widths[i].last < c.column) continue;
-      if (widest + 1 <= widths[i].width) break;
-      // Split the column off a group of columns before widening it.
-      PrnColWidth own{widest + 1, c.column, c.column};
-      std::vector<PrnColWidth> parts;
-      if (widths[i].first < c.column)
-        parts.push_back({widths[i].width, widths[i].first, c.column - 1});
-      parts.push_back(own);
-      if (widths[i].last > c.column)
-        parts.push_back({widths[i].width, c.column + 1, widths[i].last});
-      widths.erase(widths.begin() + static_cast<std::ptrdiff_t>(i));
-      widths.insert(widths.begin() + static_cast<std::ptrdiff_t>(i), parts.begin(), parts.end());
-      break;
-    }
-  }
-  return widths;
-}
-
-// A number as a column prints it with `decimals` ("－" for an empty cell).
-std::string CellText(const Cell& v, int decimals) {
-  if (!v) return "－";
-  if (IsNullValue(*v)) return "-----";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, *v);
-  return buf;
-}
-
 // How the calculation counts the moments of a row under the large-block
 // guideline; every other guideline takes Mr = V·x and Mo = H·y.
 enum class RowKind { kUpper, kSelf, kEarth, kWater, kUplift, kLoads };
@@ -173,6 +130,27 @@ PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
 
 // The formulas of a table's numbers: each row's moment that is its force
 // times its arm and each column's sum.
+// The sums of the general table's columns as formulas of their cells, by
+// their columns' names.
+std::vector<TableSum> GeneralTableSums(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+                                       bool secondTable) {
+  std::vector<TableSum> out;
+  auto sum = [&](const char* name, Cell ForceSumRow::*of, const Cell& total, OperandDigits kind) {
+    if (!total) return;
+    std::vector<double> terms;
+    for (const ForceSumRow& row : rows)
+      if (row.*of) terms.push_back(*(row.*of));
+    out.push_back({name, ColumnSum(terms, *total, kind)});
+  };
+  sum("V", &ForceSumRow::V, sums.V, OperandDigits::kSecond);
+  sum("H", &ForceSumRow::H, sums.H, OperandDigits::kSecond);
+  sum(secondTable ? "V･x" : "Mr", secondTable ? &ForceSumRow::Vx : &ForceSumRow::Mr, sums.m1,
+      OperandDigits::kThird);
+  sum(secondTable ? "H･y" : "Mo", secondTable ? &ForceSumRow::Hy : &ForceSumRow::Mo, sums.m2,
+      OperandDigits::kThird);
+  return out;
+}
+
 FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const TableSums& sums,
                                bool secondTable) {
   FormulaGroup lines;
@@ -185,24 +163,7 @@ FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const Table
     product(row.V, row.x, row.Vx, secondTable ? row.Vx : row.Mr);
     product(row.H, row.y, row.Hy, secondTable ? row.Hy : row.Mo);
   }
-  auto sum = [&](Cell ForceSumRow::*of, const Cell& total) {
-    if (!total) return;
-    std::vector<double> terms;
-    for (const ForceSumRow& row : rows)
-      if (row.*of) terms.push_back(*(row.*of));
-    lines.push_back(ColumnSum(terms, *total));
-  };
-  sum(&ForceSumRow::V, sums.V);
-  sum(&ForceSumRow::H, sums.H);
-  auto moments = [&](Cell ForceSumRow::*of, const Cell& total) {
-    if (!total) return;
-    std::vector<double> terms;
-    for (const ForceSumRow& row : rows)
-      if (row.*of) terms.push_back(*(row.*of));
-    lines.push_back(ColumnSum(terms, *total, OperandDigits::kThird));
-  };
-  moments(secondTable ? &ForceSumRow::Vx : &ForceSumRow::Mr, sums.m1);
-  moments(secondTable ? &ForceSumRow::Hy : &ForceSumRow::Mo, sums.m2);
+  for (const TableSum& t : GeneralTableSums(rows, sums, secondTable)) lines.push_back(t.formula);
   return lines;
 }
 
@@ -265,6 +226,7 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
   Cellf(f, 6, n + 2, sums.m2, d);
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
+  PrnSumNotes(f, GeneralTableSums(rows, sums, secondTable), {d.arm - 3, d.force - 2, d.moment - 2});
 }
 
 // Opening of one case's block; the first of a series starts the page.

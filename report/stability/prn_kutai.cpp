@@ -320,9 +320,20 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
     return "<TD SROW=##, SCOL=" + std::to_string(c) + ">" + mask + "</TD>";
   };
 
+  std::vector<ColumnTexts> texts{{1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}};
+  const int areas = 3 + e.first;
+  for (int i = 0; i < m; ++i) {
+    texts[0].texts.push_back(CellText(t.points[i].X, 3));
+    texts[1].texts.push_back(CellText(t.points[i].Y, 3));
+    texts[2].texts.push_back(CellText(t.A[i], areas));
+    texts[3].texts.push_back(CellText(t.Gx[i], areas));
+    texts[4].texts.push_back(CellText(t.Gy[i], areas));
+  }
+  texts[2].texts.push_back(CellText(t.sumA, areas));
+  texts[3].texts.push_back(CellText(t.sumGx, areas));
+  texts[4].texts.push_back(CellText(t.sumGy, areas));
   f.Line("<TABLE ROW=##, COL=6, HALIGN=CENTER>", {m + 3});
-  f.Line("<COLWIDTH= 3, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=12, SCOL=1, ECOL=5>");
+  PrnColWidths(f, FittedWidths({{3, 0, 0}, {12, 1, 5}}, texts));
   f.Line("<HEADER>");
   f.Line("<TL= 9, SROW=0, SCOL=0, EROW=1, ECOL=0>");
   f.Line("<TL= 9, SROW=0, SCOL=1, EROW=0, ECOL=2>");

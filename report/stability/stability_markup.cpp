@@ -1,5 +1,7 @@
 #include "report/stability/stability_markup.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -8,8 +10,11 @@
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/nulls.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
+#include "text/cp932.h"
 
 namespace norva {
 
@@ -89,6 +94,47 @@ std::string Column(int row, int col) {
 
 }  // namespace
 
+std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
+                                      const std::vector<ColumnTexts>& columns) {
+  for (const ColumnTexts& c : columns) {
+    int widest = 0;
+    for (const std::string& t : c.texts) {
+      widest = std::max(widest, static_cast<int>(Cp932ByteCount(t)));
+    }
+    for (size_t i = 0; i < widths.size(); ++i) {
+      if (widths[i].first > c.column || widths[i].last < c.column) continue;
+      if (widest + 1 <= widths[i].width) break;
+      // Split the column off a group of columns before widening it.
+      PrnColWidth own{widest + 1, c.column, c.column};
+      std::vector<PrnColWidth> parts;
+      if (widths[i].first < c.column)
+        parts.push_back({widths[i].width, widths[i].first, c.column - 1});
+      parts.push_back(own);
+      if (widths[i].last > c.column)
+        parts.push_back({widths[i].width, c.column + 1, widths[i].last});
+      widths.erase(widths.begin() + static_cast<std::ptrdiff_t>(i));
+      widths.insert(widths.begin() + static_cast<std::ptrdiff_t>(i), parts.begin(), parts.end());
+      break;
+    }
+  }
+  return widths;
+}
+
+std::string CellText(const std::optional<double>& v, int decimals) {
+  if (!v) return "－";
+  if (IsNullValue(*v)) return "-----";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, *v);
+  return buf;
+}
+
+void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals added) {
+  for (const TableSum& s : sums) {
+    const std::string note = CannotShowNote(s.formula, added);
+    if (!note.empty()) f.Line("※ 合計の " + s.name + note);
+  }
+}
+
 namespace {
 
 // Whether a table of these widths, laid from the text's indent, would pass
@@ -103,15 +149,19 @@ bool PassesTheMargin(const std::vector<PrnColWidth>& widths) {
 
 }  // namespace
 
+void PrnColWidths(PrnFile& f, const std::vector<PrnColWidth>& widths) {
+  for (const PrnColWidth& w : widths) {
+    f.Line("<COLWIDTH=" + Width(w.width) + ", SCOL=" + std::to_string(w.first) +
+           ", ECOL=" + std::to_string(w.last) + ">");
+  }
+}
+
 void PrnForceTableOpen(PrnFile& f, const PrnForceTable& t) {
   const std::string last = std::to_string(t.cols - 1);
   const bool centred = t.centred || PassesTheMargin(t.widths);
   f.Line("<TABLE ROW=##, COL=" + std::to_string(t.cols) + (centred ? ", HALIGN=CENTER>" : ">"),
          {t.rows});
-  for (const PrnColWidth& w : t.widths) {
-    f.Line("<COLWIDTH=" + Width(w.width) + ", SCOL=" + std::to_string(w.first) +
-           ", ECOL=" + std::to_string(w.last) + ">");
-  }
+  PrnColWidths(f, t.widths);
   f.Line("<HEADER>");
   for (const PrnForceHead& h : t.heads) {
     if (h.lower.size() <= 1) {

@@ -73,6 +73,36 @@ struct PrnForceHead {
   bool heavyRule;
 };
 
+// The lines of a table's column widths.
+void PrnColWidths(PrnFile& f, const std::vector<PrnColWidth>& widths);
+
+// A table's column widths: at least `widths` (the usual ones), and wide
+// enough for each column's widest name or number with a blank, so that
+// nothing is drawn over its neighbour however many decimals its group adds
+// (an arm of six, a long name of the second slip plane's earth pressure).
+struct ColumnTexts {
+  int column = 0;
+  std::vector<std::string> texts;
+};
+std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
+                                      const std::vector<ColumnTexts>& columns);
+
+// A number as a table's column prints it with `decimals` ("－" for an empty
+// cell, "-----" for a value not computed).
+std::string CellText(const std::optional<double>& v, int decimals);
+
+// A sum row's cell as a formula of its column (ColumnSumFormula), by the
+// name the note under the table gives it.
+struct TableSum {
+  std::string name;
+  PrintedFormula formula;
+};
+// Under a table, for each sum its printed cells do not give with `added` (a
+// sum of many moments that only some counts of decimals reach, and those ask
+// more of the rows than the rule adds): "※ 合計の NAME" and why, in the one
+// rule's words.
+void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals added);
+
 // The opening of a force table of `rows` rows and `cols` columns, up to its
 // first body row: the column widths, the two header rows (an "@" in a text is
 // the force unit; "名　称" over the name column when named) and, with

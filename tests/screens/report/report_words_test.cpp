@@ -1,6 +1,7 @@
 // No word of a report drawn over another of its line: every sample, a wall
-// whose keyed sliding page writes text after a formula, and a wall whose stem
-// takes a collision load spread over a long expression, reported with every
+// whose keyed sliding page writes text after a formula, a wall whose stem
+// takes a collision load spread over a long expression, and walls whose tables
+// print numbers of many decimals, reported with every
 // chapter and case and laid out by the renderer; the words are read from what
 // its pages draw, which the preview, the printer and the PDF file draw alike.
 #include <gtest/gtest.h>
@@ -31,6 +32,13 @@ const std::string kKeyedWall = std::string(NORVA_SOURCE_DIR) +
                                "/tests/fixtures/designs/keyed_leaning_canal_heel_lifts_w00007.nrv";
 const std::string kCollisionWall =
     std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/springs_overturning_cannot.nrv";
+// Tables whose numbers take many decimals to give their moments and sums: the
+// force table of a second slip plane whose arms print six (and the long name
+// of its earth pressure), and the area table of a front soil 90 m high.
+const std::string kWideTableWalls[] = {
+    std::string(NORVA_SOURCE_DIR) +
+        "/tests/fixtures/designs/coulomb_moment_slope_near_phi_w01737.nrv",
+    std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/front_soil_offer_not_binding.nrv"};
 
 std::vector<std::string> Walls() {
   std::vector<std::string> out;
@@ -40,6 +48,7 @@ std::vector<std::string> Walls() {
   std::sort(out.begin(), out.end());
   out.push_back(kKeyedWall);
   out.push_back(kCollisionWall);
+  for (const std::string& wall : kWideTableWalls) out.push_back(wall);
   return out;
 }
 
