@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -818,9 +819,12 @@ inline std::optional<Iv> Printed(const std::string& text) {
   return Arithmetic(Decode(text), 1).Side();
 }
 
+// `said`: the sums a note under the table says its cells cannot give
+// ("※ 合計の M　(…計算値を示す)").
 inline void CheckForceTable(
     const ForceTable& t, bool largeBlock,
-    const std::function<void(const std::string&, const std::u32string&)>& record) {
+    const std::function<void(const std::string&, const std::u32string&)>& record,
+    const std::set<Col>& said = {}) {
   std::map<Col, int> at;
   for (const auto& [col, kind] : t.cols) at[kind] = col;
   if (!at.count(Col::kV) || !at.count(Col::kH)) return;
@@ -880,7 +884,23 @@ inline void CheckForceTable(
   }
   if (t.sumRow < 0) return;
   const std::map<int, std::string>& total = t.cells.at(t.sumRow);
-  for (const auto& [kind, s] : sums) check("Σ", s, points.at(kind), value(total, kind), "Σ");
+  for (const auto& [kind, s] : sums) {
+    if (!said.count(kind)) check("Σ", s, points.at(kind), value(total, kind), "Σ");
+  }
+}
+
+// The column a note under a table names ("※ 合計の M　(…計算値を示す)"), if it
+// says why with the one rule's words.
+inline std::optional<Col> SumSaid(const std::string& line) {
+  static const std::string kNote = "※ 合計の ";
+  if (line.rfind(kNote, 0) != 0 || line.find("計算値を示す") == std::string::npos) return {};
+  const std::string rest = line.substr(kNote.size());
+  static const std::pair<const char*, Col> kNames[] = {
+      {"V･x", Col::kVx}, {"H･y", Col::kHy}, {"Mr", Col::kMr}, {"Mo", Col::kMo},
+      {"M", Col::kM},    {"V", Col::kV},    {"H", Col::kH}};
+  for (const auto& [name, col] : kNames)
+    if (rest.rfind(name, 0) == 0) return col;
+  return {};
 }
 
 // Whether a formula's text so far waits for more: a bracket or a box left
@@ -924,11 +944,22 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     audit.topics.push_back(at.Topic());
     audit.failures.push_back(wall + " | " + at.Full() + " | " + Readable(shown) + " | " + why);
   };
-  // The force table being read, and whether the large-block moments head it.
-  std::optional<ForceTable> table;
-  bool header = false, largeBlock = false;
+  // The force table being read, and whether the large-block moments head it;
+  // a table read whole waits for the notes under it.
+  std::optional<ForceTable> table, read;
+  bool header = false, largeBlock = false, readLargeBlock = false;
+  std::set<Col> said;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (read) {
+      if (const std::optional<Col> sum = SumSaid(line)) {
+        said.insert(*sum);
+      } else {
+        CheckForceTable(*read, readLargeBlock, record, said);
+        read.reset();
+        said.clear();
+      }
+    }
     at.Read(line);
     if (DoubleMinus(PlainLine(line)))
       record("prints a minus before a minus", PlainLine(line), false);
@@ -943,7 +974,8 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
       if (line == "</HEADER>") header = false;
       if (line == "<FOOTER>" || line == "<FOTTER>") table->footer = true;
       if (line == "</TABLE>") {
-        CheckForceTable(*table, largeBlock, record);
+        read = std::move(table);
+        readLargeBlock = largeBlock;
         table.reset();
       } else {
         ReadCell(line, header, *table);
@@ -990,6 +1022,7 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     }
     carry = sides.back();
   }
+  if (read) CheckForceTable(*read, readLargeBlock, record, said);
 }
 
 inline void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit) {

@@ -621,12 +621,21 @@ TEST(ReportAudit, ForceTableRowsAndSums) {
            "<TD SROW= 4, SCOL=2>  11.69</TD>\r\n<TD SROW= 4, SCOL=5> " +
            sumMr + "</TD>\r\n<TD SROW= 4, SCOL=6>  24.21</TD>\r\n</FOOTER>\r\n</TABLE>\r\n";
   };
+  const std::string said = "※ 合計の Mr　(表の値に 10 桁を加えても示せないため、計算値を示す)\r\n";
+  const std::string saidOther =
+      "※ 合計の Mo　(表の値に 10 桁を加えても示せないため、計算値を示す)\r\n";
   struct Case {
     const char* name;
     std::string markup;
     int failing;
+    int checked = 8;  // two rows of Mr and Mo, and the four sums
   } cases[] = {
       {"whole", table("30.62", "1.099", "33.65", "78.69", " 76.24"), 0},
+      // A note under the table that says why its Mr sum cannot be given
+      // excuses that sum alone; one that names Mo leaves Mr's checked.
+      {"sum said under the table", table("30.62", "1.099", "33.65", "78.69", "128.91") + said, 0,
+       7},
+      {"another sum said", table("30.62", "1.099", "33.65", "78.69", "128.91") + saidOther, 1, 7},
       {"arm off its line", table("30.62", "0.721", "33.65", "78.69", " 76.24"), 1},
       {"sum of other rows", table("30.62", "1.099", "33.65", "78.69", "128.91"), 1},
       // 0.13 x 5.000 = 0.65 against 0.63, within 0.125 .. 0.135 x 5.000
@@ -636,8 +645,7 @@ TEST(ReportAudit, ForceTableRowsAndSums) {
     SCOPED_TRACE(c.name);
     Audit a;
     AuditMarkup(Utf8ToCp932(c.markup), "t", a);
-    // Two rows of Mr and Mo, and the four sums.
-    EXPECT_EQ(a.checked, 8);
+    EXPECT_EQ(a.checked, c.checked);
     EXPECT_EQ(static_cast<int>(a.failures.size()), c.failing);
   }
 }
