@@ -571,7 +571,9 @@ inline std::string Show(Iv v) {
 inline bool Gives(double value, Iv result) {
   const double shown = (result.lo + result.hi) / 2;
   const double within = result.hi - result.lo;
-  return std::fabs(value - shown) <= within * (1 + 1e-9) + 1e-12;
+  // One unit exactly stands (a column of cells summing to 23819.945 under
+  // 23819.946), beyond the binary noise of numbers that large.
+  return std::fabs(value - shown) <= within * (1 + 1e-9) + 1e-12 + 1e-12 * std::fabs(shown);
 }
 
 inline std::string GivesWhy(double value, Iv result) {
