@@ -47,6 +47,7 @@ CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added) {
   const AddedDecimals most{cap(OperandDigits::kFirst), cap(OperandDigits::kSecond),
                            cap(OperandDigits::kThird), cap(OperandDigits::kFourth)};
   if (f.PrintsZero(most)) return CannotShow::kPrintsZero;
+  if (f.Gives(most)) return CannotShow::kKeptDigits;
   if (f.GivesWithFixedExact(most)) return CannotShow::kFixedDigits;
   return CannotShow::kMostDecimals;
 }
@@ -62,6 +63,8 @@ std::string CannotShowWords(CannotShow why, std::string_view name, std::string_v
     case CannotShow::kFixedDigits:
       return "(" + (name.empty() ? std::string("入力値") : std::string(name)) +
              " の桁が定まっており、" + tail;
+    case CannotShow::kKeptDigits:
+      return "(桁をそろえた" + tail;
     case CannotShow::kMostDecimals:
       break;
   }

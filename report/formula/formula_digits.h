@@ -37,16 +37,19 @@ int FirstDecimals(const FormulaGroup& group, int least = 0, int fallback = 0);
 // decimals chosen for it, as the words beside its line tell it: an operand
 // other than 0 that prints as 0 (a sum of the table's digits), an operand of
 // fixed digits that its mask rounds (an angle or a factor printed as the
-// conditions print it), or a result that not even the most added decimals
-// give. kGives where it gives.
-enum class CannotShow { kGives, kPrintsZero, kFixedDigits, kMostDecimals };
+// conditions print it), a line that more decimals would give alone but that
+// prints its numbers with the digits its table or chain keeps alike (a sum
+// row under cells of the column's digits), or a result that not even the
+// most added decimals give. kGives where it gives.
+enum class CannotShow { kGives, kPrintsZero, kFixedDigits, kKeptDigits, kMostDecimals };
 CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added);
 
 // The words a line says beside its result where its printed operands cannot
 // give it, one rule for every line, chosen by why: "(ΣV が表の桁で 0.00 と
 // なり、表の値では示せないため、計算値を示す)" of a named operand printed as 0
 // (`name` and the text it prints, `zero`), "(表の桁で 0 となる値があり、…)"
-// without a name, "(… の桁が定まっており、…)" of fixed digits, "(表の値に
+// without a name, "(… の桁が定まっており、…)" of fixed digits, "(桁をそろえた
+// 表の値では示せないため、計算値を示す)" of digits kept alike, "(表の値に
 // 10 桁を加えても示せないため、計算値を示す)" at the most decimals. Empty for
 // kGives.
 std::string CannotShowWords(CannotShow why, std::string_view name = {},

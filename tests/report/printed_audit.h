@@ -548,6 +548,7 @@ struct CannotShowKind {
 inline const CannotShowKind kCannotShowKinds[] = {
     {U"表の桁で 0", "an operand printed as 0"},
     {U"の桁が定まっており", "an operand of fixed digits"},
+    {U"桁をそろえた", "digits kept alike in a table or chain"},
     {U"桁を加えても", "the most added decimals"}};
 
 // The kind of words a line says, empty where it says none.

@@ -21,9 +21,11 @@
 #include "document/report_format.h"
 #include "fuzz/document_pipeline.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/printed_audit.h"
 #include "report/report_test_support.h"
 #include "report/stability/prn_force_sum.h"
+#include "report/stability/stability_markup.h"
 #include "report/stability/stability_test_support.h"
 #include "text/cp932.h"
 
@@ -547,6 +549,21 @@ TEST(ForceSumAgreement, RowsAddUpToTheStoredSums) {
       EXPECT_NEAR((r.SgmVX - r.SgmHY) / r.SgmV, r.D, 1e-9) << "case " << i;
     }
   }
+}
+
+// A sum row whose printed cells do not give it says so under the table: four
+// cells of 1.0044 print 1.00 each, 4.00, under a sum of 4.0176 printed 4.02,
+// two units off, which cells of more decimals would give; cells that give
+// their sum (1.00 + 1.00 = 2.00) say nothing.
+TEST(TableSums, ASumItsCellsDoNotGiveSaysWhyUnderTheTable) {
+  const PrintedFormula off =
+      ColumnSumFormula({1.0044, 1.0044, 1.0044, 1.0044}, 4.0176, "####.##", OperandDigits::kThird);
+  const PrintedFormula on = ColumnSumFormula({1.0, 1.0}, 2.0, "####.##", OperandDigits::kThird);
+  const std::string markup = test::Markup([&](PrnFile& f) {
+    PrnSumNotes(f, {{"M", off}, {"Mr", on}}, {});
+  });
+  EXPECT_EQ(Cp932ToUtf8(markup),
+            "※ 合計の M　(桁をそろえた表の値では示せないため、計算値を示す)\r\n");
 }
 
 }  // namespace
