@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/run/fixed_slip_angles.h"
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -184,6 +185,17 @@ JudgedLine EccentricityLine(const TentouJudgement& t, double divisor) {
 
 JudgedLine LiftedLine() { return {kLiftedCell, kJudgeRed}; }
 
+namespace {
+
+// The line in the colour of its check's one verdict (DecideCheck): red where
+// it does not pass.
+JudgedLine Verdicted(JudgedLine line, bool ok, uint32_t passColour) {
+  line.color = ok ? passColour : kJudgeRed;
+  return line;
+}
+
+}  // namespace
+
 JudgedLine LeaningLine(const TentouJudgement& t, double Breadth, double divisor) {
   const ShownRelation shown = ShowRelation(t.value, t.bound, 3);
   const std::string d =
@@ -319,21 +331,27 @@ double FixedAngleLineCount(Canvas& s, const CDocument& doc, int j, double a) {
 // it passes (an eccentricity beyond the allowed one towards the heel, no
 // moment to bound) or not (off the base, the line of thrust without a
 // value). Each is empty where it does not apply.
+// Beside them, whether each check passes: the colour of its line.
 struct CaseNotes {
   std::string passes;
   std::string overturning;
   std::string slide;
   std::string reaction;
   std::string bearing;
+  bool overturningOk = false, slideOk = false, reactionOk = false, bearingOk = false;
 };
 
 CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r) {
   CaseNotes n;
-  // The case's own reason stands under its label instead.
-  if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
   const auto verdict = [&](ResultCheck c) { return CheckVerdictOf(doc, part, j, c); };
   const CheckVerdict o = verdict(OverturningResultCheck(doc, part));
+  n.overturningOk = o.Passes();
+  n.slideOk = verdict(ResultCheck::kSliding).Passes();
+  n.reactionOk = verdict(ResultCheck::kReaction).Passes();
+  n.bearingOk = verdict(ResultCheck::kBearing).Passes();
+  // The case's own reason stands under its label instead.
+  if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   (o.Passes() ? n.passes : n.overturning) = o.Reason();
   if (doc.ChkSlide == 1) n.slide = verdict(ResultCheck::kSliding).Reason();
   n.reaction = verdict(ResultCheck::kReaction).Reason();
@@ -487,11 +505,12 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
   pen.Plain(pen.a + pen.w, "転　倒");
   pen.n += 1;
   if (WallLifted(r.SgmV)) {
-    pen.Judged(x, pen.n, LiftedLine());
+    pen.Judged(x, pen.n, Verdicted(LiftedLine(), notes.overturningOk, kJudgeBlack));
     pen.n += 1;
     return;
   }
-  const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+  TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+  t.ok = notes.overturningOk;
   JudgedLine line;
   switch (t.check) {
     case TentouCheck::kDistance:
@@ -503,14 +522,14 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
     case TentouCheck::kFactor:
       // No moment to bound: no factor, the condition in its place. A factor
       // that passes a resultant off the base fails all the same.
-      line = t.noResistingMoment ? JudgedLine{kNoResistingMomentCell, kJudgeRed}
-             : !t.noMoment       ? SafetyLine("Fm", t.value, t.bound)
-             : t.ok              ? JudgedLine{kNoOverturningMomentLine, kJudgeBlack}
-                                 : JudgedLine{kNoOverturningMomentCell, kJudgeRed};
-      if (!t.ok) line.color = kJudgeRed;
+      line = Verdicted(t.noResistingMoment ? JudgedLine{kNoResistingMomentCell, kJudgeRed}
+                       : !t.noMoment       ? SafetyLine("Fm", t.value, t.bound)
+                       : t.ok              ? JudgedLine{kNoOverturningMomentLine, kJudgeBlack}
+                                           : JudgedLine{kNoOverturningMomentCell, kJudgeRed},
+                       t.ok, kJudgeBlack);
       break;
     case TentouCheck::kThrustLine:
-      line = ThrustLine(r.Xd, r.Xh);
+      line = Verdicted(ThrustLine(r.Xd, r.Xh), t.ok, kJudgeBlack);
       break;
     case TentouCheck::kNotMade:
       // The lower wall of a mixed wall: its line of thrust is not checked.
@@ -529,9 +548,10 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
 void DrawSliding(SummaryPen& pen, const CAntRes& r, const CaseNotes& notes) {
   pen.Plain(pen.a + pen.w, "滑　動");
   pen.n += 1;
-  const JudgedLine line = JudgeSlide(r.Fs, r.Fsa, r.SgmH) == SlideVerdict::kNoForce
-                              ? JudgedLine{kSlideOmittedLine, kJudgeBlack}
-                              : SafetyLine("Fs", r.Fs, r.Fsa);
+  const JudgedLine line = Verdicted(JudgeSlide(r.Fs, r.Fsa, r.SgmH) == SlideVerdict::kNoForce
+                                        ? JudgedLine{kSlideOmittedLine, kJudgeBlack}
+                                        : SafetyLine("Fs", r.Fs, r.Fsa),
+                                    notes.slideOk, kJudgeBlack);
   pen.Judged(pen.a + 2 * pen.w, pen.n, line);
   pen.n += 1;
   pen.Note(notes.slide, line.color);
@@ -571,7 +591,8 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     pen.Note(notes.reaction, kJudgeRed);
     pen.Plain(pen.a + pen.w, "支持力");
     pen.n += 1;
-    const JudgedLine fb = lifted ? LiftedLine() : SafetyLine("Fb", r.fB, r.Fba);
+    const JudgedLine fb = Verdicted(lifted ? LiftedLine() : SafetyLine("Fb", r.fB, r.Fba),
+                                    notes.bearingOk, kJudgeBlack);
     pen.Judged(x, pen.n, fb);
     pen.n += 1;
     pen.Note(notes.bearing, fb.color);
@@ -579,12 +600,12 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
   }
   if (lifted) {
     // No reaction to hold against qa: the check fails for the reason above.
-    pen.Judged(x, pen.n, LiftedLine());
+    pen.Judged(x, pen.n, Verdicted(LiftedLine(), notes.reactionOk, kJudgeBlack));
     pen.n += 2;
     return;
   }
   const double qa = AllowableReaction(doc, kc, r.Qa);
-  const bool ok = ReactionOk(r.Qmax, r.Qmin, qa);
+  const bool ok = notes.reactionOk;
   const uint32_t color = ok ? kJudgeBlack : kJudgeRed;
   pen.Judged(x, pen.n, {q1, color});
   if (!q2.empty()) pen.Judged(x, pen.n + 1, {q2, color});
@@ -632,7 +653,10 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
       pen.FixedAngles(0, j);
       auto r0 = doc->AntRes(0, j);
       const bool lifted = WallLifted(r0->SgmV);
-      pen.Judged(pen.a + pen.w, pen.n, lifted ? LiftedLine() : ThrustLine(r0->Xd, r0->Xh));
+      pen.Judged(
+          pen.a + pen.w, pen.n,
+          Verdicted(lifted ? LiftedLine() : ThrustLine(r0->Xd, r0->Xh),
+                    DecideCheck(*doc, 0, j, *r0, ResultCheck::kThrustLine).Passes(), kJudgeBlack));
       pen.n += 1;
       pen.CaseReasonLines(UpperWallReason(*doc, j));
     }

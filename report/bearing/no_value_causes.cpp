@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/base_forms.h"
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -21,10 +23,6 @@
 #include "report/stability/stability_markup.h"
 
 namespace norva {
-
-bool ReactionOutsideBase(const CAntRes& r) {
-  return r.Qmax >= kReactionOutside && std::isfinite(r.Qmax);
-}
 
 std::string SpringsWithoutReaction(const CAntRes& r) {
   if (!r.springReason.empty()) return r.springReason;
@@ -51,21 +49,15 @@ std::string SpringsCause(const CAntRes& r) {
 std::string ReactionCause(const CDocument& doc, int32_t i, const CAntRes& r) {
   if (SpringGround(doc.Guide()))
     return IsComputedResult(GoverningReaction(r.Qmax, r.Qmin)) ? "" : SpringsCause(r);
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-  const bool shown = IsComputedResult(GoverningReaction(r.Qmax, r.Qmin)) &&
-                     IsComputedResult(AllowableReaction(doc, k.get(), r.Qa));
   // The reaction, or on the effective width its allowable, has no width to
   // stand on.
-  if (!shown && (ReactionOutsideBase(r) || ResultantOutsideBase(r)))
-    return kOutsideBaseNotComputable;
-  return "";
+  return ReactionNotWorkedOffBase(doc, i, r) ? kOutsideBaseNotComputable : "";
 }
 
 std::string SlidingCause(const CDocument& doc, const CAntRes& r) {
   if (JudgeSlide(r.Fs, r.Fsa, r.SgmH) != SlideVerdict::kNotComputed) return "";
-  if (std::string note = SlideNotWorkedNote(doc, r); !note.empty()) return note;
   // A keyed base resists by the reaction that has no value.
-  return ReactionOutsideBase(r) ? kOutsideBaseNotComputable : "";
+  return SlideNotWorkedOffBase(doc, r) || ReactionOutsideBase(r) ? kOutsideBaseNotComputable : "";
 }
 
 // Why check `check` of result r has no value, the case having its values.
@@ -104,118 +96,36 @@ std::string WithoutValueCause(const CDocument& doc, int16_t part, int32_t i, Res
   return cause.empty() ? CheckWithoutValueCause(doc, part, i, check) : cause;
 }
 
-bool WorkedAtBaseEdge(const CDocument& doc, const CAntRes& r, ResultCheck check) {
-  if (!ResultantAtBaseEdge(r.E, r.Breadth) || WallLifted(r.SgmV)) return false;
-  switch (check) {
-    case ResultCheck::kReaction:
-      // The section the chapter writes for the guideline and the input.
-      if (LeaningUnderRoad(doc.Wall(), doc.Guide()) &&
-          doc.Bearing() == BearingInput::kAllowableEntered)
-        return MotareRegimeOf(r) == MotareRegime::kTriangle;
-      if (BearsOnEffectiveWidth(doc.Guide()) && doc.Bearing() != BearingInput::kAllowableEntered)
-        return IsComputedResult(r.Qmax) && IsComputedResult(r.Qmin) &&
-               EffectiveWidth(r.Breadth, r.E) > 0;
-      switch (JibanFormOf(doc, r)) {
-        case JibanForm::kToeTriangle:
-        case JibanForm::kHeelTriangle:
-          return true;
-        default:
-          return false;
-      }
-    case ResultCheck::kSliding:
-      if (doc.ChkSlide != 1 || !IsComputedResult(r.Fs) || SlideOmitted(r.Fs, r.SgmH)) return false;
-      // The keyed base's loads on the effective width, or its reaction's
-      // triangle where it bears on part of its width.
-      if (SlideVariantOf(doc) == SlideVariant::kRoadKey) return true;
-      return SlideVariantOf(doc) == SlideVariant::kKey && !SpringGround(doc.Guide()) &&
-             !IsNullValue(r.KeyedBase.qToe) && !r.KeyedBase.Whole(r.Breadth);
-    case ResultCheck::kThrustLine:
-    case ResultCheck::kOverturning:
-    case ResultCheck::kBearing:
-      break;
-  }
-  return false;
-}
-
 namespace {
 
-std::vector<std::string> Reasons(std::initializer_list<std::string> texts) {
-  std::vector<std::string> out;
-  for (const std::string& t : texts)
-    if (!t.empty()) out.push_back(t);
-  return out;
-}
-
-CheckVerdict Judged(bool ok, const std::string& reason = "") {
-  return {ok ? CheckVerdict::kOk : CheckVerdict::kOut, Reasons({reason})};
-}
-
-CheckVerdict NoValue(const std::string& reason) {
-  return {CheckVerdict::kNoValue, Reasons({reason})};
-}
-
-CheckVerdict ThrustLineVerdict(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r) {
-  if (TentouCheckOf(doc, part) == TentouCheck::kNotMade) return NoValue(kThrustLineUpperOnly);
-  if (WallLifted(r.SgmV)) return Judged(false, kStabReasonLifted);
-  if (!IsComputedResult(r.Xh) || !IsComputedResult(r.Xd))
-    return NoValue(CheckCause(doc, part, i, r, ResultCheck::kThrustLine));
-  return Judged(ThrustLineOk(r.Xh, r.Xd));
-}
-
-CheckVerdict OverturningVerdict(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r) {
-  const TentouJudgement t = JudgeTentou(doc, part, r);
-  if (t.check == TentouCheck::kThrustLine || t.check == TentouCheck::kNotMade)
-    return ThrustLineVerdict(doc, part, i, r);
-  if (t.lifted) return Judged(false, kStabReasonLifted);
-  if (t.offBase) return Judged(false, kOffBaseOut);
-  if (t.noMoment) return Judged(true, kNoOverturningMoment);
-  if (t.heelSide) return Judged(true, kHeelSideOverturningOk);
-  if (!IsComputedResult(t.value) || !IsComputedResult(t.bound))
-    return NoValue(CheckCause(doc, part, i, r, ResultCheck::kOverturning));
-  return Judged(t.ok);
-}
-
-CheckVerdict SlidingVerdict(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r) {
-  if (doc.ChkSlide != 1) return {};
-  switch (JudgeSlide(r.Fs, r.Fsa, r.SgmH)) {
-    case SlideVerdict::kNoForce:
-      return {CheckVerdict::kOmitted, {}};
-    case SlideVerdict::kNotComputed:
-      return NoValue(WallLifted(r.SgmV) ? kStabReasonLifted
-                                        : CheckCause(doc, part, i, r, ResultCheck::kSliding));
-    case SlideVerdict::kOk:
-    case SlideVerdict::kOut:
-      break;
+// The words of reason `why` of check `check`: empty where it has none to say.
+std::string ReasonText(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r,
+                       ResultCheck check, CheckReason why) {
+  switch (why) {
+    case CheckReason::kCaseNotSummed: {
+      const std::optional<std::string> cause = PrnCaseNotCalculated(doc, part, i);
+      return cause ? *cause + "、検討は行っていない。" : "";
+    }
+    case CheckReason::kThrustLineUpper:
+      return kThrustLineUpperOnly;
+    case CheckReason::kLifted:
+      return kStabReasonLifted;
+    case CheckReason::kOffBase:
+      return kOffBaseOut;
+    case CheckReason::kNotWorkedOffBase:
+      return kOutsideBaseNotComputable;
+    case CheckReason::kNoOverturningMoment:
+      return kNoOverturningMoment;
+    case CheckReason::kHeelSide:
+      return kHeelSideOverturningOk;
+    case CheckReason::kAtBaseEdge:
+      return AtBaseEdgeReason(r.E);
+    case CheckReason::kFactorsBeyondCurve:
+      return FactorsBeyondCurveNote(doc, r);
+    case CheckReason::kWithoutValue:
+      return CheckCause(doc, part, i, r, check);
   }
-  return Judged(SlideOk(r.Fs, r.Fsa, r.SgmH),
-                WorkedAtBaseEdge(doc, r, ResultCheck::kSliding) ? AtBaseEdgeReason(r.E) : "");
-}
-
-CheckVerdict ReactionVerdict(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r) {
-  const std::string cause = CheckCause(doc, part, i, r, ResultCheck::kReaction);
-  // The large-block guideline judges its bearing by the factor.
-  if (JudgesBearingByFactor(doc.Guide())) return {CheckVerdict::kNotJudged, Reasons({cause})};
-  if (WallLifted(r.SgmV)) return Judged(false, kStabReasonLifted);
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-  const double qa = AllowableReaction(doc, k.get(), r.Qa);
-  // An allowable of 0 (as it shows) from a bearing capacity whose factors
-  // were read as 0, the load's inclination lying beyond the charts' curves.
-  const bool zero = IsComputedResult(qa) && std::fabs(qa) < 0.005;
-  const std::string beyond = zero ? FactorsBeyondCurveNote(doc, r) : "";
-  if (IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin) || !IsComputedResult(qa))
-    return {CheckVerdict::kNoValue, Reasons({cause, beyond})};
-  // A reaction beyond what prints fails: off the base, or at its edge.
-  const bool edge = WorkedAtBaseEdge(doc, r, ResultCheck::kReaction);
-  return {ReactionOk(r.Qmax, r.Qmin, qa) ? CheckVerdict::kOk : CheckVerdict::kOut,
-          Reasons({cause.empty() && edge ? AtBaseEdgeReason(r.E) : cause, beyond})};
-}
-
-CheckVerdict BearingVerdict(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r) {
-  if (!JudgesBearingByFactor(doc.Guide())) return {};
-  if (WallLifted(r.SgmV)) return Judged(false, kStabReasonLifted);
-  if (!IsComputedResult(r.fB) || !IsComputedResult(r.Fba))
-    return NoValue(CheckCause(doc, part, i, r, ResultCheck::kBearing));
-  return Judged(BearingFactorOk(r.fB, r.Fba));
+  return "";
 }
 
 }  // namespace
@@ -226,10 +136,9 @@ std::string CheckVerdict::Reason() const {
   return text;
 }
 
-std::string OutsideBaseReactionLine(const CDocument& doc, int32_t i) {
+std::string OutsideBaseLine(const CDocument& doc, int32_t i, ResultCheck check) {
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
-  const bool out =
-      CheckVerdictOf(doc, part, i, ResultCheck::kReaction).verdict == CheckVerdict::kOut;
+  const bool out = CheckVerdictOf(doc, part, i, check).verdict == CheckVerdict::kOut;
   return std::string(kOutsideBaseNotComputable) + (out ? "　　→　OUT" : "");
 }
 
@@ -240,28 +149,13 @@ CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, Resul
 
 CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r,
                             ResultCheck check) {
-  if (const std::optional<std::string> cause = PrnCaseNotCalculated(doc, part, i)) {
-    // A check the case would not judge stays so; the case's cause is its
-    // reason all the same.
-    const bool judged = !(check == ResultCheck::kSliding && doc.ChkSlide != 1) &&
-                        !(check == ResultCheck::kReaction && JudgesBearingByFactor(doc.Guide())) &&
-                        !(check == ResultCheck::kBearing && !JudgesBearingByFactor(doc.Guide()));
-    return {judged ? CheckVerdict::kNoValue : CheckVerdict::kNotJudged,
-            {*cause + "、検討は行っていない。"}};
-  }
-  switch (check) {
-    case ResultCheck::kThrustLine:
-      return ThrustLineVerdict(doc, part, i, r);
-    case ResultCheck::kOverturning:
-      return OverturningVerdict(doc, part, i, r);
-    case ResultCheck::kSliding:
-      return SlidingVerdict(doc, part, i, r);
-    case ResultCheck::kReaction:
-      return ReactionVerdict(doc, part, i, r);
-    case ResultCheck::kBearing:
-      return BearingVerdict(doc, part, i, r);
-  }
-  return {};
+  const CheckDecision d = DecideCheck(doc, part, i, r, check);
+  CheckVerdict v;
+  v.verdict = d.verdict;
+  for (const CheckReason why : d.reasons)
+    if (std::string text = ReasonText(doc, part, i, r, check, why); !text.empty())
+      v.reasons.push_back(std::move(text));
+  return v;
 }
 
 }  // namespace norva

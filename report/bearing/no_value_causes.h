@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/check_verdict.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -20,10 +21,6 @@ class CDocument;
 // resist on.
 inline constexpr const char* kOutsideBaseNotComputable =
     "合力の作用位置が基礎外となるため、計算不能。";
-
-// Whether the run left the ground reaction without a value because the
-// resultant is not inside the base (its marker kReactionOutside in Qmax).
-bool ReactionOutsideBase(const CAntRes& r);
 
 // Why the ground springs of the large-block guideline hold no reaction (the
 // result keeps no Q_V): the reason the run kept, else that the base lifts off
@@ -41,7 +38,7 @@ std::string CaseWithoutValuesCause(const CDocument& doc, int16_t part, int32_t i
 // case itself has a value (CaseWithoutValuesCause empty): the line of thrust
 // left to the upper wall (kThrustLineUpperOnly) or not formed
 // (kThrustLineNotFormed), the sliding section's note
-// (SlideNotWorkedNote), the resultant outside the base for the reaction, the
+// (SlideNotWorkedOffBase), the resultant outside the base for the reaction, the
 // allowable on the effective width and a keyed base's resistance read from
 // the reaction (kOutsideBaseNotComputable), the springs' reason for the
 // large-block reaction and bearing (the one the run kept, else
@@ -55,29 +52,30 @@ std::string WithoutValueCause(const CDocument& doc, int16_t part, int32_t i, Res
 
 // ---- One verdict and one reason for every display --------------------------------
 
-// The verdict of a check and why, where the numbers a display shows do not
-// tell it: the case or the check without a value (WithoutValueCause), the
-// wall its loads lift (kStabReasonLifted), a resultant off the base
-// (kOffBaseOut; a reaction or resistance without one,
-// kOutsideBaseNotComputable), nothing turning the wall over its toe
-// (kNoOverturningMoment), the heel side of a masonry face
-// (kHeelSideOverturningOk), numbers worked on the nearly bare width of a
-// resultant at the edge of its base (AtBaseEdgeReason), an allowable of 0
-// from the bearing capacity's factors read as 0 off the charts
-// (FactorsBeyondCurveNote). None
-// where the
-// numbers tell it, and for an omitted sliding check, whose words are its
-// reason. Every display gives this verdict, in its own marks and colours,
-// and this reason beside it, in full or, in a cell too narrow for it, as a
-// condition in place of the value (kLiftedCell, kNoOverturningMomentCell,
-// kNoResistingMomentCell) with the reason as its tip or note.
+// The verdict of a check (DecideCheck, calc/stability/check_verdict.h) and
+// its reasons in words, where the numbers a display shows do not tell it:
+// the case or the check without a value (WithoutValueCause), the wall its
+// loads lift (kStabReasonLifted), a resultant off the base (kOffBaseOut; a
+// reaction or resistance without one, kOutsideBaseNotComputable), nothing
+// turning the wall over its toe (kNoOverturningMoment), the heel side of a
+// masonry face (kHeelSideOverturningOk), numbers worked on the nearly bare
+// width of a resultant at the edge of its base (AtBaseEdgeReason), an
+// allowable of 0 from the bearing capacity's factors read as 0 off the charts
+// (FactorsBeyondCurveNote). None where the numbers tell it, and for an
+// omitted sliding check, whose words are its reason. Every display gives
+// this verdict, in its own marks and colours, and this reason beside it, in
+// full or, in a cell too narrow for it, as a condition in place of the value
+// (kLiftedCell, kNoOverturningMomentCell, kNoResistingMomentCell) with the
+// reason as its tip or note.
 struct CheckVerdict {
-  // What the check comes to, whatever display shows it: passed, failed,
-  // omitted for want of a force that pushes the wall (sliding), no value
-  // and so no verdict ("-----"), or not judged by this check (the reaction
-  // the large-block guideline judges by its bearing factor, a check not
-  // made).
-  enum Kind { kOk, kOut, kOmitted, kNoValue, kNotJudged };
+  // What the check comes to, whatever display shows it: the one decision
+  // (DecideCheck).
+  using Kind = CheckDecision::Kind;
+  static constexpr Kind kOk = CheckDecision::kOk;
+  static constexpr Kind kOut = CheckDecision::kOut;
+  static constexpr Kind kOmitted = CheckDecision::kOmitted;
+  static constexpr Kind kNoValue = CheckDecision::kNoValue;
+  static constexpr Kind kNotJudged = CheckDecision::kNotJudged;
   Kind verdict = kNotJudged;
   // The reasons, most telling first: most checks have one at most; a
   // reaction on the effective width may have two (at the edge of the base,
@@ -95,16 +93,11 @@ CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, Resul
 CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r,
                             ResultCheck check);
 
-// The line a ground-reaction section prints alone for case i where the
-// resultant leaves the base (kOutsideBaseNotComputable), with the verdict
-// every display gives it where it has one ("　　→　OUT": a reaction off
-// the base exceeds any allowable).
-std::string OutsideBaseReactionLine(const CDocument& doc, int32_t i);
-
-// Whether the page of check `check` works numbers on the nearly bare width
-// under a resultant at the edge of its base (ResultantAtBaseEdge), and so
-// says it (PrnAtBaseEdge): the ground reaction's triangle, the effective
-// width's bearing, the keyed base's sliding resistance.
-bool WorkedAtBaseEdge(const CDocument& doc, const CAntRes& r, ResultCheck check);
+// The line the section of check `check` (the ground reaction, the sliding)
+// prints alone for case i where the resultant leaves the base
+// (kOutsideBaseNotComputable), with the verdict every display gives it
+// ("　　→　OUT": a reaction or a resistance off the base is beyond any
+// bound).
+std::string OutsideBaseLine(const CDocument& doc, int32_t i, ResultCheck check);
 
 }  // namespace norva

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -72,9 +73,10 @@ struct QmaxForm {
   const char* sep;
   const char* unitGap;
 };
-void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const QmaxForm& q) {
+void QmaxLine(PrnFile& f, const CAntRes& r, double qa, bool ok, double denominator,
+              const QmaxForm& q) {
   const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, ok);
   const PrintedFormula qmax =
       PrnQmaxFormula(std::string(q.a) + "##.##", r.SgmV, std::string(q.b) + "#.###", denominator,
                      r.Qmax, j.First("##.##"));
@@ -85,19 +87,19 @@ void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
-void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
+void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool ok, bool road) {
   if (road) {
-    QmaxLine(f, r, qa, r.Breadth,
+    QmaxLine(f, r, qa, ok, r.Breadth,
              {"<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", "", " &sp;=&sp; ", " &sp;"});
   } else {
-    QmaxLine(f, r, qa, r.Breadth,
+    QmaxLine(f, r, qa, ok, r.Breadth,
              {"<box>&sum;V<over>B</box> &sp;=&sp; ", "", "", " &sp;=&sp; ", " &sp;"});
   }
 }
 
-void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
+void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, bool ok) {
   const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, ok);
   // |e|, as the stem lines print |M|: the upper sign then gives qmax on either
   // side of the centre.
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
@@ -127,40 +129,25 @@ void CaseQmin(PrnFile& f) {
   f.Line("<math>q_min_&sp;=&sp;0.00&sp;(@/m^2^)</math>", {kForceUnit});
 }
 
-void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
+void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool ok, bool toe) {
   PrnAtBaseEdge(f, "", r.E, r.Breadth);
   if (toe) {
-    QmaxLine(f, r, qa, r.D,
+    QmaxLine(f, r, qa, ok, r.D,
              {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", "3×", " &sp;=&sp; ", " "});
   } else {
-    QmaxLine(f, r, qa, r.Breadth - r.D,
+    QmaxLine(f, r, qa, ok, r.Breadth - r.D,
              {"<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", "3×", " = ", " "});
   }
   CaseQmin(f);
 }
 
-void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
-  QmaxLine(f, r, qa, r.Breadth,
+void CaseFourV(PrnFile& f, const CAntRes& r, double qa, bool ok) {
+  QmaxLine(f, r, qa, ok, r.Breadth,
            {"<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", "", " &sp;=&sp; ", " "});
   CaseQmin(f);
 }
 
 }  // namespace
-
-JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r) {
-  const WallKind wt = doc.Wall();
-  const Guideline s = doc.Guide();
-  if (SpringGround(s)) return JibanForm::kSpring;
-  if (WallLifted(r.SgmV)) return JibanForm::kLifted;
-  if (BlockBearsUniformly(wt, s)) return JibanForm::kUniform;
-  if (BlockUnderRoad(wt, s)) return JibanForm::kUniformRoad;
-  if (ReactionOutsideBase(r)) return JibanForm::kOutside;
-  if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return JibanForm::kTrapezoid;
-  const double B = r.Breadth, e = std::fabs(r.E);
-  if (e < B / 6) return JibanForm::kTrapezoid;
-  if (FourVReaction(s) && e > B / 3) return JibanForm::kFourV;
-  return r.E > 0 ? JibanForm::kToeTriangle : JibanForm::kHeelTriangle;
-}
 
 void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const WallKind wt = doc.Wall();
@@ -215,6 +202,9 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double qa = AllowableReaction(doc, k.get(), r.Qa);
   const JibanForm form = JibanFormOf(doc, r);
+  // The page prints the check's one verdict.
+  const auto verdictPart = static_cast<int16_t>(GroundPart(doc.Wall()));
+  const bool ok = DecideCheck(doc, verdictPart, i, r, ResultCheck::kReaction).Passes();
 
   PrnBlockOpen(f);
   f.Empty();
@@ -230,29 +220,30 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
   switch (form) {
     case JibanForm::kSpring:
       // The spring model closes the case's block itself.
-      PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i));
+      PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i),
+                       DecideCheck(doc, verdictPart, i, r, ResultCheck::kBearing).Passes());
       return;
     case JibanForm::kOutside:
-      f.Line(OutsideBaseReactionLine(doc, i));
+      f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       PrnBlockClose(f);
       return;
     case JibanForm::kLifted:
-      PrnLiftedCheck(f, r);
+      PrnLiftedCheck(f, r, ok);
       PrnBlockClose(f);
       return;
     case JibanForm::kUniform:
     case JibanForm::kUniformRoad:
-      CaseUniform(f, r, qa, form == JibanForm::kUniformRoad);
+      CaseUniform(f, r, qa, ok, form == JibanForm::kUniformRoad);
       break;
     case JibanForm::kTrapezoid:
-      CaseTrapezoid(f, r, qa);
+      CaseTrapezoid(f, r, qa, ok);
       break;
     case JibanForm::kFourV:
-      CaseFourV(f, r, qa);
+      CaseFourV(f, r, qa, ok);
       break;
     case JibanForm::kToeTriangle:
     case JibanForm::kHeelTriangle:
-      CaseTriangle(f, r, qa, form == JibanForm::kToeTriangle);
+      CaseTriangle(f, r, qa, ok, form == JibanForm::kToeTriangle);
       break;
   }
   // The case's allowable by the guideline's own derivation.

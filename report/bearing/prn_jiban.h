@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/stability/base_forms.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -15,31 +16,7 @@ class CAntRes;
 class CDocument;
 class PrnFile;
 
-// The form of a case's reaction lines, chosen by the same tests the stability
-// calculation made (no tolerance):
-//   kUniform        block masonry under farm roads and canals: ΣV/B
-//   kUniformRoad    block masonry under road earthworks: 1.2ΣV/B
-//   kSpring         large-block guideline: the spring model
-//   kLifted         ΣV <= 0 (WallLifted): the wall its loads lift has no
-//                   reaction to judge; the check prints PrnLiftedCheck
-//   kOutside        the stored Qmax is the 1e10 marker: the resultant is not
-//                   inside the base (|e| >= B/2), nothing can be computed
-//   kTrapezoid      |e| < B/6, or e not computed (the lines print "-----")
-//   kFourV          residential land with |e| > B/3: 4ΣV/B
-//   kToeTriangle    otherwise with e > 0: 2ΣV/3d
-//   kHeelTriangle   otherwise (e <= 0): 2ΣV/3(B-d)
-enum class JibanForm {
-  kUniform,
-  kUniformRoad,
-  kSpring,
-  kLifted,
-  kOutside,
-  kTrapezoid,
-  kFourV,
-  kToeTriangle,
-  kHeelTriangle
-};
-JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r);
+// The form of a case's reaction lines: JibanFormOf (calc/stability/base_forms.h).
 
 // "<RP>", the section and method headings (level 2 and 3, one deeper for a
 // mixed wall) and the method of the ground reaction; then, under canals,

@@ -548,7 +548,7 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 }
 
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s) {
+                      int16_t s, bool liftedOk) {
   const BaneValues v = BaneValuesOf(doc, p, r, s);
   const SpringLines l = SpringLinesOf(doc, r, v);
   CaseTable(f, doc, r, v, l.e);
@@ -556,7 +556,7 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     // No springs hold down a wall its loads lift: no displacement, no reaction.
     PrnBlockOpen(f);
     f.Empty();
-    PrnLiftedCheck(f, r);
+    PrnLiftedCheck(f, r, liftedOk);
     PrnBlockClose(f);
     return;
   }

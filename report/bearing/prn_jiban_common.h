@@ -42,16 +42,16 @@ inline PrnJudged PrnJudge(double value, double limit, bool ok, const RelationMar
           s.secondDecimals};
 }
 
-// The ground reaction against its allowable qa, by the rule of the result
-// panel (the governing reaction max(Qmax, Qmin), equality passing). A
-// reaction beyond what prints (a resultant at the edge of its base, over a
-// width that prints 0) prints "-----" and fails, as every display says.
-inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa) {
+// The ground reaction against its allowable qa: the mark of the governing
+// reaction max(Qmax, Qmin) against qa and the check's verdict `ok`
+// (DecideCheck). A reaction beyond what prints (a resultant at the edge of
+// its base, over a width that prints 0) prints "-----" beside the verdict.
+inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa, bool ok) {
   if (IsMissingResult(Qmax) || IsMissingResult(Qmin) || !IsComputedResult(qa))
     return {"　", kReportNullText};
   const double q = std::max(Qmax, Qmin);
-  if (!IsComputedResult(q)) return {kAtMostMarks.greater, "OUT"};
-  return PrnJudge(q, qa, ReactionOk(Qmax, Qmin, qa), kAtMostMarks);
+  if (!IsComputedResult(q)) return {kAtMostMarks.greater, ok ? "OK" : "OUT"};
+  return PrnJudge(q, qa, ok, kAtMostMarks);
 }
 
 // q_max = a･ΣV / (b･denominator) in numbers: `over` ("2×##.##", ΣV with

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
@@ -246,14 +247,6 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
 
 }  // namespace
 
-MotareRegime MotareRegimeOf(const CAntRes& r) {
-  if (WallLifted(r.SgmV)) return MotareRegime::kLifted;
-  if (ReactionOutsideBase(r)) return MotareRegime::kOutside;
-  if (IsComputedResult(r.E) && r.E < 0) return MotareRegime::kBackFace;
-  if (IsComputedResult(r.E) && r.E < r.Breadth / 6) return MotareRegime::kTrapezoid;
-  return MotareRegime::kTriangle;
-}
-
 void PrnJibanHanryokuMotare(PrnFile& f, const CDocument& doc, const std::string& folder) {
   PrnPageBreak(f);
   PrnBlockOpen(f);
@@ -296,7 +289,9 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const CAntRes& r = *rp;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double qa = AllowableReaction(doc, k.get(), r.Qa);
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
+  // The page prints the check's one verdict.
+  const bool ok = DecideCheck(doc, 0, i, r, ResultCheck::kReaction).Passes();
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, ok);
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
@@ -305,10 +300,10 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   switch (MotareRegimeOf(r)) {
     case MotareRegime::kOutside:
-      f.Line(OutsideBaseReactionLine(doc, i));
+      f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       break;
     case MotareRegime::kLifted:
-      PrnLiftedCheck(f, r);
+      PrnLiftedCheck(f, r, ok);
       break;
     case MotareRegime::kTriangle:
       CaseTriangle(f, r, qa, j);

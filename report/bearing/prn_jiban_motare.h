@@ -6,20 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/stability/base_forms.h"
+
 namespace norva {
 
 class CAntRes;
 class CDocument;
 class PrnFile;
 
-// The regime of a case, by the tests the calculation made on the stored
-// eccentricity e = B/2 − d: kBackFace (the spring model with the reaction on
-// the back face) when e < 0, i.e. d > B/2; kTrapezoid when 0 <= e < B/6, i.e.
-// B/3 < d <= B/2; kTriangle otherwise (d <= B/3). kOutside when the stored
-// Qmax is the 1e10 marker of a resultant not inside the base; kLifted, before
-// all others, for a wall its loads lift (ΣV <= 0, WallLifted).
-enum class MotareRegime { kTriangle, kTrapezoid, kBackFace, kOutside, kLifted };
-MotareRegime MotareRegimeOf(const CAntRes& r);
+// The regime of a case: MotareRegimeOf (calc/stability/base_forms.h).
 
 // "<RP>", the headings and the method of the three regimes; copies
 // motreact.svg into `folder` (ReportError when it is missing).

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calc/stability/bearing.h"
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
@@ -248,11 +249,12 @@ void NoBearingWidth(PrnFile& f, const CDocument& doc, int32_t i, const char* why
 
 // A wall its loads lift has no bearing to derive: its case prints the lifted
 // check alone. True when it did.
-bool LiftedCase(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r) {
+bool LiftedCase(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r, ResultCheck check) {
   if (!WallLifted(r.SgmV)) return false;
   CaseOpening(f, doc, i);
   f.Empty();
-  PrnLiftedCheck(f, r);
+  PrnLiftedCheck(
+      f, r, DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, check).Passes());
   PrnBlockClose(f);
   return true;
 }
@@ -347,10 +349,10 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
   if (!rp || !kc) return;
   const CAntRes& r = *rp;
-  if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r)) return;
+  if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r, ResultCheck::kReaction)) return;
   if (IsComputedResult(r.E) && IsComputedResult(r.Breadth) &&
       !(EffectiveWidth(r.Breadth, r.E) > 0)) {
-    NoBearingWidth(f, doc, i, kOutsideBaseNotComputable);
+    NoBearingWidth(f, doc, i, OutsideBaseLine(doc, i, ResultCheck::kReaction).c_str());
     return;
   }
   if (!ReactionFormed(r)) {
@@ -466,7 +468,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   if (!rp || !doc.pCase(i)) return;
   const CAntRes& r = *rp;
-  if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r)) return;
+  if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r, ResultCheck::kBearing)) return;
   if (!ReactionFormed(r) || !IsComputedResult(r.Qv)) {
     // Why the springs hold no reaction, as every display says it.
     const CheckVerdict v =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -138,35 +139,16 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
   }
 }
 
-PrnJudged JudgeFs(const CAntRes& r) {
+// Fs against Fsa with the check's verdict `ok` (DecideCheck).
+PrnJudged JudgeFs(const CAntRes& r, bool ok) {
   switch (JudgeSlide(r.Fs, r.Fsa, r.SgmH)) {
     case SlideVerdict::kOk:
     case SlideVerdict::kOut:
-      return PrnJudge(r.Fs, r.Fsa, SlideOk(r.Fs, r.Fsa, r.SgmH), kAtLeastMarks);
+      return PrnJudge(r.Fs, r.Fsa, ok, kAtLeastMarks);
     default:
       return {"　", kReportNullText};
   }
 }
-
-// Under road earthworks the base slides on B' = B - 2|e|: with the resultant
-// outside the base there is none.
-bool RoadResultantOutsideBase(SlideVariant v, double breadth, double e) {
-  if (v != SlideVariant::kRoad && v != SlideVariant::kRoadKey) return false;
-  if (!IsComputedResult(e) || !IsComputedResult(breadth)) return false;
-  return !(EffectiveWidth(breadth, e) > 0);
-}
-
-bool RoadResultantOutsideBase(SlideVariant v, const CAntRes& r) {
-  return RoadResultantOutsideBase(v, r.Breadth, r.E);
-}
-
-}  // namespace
-
-bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, double breadth, double e) {
-  return v == SlideVariant::kRoad && doc.cb == 0 && RoadResultantOutsideBase(v, breadth, e);
-}
-
-namespace {
 
 bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
   return RoadFrictionAlone(v, doc, r.Breadth, r.E);
@@ -179,7 +161,7 @@ PrintedFormula FsFormula(const std::string& resistance, std::vector<FormulaOpera
                          const FormulaOperand& H, const CAntRes& r) {
   operands.push_back(H);
   return PrintedFormula("<box>" + resistance + "<over>####.##</box>", std::move(operands),
-                        {r.Fs, MaskWithDecimals("##.##", JudgeFs(r).firstDecimals)});
+                        {r.Fs, MaskWithDecimals("##.##", JudgeFs(r, false).firstDecimals)});
 }
 
 std::string FsFraction(const std::string& resistance, std::vector<FormulaOperand> operands,
@@ -189,8 +171,8 @@ std::string FsFraction(const std::string& resistance, std::vector<FormulaOperand
 }
 
 // `cannot`: the words of a fraction whose numbers do not give Fs.
-void PlainJudgement(PrnFile& f, const CAntRes& r, const std::string& cannot = {}) {
-  const PrnJudged j = JudgeFs(r);
+void PlainJudgement(PrnFile& f, const CAntRes& r, bool ok, const std::string& cannot = {}) {
+  const PrnJudged j = JudgeFs(r, ok);
   f.Line("　　　　　　　　　　<math>=" + j.First("##.##") +
              "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") + "　→　@</math>" + cannot,
          {r.Fs, j.mark, r.Fsa, j.word});
@@ -245,7 +227,7 @@ std::optional<KeyedShare> KeyShareOf(const CDocument& doc, const CAntRes& r, int
   return KeyedShare{t->Ht, IsReportNumber(Hu) ? SlideFactorOf(Hu, r.SgmH) : kNullBox};
 }
 
-void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool road) {
+void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool road, bool ok) {
   const std::string& kN = kForceUnit;
   const KeyedBaseRecord& k = r.KeyedBase;
   const bool formed = !road && !IsNullValue(k.qToe);
@@ -310,13 +292,13 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
                         First(r.SgmH), r) +
              "</math>",
          {resistance, r.SgmH});
-  const PrnJudged j = JudgeFs(r);
+  const PrnJudged j = JudgeFs(r, ok);
   f.Line("　　　　　<math>=" + j.First("##.##") + "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") +
              "　→　@</math>",
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
-void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road) {
+void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road, bool ok) {
   const bool passive = WithPassive(doc);
   const double absE = std::fabs(r.E);
   const std::string pass = passive ? "＋0.5×###.##" : "";
@@ -344,11 +326,12 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   f.Line("<math>F_s_=<box>" + symbols +
              "<over>&sum;H</box>=" + FsFraction(resistance, operands, First(r.SgmH), r) + "</math>",
          values);
-  PlainJudgement(f, r);
+  PlainJudgement(f, r, ok);
 }
 
 // `omitted`: no force pushes the wall along the base (SlideOmitted).
-void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted) {
+void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted,
+                  bool ok) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
   // θ, ΣV and ΣH print with the decimals (of the first kind) that give V, H
@@ -404,7 +387,7 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   f.Line(std::string("　　<math>F_s_=<box>V･μ＋c_B_･B'") + (passive ? "＋0.5P_P_" : "") +
              "<over>Ｈ</box>=" + fs.Text(e) + "</math>",
          fs.OperandValues());
-  PlainJudgement(f, r, CannotShowNote(fs, e));
+  PlainJudgement(f, r, ok, CannotShowNote(fs, e));
 }
 
 }  // namespace
@@ -813,29 +796,6 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
   StretchLine(f, "2", l.v2, atKey, fromToe ? "0" : "q_2_", k.back, r.SgmV, m.V);
 }
 
-std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {
-  const SlideVariant v = SlideVariantOf(doc);
-  if (v == SlideVariant::kKey || v == SlideVariant::kRoadKey) {
-    // A keyed base resists by the ground reaction, or the effective width,
-    // under it: the calculation's own test of whether the resultant leaves
-    // it none.
-    KeyedBaseRecord k;
-    return IsMissingResult(r.Fs) && KeyedBaseOf(doc, r, k) == KeyedReactionState::kOutsideBase
-               ? kOutsideBaseNotComputable
-               : "";
-  }
-  return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kOutsideBaseNotComputable
-                                                                         : "";
-}
-
-SlideVariant SlideVariantOf(const CDocument& doc) {
-  if (doc.Tokki != 0)
-    return BearsOnEffectiveWidth(doc.Guide()) ? SlideVariant::kRoadKey : SlideVariant::kKey;
-  double rise = 0;
-  if (GetKeisyaHeight(doc, rise)) return SlideVariant::kInclined;
-  return BearsOnEffectiveWidth(doc.Guide()) ? SlideVariant::kRoad : SlideVariant::kPlain;
-}
-
 InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r) {
   InclinedBase b;
   double rise = 0;
@@ -889,6 +849,10 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // inclined base whose ΣH is positive says so once it has resolved the
   // forces along it (CaseInclined).
   const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
+  // The page prints the check's one verdict.
+  const bool ok =
+      DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, ResultCheck::kSliding)
+          .Passes();
   const bool noForce =
       omission == SlideOmission::kSumNotPositive ||
       (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
@@ -899,20 +863,20 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
     f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0</math>", {r.SgmV, kForceUnit});
     f.Line(std::string("　") + kStabReasonLifted);
     f.Line("　底面に滑動抵抗力が生じないため、滑動安全率は求まらない。");
-  } else if (const std::string note = SlideNotWorkedNote(doc, r); !note.empty()) {
-    f.Line(note);
+  } else if (SlideNotWorkedOffBase(doc, r)) {
+    f.Line(OutsideBaseLine(doc, i, ResultCheck::kSliding));
   } else {
     switch (v) {
       case SlideVariant::kRoadKey:
       case SlideVariant::kKey:
-        CaseKey(f, doc, r, i, v == SlideVariant::kRoadKey);
+        CaseKey(f, doc, r, i, v == SlideVariant::kRoadKey, ok);
         break;
       case SlideVariant::kInclined:
-        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked);
+        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked, ok);
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:
-        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad);
+        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, ok);
         break;
     }
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/base_forms.h"
 #include "document/printed_relation.h"
 #include "report/formula/printed_formula.h"
 
@@ -19,18 +20,8 @@ class CDocument;
 class PrnFile;
 struct KeyedBaseRecord;
 
-// In the order they are tested: a key under road earthworks (the loads v1..v3
-// on the parts of the effective width), a key under another guideline (the
-// reaction intensities q1..q3), an inclined base (forces resolved along the
-// base), road earthworks (adhesion over B' = B − 2|e|), any other (over B).
-enum class SlideVariant { kRoadKey, kKey, kInclined, kRoad, kPlain };
-SlideVariant SlideVariantOf(const CDocument& doc);
-
-// Under road earthworks, without adhesion, a plain base whose resultant
-// (eccentricity e from the middle of breadth) leaves it resists by friction
-// ΣV·μ alone, which needs no B': the calculation gives a factor there too. A
-// key, or adhesion over B', leaves none.
-bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, double breadth, double e);
+// The variant of a case's sliding: SlideVariantOf, RoadFrictionAlone
+// (calc/stability/base_forms.h).
 
 // The forces of an inclined base: θ = atan(h/B) with h the rise of the base,
 // B' = B/cos θ, V = ΣV cos θ + ΣH sin θ along the normal and
@@ -39,15 +30,6 @@ struct InclinedBase {
   double theta = 0, thetaDeg = 0, Bd = 0, V = 0, H = 0;
 };
 InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r);
-
-// What the check of a case prints alone where a resultant outside the base
-// leaves nothing to resist on: a keyed base, whose resistance rests on the
-// ground reaction under it (on the effective width B' under road
-// earthworks), under every guideline, and a plain base under road
-// earthworks with adhesion over B': kOutsideBaseNotComputable; empty where
-// it prints its formula. Every display gives it beside a factor it cannot
-// show (no_value_causes.h).
-std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r);
 
 // "<RP>", the headings (level 2 and 3, one deeper for a mixed wall), the
 // formula of the variant and its legend.
@@ -171,8 +153,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
 // inclined base the force lines followed by the two sentences that the wall
 // is stable. Otherwise a wall its loads lift (ΣV ≦ 0) has no resistance: ΣV
 // and why no factor follows, in place of the formula; a resultant outside
-// the base that leaves nothing to resist on prints SlideNotWorkedNote and
-// no factor. The passive
+// the base that leaves nothing to resist on (SlideNotWorkedOffBase) prints
+// so with its verdict (OutsideBaseLine) and no factor. The passive
 // pressure is that of the earthquake state the calculation used (CaseState).
 // `folder` is not used.
 void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
@@ -118,6 +119,9 @@ void MethodThrustLine(PrnFile& f, const CDocument& doc, const std::string& folde
   f.Line("ブロック積みの限界高さはX'=X<sub>h</sub>となる擁壁高 H を収束計算により算出する。");
 }
 
+// The word of the check's verdict, the one every display gives.
+std::string VerdictWord(bool ok) { return ok ? "OK" : "OUT"; }
+
 // "（合力の作用位置が基礎外）" after the numbers of a check that its resultant
 // off the base fails; empty otherwise.
 std::string OffBaseNote(const TentouJudgement& t) {
@@ -142,10 +146,10 @@ void CaseNoMoment(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   f.Empty();
   f.Line(std::string("　　") + kNoOverturningMoment);
   if (t.offBase) {
-    OffBaseDistance(f, r, OffBaseNote(t) + "　　→　OUT");
+    OffBaseDistance(f, r, OffBaseNote(t) + "　　→　" + VerdictWord(t.ok));
     return;
   }
-  f.Line(std::string("　　") + kNoOverturningMomentStable + "　　→　OK");
+  f.Line(std::string("　　") + kNoOverturningMomentStable + "　　→　" + VerdictWord(t.ok));
 }
 
 // Both moments turn the wall over its toe: why no factor is printed, and d
@@ -153,7 +157,7 @@ void CaseNoMoment(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
 void CaseNoResistingMoment(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   f.Empty();
   f.Line(std::string("　　") + kNoResistingMoment);
-  OffBaseDistance(f, r, OffBaseNote(t) + "　　→　OUT");
+  OffBaseDistance(f, r, OffBaseNote(t) + "　　→　" + VerdictWord(t.ok));
 }
 
 void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
@@ -189,7 +193,7 @@ std::string DivisorShown(const PrintedBreadthLimit& p) { return Aligned(p.diviso
 
 // A resultant beyond the heel: d against the base width, and why.
 void CaseDistanceBeyondHeel(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
-  const Judged j = Judge(true, false, {t.value, 2, 3}, {t.bound, 2, 3}, kAtMostMarks);
+  const Judged j = Judge(true, t.ok, {t.value, 2, 3}, {t.bound, 2, 3}, kAtMostMarks);
   f.Empty();
   f.Line("　<math>d=" + j.first + "&sp;(m) @ B=" + j.second + "&sp;(m)" + OffBaseNote(t) +
              "　　→　@</math>",
@@ -248,7 +252,7 @@ void CaseEccentricity(PrnFile& f, const CKajyuCase* k, const CAntRes& r, const T
 }
 
 void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
-                    const KutaiOutline& thrust, const CAntRes& r) {
+                    const KutaiOutline& thrust, const CAntRes& r, bool ok) {
   if (!r.ThrustLine.stored) {
     // No line to draw and no base section to set out; the run said why.
     f.Empty();
@@ -268,8 +272,7 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
 
   const bool computed = IsComputedResult(r.Xh) && IsComputedResult(r.Xd);
   // Printed as X' against Xh.
-  const Judged j =
-      Judge(computed, ThrustLineOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
+  const Judged j = Judge(computed, ok, {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
   // The check's own base section and resultant.
   const ThrustLineRecord& t = r.ThrustLine;
   const double deg = t.theta0Rad * kCalcRadToDeg;
@@ -301,7 +304,7 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
   f.Line("以上より、");
   f.Empty();
   if (WallLifted(r.SgmV)) {
-    PrnLiftedCheck(f, r);
+    PrnLiftedCheck(f, r, ok);
   } else {
     f.Line("　　X'=" + j.first + " @ X<sub>h</sub>=" + j.second + "　　→　@",
            {r.Xd, j.mark, r.Xh, j.verdict});
@@ -355,8 +358,9 @@ ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part) {
   return ResultCheck::kOverturning;
 }
 
-void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
-  f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0　　→　OUT</math>", {r.SgmV, kForceUnit});
+void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok) {
+  f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0　　→　" + VerdictWord(ok) + "</math>",
+         {r.SgmV, kForceUnit});
   f.Line(std::string("　") + kStabReasonLifted);
 }
 
@@ -438,13 +442,16 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
     PrnBlockClose(f);
     return;
   }
+  // The page prints the check's one verdict.
+  const bool ok = DecideCheck(doc, part, i, r, OverturningResultCheck(doc, part)).Passes();
   if (check != TentouCheck::kThrustLine && WallLifted(r.SgmV)) {
     f.Empty();
-    PrnLiftedCheck(f, r);
+    PrnLiftedCheck(f, r, ok);
     PrnBlockClose(f);
     return;
   }
-  const TentouJudgement t = JudgeTentou(doc, part, r);
+  TentouJudgement t = JudgeTentou(doc, part, r);
+  t.ok = ok;
   switch (check) {
     case TentouCheck::kFactor:
       CaseFactor(f, r, t);
@@ -456,7 +463,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
       CaseEccentricity(f, k.get(), r, t);
       break;
     case TentouCheck::kThrustLine:
-      CaseThrustLine(f, doc, i, folder, in.thrustLineOutline, r);
+      CaseThrustLine(f, doc, i, folder, in.thrustLineOutline, r, t.ok);
       break;
     case TentouCheck::kNotMade:
       break;

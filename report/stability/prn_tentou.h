@@ -62,8 +62,9 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::strin
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in);
 
 // The judgement of an overturning, ground-reaction or bearing check of a wall
-// its loads lift: "ΣV = … (kN/m) ≦ 0 → OUT" and the reason kStabReasonLifted,
-// in the block open at the call. The bearing sections print it too.
-void PrnLiftedCheck(PrnFile& f, const CAntRes& r);
+// its loads lift: "ΣV = … (kN/m) ≦ 0 → OUT" (the check's verdict `ok`,
+// DecideCheck) and the reason kStabReasonLifted, in the block open at the
+// call. The bearing sections print it too.
+void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok);
 
 }  // namespace norva

@@ -28,8 +28,8 @@ std::string OwnCause(const CAntRes& r) {
 }  // namespace
 
 std::optional<std::string> PrnCaseNotCalculated(const CDocument& doc, int16_t part, int32_t i) {
+  if (CaseSummed(doc, part, i)) return std::nullopt;
   const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
-  if (!r || IsReportNumber(r->SgmV)) return std::nullopt;
   if (IsLowerWall(doc.Wall(), part)) {
     // The run leaves the lower wall alone when the upper wall fails.
     const std::shared_ptr<CAntRes> upper = doc.AntRes(0, i);

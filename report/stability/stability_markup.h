@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/stability/check_verdict.h"
 #include "report/formula/printed_formula.h"
 
 namespace norva {
@@ -43,10 +44,6 @@ inline constexpr const char* kStressesNotCalculated = "応力度は計算して�
 // a line of its own, "※" after `indent`, ahead of the lines whose numbers
 // it makes extreme; nothing where the resultant lies elsewhere.
 void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth);
-
-// The checks of a case the screens, the summary panel and the summary
-// tables show, and why each has no value (report/bearing/no_value_causes.h).
-enum class ResultCheck { kThrustLine, kOverturning, kSliding, kReaction, kBearing };
 
 // "<IMG SRC="path", WIDTH=p%, HEIGHT=p%>": the picture line of the
 // stability chapter's figures (a comma between the two sizes).

@@ -6,16 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/stability/base_forms.h"
+#include "calc/stability/check_verdict.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "fuzz/document_pipeline.h"
 #include "screens/results/display_verdicts.h"
 #include "temp_folder.h"
 
@@ -74,9 +81,9 @@ TEST(OneVerdict, EveryDisplayGivesTheVerdictAndItsReason) {
        {"off the base, OUT"}},
       // A keyed gravity wall by canals whose seismic and crash resultants lie
       // before the toe (|e| 0.825 and 0.736 > B/2 0.605): no reaction under
-      // the keyed base, so no resistance; the reaction itself fails.
-      {"keyed_canal_resultant_before_toe.nrv", 2, kSliding, "-----", {"off the base, no value"}},
-      {"keyed_canal_resultant_before_toe.nrv", 3, kSliding, "-----", {"off the base, no value"}},
+      // the keyed base, so no resistance: it fails as the reaction fails.
+      {"keyed_canal_resultant_before_toe.nrv", 2, kSliding, "OUT", {"off the base, no value"}},
+      {"keyed_canal_resultant_before_toe.nrv", 3, kSliding, "OUT", {"off the base, no value"}},
       {"keyed_canal_resultant_before_toe.nrv", 2, kReaction, "OUT", {"off the base, no value"}},
       {"keyed_canal_resultant_before_toe.nrv", 3, kReaction, "OUT", {"off the base, no value"}},
       // e = 0.879955 of B/2 = 0.880: q_max = 2 × 153.44 / (3 × 0.000045) =
@@ -212,6 +219,117 @@ TEST(OneVerdict, TheGridsNotesTakeTheColourOfTheirVerdict) {
   }
 }
 
+// ---- Every reason over random walls ----------------------------------------------
+
+// The reasons the one decision (DecideCheck) gives the checks of doc's part
+// on the ground: ΣMo ≦ 0, ΣMr < 0, the heel side of a masonry face, off the
+// base, at the base's edge, no value, lifted.
+std::set<std::string> ReasonsOf(const CDocument& doc) {
+  std::set<std::string> out;
+  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+  for (int i = 0; i < doc.nCase(); ++i) {
+    const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+    if (!r) continue;
+    if (JudgeTentou(doc, part, *r).noResistingMoment) out.insert("ΣMr < 0");
+    for (ResultCheck c : {ResultCheck::kOverturning, ResultCheck::kSliding, ResultCheck::kReaction,
+                          ResultCheck::kBearing}) {
+      const CheckDecision d = DecideCheck(doc, part, i, *r, c);
+      if (d.verdict == CheckDecision::kNoValue) out.insert("no value");
+      for (CheckReason why : d.reasons) {
+        switch (why) {
+          case CheckReason::kLifted:
+            out.insert("lifted");
+            break;
+          case CheckReason::kOffBase:
+          case CheckReason::kNotWorkedOffBase:
+            out.insert("off the base");
+            break;
+          case CheckReason::kNoOverturningMoment:
+            out.insert("ΣMo ≦ 0");
+            break;
+          case CheckReason::kHeelSide:
+            out.insert("heel side");
+            break;
+          case CheckReason::kAtBaseEdge:
+            out.insert("at the base's edge");
+            break;
+          default:
+            break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// Every check of every case of wall `name` reads alike on the five displays,
+// and no "-----" stands without its reason; the reasons it reached join
+// `reached`.
+void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::string>& reached) {
+  test::RecordingSink sink;
+  const test::TempFolder work{"norva_one_verdict"};
+  const std::map<int, CaseSaid> said = ReadDisplays(doc, work.path());
+  for (const auto& [i, checks] : said) {
+    for (const auto& [check, five] : checks) {
+      SCOPED_TRACE(name + " case " + std::to_string(i + 1) + " " + kCheckNames[check]);
+      EXPECT_EQ(Disagreement(five), "") << Told(five);
+      for (const Said& s : five) {
+        if (s.shown && s.verdict == "-----") {
+          EXPECT_FALSE(s.reasons.empty()) << Told(five);
+        }
+      }
+    }
+  }
+  const std::set<std::string> own = ReasonsOf(doc);
+  reached.insert(own.begin(), own.end());
+}
+
+// Random walls drawn as the sweeps draw them (RandomizeDesign, from each
+// sample in turn), and the walls that hold the reasons a random draw seldom
+// reaches (a resultant a hair inside the toe, ΣMr < 0 < ΣMo, a wall its
+// loads lift, a masonry face's heel side): every check of every case gives
+// one verdict and one reason on all five displays, and between them the
+// walls reach every reason a verdict has. A rule of the decision changed
+// for one display alone, or for none, shows here.
+TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
+  std::set<std::string> reached;
+  const char* more = std::getenv("NORVA_ONE_VERDICT_RANDOM");
+  const int random = more ? std::atoi(more) : 48;
+  std::mt19937 rng(1801);
+  constexpr int kSamples = static_cast<int>(std::size(pipeline::kSampleDesigns));
+  for (int k = 0; k < random; ++k) {
+    const std::string start = pipeline::kSampleDesigns[k % kSamples];
+    CDocument doc;
+    doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + start + ".nrv";
+    ASSERT_TRUE(DataFileRead(doc)) << start;
+    pipeline::RandomizeDesign(doc, rng, NORVA_SOURCE_DIR);
+    if (!Refusals(doc).empty()) {
+      std::cout << "TMP refused " << k << "\n";
+      continue;
+    }
+    ExpectOneVerdict(doc, "random " + start + " " + std::to_string(k), reached);
+  }
+  {
+    std::cout << "TMP random reached:";
+    for (auto& x : reached) std::cout << " [" << x << "]";
+    std::cout << "\n";
+  }
+  for (const char* file :
+       {"block_factor_no_overturning_moment.nrv", "factor_negative_resisting_moment.nrv",
+        "block_heel_side_on_the_base.nrv", "keyed_resultant_at_the_toe_edge.nrv",
+        "keyed_canal_resultant_before_toe.nrv", "water_search_states_level_lifts_another_case.nrv",
+        "large_block_springs_resultant_outside.nrv"}) {
+    CDocument doc;
+    doc.FileName = Input(file);
+    ASSERT_TRUE(DataFileRead(doc)) << file;
+    ExpectOneVerdict(doc, file, reached);
+  }
+  const std::set<std::string> every = {
+      "ΣMo ≦ 0",  "ΣMr < 0", "heel side", "off the base", "at the base's edge",
+      "no value", "lifted"};
+  EXPECT_EQ(reached, every);
+}
+
 // ---- Measured over many walls ----------------------------------------------------
 
 // Over the walls listed one a line in the file NORVA_AGREEMENT_WALLS, how
@@ -288,6 +406,140 @@ TEST(OneVerdict, MeasuredOverTheListedWalls) {
   for (size_t d = 0; d < byDisplay.size(); ++d)
     std::cout << " " << kDisplayNames[d] << " " << byDisplay[d];
   std::cout << "\n";
+}
+
+// Whether case i's resultant leaves the base of its part on the ground: d
+// off [0, B], the reaction's marker, or no effective width.
+bool OffTheBase(const CDocument& doc, int i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
+  if (!r || !IsComputedResult(r->SgmV) || WallLifted(r->SgmV)) return false;
+  const BaseSide side = ResultantSide(r->D, r->Breadth);
+  return side == BaseSide::kBeyondToe || side == BaseSide::kBeyondHeel || ReactionOutsideBase(*r);
+}
+
+// A report's markup as the reading of the displays takes it.
+std::vector<printed::Block> MarkupBlocks(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  static const std::regex opened("(<INDENT NO=[0-9]+>)<TABLE"), closed("</LOOP></TABLE>");
+  const std::string m = std::regex_replace(text.str(), opened, "$1\n<TABLE");
+  return printed::ReadReport(std::regex_replace(m, closed, "</LOOP>\n</TABLE>"));
+}
+
+// Draws into the folder NORVA_OFF_BASE_DRAW the walls the measure below
+// reads beside the sweeps' random walls: NORVA_OFF_BASE_DRAW_N (600) block
+// walls under residential land checked by the line of thrust, q_a worked out
+// and entered in turn, and half as many keyed walls under each guideline in
+// turn, each drawn as the sweeps draw (RandomizeDesign) and kept where the
+// input checks pass it. Not a test of the program: run by hand.
+TEST(OneVerdict, DrawWallsForTheMeasure) {
+  const char* dir = std::getenv("NORVA_OFF_BASE_DRAW");
+  if (!dir) GTEST_SKIP() << "NORVA_OFF_BASE_DRAW not set";
+  const char* count = std::getenv("NORVA_OFF_BASE_DRAW_N");
+  const int n = count ? std::atoi(count) : 600;
+  std::mt19937 rng(1802);
+  test::RecordingSink sink;
+  CDocument large;
+  large.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/large_block.nrv";
+  ASSERT_TRUE(DataFileRead(large));
+  const Guideline guides[] = {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
+                              Guideline::kLargeBlock, Guideline::kResidentialLand,
+                              Guideline::kCanals};
+  int kept = 0;
+  for (int k = 0; k < n + n / 2; ++k) {
+    const bool block = k < n;
+    CDocument doc;
+    doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" +
+                   (block ? "block_masonry" : "gravity_cut_shear_key") + ".nrv";
+    ASSERT_TRUE(DataFileRead(doc));
+    pipeline::RandomizeDesign(doc, rng, NORVA_SOURCE_DIR);
+    if (block) {
+      doc.Sisin = static_cast<int32_t>(Guideline::kResidentialLand);
+      doc.SetOverturning(OverturningCheck::kLineOfThrust);
+      doc.SetBearing(k % 2 ? BearingInput::kAllowableEntered : BearingInput::kFromGround);
+      if (k % 2) doc.Qa = 300;
+    } else {
+      const Guideline g = guides[k % std::size(guides)];
+      doc.Sisin = static_cast<int32_t>(g);
+      if (g == Guideline::kLargeBlock && IsNullValue(doc.AE0(0)))
+        for (int i = 0; i < 2; ++i) doc.SetAE0(i, large.AE0(i));
+    }
+    if (!Refusals(doc).empty()) continue;
+    ++kept;
+    DataFileWrite(doc, std::string(dir) + "/" + (block ? "b" : "k") + std::to_string(k) + ".nrv");
+  }
+  std::cout << "KEPT " << kept << " OF " << n + n / 2 << "\n";
+}
+
+// Over the walls listed one a line in NORVA_OFF_BASE_WALLS as "wall.nrv
+// markup.txt [entered.txt]" (a report's markup as norva_wall_digest --dump
+// writes it, of any build): the cases whose resultant leaves the base, how
+// many of them print no OUT on their pages and how many none in the summary
+// table; with the markup of the same wall with q_a entered, how many of the
+// reaction's verdicts in the table differ from it. With
+// NORVA_OFF_BASE_ENTERED=DIR, writes in DIR each listed wall whose q_a is
+// worked out with q_a entered (300 kN/m²) instead. Not a test of the
+// program: run by hand.
+TEST(OneVerdict, MeasuredOffTheBase) {
+  const char* list = std::getenv("NORVA_OFF_BASE_WALLS");
+  if (!list) GTEST_SKIP() << "NORVA_OFF_BASE_WALLS not set";
+  const char* entered = std::getenv("NORVA_OFF_BASE_ENTERED");
+  std::ifstream in(list);
+  std::string line;
+  int walls = 0, cases = 0, noPage = 0, noTable = 0, noBoth = 0, pairs = 0, apart = 0;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string wall, markup, other;
+    words >> wall >> markup >> other;
+    if (wall.empty()) continue;
+    CDocument doc;
+    doc.FileName = wall;
+    test::RecordingSink sink;
+    if (!DataFileRead(doc) || !Refusals(doc).empty()) continue;
+    if (entered) {
+      if (doc.Bearing() == BearingInput::kFromGround && !JudgesBearingByFactor(doc.Guide())) {
+        doc.SetBearing(BearingInput::kAllowableEntered);
+        doc.Qa = 300;
+        DataFileWrite(doc,
+                      std::string(entered) + "/" + std::filesystem::path(wall).filename().string());
+      }
+      continue;
+    }
+    ++walls;
+    RunCalculation(doc);
+    const std::vector<printed::Block> blocks = MarkupBlocks(markup);
+    std::map<int, CaseSaid> table, tableEntered;
+    ReadTable(doc, blocks, table);
+    if (!other.empty()) ReadTable(doc, MarkupBlocks(other), tableEntered);
+    for (int i = 0; i < doc.nCase(); ++i) {
+      if (!OffTheBase(doc, i)) continue;
+      ++cases;
+      bool page = false, summary = false;
+      for (Check c : ChecksOf(doc)) {
+        page = page || PageVerdict(PageLines(doc, blocks, i, c)) == "OUT";
+        summary = summary || table[i][c][kTable].verdict == "OUT";
+      }
+      noPage += !page;
+      noTable += !summary;
+      noBoth += !page && !summary;
+      if (!page || !summary)
+        std::cout << "NO OUT " << wall << " case " << i + 1 << (page ? "" : " page")
+                  << (summary ? "" : " table") << "\n";
+      if (other.empty()) continue;
+      ++pairs;
+      const std::string a = table[i][kReaction][kTable].verdict;
+      const std::string b = tableEntered[i][kReaction][kTable].verdict;
+      if (a != b) {
+        ++apart;
+        std::cout << "APART " << wall << " case " << i + 1 << ": worked out [" << a << "] entered ["
+                  << b << "]\n";
+      }
+    }
+  }
+  std::cout << "WALLS " << walls << " OFF-BASE CASES " << cases << " NO OUT ON PAGE " << noPage
+            << " NO OUT IN TABLE " << noTable << " NEITHER " << noBoth << " PAIRS " << pairs
+            << " BEARING APART " << apart << "\n";
 }
 
 }  // namespace
