@@ -146,11 +146,12 @@ struct CaseRow {
 };
 
 // A check of a wall its loads lift: the condition in place of the numbers,
-// the reason in the notes under the table. True when it was one.
-bool LiftedColumn(const CaseRow& c, int col) {
+// the verdict of the check (CheckVerdictOf) with its reason in the notes
+// under the table. True when it was one.
+bool LiftedColumn(const CaseRow& c, int col, ResultCheck check) {
   if (!WallLifted(c.r.SgmV)) return false;
   c.f.Line("<TD SROW=##, SCOL=##>@</TD>", {c.row, col, kLiftedCell});
-  Verdict(c.f, c.last, col, "OUT" + c.notes.Mark(kStabReasonLifted));
+  c.Verdict(col, check);
   return true;
 }
 
@@ -186,7 +187,7 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
   PrnFile& f = c.f;
   const CAntRes& r = c.r;
   const int row = c.row;
-  if (LiftedColumn(c, col)) return;
+  if (LiftedColumn(c, col, OverturningResultCheck(c.doc, c.part))) return;
   const TentouJudgement t = JudgeTentou(c.doc, c.part, r);
   Judged j;
   switch (t.check) {
@@ -263,7 +264,7 @@ void ReactionColumn(const CaseRow& c, int col) {
   const double qa = AllowableReaction(doc, kase.get(), r.Qa);
   // Under the large-block guideline the check is the bearing column.
   const bool judged = !JudgesBearingByFactor(doc.Guide());
-  if (judged && LiftedColumn(c, col)) return;
+  if (judged && LiftedColumn(c, col, ResultCheck::kReaction)) return;
   // 1e10 (outside the base) prints as dashes and still exceeds qa.
   const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
                          std::max(r.Qmax, r.Qmin), qa, 4, 2);
@@ -307,7 +308,7 @@ void ReactionColumn(const CaseRow& c, int col) {
 void BearingColumn(const CaseRow& c, int col) {
   PrnFile& f = c.f;
   const CAntRes& r = c.r;
-  if (LiftedColumn(c, col)) return;
+  if (LiftedColumn(c, col, ResultCheck::kBearing)) return;
   const Judged j = Judge(IsComputedResult(r.fB) && IsComputedResult(r.Fba),
                          BearingFactorOk(r.fB, r.Fba), r.fB, r.Fba, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {c.row, col, r.fB});

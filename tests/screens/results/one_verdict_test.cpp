@@ -5,11 +5,13 @@
 // gave apart from the others.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -221,49 +223,94 @@ TEST(OneVerdict, TheGridsNotesTakeTheColourOfTheirVerdict) {
 
 // ---- Every reason over random walls ----------------------------------------------
 
-// The reasons the one decision (DecideCheck) gives the checks of doc's part
-// on the ground: ΣMo ≦ 0, ΣMr < 0, the heel side of a masonry face, off the
-// base, at the base's edge, no value, lifted.
-std::set<std::string> ReasonsOf(const CDocument& doc) {
-  std::set<std::string> out;
-  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
-  for (int i = 0; i < doc.nCase(); ++i) {
-    const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
-    if (!r) continue;
-    if (JudgeTentou(doc, part, *r).noResistingMoment) out.insert("ΣMr < 0");
-    for (ResultCheck c : {ResultCheck::kOverturning, ResultCheck::kSliding, ResultCheck::kReaction,
-                          ResultCheck::kBearing}) {
-      const CheckDecision d = DecideCheck(doc, part, i, *r, c);
-      if (d.verdict == CheckDecision::kNoValue) out.insert("no value");
-      for (CheckReason why : d.reasons) {
-        switch (why) {
-          case CheckReason::kLifted:
-            out.insert("lifted");
-            break;
-          case CheckReason::kOffBase:
-          case CheckReason::kNotWorkedOffBase:
-            out.insert("off the base");
-            break;
-          case CheckReason::kNoOverturningMoment:
-            out.insert("ΣMo ≦ 0");
-            break;
-          case CheckReason::kHeelSide:
-            out.insert("heel side");
-            break;
-          case CheckReason::kAtBaseEdge:
-            out.insert("at the base's edge");
-            break;
-          default:
-            break;
-        }
-      }
-    }
+// What a check says by one of the rules of a verdict, read from the numbers
+// of its result alone: the verdict word, the key of its reason ("" where the
+// reason is the check's own cause of having no value) and the rule.
+struct Expected {
+  std::string verdict;
+  std::string reason;
+  std::string rule;
+};
+
+// Whether the resultant of r leaves its base: d off [0, B], or the
+// reaction's marker of a resultant not inside it.
+bool LeavesTheBase(const CAntRes& r) {
+  const BaseSide side = ResultantSide(r.D, r.Breadth);
+  return side == BaseSide::kBeyondToe || side == BaseSide::kBeyondHeel ||
+         (std::isfinite(r.Qmax) && r.Qmax >= 1e10);
+}
+
+std::optional<Expected> OverturningRule(const CDocument& doc, const CAntRes& r) {
+  const TentouCheck tc = TentouCheckOf(doc, static_cast<int16_t>(GroundPart(doc.Wall())));
+  if (r.SgmV <= 0) return Expected{"OUT", "lifted", "lifted"};
+  if (tc == TentouCheck::kThrustLine || tc == TentouCheck::kNotMade) return std::nullopt;
+  if (tc == TentouCheck::kFactor && r.SgmMr < 0 && r.SgmMo > 0)
+    return Expected{"OUT", "off the base, OUT", "ΣMr < 0"};
+  // Said as the reason where the numbers alone would pass it.
+  if (LeavesTheBase(r)) return Expected{"OUT", "", "off the base"};
+  if (tc == TentouCheck::kFactor && r.SgmMo <= 0)
+    return Expected{"OK", "no overturning moment", "ΣMo ≦ 0"};
+  if (tc == TentouCheck::kEccentricity && HasBlockMasonry(doc.Wall()) && IsComputedResult(r.Ea) &&
+      IsComputedResult(r.E) && r.E < -r.Ea)
+    return Expected{"OK", "heel side", "heel side"};
+  return std::nullopt;
+}
+
+std::optional<Expected> SlidingRule(const CDocument& doc, const CAntRes& r) {
+  if (doc.ChkSlide != 1 || SlideOmitted(r.Fs, r.SgmH)) return std::nullopt;
+  if (r.SgmV <= 0) return Expected{"-----", "lifted", "lifted"};
+  if (!IsMissingResult(r.Fs)) return std::nullopt;
+  if (LeavesTheBase(r) ||
+      (BearsOnEffectiveWidth(doc.Guide()) && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
+    return Expected{"OUT", "off the base, no value", "off the base"};
+  return Expected{"-----", "", "no value"};
+}
+
+std::optional<Expected> ReactionRule(const CDocument& doc, int i, const CAntRes& r) {
+  if (JudgesBearingByFactor(doc.Guide())) return std::nullopt;
+  if (r.SgmV <= 0) return Expected{"OUT", "lifted", "lifted"};
+  const bool entered = doc.Bearing() == BearingInput::kAllowableEntered;
+  const bool effective = BearsOnEffectiveWidth(doc.Guide()) && !entered;
+  if (LeavesTheBase(r) || (effective && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
+    return Expected{"OUT", "off the base, no value", "off the base"};
+  const bool triangle = JibanFormOf(doc, r) == JibanForm::kToeTriangle ||
+                        JibanFormOf(doc, r) == JibanForm::kHeelTriangle;
+  if (ResultantAtBaseEdge(r.E, r.Breadth) && triangle && !effective &&
+      !LeaningUnderRoad(doc.Wall(), doc.Guide()))
+    return Expected{"OUT", "at the base's edge", "at the base's edge"};
+  const double qa = AllowableReaction(doc, doc.pCase(i).get(), r.Qa);
+  if (IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin) || !IsComputedResult(qa))
+    return Expected{"-----", "", "no value"};
+  return std::nullopt;
+}
+
+std::optional<Expected> BearingRule(const CAntRes& r) {
+  if (r.SgmV <= 0) return Expected{"OUT", "lifted", "lifted"};
+  if (!IsComputedResult(r.fB)) return Expected{"-----", "", "no value"};
+  return std::nullopt;
+}
+
+// The rule check c of case i of doc's part on the ground comes under, where
+// one does; none for a case whose forces were not summed.
+std::optional<Expected> RuleOf(const CDocument& doc, int i, Check c) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
+  if (!r || !IsComputedResult(r->SgmV)) return std::nullopt;
+  switch (c) {
+    case kOverturning:
+      return OverturningRule(doc, *r);
+    case kSliding:
+      return SlidingRule(doc, *r);
+    case kReaction:
+      return ReactionRule(doc, i, *r);
+    case kBearing:
+      return BearingRule(*r);
   }
-  return out;
+  return std::nullopt;
 }
 
 // Every check of every case of wall `name` reads alike on the five displays,
-// and no "-----" stands without its reason; the reasons it reached join
+// no "-----" stands without its reason, and a check that comes under a rule
+// says on every display what the rule says; the rules it reached join
 // `reached`.
 void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::string>& reached) {
   test::RecordingSink sink;
@@ -273,15 +320,23 @@ void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::str
     for (const auto& [check, five] : checks) {
       SCOPED_TRACE(name + " case " + std::to_string(i + 1) + " " + kCheckNames[check]);
       EXPECT_EQ(Disagreement(five), "") << Told(five);
-      for (const Said& s : five) {
-        if (s.shown && s.verdict == "-----") {
+      const std::optional<Expected> rule = RuleOf(doc, i, check);
+      if (rule) reached.insert(rule->rule);
+      for (size_t d = 0; d < five.size(); ++d) {
+        const Said& s = five[d];
+        if (!s.shown) continue;
+        if (s.verdict == "-----") {
           EXPECT_FALSE(s.reasons.empty()) << Told(five);
+        }
+        if (!rule) continue;
+        SCOPED_TRACE(rule->rule);
+        ExpectVerdict(s, static_cast<Display>(d), rule->verdict);
+        if (!rule->reason.empty()) {
+          EXPECT_TRUE(s.reasons.count(rule->reason)) << Told(five);
         }
       }
     }
   }
-  const std::set<std::string> own = ReasonsOf(doc);
-  reached.insert(own.begin(), own.end());
 }
 
 // Random walls drawn as the sweeps draw them (RandomizeDesign, from each
