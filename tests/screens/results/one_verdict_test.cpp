@@ -358,16 +358,8 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
     doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + start + ".nrv";
     ASSERT_TRUE(DataFileRead(doc)) << start;
     pipeline::RandomizeDesign(doc, rng, NORVA_SOURCE_DIR);
-    if (!Refusals(doc).empty()) {
-      std::cout << "TMP refused " << k << "\n";
-      continue;
-    }
+    if (!Refusals(doc).empty()) continue;
     ExpectOneVerdict(doc, "random " + start + " " + std::to_string(k), reached);
-  }
-  {
-    std::cout << "TMP random reached:";
-    for (auto& x : reached) std::cout << " [" << x << "]";
-    std::cout << "\n";
   }
   for (const char* file :
        {"block_factor_no_overturning_moment.nrv", "factor_negative_resisting_moment.nrv",
