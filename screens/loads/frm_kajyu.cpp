@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "document/document.h"
@@ -476,6 +478,7 @@ void frmKajyu::fgComb_AfterEdit(int row, int col) {
   if (!r.text.empty()) fgComb->SetTextMatrix(row, col, Q(r.text));
   if (r.factorsReset) SetCaseColumnCells(col, *kase);
   TellSettled(imtHelp, r.told);
+  if (r.factorsReset && !r.told.empty()) ShowStandardRows(col);
   // A case's factor may complete the screen or leave it incomplete: "次へ"
   // and its reason follow every edit of the table.
   SetFormState();
@@ -486,6 +489,31 @@ void frmKajyu::fgComb_AfterEdit(int row, int col) {
         this, [] { Ask(kFactorRefused, MsgIcon::Information, MsgButtons::Ok); },
         Qt::QueuedConnection);
   }
+}
+
+void frmKajyu::ShowStandardRows(int col) {
+  int first = layout_.rowQPremium;
+  for (const int r : {layout_.rowFsTentou, layout_.rowFsKatsudou})
+    if (r > 0) first = std::min(first, r);
+  const auto show = [this, first, col] {
+    const int last = layout_.rowQPremium;
+    // The last row, then the first: both where the table holds them all.
+    fgComb->scrollTo(fgComb->model()->index(last, col));
+    fgComb->scrollTo(fgComb->model()->index(first, col));
+    auto* body = findChild<QScrollArea*>(QStringLiteral("ScreenBody"));
+    if (!body || !body->widget()) return;
+    const QPoint top =
+        fgComb->viewport()->mapTo(body->widget(), QPoint(0, fgComb->rowViewportPosition(first)));
+    const int bottom = fgComb->viewport()
+                           ->mapTo(body->widget(), QPoint(0, fgComb->rowViewportPosition(last) +
+                                                                 fgComb->rowHeight(last)))
+                           .y();
+    body->ensureVisible(top.x(), bottom, 0, 0);
+    body->ensureVisible(top.x(), top.y(), 0, 0);
+  };
+  show();
+  // Again once the help line has taken the room its sentence needs.
+  QTimer::singleShot(0, this, show);
 }
 
 void frmKajyu::fgComb_AfterRowColChange(int newCol) {

@@ -176,6 +176,9 @@ class frmKajyu : public QWidget, public IScreen {
   void AddCase(const std::shared_ptr<CKajyuCase>& kase);
   void fgComb_BeforeEdit(int row, int col, bool* cancel);
   void fgComb_AfterEdit(int row, int col);
+  // Scrolls the table, and the rows of the screen, to case column col's
+  // standards (転倒安全率 … 許容支持力度割増) that a change of its kind set.
+  void ShowStandardRows(int col);
   void fgComb_AfterRowColChange(int newCol);
 
   CDocument* m_cDoc = nullptr;
