@@ -6,8 +6,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <algorithm>
 
 #include "document/document.h"
@@ -128,6 +128,9 @@ void frmKajyu::WireHandlers() {
   connect(fgComb, &FlexGrid::AfterEdit, this, [this](int r, int c) { fgComb_AfterEdit(r, c); });
   connect(fgComb, &FlexGrid::AfterRowColChange, this,
           [this](int, int, int, int newCol) { fgComb_AfterRowColChange(newCol); });
+  // The help line growing shrinks the table after the tick: its range follows.
+  connect(fgComb->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this] { ScrollToStandards(); });
 
   auto click = [this](QPushButton* b, void (frmKajyu::*handler)()) {
     connect(b, &QPushButton::clicked, this,
@@ -357,7 +360,10 @@ void frmKajyu::FitCaseRows() {
 }
 
 bool frmKajyu::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == fgComb->viewport() && event->type() == QEvent::Resize) FitCaseRows();
+  if (watched == fgComb->viewport() && event->type() == QEvent::Resize) {
+    FitCaseRows();
+    ScrollToStandards();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -455,6 +461,7 @@ void frmKajyu::AddCase(const std::shared_ptr<CKajyuCase>& kase) {
 }
 
 void frmKajyu::fgComb_BeforeEdit(int row, int col, bool* cancel) {
+  standardsShown_ = -1;
   fgComb->SetComboList(row == kRowDoat ? QString::fromUtf8(kDoatList) : QString());
   // Only the cells that reach a case take typing: the earth pressure, the
   // factors (not the fixed bearing row) and the check boxes.
@@ -492,31 +499,32 @@ void frmKajyu::fgComb_AfterEdit(int row, int col) {
 }
 
 void frmKajyu::ShowStandardRows(int col) {
+  standardsShown_ = col;
+  ScrollToStandards();
+}
+
+void frmKajyu::ScrollToStandards() {
+  if (standardsShown_ < 0) return;
   int first = layout_.rowQPremium;
   for (const int r : {layout_.rowFsTentou, layout_.rowFsKatsudou})
     if (r > 0) first = std::min(first, r);
-  const auto show = [this, first, col] {
-    const int last = layout_.rowQPremium;
-    // The last row, then the first: both where the table holds them all.
-    fgComb->scrollTo(fgComb->model()->index(last, col));
-    fgComb->scrollTo(fgComb->model()->index(first, col));
-    auto* body = findChild<QScrollArea*>(QStringLiteral("ScreenBody"));
-    if (!body || !body->widget()) return;
-    const QPoint top =
-        fgComb->viewport()->mapTo(body->widget(), QPoint(0, fgComb->rowViewportPosition(first)));
-    const int bottom = fgComb->viewport()
-                           ->mapTo(body->widget(), QPoint(0, fgComb->rowViewportPosition(last) +
-                                                                 fgComb->rowHeight(last)))
-                           .y();
-    body->ensureVisible(top.x(), bottom, 0, 0);
-    body->ensureVisible(top.x(), top.y(), 0, 0);
+  const int last = layout_.rowQPremium, col = standardsShown_;
+  // The last row, then the first: both where the table holds them all.
+  fgComb->scrollTo(fgComb->model()->index(last, col));
+  fgComb->scrollTo(fgComb->model()->index(first, col));
+  auto* body = findChild<QScrollArea*>(QStringLiteral("ScreenBody"));
+  if (!body || !body->widget()) return;
+  const auto y = [&](int row, int below) {
+    return fgComb->viewport()
+        ->mapTo(body->widget(), QPoint(0, fgComb->rowViewportPosition(row) + below))
+        .y();
   };
-  show();
-  // Again once the help line has taken the room its sentence needs.
-  QTimer::singleShot(0, this, show);
+  body->ensureVisible(0, y(last, fgComb->rowHeight(last)), 0, 0);
+  body->ensureVisible(0, y(first, 0), 0, 0);
 }
 
 void frmKajyu::fgComb_AfterRowColChange(int newCol) {
+  standardsShown_ = -1;
   if (newCol < 1) return;  // the label column is no case
   nCurCase_ = newCol - 1;
   PaintCaseColumn(nCurCase_);
