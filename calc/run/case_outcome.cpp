@@ -54,7 +54,8 @@ bool SpringsWithoutReaction(const CaseFailure& f) {
 // with what each lacks. A reaction of a base the resultant leaves is "-----"
 // under every method but the springs' and the leaning wall's back face, and
 // the verdicts and the report tell it; the case is told only where the
-// bearing or the sliding has no value either, or the springs find no
+// bearing or the sliding has no value either (or would have none, were it
+// not omitted for want of a horizontal force), or the springs find no
 // reaction. A key's sliding resistance read from a reaction that has no
 // value has none either.
 std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes& r,
@@ -74,7 +75,8 @@ std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes&
       Gave(f, kStabReasonOutsideBase) ||
       (doc.ChkSlide != 0 && SlideReadsGroundReaction(doc) && !IsComputedResult(r.Fs));
   if (sliding) out.emplace_back(SlidingWithoutValue(doc));
-  if (!bearing && !sliding && !SpringsWithoutReaction(f)) out.clear();
+  const bool slidingOmitted = doc.ChkSlide != 0 && SlideOmittedOffBase(r);
+  if (!bearing && !sliding && !slidingOmitted && !SpringsWithoutReaction(f)) out.clear();
   return out;
 }
 

@@ -394,6 +394,12 @@ LevelOutcome RunLevel(Search& w, int16_t s, double level) {
       failed.cause = LevelCause(w.doc, w.part, res, f.reasons, failed.beyond);
       out.failures[j].push_back({std::move(failed), f.reasons, BlendReason(res)});
     }
+    // A sliding check omitted for want of a horizontal force gives no reason,
+    // yet a wall that fails there still leaves the level without a factor.
+    if (!out.failures[j].empty()) continue;
+    FailedLevel failed{.level = level, .cause = "", .beyond = std::nullopt};
+    failed.cause = LevelCause(w.doc, w.part, res, {}, failed.beyond);
+    if (!failed.cause.empty()) out.failures[j].push_back({std::move(failed), {}, std::nullopt});
   }
   return out;
 }

@@ -162,6 +162,8 @@ bool SlideReadsGroundReaction(const CDocument& doc) {
   return doc.Tokki != 0 && !BearsOnEffectiveWidth(doc.Guide());
 }
 
+bool SlideOmittedOffBase(const CAntRes& r) { return r.Fs == kSlideNoForce && IsNullValue(r.Hu); }
+
 StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
   r.Fsa = k ? k->FsKatsudou : kNullBox;

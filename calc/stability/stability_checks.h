@@ -218,6 +218,10 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
 // Whether the sliding safety reads the ground reaction under the base: a
 // shear key's resistance where the base does not bear on its effective width.
 bool SlideReadsGroundReaction(const CDocument& doc);
+// Whether CalcSlide omitted the check of r where the resultant left its base
+// no width to resist on (Fs -1, Hu kNullBox): had anything pushed the wall,
+// the sliding would have had no value.
+bool SlideOmittedOffBase(const CAntRes& r);
 
 // A lower bound of the sliding resistance CalcSlideSafety finds for a case in
 // state `state` on a base B wide under any force sums whatever: wherever it

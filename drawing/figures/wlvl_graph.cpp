@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/stability/verdicts.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
 
@@ -19,7 +20,7 @@ WlvlGraph MakeWlvlGraph(const CWlvlCalc& study) {
   for (int32_t i = 0; i < study.Count(); ++i) {
     const double fs = study.Fs(i);
     const double wl = study.Wlvl(i);
-    if (Usable(fs) && Usable(wl)) g.points.push_back({fs, wl});
+    if (Usable(fs) && IsWlvlCandidate(fs) && Usable(wl)) g.points.push_back({fs, wl});
   }
   if (g.points.empty()) return g;
 

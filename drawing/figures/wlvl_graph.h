@@ -15,10 +15,10 @@
 //                widened by a twentieth of their distance on each side; five
 //                steps S; labels on the midpoints of the divisions
 //   level axis   the coarse rounded bounds of the levels
-// An Fs of −1 (no horizontal force) is a point like any other. A point whose
-// Fs or level is a null (a level that could not be computed) or not finite is
-// left out: not in the bounds, not on the curve (its neighbours are joined),
-// never marked.
+// A point without a factor the search could take (the −1 of a level without
+// horizontal force, a null of a level that could not be computed, a value not
+// finite) or without a finite level is left out: not in the bounds, not on
+// the curve (its neighbours are joined), never marked.
 #include <optional>
 #include <vector>
 
@@ -44,6 +44,10 @@ struct WlvlGraph {
 };
 
 WlvlGraph MakeWlvlGraph(const CWlvlCalc& study);
+
+// Said where the graph of a case would stand when no level gave it a factor.
+inline constexpr const char* kWlvlNoFactorWords =
+    "どの水位でも滑動安全率が求まらないため、滑動安全率と水位の図は示さない。";
 
 // The points the graph marks: the level the case is worked at, a filled
 // circle on its point with dotted leaders to both axes, or where the case

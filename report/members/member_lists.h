@@ -30,4 +30,16 @@ void PrnFotList(PrnFile& f, const CDocument& doc);
 // each against its allowable.
 void PrnTokList(PrnFile& f, const CDocument& doc);
 
+// Why the cells of a case's row that read "-----" have no value, in the
+// words the member chapters print in place of the case's stresses: the stem
+// at check section `section` of wall part `part` (WallSectionNotCalculated),
+// the toe slab (FotSlabNotCalculated), each with "、応力度は計算していない。";
+// the key as its stress item stops (KeyStressStopOf), in the report's markup
+// ("H<sub>T</sub>=-1.23 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査
+// を省略する。"). Empty where the row has all its values, and for a case
+// without a record.
+std::string WallRowCause(const CDocument& doc, int16_t part, int section, int32_t i);
+std::string FotRowCause(const CDocument& doc, int32_t i);
+std::string KeyRowCause(const CDocument& doc, int32_t i);
+
 }  // namespace norva

@@ -195,9 +195,14 @@ void PrnWlvlAuto(PrnFile& f, const CDocument& doc, int32_t i, const std::string&
   const std::shared_ptr<CWlvlCalc> rec = RecordOf(doc, i);
   if (!rec) return;
 
-  ReportPicture picture(kAnteiFigureWidth, kAnteiFigureHeight);
-  DrawWlvlGraph(doc, picture.Draw(), *rec, WlvlAutoMarks(doc, *rec));
-  const std::string path = PrnSaveFigure(picture, folder, "WlvlAuto" + FormatPattern(i, "000"));
+  // A marker is no factor: a case without one at any level has no graph.
+  const bool graph = !MakeWlvlGraph(*rec).points.empty();
+  std::string path;
+  if (graph) {
+    ReportPicture picture(kAnteiFigureWidth, kAnteiFigureHeight);
+    DrawWlvlGraph(doc, picture.Draw(), *rec, WlvlAutoMarks(doc, *rec));
+    path = PrnSaveFigure(picture, folder, "WlvlAuto" + FormatPattern(i, "000"));
+  }
   const WlvlLeast least = WlvlAutoLeast(doc, *rec);
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   // The level the search found belongs to the case's state in the calculation.
@@ -218,9 +223,13 @@ void PrnWlvlAuto(PrnFile& f, const CDocument& doc, int32_t i, const std::string&
     f.Line("(@水位)", {seismic ? "地震時" : "常時"});
   }
   f.Empty();
-  PrnImage(f, path, 50);
-  f.Empty();
-  f.Line("上図より、");
+  if (graph) {
+    PrnImage(f, path, 50);
+    f.Empty();
+    f.Line("上図より、");
+  } else {
+    f.Line(kWlvlNoFactorWords);
+  }
   f.Empty();
   f.Line("　　滑動安全率が最小となる水位　##.### (m)  (安全率 ##.###)", {least.level, least.fs});
   PrnWlvlKept(f, doc, *rec, least);

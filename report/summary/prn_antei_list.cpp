@@ -18,6 +18,7 @@
 #include "document/report_format.h"
 #include "report/bearing/no_value_causes.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/table_notes.h"
 #include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
 #include "text/cp932.h"
@@ -82,36 +83,6 @@ void NameCells(PrnFile& f, const std::string& name, int first, int f0, int l0, i
 void Verdict(PrnFile& f, int row, int col, const std::string& verdict) {
   f.Line("<TD SROW=##, SCOL=##>→ @</TD>", {row, col, verdict});
 }
-
-// Why a cell reads "-----", or why a check fails that its numbers pass: each
-// cause numbered once in the order met ("※1"), its mark beside the verdict
-// of the column, the causes under the tables.
-class TableNotes {
- public:
-  // " ※n" for each of the causes, in order.
-  std::string Marks(const std::vector<std::string>& causes) {
-    std::string marks;
-    for (const std::string& c : causes) marks += Mark(c);
-    return marks;
-  }
-  // " ※n" for the cause, "" for none.
-  std::string Mark(const std::string& cause) {
-    if (cause.empty()) return "";
-    size_t n = 0;
-    while (n < causes_.size() && causes_[n] != cause) ++n;
-    if (n == causes_.size()) causes_.push_back(cause);
-    return " ※" + std::to_string(n + 1);
-  }
-  void Print(PrnFile& f) const {
-    if (causes_.empty()) return;
-    f.Line("<BR>");
-    for (size_t n = 0; n < causes_.size(); ++n)
-      f.Line("※" + std::to_string(n + 1) + "：" + MarkupText(causes_[n]));
-  }
-
- private:
-  std::vector<std::string> causes_;
-};
 
 // One case of the table: its rows, its result and the notes that mark it.
 struct CaseRow {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -126,6 +128,9 @@ void frmKajyu::WireHandlers() {
   connect(fgComb, &FlexGrid::AfterEdit, this, [this](int r, int c) { fgComb_AfterEdit(r, c); });
   connect(fgComb, &FlexGrid::AfterRowColChange, this,
           [this](int, int, int, int newCol) { fgComb_AfterRowColChange(newCol); });
+  // The help line growing shrinks the table after the tick: its range follows.
+  connect(fgComb->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this] { ScrollToStandards(); });
 
   auto click = [this](QPushButton* b, void (frmKajyu::*handler)()) {
     connect(b, &QPushButton::clicked, this,
@@ -355,7 +360,10 @@ void frmKajyu::FitCaseRows() {
 }
 
 bool frmKajyu::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == fgComb->viewport() && event->type() == QEvent::Resize) FitCaseRows();
+  if (watched == fgComb->viewport() && event->type() == QEvent::Resize) {
+    FitCaseRows();
+    ScrollToStandards();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -453,6 +461,7 @@ void frmKajyu::AddCase(const std::shared_ptr<CKajyuCase>& kase) {
 }
 
 void frmKajyu::fgComb_BeforeEdit(int row, int col, bool* cancel) {
+  standardsShown_ = -1;
   fgComb->SetComboList(row == kRowDoat ? QString::fromUtf8(kDoatList) : QString());
   // Only the cells that reach a case take typing: the earth pressure, the
   // factors (not the fixed bearing row) and the check boxes.
@@ -476,6 +485,7 @@ void frmKajyu::fgComb_AfterEdit(int row, int col) {
   if (!r.text.empty()) fgComb->SetTextMatrix(row, col, Q(r.text));
   if (r.factorsReset) SetCaseColumnCells(col, *kase);
   TellSettled(imtHelp, r.told);
+  if (r.factorsReset && !r.told.empty()) ShowStandardRows(col);
   // A case's factor may complete the screen or leave it incomplete: "次へ"
   // and its reason follow every edit of the table.
   SetFormState();
@@ -488,7 +498,33 @@ void frmKajyu::fgComb_AfterEdit(int row, int col) {
   }
 }
 
+void frmKajyu::ShowStandardRows(int col) {
+  standardsShown_ = col;
+  ScrollToStandards();
+}
+
+void frmKajyu::ScrollToStandards() {
+  if (standardsShown_ < 0) return;
+  int first = layout_.rowQPremium;
+  for (const int r : {layout_.rowFsTentou, layout_.rowFsKatsudou})
+    if (r > 0) first = std::min(first, r);
+  const int last = layout_.rowQPremium, col = standardsShown_;
+  // The last row, then the first: both where the table holds them all.
+  fgComb->scrollTo(fgComb->model()->index(last, col));
+  fgComb->scrollTo(fgComb->model()->index(first, col));
+  auto* body = findChild<QScrollArea*>(QStringLiteral("ScreenBody"));
+  if (!body || !body->widget()) return;
+  const auto y = [&](int row, int below) {
+    return fgComb->viewport()
+        ->mapTo(body->widget(), QPoint(0, fgComb->rowViewportPosition(row) + below))
+        .y();
+  };
+  body->ensureVisible(0, y(last, fgComb->rowHeight(last)), 0, 0);
+  body->ensureVisible(0, y(first, 0), 0, 0);
+}
+
 void frmKajyu::fgComb_AfterRowColChange(int newCol) {
+  standardsShown_ = -1;
   if (newCol < 1) return;  // the label column is no case
   nCurCase_ = newCol - 1;
   PaintCaseColumn(nCurCase_);

@@ -176,11 +176,18 @@ class frmKajyu : public QWidget, public IScreen {
   void AddCase(const std::shared_ptr<CKajyuCase>& kase);
   void fgComb_BeforeEdit(int row, int col, bool* cancel);
   void fgComb_AfterEdit(int row, int col);
+  // Scrolls the table, and the rows of the screen, to case column col's
+  // standards (転倒安全率 … 許容支持力度割増) that a change of its kind set,
+  // and keeps them in sight while the help line takes its room, until the
+  // table is used again.
+  void ShowStandardRows(int col);
+  void ScrollToStandards();
   void fgComb_AfterRowColChange(int newCol);
 
   CDocument* m_cDoc = nullptr;
   FrontSoil bSoilF_{false, false};
   int nCurCase_ = 0;
+  int standardsShown_ = -1;  // the column ShowStandardRows keeps in sight; -1 none
   CaseTableLayout layout_;
   BoundBoxes<KajyuField> bound_;  // every number box, in the order of the table
   int32_t snowListSisin_ = -1;    // the guideline cmbSnow was filled for

@@ -9,11 +9,12 @@
 // governs, and a slip angle refused and the panel after printing; and what
 // the screens show after a change elsewhere (the section drawing after
 // 設計初期条件, a case added with the name typed, the summary panel's
-// reasons, the basic-data screen's words after 地震時を考慮 is unticked), and one verdict with
-// its reason on the grid, its notes, the detail pages and the panel. The whole screen is
-// grabbed, so the bar (a window of its own) is in the picture. Runs only when NORVA_SCREEN_SHOTS
-// names a folder, on a real display, e.g. with NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb
-// under xvfb-run -s "-screen 0 1366x768x24": test_screens --gtest_filter='ScreenShots.*'
+// reasons, the basic-data screen's words after 地震時を考慮 is unticked, a long case table after a
+// tick), and one verdict with its reason on the grid, its notes, the detail pages and the panel.
+// The whole screen is grabbed, so the bar (a window of its own) is in the picture. Runs only when
+// NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with NORVA_SCREEN_SHOTS=/tmp/shots
+// QT_QPA_PLATFORM=xcb under xvfb-run -s "-screen 0 1366x768x24": test_screens
+// --gtest_filter='ScreenShots.*'
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -267,6 +268,22 @@ TEST_F(ScreenShots, SeismicBoxUnticked) {
   loads->fgComb->setFocus(Qt::MouseFocusReason);  // as the press of a click gives it
   test::ClickCell(loads->fgComb, kRowQuake, 1);
   Save("k_loads_case_ticked_seismic");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  // A case table longer than the screen: the rows the sentence names come
+  // into sight.
+  auto long_ = OpenInput("factor_negative_resisting_moment.nrv");
+  ASSERT_NE(long_, nullptr);
+  ShowForm(*long_, 3);
+  Settle();
+  auto* table = dynamic_cast<frmKajyu*>(long_->DataForm);
+  ASSERT_NE(table, nullptr);
+  main_->activateWindow();
+  Settle();
+  table->fgComb->setFocus(Qt::MouseFocusReason);
+  test::ClickCell(table->fgComb, kRowQuake, 1);
+  Save("k_long_case_table_ticked_seismic");
   sink_.answers = {MsgAnswer::No};
   CloseAll();
 }

@@ -421,7 +421,10 @@ WlvlGraphMarks WlvlMarksOf(const CDocument& doc, const CWlvlCalc& rec) {
                          ? factor(fs)
                          : "（この水位では、この荷重ケースの滑動安全率は求まらない）"));
   const WlvlLeast least = WlvlAutoLeast(doc, rec);
-  if (!IsWlvlCandidate(least.fs)) return m;
+  if (!IsWlvlCandidate(least.fs)) {
+    m.lines.emplace_back(kWlvlNoFactorWords);
+    return m;
+  }
   if (least.level == level && least.fs == fs) {
     m.lines.emplace_back("　　この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。");
     return m;

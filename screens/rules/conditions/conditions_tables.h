@@ -156,8 +156,9 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc);
 // "（この水位では、この荷重ケースの滑動安全率は求まらない）"); and the case's
 // own least (WlvlAutoLeast), "○　この荷重ケースの滑動安全率が最小となる水位
 // 4.508 m（滑動安全率 0.402）", or where it is the level worked at, that it is
-// ("この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。"); no
-// second line where the case has no factor at any level.
+// ("この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。"); where
+// the case has no factor at any level, that it has no graph
+// (kWlvlNoFactorWords).
 struct WlvlGraphMarks {
   WlvlMarks marks;
   std::vector<std::string> lines;

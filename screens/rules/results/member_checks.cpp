@@ -11,13 +11,8 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
-#include "document/outline.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
-#include "report/members/key_causes.h"
-#include "report/members/prn_fot.h"
-#include "report/members/wall_hooks.h"
-#include "report/members/wall_section.h"
 #include "report/stability/stability_markup.h"
 #include "screens/rules/results/antei_res_rules.h"
 
@@ -133,24 +128,6 @@ MemberRow TokRow(const CTokRes& r) {
   if (r.outcome == KeyForceOutcome::kShareNotPositive)
     row.judgement = {kKeyShareNotPositiveText, false, true};
   return row;
-}
-
-std::string WallRowCause(const CDocument& doc, int16_t part, int section, int32_t i) {
-  const std::optional<std::string> why =
-      WallSectionNotCalculated(doc, MakeWallCheckSection(doc, part, section), i);
-  return why ? NotCalculatedText(*why, kStressesNotCalculated) : "";
-}
-
-std::string FotRowCause(const CDocument& doc, int32_t i) {
-  const std::optional<std::string> why = FotSlabNotCalculated(doc, MakeKutaiOutline(doc, 0), i);
-  return why ? NotCalculatedText(*why, kStressesNotCalculated) : "";
-}
-
-std::string KeyRowCause(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CTokRes> t = doc.pTokRes(i);
-  if (!t) return "";
-  const std::optional<KeyStressStop> stop = KeyStressStopOf(doc, i, *t);
-  return stop ? FillTemplate(stop->line.templ, stop->line.values).text : "";
 }
 
 std::vector<std::string> MemberGridNotes(const CDocument& doc,

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "report/members/member_lists.h"
+
 namespace norva {
 
 class CDocument;
@@ -85,18 +87,6 @@ MemberRow FotRow(const CFotRes& r);
 inline constexpr const char* kKeyNoSlidingForceText = "ΣH≦0";
 inline constexpr const char* kKeyShareNotPositiveText = "HT≦0";
 MemberRow TokRow(const CTokRes& r);
-
-// Why the cells of a case's row that read "-----" have no value, in the
-// words the member chapters print in place of the case's stresses: the stem
-// at check section `section` of wall part `part` (WallSectionNotCalculated),
-// the toe slab (FotSlabNotCalculated), each with "、応力度は計算していない。";
-// the key as its stress item stops (KeyStressStopOf), in the report's markup
-// ("H<sub>T</sub>=-1.23 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査
-// を省略する。"). Empty where the row has all its values, and for a case
-// without a record.
-std::string WallRowCause(const CDocument& doc, int16_t part, int section, int32_t i);
-std::string FotRowCause(const CDocument& doc, int32_t i);
-std::string KeyRowCause(const CDocument& doc, int32_t i);
 
 // What the notes under a member grid say: each cause (causes, by case
 // index; "" for none) once, a line each in the order they first come: the

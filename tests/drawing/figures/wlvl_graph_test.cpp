@@ -162,14 +162,31 @@ TEST(WlvlGraph, TheFirstOfTwoEqualMinimaIsMarked) {
   EXPECT_EQ(g.least, 1);
 }
 
-// A factor of −1 (no horizontal force) stretches the axis like any value:
-// −1 .. 1.8 is R = 2.8, u = 1: lo = Fix(−1.99) = −1, hi = Fix(2.79) = 2,
-// widened by 3/20 to −1.15 .. 2.15.
-TEST(WlvlGraph, MinusOneEntersTheExtremes) {
-  const WlvlGraph g = MakeWlvlGraph(Study({{1.8, 2.0}, {-1, 1.0}}));
-  EXPECT_NEAR(g.axes.xlo, -1.15, 1e-12);
-  EXPECT_NEAR(g.axes.xhi, 2.15, 1e-12);
+// The −1 a level without horizontal force stores is a marker, not a factor:
+// it is no point, neither in the bounds nor the least. The factors 1.2 and
+// 1.8 alone give 1.1 .. 1.8 (as below), less 0.7/20; the least is 1.2 at
+// level 1.0, not the marker's level 2.0. Markers alone leave no point.
+TEST(WlvlGraph, TheNoForceMarkerIsNoPoint) {
+  const WlvlGraph g = MakeWlvlGraph(Study({{1.8, 3.0}, {-1, 2.0}, {1.2, 1.0}, {-1, 0.5}}));
+  ASSERT_TRUE(g.valid);
+  ASSERT_EQ(g.points.size(), 2u);
+  EXPECT_NEAR(g.axes.xlo, 1.1 - 0.035, 1e-12);
   EXPECT_EQ(g.least, 1);
+  EXPECT_EQ(g.points[1].Y, 1.0);
+  Graph t;
+  t.s.d.DrawLine(0, 0, 10, 10, false);
+  t.Draw(Study({{-1, 2.0}, {-1, 1.0}}));
+  EXPECT_TRUE(t.s.canvas.Ops().empty());
+  EXPECT_FALSE(MakeWlvlGraph(Study({{-1, 2.0}, {-1, 1.0}})).valid);
+}
+
+// A case worked at a level where it has only the marker: no point is marked
+// there (a dotted line crosses the graph at it), only its own least 1.2.
+TEST(WlvlGraph, ALevelWithTheMarkerIsNeverMarkedAsAPoint) {
+  Graph t;
+  DrawWlvlGraph(t.doc, t.s.d, Study({{1.8, 3.0}, {-1, 2.0}, {1.2, 1.0}}),
+                WlvlMarks{2.0, DPoint{1.2, 1.0}});
+  EXPECT_EQ(OpsOf(t.s.canvas, CanvasOpKind::Ellipse).size(), 1u);
 }
 
 // A level the calculation could not compute stores a null factor: it is not

@@ -49,6 +49,10 @@ class LoadsHelpLineTest : public test::ProgramWindowsFixture {
   static std::string LastRowCut(const FlexGrid* g, const ScreenWindow* w) {
     int last = g->rowCount() - 1;
     while (last > 0 && g->isRowHidden(last)) --last;
+    return RowCut(g, w, last);
+  }
+  // The same for row `last` of the table.
+  static std::string RowCut(const FlexGrid* g, const ScreenWindow* w, int last) {
     const QRect row(g->viewport()->mapToGlobal(QPoint(0, g->rowViewportPosition(last))),
                     QSize(g->columnWidth(0), g->rowHeight(last)));
     std::string cut;
@@ -113,6 +117,43 @@ TEST_F(LoadsHelpLineTest, ACaseKindSentenceKeepsTheCaseTablesLastRowInSight) {
     if (s->imtHelp->document()->lineCount() <= 8) {
       EXPECT_EQ(s->imtHelp->verticalScrollBar()->maximum(), 0);
     }
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
+// A residential design of four cases and three other loads, whose case
+// table is longer than the screen has room for: case 1 ticked 「地震の影響」
+// takes a seismic case's standards, and the rows the help line names
+// (転倒安全率, 滑動安全率, 許容支持力度割増, at the table's foot) come into
+// sight, in the table and on the screen, in the windows of the test above.
+TEST_F(LoadsHelpLineTest, ACaseKindSentenceBringsTheRowsItNamesIntoSight) {
+  const QSize windows[] = {QSize(1366, 768), QSize(1366, 728), QSize(1280, 800), QSize(1920, 1080),
+                           QSize(mdiMain::kMinimumWidth, mdiMain::kMinimumHeight)};
+  for (const QSize& size : windows) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    PlaceBar(size);
+    doc_ = OpenInput("factor_negative_resisting_moment.nrv");
+    ASSERT_NE(doc_, nullptr);
+    ShowForm(*doc_, 3);
+    Settle();
+    auto* s = dynamic_cast<frmKajyu*>(doc_->DataForm);
+    ASSERT_NE(s, nullptr);
+    ScreenWindow* w = WindowOf(*doc_);
+    ASSERT_NE(w, nullptr);
+    FlexGrid* g = s->fgComb;
+    const CaseTableLayout layout = MakeCaseTableLayout(*doc_);
+    ASSERT_EQ(g->TextMatrix(layout.rowFsTentou, 0), QStringLiteral("転倒安全率"));
+    ASSERT_EQ(g->TextMatrix(layout.rowFsKatsudou, 0), QStringLiteral("滑動安全率"));
+    ASSERT_EQ(g->TextMatrix(layout.rowQPremium, 0), QStringLiteral("許容支持力度割増"));
+    g->setFocus(Qt::MouseFocusReason);
+    test::ClickCell(g, kRowQuake, 1);
+    Settle();
+    ASSERT_EQ(doc_->pCase(0)->nQuake, 1);
+    const QString said = s->imtHelp->toPlainText();
+    ASSERT_TRUE(said.contains(QStringLiteral("許容支持力度割増"))) << said.toStdString();
+    for (const int row : {layout.rowFsTentou, layout.rowFsKatsudou, layout.rowQPremium})
+      EXPECT_EQ(RowCut(g, w, row), "") << g->TextMatrix(row, 0).toStdString();
     sink_.answers = {MsgAnswer::No};
     CloseAll();
   }
