@@ -232,8 +232,9 @@ std::string Repeat(const std::string& s, int n) {
 
 // Text after a formula that does not fit beside it goes on at the start of
 // the next line, below the formula. The text column holds 42 full-width
-// characters (9026 twips, 210 each); "abcdefghij=1" is wider than the four
-// left beside 38 of them (840 twips), so that formula reaches past the margin.
+// characters (9026 twips, 210 each); "abcdefghij1" is wider than the four
+// left beside 38 of them (840 twips) and has no operator to break before, so
+// that formula reaches past the margin.
 TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
   const struct {
     const char* name;
@@ -241,7 +242,7 @@ TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
     bool pastMargin;
   } rows[] = {
       {"the text wraps", "<math>a=1</math>" + Repeat("亜", 60), false},
-      {"the formula reaches past the margin", Repeat("亜", 38) + "<math>abcdefghij=1</math>後",
+      {"the formula reaches past the margin", Repeat("亜", 38) + "<math>abcdefghij1</math>後",
        true},
   };
   for (const auto& row : rows) {
@@ -267,7 +268,7 @@ TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
 // line follows as it does without the blank, no empty line between.
 TEST_F(MathPlacement, BlankAfterAFormulaPastTheMarginOpensNoLine) {
   const auto nextLineY = [this](const std::string& blank) {
-    Render("<PRE>\r\n" + Repeat("亜", 38) + "<math>abcdefghij=1</math>" + blank +
+    Render("<PRE>\r\n" + Repeat("亜", 38) + "<math>abcdefghij1</math>" + blank +
            "\r\n次\r\n</PRE>");
     const auto texts = ItemsOf(PageItem::Text);
     return texts.back()->text == QStringLiteral("次") ? texts.back()->y : -1.0;
@@ -279,8 +280,8 @@ TEST_F(MathPlacement, BlankAfterAFormulaPastTheMarginOpensNoLine) {
 }
 
 // The drawn words in lines, top first, each left to right: a word whose ink
-// starts below all of a line's ink starts the next line (a script or a
-// fraction's parts stay on their line).
+// starts below all of a line's ink starts the next line (a script stays on
+// its line; a fraction's numerator may not).
 std::vector<std::vector<DrawnWord>> WordLines(std::vector<DrawnWord> words) {
   std::sort(words.begin(), words.end(),
             [](const DrawnWord& a, const DrawnWord& b) { return a.ink.top() < b.ink.top(); });
@@ -322,26 +323,30 @@ TEST_F(MathPlacement, FormulaPastTheMarginGoesOnOnTheNextLine) {
     const char* after = nullptr;     // text after the formula, on its last line
   } rows[] = {
       {"a comparison before an arrow",
-       "<PRE>\r\n" + Repeat("　", 12) + "<math>" + qa + "</math>\r\n</PRE>",
+       "<PRE>\r\n" + Repeat("　", 8) + "<math>" + qa + "</math>\r\n</PRE>",
        {"=34342.94(kN/m2)", "＜ΣV/B'=47.4763548/0.00018176333=261198.76(kN/m2)→OUT"}},
+      {"a comparison, then an arrow",
+       "<PRE>\r\n" + Repeat("　", 12) + "<math>" + qa + "</math>\r\n</PRE>",
+       {"=34342.94(kN/m2)", "＜ΣV/B'=47.4763548/0.00018176333=261198.76(kN/m2)", "→OUT"}},
       {"the last plus that fits, before a multiplication",
-       "<PRE>\r\n　　　　　　<math>＋494.58256×15.0230×9.9985×0.873134＋<box>1<over>2</box>×"
-       "17.90×0.99998×0.0005044749×4.8174×1.0000×2.2222×3.3333＋4.4444×5.5555)</math>\r\n</PRE>",
-       {"＋494.58256×15.0230×9.9985×0.873134＋12×17.90×0.99998×0.0005044749×4.8174×1.0000×2.2222×"
-        "3.3333",
-        "＋4.4444×5.5555)"}},
+       "<PRE>\r\n　　　　　　<math>＋494.58256×15.0230×9.9985×0.873134＋0.5×17.90×0.99998×"
+       "0.0005044749×4.8174×1.0000×2.2222×3.3333＋4.4444×5.5555)</math>\r\n</PRE>",
+       {"＋494.58256×15.0230×9.9985×0.873134",
+        "＋0.5×17.90×0.99998×0.0005044749×4.8174×1.0000×2.2222×3.3333", "＋4.4444×5.5555)"}},
       {"an equals sign, the text after on the last line",
        "<PRE>\r\n" + Repeat("　", 20) +
            "<math>x=1234567.1234/0.0001234567+1234.5678=10000001234567.1234</math>　（後）\r\n</"
            "PRE>",
        {"x=1234567.1234/0.0001234567+1234.5678", "=10000001234567.1234（後）"},
-       "（後）"},
+       "　（後）"},
       {"a formula that fits",
-       "<PRE>\r\n　　　　　 <math>" + qa + "</math>\r\n</PRE>",
-       {"=34342.94(kN/m2)＜ΣV/B'=47.4763548/0.00018176333=261198.76(kN/m2)→OUT"}},
+       "<PRE>\r\n　　<math>=343.94 &nbsp; (kN/m^2^) &sp;＜&sp; ΣV/B'=47.48/0.18=263.78 "
+       "&sp;(kN/m^2^)　　→　OUT</math>\r\n</PRE>",
+       {"=343.94(kN/m2)＜ΣV/B'=47.48/0.18=263.78(kN/m2)→OUT"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    rtf.pictures.clear();
     Render(row.markup);
     const auto pictures = ItemsOf(PageItem::Picture);
     ASSERT_EQ(pictures.size(), 1u);
@@ -351,7 +356,9 @@ TEST_F(MathPlacement, FormulaPastTheMarginGoesOnOnTheNextLine) {
       ADD_FAILURE() << DescribePast(w, composer);
     for (const WordOverlap& o : OverlappingWords(words)) ADD_FAILURE() << Describe(o);
     const auto lines = WordLines(words);
-    ASSERT_EQ(lines.size(), row.lines.size());
+    std::string drawn;
+    for (const auto& line : lines) drawn += "\n" + LineText(line).toStdString();
+    ASSERT_EQ(lines.size(), row.lines.size()) << drawn;
     for (size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(LineText(lines[i]).toStdString(), row.lines[i]) << "line " << i;
       const double indent = i == 0 ? 0 : composer.TextWidth(QStringLiteral("　")) / 2;
