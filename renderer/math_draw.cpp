@@ -276,17 +276,36 @@ CMathRenderer::Result CMathRenderer::Render() {
   auto* metrics = dynamic_cast<QtMathMetrics*>(&metrics_);
   const MathBox* root = Layout();
   if (!root || !metrics) return result;
-  const auto [w, h] = NaturalTwips(*root);
+  PageComposer* composer = Composer();
+  BrokenFormula broken;
+  MathBox frame = *root;
+  if (composer) {
+    const double room = (composer->PageWidth() - composer->MarginRight() - composer->CurrentX()) /
+                        kMathTwipsPerPixel;
+    const double indent = composer->TextWidth(QStringLiteral("　")) / 2 / kMathTwipsPerPixel;
+    const double gap = composer->TextHeight(QStringLiteral("0")) *
+                       (composer->LineSpacing() / 100 - 1) / kMathTwipsPerPixel;
+    broken = BreakFormula(*root, room, indent, gap);
+  }
+  if (!broken.lines.empty()) {
+    frame.width = broken.width;
+    frame.ascent = broken.height;
+    frame.descent = 0;
+  }
+  const auto [w, h] = NaturalTwips(frame);
   // The picture's extent in layout pixels, as the frame gives it.
   const double pxW = w / kMathTwipsPerPixel;
   const double pxH = h / kMathTwipsPerPixel;
 
   auto list = std::make_shared<MathDisplayList>();
   MathListRecorder recorder(*metrics, *list);
-  DrawTree(root, recorder);
+  if (broken.lines.empty()) {
+    DrawTree(root, recorder);
+  } else {
+    DrawLines(*root, broken, recorder);
+  }
   KeepRulesInside(*list, pxH);
 
-  PageComposer* composer = Composer();
   if (composer) {
     auto pic = std::make_shared<MathPicture>(list, QSizeF(w, h));
     composer->SetPictureObject(pic);
@@ -315,6 +334,12 @@ CMathRenderer::Result CMathRenderer::Render() {
   result.ascent = root->ascent;
   result.height = h;
   result.width = w;
+  result.lastLineEnd = w;
+  if (!broken.lines.empty()) {
+    MathBox last;
+    last.width = broken.lastEnd;
+    result.lastLineEnd = NaturalTwips(last).first;
+  }
   boxes_.clear();
   return result;
 }

@@ -1,6 +1,6 @@
 // Formulas: each <math> element becomes one picture hung from the current
 // position; the text goes on one text line above the picture's bottom edge,
-// from the picture's right edge.
+// from where the formula's last line ends.
 #include <cmath>
 #include <memory>
 
@@ -22,7 +22,7 @@ void CMarkupRenderer::PlaceMath(bool writeRtf) {
   const double h = result.drawn ? result.height : 0;
   composer_->SetCurrentY(y + h - composer_->TextHeight(QStringLiteral("0")));
   // What follows on the line would otherwise be drawn over the formula.
-  if (result.drawn) composer_->SetCurrentX(x + result.width);
+  if (result.drawn) composer_->SetCurrentX(x + result.lastLineEnd);
   composer_->SetLineSpacing(keptSpacing);
   cursor_ = math.Cursor();
 }

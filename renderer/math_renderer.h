@@ -6,6 +6,7 @@
 #include <deque>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "renderer/markup_renderer.h"
 #include "renderer/math_metrics.h"
@@ -163,6 +164,9 @@ class CMathRenderer : public CMarkupRenderer {
     double ascent = 0;   // pixels
     double height = 0;   // twips
     double width = 0;    // twips
+    // Twips from the picture's left edge to the end of its last line: its
+    // width, unless the formula went on over lines of its own.
+    double lastLineEnd = 0;
   };
   // Lays the formula out, draws it at the composer's current position (and,
   // with an RTF writer, into the RTF file) and leaves the cursor after it.
@@ -231,6 +235,33 @@ class CMathRenderer : public CMarkupRenderer {
   void DrawString(IMathCanvas& canvas, int style, std::string_view bytes, double x, double top);
   void DrawStroke(IMathCanvas& canvas, double x1, double y1, double x2, double y2);
   void DrawHLine(IMathCanvas& canvas, double x, double width, double y);
+
+  // A formula too wide for the room left on its line, as lines of its own:
+  // its top-level items, each with its device extent (layout pixels, the
+  // whole line's baseline at its ascent), the width of the blanks it starts
+  // with and its rank as a place to break before (BreakRank); each line
+  // draws items [first, end) from the pen position `start`, `indent` from
+  // the picture's left edge, on `baseline`.
+  struct FormulaItem {
+    const MathBox* box = nullptr;
+    double right = 0, top = 0, bottom = 0, lead = 0;
+    int rank = 0;
+  };
+  struct FormulaLine {
+    size_t first = 0, end = 0;
+    double start = 0, indent = 0, baseline = 0;
+  };
+  struct BrokenFormula {
+    std::vector<FormulaItem> items;
+    std::vector<FormulaLine> lines;  // empty: the formula stays one line
+    double width = 0, height = 0, lastEnd = 0;
+  };
+  // Lines as wide as `room` allows (layout pixels), continued `indent`
+  // further in and `gap` below; none where the formula fits or finds no break.
+  BrokenFormula BreakFormula(const MathBox& root, double room, double indent, double gap);
+  void CollectItems(const MathBox& root, BrokenFormula& f);
+  void DrawItem(const MathBox& root, const MathBox* b, IMathCanvas& canvas);
+  void DrawLines(const MathBox& root, const BrokenFormula& f, IMathCanvas& canvas);
 
   IMathMetrics& metrics_;
   IRtfSink* rtfSink_;

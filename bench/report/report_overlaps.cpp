@@ -3,19 +3,24 @@
 // then laid out and printed to PDF by the renderer's preview window in this
 // process, whose pages give the words the painter draws (the preview, the
 // printer and the PDF file draw the same). Prints, for each wall, the words
-// of one line whose ink overlaps, then the count of walls and pairs and of
-// the markup's lines where text follows a formula.
+// of one line whose ink overlaps and the words whose ink passes the text's
+// right edge, then the count of walls and pairs, of words past the edge and
+// the lines they lie on, and of the markup's lines where text follows a
+// formula.
 //
 // Usage: build/bin/norva_report_overlaps [--pdf DIR] WORK_FOLDER FILE.nrv...
 // (a display or QT_QPA_PLATFORM=offscreen). With --pdf each report's PDF
-// stays in DIR under its wall's name. Exit status 1 when any pair is found.
+// stays in DIR under its wall's name. Exit status 1 when any pair or any
+// word past the edge is found.
 // Run by hand; not a test.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/report/report_sample.h"
@@ -45,10 +50,29 @@ int TextAfterFormulas(const std::string& markup) {
   return n;
 }
 
+struct PastEdge {
+  int words = 0;
+  int lines = 0;  // a page's lines, told apart by the top of their words' ink
+};
+
+// The words of one wall's pages past the text's right edge, each printed.
+PastEdge PastTheEdge(const std::string& file, const std::vector<norva::DrawnWord>& words,
+                     const norva::PageComposer& composer) {
+  PastEdge out;
+  std::set<std::pair<int, int>> lines;
+  for (const norva::DrawnWord& w : norva::WordsPastRightEdge(words, composer)) {
+    std::printf("%s: %s\n", file.c_str(), norva::DescribePast(w, composer).c_str());
+    ++out.words;
+    lines.insert({w.page, static_cast<int>(w.ink.bottom()) / 100});
+  }
+  out.lines = static_cast<int>(lines.size());
+  return out;
+}
+
 // The report of one wall, laid out and printed to `pdf`; its words drawn over
 // each other, or -1 when the wall gives no report.
 int ReportOverlaps(const std::string& file, const std::string& work, const std::string& pdf,
-                   int* textAfter) {
+                   int* textAfter, PastEdge* past) {
   norva::CDocument doc;
   if (!norva::DataFileReadFrom(doc, file)) return -1;
   norva::RunCalculation(doc);
@@ -70,7 +94,9 @@ int ReportOverlaps(const std::string& file, const std::string& work, const std::
   const bool laidOut = dialog.OnInitDialog();
   if (!dialog.RtfPath().isEmpty()) QFile::remove(dialog.RtfPath());  // only the pages are read
   if (!laidOut) return -1;
-  const auto pairs = norva::OverlappingWords(norva::DrawnWords(dialog.Composer()));
+  const std::vector<norva::DrawnWord> words = norva::DrawnWords(dialog.Composer());
+  *past = PastTheEdge(file, words, dialog.Composer());
+  const auto pairs = norva::OverlappingWords(words);
   for (const norva::WordOverlap& o : pairs) {
     std::printf("%s: %s\n", file.c_str(), norva::Describe(o).c_str());
   }
@@ -97,11 +123,13 @@ int main(int argc, char** argv) {
   norva::PrnWriters() = norva::ReportWriters{};
   norva::RegisterReportWriters();
   int walls = 0, wallsWith = 0, pairs = 0, failed = 0, lines = 0, wallsWithLines = 0;
+  int pastWords = 0, pastLines = 0, wallsPast = 0;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string name = std::filesystem::path(args[i]).stem().string();
     const std::string pdf = (keep.empty() ? work : keep) + "/" + name + ".pdf";
     int textAfter = 0;
-    const int n = ReportOverlaps(args[i], work, pdf, &textAfter);
+    PastEdge past;
+    const int n = ReportOverlaps(args[i], work, pdf, &textAfter, &past);
     if (keep.empty()) std::filesystem::remove(pdf);
     if (n < 0) {
       ++failed;
@@ -113,10 +141,14 @@ int main(int argc, char** argv) {
     pairs += n;
     lines += textAfter;
     wallsWithLines += textAfter > 0;
+    pastWords += past.words;
+    pastLines += past.lines;
+    wallsPast += past.words > 0;
   }
   std::printf(
       "%d reports, %d with words drawn over each other, %d pairs; %d gave no report; "
-      "%d lines of %d reports with text after a formula\n",
-      walls, wallsWith, pairs, failed, lines, wallsWithLines);
-  return pairs > 0 ? 1 : 0;
+      "%d lines of %d reports with text after a formula; "
+      "%d words on %d lines of %d reports past the text's right edge\n",
+      walls, wallsWith, pairs, failed, lines, wallsWithLines, pastWords, pastLines, wallsPast);
+  return pairs > 0 || pastWords > 0 ? 1 : 0;
 }

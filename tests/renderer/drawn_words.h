@@ -1,8 +1,9 @@
 #pragma once
 // The words a composer's pages draw, as the painter of the preview, the
 // printer and the PDF file receives them (PageComposer::PaintPage), each with
-// the outline of its glyphs on the page; and the pairs of words of one line
-// drawn over each other. Page text and the text of formula pictures alike.
+// the outline of its glyphs on the page; the pairs of words of one line
+// drawn over each other, and the words whose ink passes the text's right
+// edge. Page text and the text of formula pictures alike.
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -134,14 +135,39 @@ inline std::vector<WordOverlap> OverlappingWords(std::vector<DrawnWord> words) {
   return out;
 }
 
+namespace drawn_words_detail {
+
+inline std::string Placed(const DrawnWord& w) {
+  return "\"" + w.text.toStdString() + "\" at x " + std::to_string(static_cast<int>(w.ink.left())) +
+         "-" + std::to_string(static_cast<int>(w.ink.right())) + ", y " +
+         std::to_string(static_cast<int>(w.ink.top()));
+}
+
+}  // namespace drawn_words_detail
+
 inline std::string Describe(const WordOverlap& o) {
-  const auto word = [](const DrawnWord& w) {
-    return "\"" + w.text.toStdString() + "\" at x " +
-           std::to_string(static_cast<int>(w.ink.left())) + "-" +
-           std::to_string(static_cast<int>(w.ink.right())) + ", y " +
-           std::to_string(static_cast<int>(w.ink.top()));
-  };
-  return "page " + std::to_string(o.a.page) + ": " + word(o.a) + " over " + word(o.b);
+  using drawn_words_detail::Placed;
+  return "page " + std::to_string(o.a.page) + ": " + Placed(o.a) + " over " + Placed(o.b);
+}
+
+// The words whose ink passes the right edge of their page's text (its width
+// less the right margin) by more than a twip.
+inline std::vector<DrawnWord> WordsPastRightEdge(const std::vector<DrawnWord>& words,
+                                                 const PageComposer& composer) {
+  std::vector<DrawnWord> out;
+  for (const DrawnWord& w : words) {
+    const double edge =
+        composer.Pages()[static_cast<size_t>(w.page - 1)].width - composer.MarginRight();
+    if (w.ink.right() > edge + 1) out.push_back(w);
+  }
+  return out;
+}
+
+inline std::string DescribePast(const DrawnWord& w, const PageComposer& composer) {
+  const double edge =
+      composer.Pages()[static_cast<size_t>(w.page - 1)].width - composer.MarginRight();
+  return "page " + std::to_string(w.page) + ": " + drawn_words_detail::Placed(w) + " past x " +
+         std::to_string(static_cast<int>(edge));
 }
 
 }  // namespace norva

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -231,8 +232,9 @@ std::string Repeat(const std::string& s, int n) {
 
 // Text after a formula that does not fit beside it goes on at the start of
 // the next line, below the formula. The text column holds 42 full-width
-// characters (9026 twips, 210 each); "abcdefghij=1" is wider than the four
-// left beside 38 of them (840 twips), so that formula reaches past the margin.
+// characters (9026 twips, 210 each); "abcdefghij1" is wider than the four
+// left beside 38 of them (840 twips) and has no operator to break before, so
+// that formula reaches past the margin.
 TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
   const struct {
     const char* name;
@@ -240,7 +242,7 @@ TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
     bool pastMargin;
   } rows[] = {
       {"the text wraps", "<math>a=1</math>" + Repeat("亜", 60), false},
-      {"the formula reaches past the margin", Repeat("亜", 38) + "<math>abcdefghij=1</math>後",
+      {"the formula reaches past the margin", Repeat("亜", 38) + "<math>abcdefghij1</math>後",
        true},
   };
   for (const auto& row : rows) {
@@ -266,7 +268,7 @@ TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
 // line follows as it does without the blank, no empty line between.
 TEST_F(MathPlacement, BlankAfterAFormulaPastTheMarginOpensNoLine) {
   const auto nextLineY = [this](const std::string& blank) {
-    Render("<PRE>\r\n" + Repeat("亜", 38) + "<math>abcdefghij=1</math>" + blank +
+    Render("<PRE>\r\n" + Repeat("亜", 38) + "<math>abcdefghij1</math>" + blank +
            "\r\n次\r\n</PRE>");
     const auto texts = ItemsOf(PageItem::Text);
     return texts.back()->text == QStringLiteral("次") ? texts.back()->y : -1.0;
@@ -275,6 +277,104 @@ TEST_F(MathPlacement, BlankAfterAFormulaPastTheMarginOpensNoLine) {
   ASSERT_GT(without, 0);
   EXPECT_NEAR(nextLineY(" "), without, 0.01);
   EXPECT_NEAR(nextLineY("&sp;&sp;"), without, 0.01);
+}
+
+// The drawn words in lines, top first, each left to right: a word whose ink
+// starts below all of a line's ink starts the next line (a script stays on
+// its line; a fraction's numerator may not).
+std::vector<std::vector<DrawnWord>> WordLines(std::vector<DrawnWord> words) {
+  std::sort(words.begin(), words.end(),
+            [](const DrawnWord& a, const DrawnWord& b) { return a.ink.top() < b.ink.top(); });
+  std::vector<std::vector<DrawnWord>> lines;
+  double bottom = 0;
+  for (const DrawnWord& w : words) {
+    if (lines.empty() || w.ink.top() >= bottom) lines.emplace_back();
+    lines.back().push_back(w);
+    bottom = std::max(bottom, w.ink.bottom());
+  }
+  for (auto& line : lines) {
+    std::stable_sort(line.begin(), line.end(), [](const DrawnWord& a, const DrawnWord& b) {
+      return a.ink.left() < b.ink.left();
+    });
+  }
+  return lines;
+}
+
+QString LineText(const std::vector<DrawnWord>& line) {
+  QString out;
+  for (const DrawnWord& w : line) out += w.text;
+  return out;
+}
+
+// A formula wider than the room its line leaves goes on over lines of its
+// own within the right margin, broken before an operator: a comparison
+// first, then an arrow, an equals sign, a plus, a multiplication, each the
+// last that lets its line fit; the next line a half-width blank further in
+// than the formula's start. A formula that fits stays one line, and text
+// after a broken formula follows its last line.
+TEST_F(MathPlacement, FormulaPastTheMarginGoesOnOnTheNextLine) {
+  const std::string qa =
+      "=34342.94 &nbsp; (kN/m^2^) &sp;＜&sp; ΣV/B'=47.4763548/0.00018176333=261198.76 "
+      "&sp;(kN/m^2^)　　→　OUT";
+  const struct {
+    const char* name;
+    std::string markup;
+    std::vector<const char*> lines;  // the words of each line, run together
+    const char* after = nullptr;     // text after the formula, on its last line
+  } rows[] = {
+      {"a comparison before an arrow",
+       "<PRE>\r\n" + Repeat("　", 8) + "<math>" + qa + "</math>\r\n</PRE>",
+       {"=34342.94(kN/m2)", "＜ΣV/B'=47.4763548/0.00018176333=261198.76(kN/m2)→OUT"}},
+      {"a comparison, then an arrow",
+       "<PRE>\r\n" + Repeat("　", 12) + "<math>" + qa + "</math>\r\n</PRE>",
+       {"=34342.94(kN/m2)", "＜ΣV/B'=47.4763548/0.00018176333=261198.76(kN/m2)", "→OUT"}},
+      {"the last plus that fits, before a multiplication",
+       "<PRE>\r\n　　　　　　<math>＋494.58256×15.0230×9.9985×0.873134＋0.5×17.90×0.99998×"
+       "0.0005044749×4.8174×1.0000×2.2222×3.3333＋4.4444×5.5555)</math>\r\n</PRE>",
+       {"＋494.58256×15.0230×9.9985×0.873134",
+        "＋0.5×17.90×0.99998×0.0005044749×4.8174×1.0000×2.2222×3.3333", "＋4.4444×5.5555)"}},
+      {"an equals sign, the text after on the last line",
+       "<PRE>\r\n" + Repeat("　", 20) +
+           "<math>x=1234567.1234/0.0001234567+1234.5678=10000001234567.1234</math>　（後）\r\n</"
+           "PRE>",
+       {"x=1234567.1234/0.0001234567+1234.5678", "=10000001234567.1234（後）"},
+       "　（後）"},
+      {"a formula that fits",
+       "<PRE>\r\n　　<math>=343.94 &nbsp; (kN/m^2^) &sp;＜&sp; ΣV/B'=47.48/0.18=263.78 "
+       "&sp;(kN/m^2^)　　→　OUT</math>\r\n</PRE>",
+       {"=343.94(kN/m2)＜ΣV/B'=47.48/0.18=263.78(kN/m2)→OUT"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    rtf.pictures.clear();
+    Render(row.markup);
+    const auto pictures = ItemsOf(PageItem::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    const PageItem& formula = *pictures[0];
+    const std::vector<DrawnWord> words = DrawnWords(composer);
+    for (const DrawnWord& w : WordsPastRightEdge(words, composer))
+      ADD_FAILURE() << DescribePast(w, composer);
+    for (const WordOverlap& o : OverlappingWords(words)) ADD_FAILURE() << Describe(o);
+    const auto lines = WordLines(words);
+    std::string drawn;
+    for (const auto& line : lines) drawn += "\n" + LineText(line).toStdString();
+    ASSERT_EQ(lines.size(), row.lines.size()) << drawn;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(LineText(lines[i]).toStdString(), row.lines[i]) << "line " << i;
+      const double indent = i == 0 ? 0 : composer.TextWidth(QStringLiteral("　")) / 2;
+      EXPECT_NEAR(lines[i].front().ink.left(), formula.x + indent, 40) << "line " << i;
+    }
+    // One picture in the RTF file as on the page.
+    ASSERT_EQ(rtf.pictures.size(), 1u);
+    EXPECT_DOUBLE_EQ(rtf.pictures[0].h, formula.h);
+    if (row.after) {
+      const auto texts = ItemsOf(PageItem::Text);
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.back()->text, QString::fromUtf8(row.after));
+      EXPECT_NEAR(texts.back()->y + composer.TextHeight(QStringLiteral("0")), formula.y + formula.h,
+                  0.01);
+    }
+  }
 }
 
 TEST_F(MathPlacement, EmptyFormulaDrawsNothing) {

@@ -1,9 +1,11 @@
-// No word of a report drawn over another of its line: every sample, a wall
-// whose keyed sliding page writes text after a formula, a wall whose stem
-// takes a collision load spread over a long expression, and walls whose tables
-// print numbers of many decimals, reported with every
-// chapter and case and laid out by the renderer; the words are read from what
-// its pages draw, which the preview, the printer and the PDF file draw alike.
+// No word of a report drawn over another of its line, and none past the
+// text's right edge: every sample, a wall whose keyed sliding page writes text
+// after a formula, a wall whose stem takes a collision load spread over a long
+// expression, walls whose tables print numbers of many decimals, and walls
+// whose resultant sits at the base's edge, whose bearing lines take long
+// operands; reported with every chapter and case and laid out by the
+// renderer; the words are read from what its pages draw, which the preview,
+// the printer and the PDF file draw alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +42,16 @@ const std::string kWideTableWalls[] = {
         "/tests/fixtures/designs/coulomb_moment_slope_near_phi_w01737.nrv",
     std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/front_soil_offer_not_binding.nrv"};
 
+// The resultant at the base's edge: an effective width of a few ten-thousandths
+// of a metre, whose q_a lines print it with its digits.
+const std::string kBaseEdgeWalls[] = {
+    std::string(NORVA_SOURCE_DIR) +
+        "/tests/fixtures/designs/leaning_road_conditions_say_eccentricity_w00017.nrv",
+    std::string(NORVA_SOURCE_DIR) +
+        "/tests/fixtures/designs/effective_width_zero_denominator_w00362.nrv",
+    std::string(NORVA_SOURCE_DIR) +
+        "/tests/fixtures/designs/bearing_verdict_off_paper_keyed_w00043.nrv"};
+
 std::vector<std::string> Walls() {
   std::vector<std::string> out;
   for (const auto& e : std::filesystem::directory_iterator(NORVA_SOURCE_DIR "/examples")) {
@@ -49,12 +61,13 @@ std::vector<std::string> Walls() {
   out.push_back(kKeyedWall);
   out.push_back(kCollisionWall);
   for (const std::string& wall : kWideTableWalls) out.push_back(wall);
+  for (const std::string& wall : kBaseEdgeWalls) out.push_back(wall);
   return out;
 }
 
 class ReportWords : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ReportWords, NoWordDrawnOverAnotherOfItsLine) {
+TEST_P(ReportWords, NoWordDrawnOverAnotherNorPastTheRightEdge) {
   test::ReportApp();
   test::TempFolder work("norva_report_words");
   test::RecordingSink sink;
@@ -87,6 +100,8 @@ TEST_P(ReportWords, NoWordDrawnOverAnotherOfItsLine) {
   const std::vector<DrawnWord> words = DrawnWords(composer);
   ASSERT_GT(words.size(), 1000u);
   for (const WordOverlap& o : OverlappingWords(words)) ADD_FAILURE() << Describe(o);
+  for (const DrawnWord& w : WordsPastRightEdge(words, composer))
+    ADD_FAILURE() << DescribePast(w, composer);
   PrnWriters() = ReportWriters{};
   SetPictureSaver(nullptr);
 }
