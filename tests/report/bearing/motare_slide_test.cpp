@@ -164,7 +164,8 @@ TEST_F(Slide, RoadEarthworksAndNoForce) {
 // Road earthworks slides on B' = B − 2|e|: with the resultant on the base's
 // edge (e = 1.2 on B 2.4, B' = 0) or beyond it (e = −1.3, B' = −0.2) there is
 // nothing to slide on. The case says so in the ground reaction's words and
-// prints no factor, with or without a shear key.
+// prints no factor, with or without a shear key; a resistance with no base
+// to rest on fails, as the reaction does.
 TEST_F(Slide, RoadResultantOutsideTheBasePrintsNoFactor) {
   for (int16_t key : {0, 1}) {
     for (double e : {1.2, -1.3}) {
@@ -183,10 +184,10 @@ TEST_F(Slide, RoadResultantOutsideTheBasePrintsNoFactor) {
       EXPECT_EQ(r.Fs, kNullBox);
       const std::string text =
           Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnSlideCase(f, *doc, 0, ""); }));
-      EXPECT_NE(text.find("合力の作用位置が基礎外となるため、計算不能。"), std::string::npos)
+      EXPECT_NE(text.find("合力の作用位置が基礎外となるため、計算不能。　　→　OUT"),
+                std::string::npos)
           << text;
       EXPECT_EQ(text.find("F_s_"), std::string::npos) << text;
-      EXPECT_EQ(text.find("→"), std::string::npos) << text;
       EXPECT_EQ(text.find("0.000"), std::string::npos) << text;
     }
   }
