@@ -80,8 +80,8 @@ class ExtentCanvas : public IMathCanvas {
 
 }  // namespace
 
-// The items of the root's line in order, with the text of each that starts a
-// new line where the formula breaks before it.
+// The items of the root's line in order, each with what it draws, the blanks
+// it starts with and its rank as a place to break before.
 void CMathRenderer::CollectItems(const MathBox& root, BrokenFormula& f) {
   for (const MathBox* b = root.content; b; b = b->prev) f.items.push_back({b});
   std::reverse(f.items.begin(), f.items.end());
