@@ -1,6 +1,7 @@
 // A formula wider than the room its line leaves goes on over lines of its
 // own, as the report's long formulas are written: broken before an operator
-// of its top level, the next line a half-width blank further in.
+// of its top level, the next line a half-width blank further in than the
+// formula's first item (past the blanks it starts with).
 #include <QString>
 #include <algorithm>
 #include <limits>
@@ -79,8 +80,8 @@ class ExtentCanvas : public IMathCanvas {
 
 }  // namespace
 
-// The items of the root's line in order, with the text of each that starts a
-// new line where the formula breaks before it.
+// The items of the root's line in order, each with what it draws, the blanks
+// it starts with and its rank as a place to break before.
 void CMathRenderer::CollectItems(const MathBox& root, BrokenFormula& f) {
   for (const MathBox* b = root.content; b; b = b->prev) f.items.push_back({b});
   std::reverse(f.items.begin(), f.items.end());
@@ -138,7 +139,8 @@ CMathRenderer::BrokenFormula CMathRenderer::BreakFormula(const MathBox& root, do
     }
     f.lines.push_back(line);
     if (line.end == f.items.size()) break;
-    line = FormulaLine{line.end, 0, f.items[line.end].box->x + f.items[line.end].lead, indent};
+    line = FormulaLine{line.end, 0, f.items[line.end].box->x + f.items[line.end].lead,
+                       f.items[0].box->x + indent};
   }
   if (f.lines.size() < 2) {
     f.lines.clear();

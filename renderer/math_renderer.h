@@ -257,7 +257,8 @@ class CMathRenderer : public CMarkupRenderer {
     double width = 0, height = 0, lastEnd = 0;
   };
   // Lines as wide as `room` allows (layout pixels), continued `indent`
-  // further in and `gap` below; none where the formula fits or finds no break.
+  // further in than the first item and `gap` below; none where the formula
+  // fits or finds no break.
   BrokenFormula BreakFormula(const MathBox& root, double room, double indent, double gap);
   void CollectItems(const MathBox& root, BrokenFormula& f);
   void DrawItem(const MathBox& root, const MathBox* b, IMathCanvas& canvas);

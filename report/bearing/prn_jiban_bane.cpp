@@ -143,10 +143,8 @@ void MethodStiffness(PrnFile& f) {
       "　<math>A_33_ = 1/3k_v_･B^3^＋k_t_･l_2_<box>{<left>Bsinα(Bsinα＋2l_1_＋l_2_)＋l_1_ ^　2^＋"
       "l_1_･l_2_＋l_2_ ^　2^/3<right>}</box></math>");
   f.Empty();
-  f.Line(
-      "　水平力の合計 ΣH は前面側を正とする（荷重の集計と同じ）。u<sub>0</sub> "
-      "は背面側を正とするため、");
-  f.Line("　荷重ベクトルの水平成分は -ΣH とする。");
+  f.Line("　水平力の合計 ΣH は前面側を正とする（荷重の集計と同じ）。");
+  f.Line("　u<sub>0</sub> は背面側を正とするため、荷重ベクトルの水平成分は -ΣH とする。");
   f.Empty();
   f.Line("　地盤バネは引張に抵抗しないため、底面の端が浮き上がる（δ<sub>y</sub> ＜ 0）場合は、");
   f.Line(

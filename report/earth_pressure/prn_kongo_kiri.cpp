@@ -30,12 +30,14 @@ std::string Shipped(const PrnFile& f, const char* name) {
   return PrnImgSrc(f.ProgramDir() + "/resource/" + name + ".svg");
 }
 
+// Two figures 120 mm wide side by side: at 65 % they lie within the text's
+// width, which two at 90 % passed.
 void PairOfFigures(PrnFile& f, const char* a, const char* b) {
   f.Line("(a),(b)の土圧を比較し大きい方の土圧を採用する。");
   f.Line("<TABLE ROW=2, COL=2>");
   f.Line("<HEADER>");
-  f.Line("<TD SROW=0, SCOL=0><IMG SRC=@, WIDTH=90%, HEIGHT=90%></TD>", {Shipped(f, a)});
-  f.Line("<TD SROW=0, SCOL=1><IMG SRC=@, WIDTH=90%, HEIGHT=90%></TD>", {Shipped(f, b)});
+  f.Line("<TD SROW=0, SCOL=0><IMG SRC=@, WIDTH=65%, HEIGHT=65%></TD>", {Shipped(f, a)});
+  f.Line("<TD SROW=0, SCOL=1><IMG SRC=@, WIDTH=65%, HEIGHT=65%></TD>", {Shipped(f, b)});
   f.Line("<TD SROW=1, SCOL=0><br>(a) 裏込め土内部のすべり面</TD>");
   f.Line("<TD SROW=1, SCOL=1><br>(b) 切土面でのすべり面</TD>");
   f.Line("</HEADER>");

@@ -322,8 +322,8 @@ TEST_F(MathPlacement, FormulaPastTheMarginGoesOnOnTheNextLine) {
     std::vector<const char*> lines;  // the words of each line, run together
     const char* after = nullptr;     // text after the formula, on its last line
   } rows[] = {
-      {"a comparison before an arrow",
-       "<PRE>\r\n" + Repeat("　", 8) + "<math>" + qa + "</math>\r\n</PRE>",
+      {"a comparison before an arrow, though the arrow would leave more on the line",
+       "<PRE>\r\n" + Repeat("　", 4) + "<math>" + qa + "</math>\r\n</PRE>",
        {"=34342.94(kN/m2)", "＜ΣV/B'=47.4763548/0.00018176333=261198.76(kN/m2)→OUT"}},
       {"a comparison, then an arrow",
        "<PRE>\r\n" + Repeat("　", 12) + "<math>" + qa + "</math>\r\n</PRE>",

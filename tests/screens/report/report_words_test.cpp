@@ -3,7 +3,8 @@
 // after a formula, a wall whose stem takes a collision load spread over a long
 // expression, walls whose tables print numbers of many decimals, and walls
 // whose resultant sits at the base's edge, whose bearing lines take long
-// operands; reported with every chapter and case and laid out by the
+// operands, a wall whose page shows two figures side by side and one whose
+// text runs to the margin; reported with every chapter and case and laid out by the
 // renderer; the words are read from what its pages draw, which the preview,
 // the printer and the PDF file draw alike.
 #include <gtest/gtest.h>
@@ -52,6 +53,12 @@ const std::string kBaseEdgeWalls[] = {
     std::string(NORVA_SOURCE_DIR) +
         "/tests/fixtures/designs/bearing_verdict_off_paper_keyed_w00043.nrv"};
 
+// A mixed wall's cut face, whose method shows its two slips' figures side by
+// side, and a wall on springs, whose method's text runs to the right margin.
+const std::string kWidePageWalls[] = {
+    std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/mixed_cut_face_figure_pair_r00022.nrv",
+    std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/springs_bearing_method_r00002.nrv"};
+
 std::vector<std::string> Walls() {
   std::vector<std::string> out;
   for (const auto& e : std::filesystem::directory_iterator(NORVA_SOURCE_DIR "/examples")) {
@@ -62,6 +69,7 @@ std::vector<std::string> Walls() {
   out.push_back(kCollisionWall);
   for (const std::string& wall : kWideTableWalls) out.push_back(wall);
   for (const std::string& wall : kBaseEdgeWalls) out.push_back(wall);
+  for (const std::string& wall : kWidePageWalls) out.push_back(wall);
   return out;
 }
 
