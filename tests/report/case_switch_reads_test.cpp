@@ -10,8 +10,9 @@
 //   seismic case, holding 2 or -1 (and now and then another code) in one
 //   switch of one case: opened with the one sentence, and with what the
 //   case's kind sets said as the loads screen says it where the switch,
-//   ticked, is unticked there; saved as that file, opened again without a
-//   word, read as the code 0 by the report and the calculation.
+//   ticked, is unticked there (a pair of wall type and guideline the
+//   guideline refuses settles no case); saved as that file, opened again
+//   without a word, read as the code 0 by the report and the calculation.
 //   NORVA_SWITCH_RANDOM walls (22 by default, each switch twice), drawn
 //   from NORVA_SWITCH_SEED;
 //   the draw's counts go to the test's output.
@@ -37,6 +38,7 @@
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/services.h"
+#include "document/wall_rules.h"
 #include "fuzz/document_pipeline.h"
 #include "report/printed_report.h"
 #include "report/report_test_support.h"
@@ -454,9 +456,16 @@ void OneWall(int k, std::mt19937& rng, const test::TempFolder& work, Draw& draw)
   const std::string zeroFile = work / "zero.nrv", codeFile = work / "code.nrv";
   Set(*base.doc->pCase(i), s, code);
   WriteFile(codeFile, DocumentFileBytes(*base.doc));
-  Set(*base.doc->pCase(i), s, 1);
-  const CaseEdit untick = WriteBackCaseCell(*base.doc, MakeCaseTableLayout(*base.doc), i,
-                                            *base.doc->pCase(i), RowOf(s), false, "");
+  // A pair of wall type and guideline the guideline refuses: no case is
+  // settled until the next choice, the switch alone is taken off.
+  CaseEdit untick;
+  if (WallTypeRefused(*base.doc)) {
+    Set(*base.doc->pCase(i), s, 0);
+  } else {
+    Set(*base.doc->pCase(i), s, 1);
+    untick = WriteBackCaseCell(*base.doc, MakeCaseTableLayout(*base.doc), i, *base.doc->pCase(i),
+                               RowOf(s), false, "");
+  }
   WriteFile(zeroFile, DocumentFileBytes(*base.doc));
   Opened zero = Open(zeroFile), opened = Open(codeFile);
   const std::string sentence = Sentence(*opened.doc, i, s, code);
