@@ -4,7 +4,8 @@
 // of its seismic switch, and a case whose kind stays keeps the factors it
 // holds (they are the user's), on every path that changes a kind: the
 // basic-data screen's 「地震時を考慮する」 unticked, the reader settling a
-// seismic switch the design does not take, and the loads screen's rows. Each
+// seismic switch the design does not take or one holding a code other than
+// 0 or 1, and the loads screen's rows. Each
 // value that changed is said with the value it had and the value it has, and
 // a switch the program turned off is said by its row's label (the user's own
 // click on a row is not said back). The initial-conditions dialog changes no
