@@ -184,11 +184,10 @@ void SettleSwitchCodes(const CDocument& d, int32_t i, CKajyuCase& k, Told& out) 
   }
 }
 
-// Step 11: the load cases, their switch codes settled (SettleSwitchCodes).
-// The switches first, so that what the kind sets follows the case's kind as
-// it stands.
-void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, Told& out) {
-  const CaseKind heldKind = CaseKindOf(k);
+// Step 11: the switches of case i, their codes settled (SettleSwitchCodes),
+// then those of the loads the design leaves out off.
+void SettleSwitches(const CDocument& d, int32_t i, CKajyuCase& k, Told& out) {
+  SettleSwitchCodes(d, i, k, out);
   for (CaseLoad load : kAllCaseLoads) {
     int16_t& sw = CaseSwitchOf(k, load);
     if (sw == 0 || CaseLoadOffered(d, load)) continue;
@@ -198,7 +197,6 @@ void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, Told& out) {
     out.push_back(s);
     sw = 0;
   }
-  SetCaseStandards(d, i, k, heldKind, d.Wall(), d.Guide(), false, out);
 }
 
 // settle: false where only the switch codes are settled and the bearing
@@ -208,11 +206,13 @@ void SettleCases(CDocument& d, bool settle, Told& out) {
   for (int32_t i = 0; i < d.nCase(); ++i) {
     const std::shared_ptr<CKajyuCase> k = d.pCase(i);
     if (!k) continue;
-    SettleSwitchCodes(d, i, *k, out);
-    if (settle)
-      SettleCase(d, i, *k, out);
-    else
+    if (settle) {
+      TurnCaseSwitches(
+          d, i, *k, [&](CKajyuCase& c) { SettleSwitches(d, i, c, out); }, out);
+    } else {
+      SettleSwitchCodes(d, i, *k, out);
       SetCaseQuPremium(d, d.Guide(), *k);
+    }
   }
 }
 
@@ -283,6 +283,30 @@ void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind hel
   s.wall = w;
   s.guide = g;
   out.push_back(s);
+}
+
+namespace {
+
+// The kind a case held before its switches turned: the special loads whose
+// switch holds anything but 0. The calculation takes a code other than 0 or
+// 1 as not acting, but an older program took some as acting, and the
+// standards a file holds beside one may be of that kind.
+CaseKind KindHeld(const CKajyuCase& k) {
+  CaseKind kind;
+  for (CaseLoad load : kAllCaseLoads)
+    if (CaseSwitchOf(k, load) != Code(OnOff::kOff)) kind = kind.With(load);
+  return kind;
+}
+
+}  // namespace
+
+bool TurnCaseSwitches(const CDocument& d, int32_t i, CKajyuCase& k,
+                      const std::function<void(CKajyuCase&)>& turn,
+                      std::vector<SettledSetting>& out) {
+  const CaseKind held = KindHeld(k);
+  turn(k);
+  SetCaseStandards(d, i, k, held, d.Wall(), d.Guide(), false, out);
+  return CaseKindOf(k) != held;
 }
 
 std::vector<SettledSetting> SettleWaterSearch(CDocument& d) {

@@ -48,17 +48,19 @@
 //    the code it held; a switch of a load the design leaves out
 //    (CaseLoadOffered: the load-case table shows "-") is off, said where it
 //    was a special load's that acted; then what its kind sets
-//    (SetCaseStandards): outside the residential guideline its earth
+//    (TurnCaseSwitches): outside the residential guideline its earth
 //    pressure (Doat) is the seismic one exactly when the case is seismic
 //    (nQuake 1), under it a Doat other than 0 or 1 the seismic one, as the
 //    loads screen shows it and the calculation takes it; where a switch
 //    turned off changed the case's kind, every standard of its new kind
-//    (a code other than 1 never acted: unticked, it changes no kind),
-//    otherwise its divisor n of B/n alone, which no screen shows and whose
-//    meaning the guideline and the wall give (GetDefEa). Its standard
+//    (a special load's code other than 0 or 1 is held as its kind: the
+//    file's standards may be of it), otherwise its divisor n of B/n alone,
+//    which no screen shows and whose meaning the guideline and the wall
+//    give (GetDefEa). Its standard
 //    bearing factor (QuPremium, not kept in the file) is worked out again,
 //    under a refused pair too, and so are the switch codes.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "document/coded_fields.h"
@@ -215,6 +217,17 @@ struct SettledSetting {
 inline constexpr CaseKind kNewCase = CaseKind::NewCase();
 void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, WallKind w,
                       Guideline g, bool newGuideline, std::vector<SettledSetting>& out);
+
+// The one way a case's switches turn, and with them, it may be, its kind:
+// the loads screen's tick, and the rule's (a code other than 0 or 1 off, a
+// switch of a load the design leaves out off, on reading or after the
+// basic-data screen's 「地震時を考慮する」 unticked). `turn` turns the switches
+// of case i (k) of d; what its kind sets follows (SetCaseStandards) from the
+// kind it held: every special load whose switch held anything but 0.
+// Whether the kind changed.
+bool TurnCaseSwitches(const CDocument& d, int32_t i, CKajyuCase& k,
+                      const std::function<void(CKajyuCase&)>& turn,
+                      std::vector<SettledSetting>& out);
 
 // Applies the rule; one record per change, in the order above; empty when
 // the settings stand together.

@@ -176,15 +176,23 @@ std::string CaseSwitchText(const CDocument& d, const SettledSetting& s) {
 
 // A case's switch that held a code other than 0 or 1: the row's label, or
 // the arbitrary load's number and name, with the code, in the words of the
-// passive-pressure box that held one.
+// passive-pressure box that held one; then what it means: an older program
+// took some codes as acting, and the load is now left out of the case. Where
+// the loads screen offers the row, how to take it.
 std::string CaseSwitchCodeText(const CDocument& d, const SettledSetting& s) {
   std::string row = Q(kCaseLoadNames[static_cast<size_t>(s.load)]);
+  const bool offered = s.nini >= 0 || CaseLoadOffered(d, s.load);
   if (s.nini >= 0) {
     const std::shared_ptr<CNini> load = d.pNini(s.nini);
     row = "任意荷重 No." + std::to_string(s.nini + 1) + Q(load ? load->LoadName.c_str() : "");
   }
-  return CaseName(d, s.caseIndex) + "の" + row + Number(s.held) +
-         "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+  std::string text = CaseName(d, s.caseIndex) + "の" + row + Number(s.held) +
+                     "はチェックのあり・なしのどちらでもないため、チェックを外しました。" +
+                     "このケースでは" + row + "を考慮しません。";
+  if (offered)
+    text += "考慮する場合は、" + Q(InputScreenName(3)) + "の画面でこのケースの" + row +
+            "にチェックを付けてください。";
+  return text;
 }
 
 // A case's kind as the reason of its new standards: 「常時のケース」, or the

@@ -16,7 +16,10 @@
 // leaves out (the load-case table shows "-") unless it was a special load's
 // that acted, which changes the case's kind (its standards follow, told). A
 // case's switch holding a code other than 0 or 1 is turned off and told
-// whether its load is offered or not.
+// whether its load is offered or not, with what it means: the load is not
+// taken in the case, and where the loads screen offers its row, it is ticked
+// there to be taken. A special load's so turned off changes the kind the
+// file held the case in: its standards follow, told.
 // The joint Δt and δ1 are not changed at all outside the one guideline that
 // reads each (setting_rules.h).
 //

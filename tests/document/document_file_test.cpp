@@ -808,23 +808,31 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nJyudo, 1);
   ASSERT_FALSE(sink_.shown.empty());
-  EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
-            "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
-            "「偏心量で照査」にしました。\n"
-            "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
-            "「検討する」にしました。\n"
-            "荷重ケース1「L2」の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、"
-            "チェックを外しました。\n"
-            "荷重ケース1「L2」の許容距離 L = B/2 - B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
-            "もたれ式擁壁では標準値に従うため、2 から 0 にしました。");
+  EXPECT_EQ(
+      sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
+      "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
+      "「偏心量で照査」にしました。\n"
+      "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+      "「検討する」にしました。\n"
+      "荷重ケース1「L2」の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、"
+      "チェックを外しました。このケースでは「地震の影響」を考慮しません。\n"
+      "荷重ケース1「L2」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 2 から 0 "
+      "に、転倒安全率を 1.00 から 1.50 に、滑動安全率を 1.00 から 1.50 に、許容支持力度割増を "
+      "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。");
   // No earthquake in the design (bQuake 0): the case's switch (2), no
   // earthquake to the calculation either, is off, said as any code but 0 or
-  // 1 is; its n, stored 2, is the leaning road wall's normal 0 (B/2 from the
-  // toe).
+  // 1 is, without the tick the loads screen does not offer; the case held
+  // the seismic kind's standards, and it takes a normal case's: n, stored 2,
+  // the leaning road wall's normal 0 (B/2 from the toe), factors 1.50,
+  // premiums 1.00.
   EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
   EXPECT_EQ(d.pCase(0)->Ea, 0);
+  EXPECT_EQ(d.pCase(0)->FsTentou, 1.5);
+  EXPECT_EQ(d.pCase(0)->FsKatsudou, 1.5);
+  EXPECT_EQ(d.pCase(0)->QaPremium, 1.0);
+  EXPECT_EQ(d.pCase(0)->AllowPremium, 1.0);
 }
 
 TEST_F(DocFileTest, Version20MixedWallTakesDoatFromQuake) {
@@ -1456,16 +1464,28 @@ TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
 // and nothing else does: it is unticked and said in one sentence naming the
 // case, the row of the loads screen (an arbitrary load by its number and
 // name), the code and the tick taken off, whether the design offers the load
-// or not; then the case's earth pressure and its standards follow the case
-// as it then stands (its kind unchanged: the code never acted). Saved, the
-// file holds 0 as a file of the
-// switch unticked does, and opens again without a word. The sample gravity
-// wall (road earthworks, seismic; vehicle and front soil offered, the other
-// loads not) opens silently.
+// or not, and what it means: the load is not taken in the case, and where
+// the loads screen offers the row, it is ticked there to be taken. Then the
+// case's earth pressure and its standards follow the kind it has, from the
+// kind the file held it in (a special load's code counted): the seismic
+// case's standards become a normal case's, each said. Saved, the file holds
+// 0 as a file of the switch unticked with its kind's standards does, and
+// opens again without a word. The sample gravity wall (road earthworks,
+// seismic; vehicle and front soil offered, the other loads not) opens
+// silently.
 TEST_F(DocFileTest, ACaseSwitchOutsideItsCodesIsUntickedAndSaidSo) {
   const std::string first = "荷重ケース1「自重+載荷重(自動車)」の";
   const std::string second = "荷重ケース2「自重+慣性力」の";
   const std::string unticked = "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+  // What the code now means, by the row as the loads screen labels it; its
+  // tick where the design offers the load.
+  const auto off = [&](const std::string& row, const char* code) {
+    return row + "（" + code + "）" + unticked + "このケースでは" + row + "を考慮しません。";
+  };
+  const auto tick = [&](const std::string& row, const char* code) {
+    return off(row, code) + "考慮する場合は、「荷重条件」の画面でこのケースの" + row +
+           "にチェックを付けてください。";
+  };
   struct Row {
     const char* name;
     int c;          // the case
@@ -1476,35 +1496,36 @@ TEST_F(DocFileTest, ACaseSwitchOutsideItsCodesIsUntickedAndSaidSo) {
     std::string told;
   };
   using L = CaseLoad;
-  // The case held 2, no earthquake to the calculation: a normal case all
-  // along, whose factors (1.20) are its own; its earth pressure follows the
-  // switch, and n is the standard of a normal case under road earthworks, 6.
+  // The seismic case held 2, no earthquake to the calculation: a normal case
+  // now, whose earth pressure follows the switch and whose standards are a
+  // normal case's under road earthworks: n 6, factors 1.50, premiums 1.00.
   const std::string seismicCase =
       "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の"
       "有無に従うため、「地震時土圧」を「常時土圧」にしました。\n"
-      "荷重ケース2「自重+慣性力」の許容偏心量 B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
-      "重力式擁壁では標準値に従うため、3 から 6 にしました。";
+      "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 "
+      "に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
+      "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。";
   const Row rows[] = {
-      {"earthquake 2", 0, L::kQuake, false, 2, true, first + "「地震の影響」（2）" + unticked},
-      {"earthquake -1", 0, L::kQuake, false, -1, true, first + "「地震の影響」（-1）" + unticked},
+      {"earthquake 2", 0, L::kQuake, false, 2, true, first + tick("「地震の影響」", "2")},
+      {"earthquake -1", 0, L::kQuake, false, -1, true, first + tick("「地震の影響」", "-1")},
       {"earthquake 2 without an earthquake", 0, L::kQuake, false, 2, false,
-       first + "「地震の影響」（2）" + unticked},
-      {"water, not offered", 0, L::kWater, false, 2, true, first + "「水の影響」（2）" + unticked},
-      {"front soil -1", 0, L::kFrontSoil, false, -1, true, first + "「前面土砂」（-1）" + unticked},
+       first + off("「地震の影響」", "2")},
+      {"water, not offered", 0, L::kWater, false, 2, true, first + off("「水の影響」", "2")},
+      {"front soil -1", 0, L::kFrontSoil, false, -1, true, first + tick("「前面土砂」", "-1")},
       {"vehicle 2 where it acted", 0, L::kVehicle, false, 2, true,
-       first + "「自動車荷重」（2）" + unticked},
-      {"crowd -1", 0, L::kCrowd, false, -1, true, first + "「群集荷重」（-1）" + unticked},
-      {"snow 2", 0, L::kSnow, false, 2, true, first + "「雪荷重」（2）" + unticked},
+       first + tick("「自動車荷重」", "2")},
+      {"crowd -1", 0, L::kCrowd, false, -1, true, first + off("「群集荷重」", "-1")},
+      {"snow 2", 0, L::kSnow, false, 2, true, first + off("「雪荷重」", "2")},
       {"residential 32767", 0, L::kResidential, false, 32767, true,
-       first + "「宅地荷重」（32767）" + unticked},
+       first + off("「宅地荷重」", "32767")},
       {"collision -32768", 0, L::kCollision, false, -32768, true,
-       first + "「自動車衝突荷重」（-32768）" + unticked},
-      {"rock fall 3", 0, L::kRockFall, false, 3, true, first + "「落石衝突荷重」（3）" + unticked},
-      {"wind -1", 0, L::kWind, false, -1, true, first + "「風荷重」（-1）" + unticked},
+       first + off("「自動車衝突荷重」", "-32768")},
+      {"rock fall 3", 0, L::kRockFall, false, 3, true, first + off("「落石衝突荷重」", "3")},
+      {"wind -1", 0, L::kWind, false, -1, true, first + off("「風荷重」", "-1")},
       {"an arbitrary load 2", 0, L::kQuake, true, 2, true,
-       first + "任意荷重 No.1「荷重Ａ」（2）" + unticked},
+       first + tick("任意荷重 No.1「荷重Ａ」", "2")},
       {"the seismic case's earthquake 2", 1, L::kQuake, false, 2, true,
-       second + "「地震の影響」（2）" + unticked + "\n" + seismicCase},
+       second + tick("「地震の影響」", "2") + "\n" + seismicCase},
       {"0 stays", 0, L::kVehicle, false, 0, true, ""},
       {"1 stays", 0, L::kFrontSoil, false, 1, true, ""},
   };
@@ -1528,10 +1549,14 @@ TEST_F(DocFileTest, ACaseSwitchOutsideItsCodesIsUntickedAndSaidSo) {
         CaseSwitchOf(k, r.load) = v;
     };
     const std::string path = Path("switch.nrv"), zero = Path("zero.nrv");
-    set(0);
-    ASSERT_TRUE(DataFileWrite(held, zero));
+    // The seismic case unticked as the loads screen unticks it: a normal
+    // case's standards under road earthworks, by hand.
+    const bool seismic = !r.nini && r.load == L::kQuake && Acts(k.nQuake);
     set(r.code);
     ASSERT_TRUE(DataFileWrite(held, path));
+    set(0);
+    if (seismic) k.Ea = 6, k.FsTentou = k.FsKatsudou = 1.5, k.QaPremium = k.AllowPremium = 1.0;
+    ASSERT_TRUE(DataFileWrite(held, zero));
     CDocument opened;
     ASSERT_TRUE(Read(path, opened));
     ASSERT_EQ(sink_.shown.size(), r.told.empty() ? 0u : 1u);

@@ -539,9 +539,7 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
 }
 
 // A switch of a load the design leaves out that changes no kind (a vehicle's)
-// is turned off without a word, and the case keeps the factors it holds; one
-// holding a code other than 0 or 1 (shown unticked, taken as not acting) is
-// turned off and said, whether the design offers its load or not.
+// is turned off without a word, and the case keeps the factors it holds.
 TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
   CDocument d;
   Standing(d, WallKind::kGravity, Guideline::kFarmRoads);
@@ -550,18 +548,131 @@ TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
   d.SetnCase(1);
   CKajyuCase& k = *d.pCase(0);
   k.CaseName = "常時";
-  k.nQuake = 2;
   k.nAutoMobil = 1;
   k.Ea = 6;
-  k.FsTentou = k.FsKatsudou = 1.2;
-  k.QaPremium = k.AllowPremium = 1.5;
-  EXPECT_EQ(SettleAndTell(d), std::vector<std::string>{
-                                  "荷重ケース1「常時」の「地震の影響」（2）はチェックのあり・なしの"
-                                  "どちらでもないため、チェックを外しました。"});
-  EXPECT_EQ(k.nQuake, 0);
+  k.FsTentou = k.FsKatsudou = 1.3;
+  k.QaPremium = k.AllowPremium = 1.25;
+  EXPECT_TRUE(SettleAndTell(d).empty());
   EXPECT_EQ(k.nAutoMobil, 0);
-  EXPECT_EQ(k.FsTentou, 1.2);
-  EXPECT_EQ(k.AllowPremium, 1.5);
+  EXPECT_EQ(k.FsTentou, 1.3);
+  EXPECT_EQ(k.AllowPremium, 1.25);
+}
+
+// A switch holding a code other than 0 or 1 (shown unticked, taken as not
+// acting) is turned off and said, with what it means and, where the design
+// offers its load, where to tick it. A special load's code is the kind the
+// file held the case in (an older program took some codes as acting): off,
+// the case takes every standard of the kind it is left, each said as the
+// loads screen's untick says it; another load's code changes no kind, and
+// the case keeps its factors. By hand: a normal case n 6 (the leaning wall
+// under road earthworks 0), factors 1.50, premiums 1.00; wind alone n 3,
+// factors 1.20, premiums 1.50 and 1.25.
+TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
+  const std::string untick = "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+  const std::string road = "道路土工 擁壁工指針(平成24年度版)";
+  struct Row {
+    const char* name;
+    WallKind wall;
+    Guideline guide;
+    int16_t CKajyuCase::*sw;
+    int16_t code;
+    bool wind;  // wind acts in the case besides
+    std::vector<std::string> told;
+    CaseStandards now;
+  };
+  const std::string quake2 = "荷重ケース1「地震時」の「地震の影響」（2）" + untick +
+                             "このケースでは「地震の影響」を考慮しません。考慮する場合は、"
+                             "「荷重条件」の画面でこのケースの「地震の影響」にチェックを付けて"
+                             "ください。";
+  const std::string quake1 = "荷重ケース1「地震時」の「地震の影響」（-1）" + untick +
+                             "このケースでは「地震の影響」を考慮しません。考慮する場合は、"
+                             "「荷重条件」の画面でこのケースの「地震の影響」にチェックを付けて"
+                             "ください。";
+  const std::string earth =
+      "荷重ケース1「地震時」の土圧は、" + road +
+      "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。";
+  const Row rows[] = {
+      {"road, gravity, 2",
+       WallKind::kGravity,
+       Guideline::kRoadEarthworks,
+       &CKajyuCase::nQuake,
+       2,
+       false,
+       {quake2, earth,
+        "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
+        "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
+        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+       {6, 1.5, 1.5, 1.0, 1.0}},
+      {"road, leaning, -1",
+       WallKind::kLeaning,
+       Guideline::kRoadEarthworks,
+       &CKajyuCase::nQuake,
+       -1,
+       false,
+       {quake1, earth,
+        "荷重ケース1「地震時」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 6 から 0 "
+        "に、"
+        "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
+        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+       {0, 1.5, 1.5, 1.0, 1.0}},
+      {"residential, 2: the case's earth pressure stays",
+       WallKind::kGravity,
+       Guideline::kResidentialLand,
+       &CKajyuCase::nQuake,
+       2,
+       false,
+       {quake2,
+        "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 2 から 6 に、"
+        "転倒安全率を 1.00 から 1.50 に、滑動安全率を 1.00 から 1.50 に、許容支持力度割増を "
+        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+       {6, 1.5, 1.5, 1.0, 1.0}},
+      {"road, 2 beside wind",
+       WallKind::kGravity,
+       Guideline::kRoadEarthworks,
+       &CKajyuCase::nQuake,
+       2,
+       true,
+       {quake2, earth,
+        "荷重ケース1「地震時」は「風荷重」を含むケースになったため、許容応力度割増を 1.50 から "
+        "1.25 にしました。"},
+       {3, 1.2, 1.2, 1.5, 1.25}},
+      {"road, water 2: no kind changes",
+       WallKind::kGravity,
+       Guideline::kRoadEarthworks,
+       &CKajyuCase::nWater,
+       2,
+       false,
+       {"荷重ケース1「地震時」の「水の影響」（2）" + untick +
+        "このケースでは「水の影響」を考慮しません。"},
+       {3, 1.3, 1.3, 1.5, 1.5}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    Standing(d, r.wall, r.guide);
+    d.bQuake = -1;
+    d.nWind = Code(r.wind ? LoadChoice::kConsidered : LoadChoice::kNotConsidered);
+    d.SetnCase(1);
+    CKajyuCase& k = *d.pCase(0);
+    k.CaseName = "地震時";
+    k.nQuake = 1;
+    k.nWind = r.wind ? 1 : 0;
+    k.Doat = 1;
+    const CaseStandards seismic = StandardsOf(k, d.Wall(), d.Guide());
+    k.Ea = seismic.Ea;
+    k.FsTentou = k.FsKatsudou = r.sw == &CKajyuCase::nWater ? 1.3 : seismic.FsTentou;
+    k.QaPremium = seismic.QaPremium;
+    k.AllowPremium = seismic.AllowPremium;
+    k.*r.sw = r.code;
+    EXPECT_EQ(SettleAndTell(d), r.told);
+    EXPECT_EQ(k.*r.sw, 0);
+    EXPECT_EQ(k.Ea, r.now.Ea);
+    EXPECT_EQ(k.FsTentou, r.now.FsTentou);
+    EXPECT_EQ(k.FsKatsudou, r.now.FsKatsudou);
+    EXPECT_EQ(k.QaPremium, r.now.QaPremium);
+    EXPECT_EQ(k.AllowPremium, r.now.AllowPremium);
+    EXPECT_TRUE(SettleSettings(d).empty());
+  }
 }
 
 // A case's earth pressure holding a code other than 0 or 1: outside the

@@ -8,7 +8,10 @@
 //   and print and calculate the wall whose switch is unticked.
 // - Random walls of every sample type and guideline, with and without a
 //   seismic case, holding 2 or -1 (and now and then another code) in one
-//   switch of one case: opened with the one sentence, saved 0, opened again
+//   switch of one case: opened with the one sentence, and with what the
+//   case's kind sets said as the loads screen says it where the switch,
+//   ticked, is unticked there (a pair of wall type and guideline the
+//   guideline refuses settles no case); saved as that file, opened again
 //   without a word, read as the code 0 by the report and the calculation.
 //   NORVA_SWITCH_RANDOM walls (22 by default, each switch twice), drawn
 //   from NORVA_SWITCH_SEED;
@@ -35,9 +38,11 @@
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/services.h"
+#include "document/wall_rules.h"
 #include "fuzz/document_pipeline.h"
 #include "report/printed_report.h"
 #include "report/report_test_support.h"
+#include "screens/rules/loads/case_rules.h"
 #include "temp_folder.h"
 #include "text/cp932.h"
 
@@ -144,14 +149,28 @@ int16_t Get(const CKajyuCase& k, Switch s) {
 const char* const kRows[] = {"地震の影響", "水の影響", "前面土砂",       "自動車荷重",   "群集荷重",
                              "雪荷重",     "宅地荷重", "自動車衝突荷重", "落石衝突荷重", "風荷重"};
 
-// The reader's sentence of switch s of case i (0 …) holding code.
+// The reader's sentence of switch s of case i (0 …) holding code: the tick
+// taken off, the load not taken in the case, and where the loads screen
+// offers the row, how to take it.
 std::string Sentence(const CDocument& d, int i, Switch s, int16_t code) {
   const std::string row = s.nini >= 0 ? "任意荷重 No." + std::to_string(s.nini + 1) + "「" +
                                             d.pNini(s.nini)->LoadName + "」"
                                       : std::string("「") + kRows[static_cast<int>(s.load)] + "」";
+  const bool offered = s.nini >= 0 || CaseLoadOffered(d, s.load);
   return "荷重ケース" + std::to_string(i + 1) + "「" + d.pCase(i)->CaseName + "」の" + row + "（" +
          std::to_string(code) +
-         "）はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+         "）はチェックのあり・なしのどちらでもないため、チェックを外しました。このケースでは" +
+         row + "を考慮しません。" +
+         (offered ? "考慮する場合は、「荷重条件」の画面でこのケースの" + row +
+                        "にチェックを付けてください。"
+                  : "");
+}
+
+// The loads screen's row of switch s.
+int RowOf(Switch s) {
+  if (s.nini >= 0) return kRowNini + s.nini;
+  const int load = static_cast<int>(s.load);
+  return load == 0 ? kRowQuake : kRowDoat + load;
 }
 
 std::string Sample(const std::string& name) {
@@ -256,11 +275,15 @@ TEST(CaseSwitchReads, TheTwoWallsOfASwitchHolding2PrintWhatTheirCalculationTakes
     const char* vehicle;  // case 1's mark of the vehicle
   };
   const std::string head = "荷重ケース1「自重+載荷重(自動車)」の";
-  const std::string tail =
-      "（2）はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+  const auto told = [&](const std::string& row) {
+    return head + row +
+           "（2）はチェックのあり・なしのどちらでもないため、チェックを外しました。このケースでは" +
+           row + "を考慮しません。考慮する場合は、「荷重条件」の画面でこのケースの" + row +
+           "にチェックを付けてください。";
+  };
   const Row rows[] = {
-      {"seismic_switch_code_2.nrv", {CaseLoad::kQuake}, head + "「地震の影響」" + tail, "〇"},
-      {"vehicle_switch_code_2.nrv", {CaseLoad::kVehicle}, head + "「自動車荷重」" + tail, " "},
+      {"seismic_switch_code_2.nrv", {CaseLoad::kQuake}, told("「地震の影響」"), "〇"},
+      {"vehicle_switch_code_2.nrv", {CaseLoad::kVehicle}, told("「自動車荷重」"), " "},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
@@ -282,10 +305,68 @@ TEST(CaseSwitchReads, TheTwoWallsOfASwitchHolding2PrintWhatTheirCalculationTakes
   }
 }
 
+// The texts of the n table cells printed after the first cell that reads
+// `cell`, as the markup writes them.
+std::vector<std::string> CellsAfter(const std::string& markup, const std::string& cell, int n) {
+  std::vector<std::string> out;
+  size_t at = markup.find(">" + cell + "</TD>");
+  for (int k = 0; k < n && at != std::string::npos; ++k) {
+    at = markup.find("<TD ", at + 1);
+    const size_t from = markup.find('>', at) + 1, to = markup.find("</TD>", from);
+    if (at == std::string::npos || to == std::string::npos) break;
+    out.push_back(markup.substr(from, to - from));
+  }
+  return out;
+}
+
+// The gravity sample with μ 0.35 whose seismic case 2 holds 2 in
+// 「地震の影響」 and a seismic case's standards: it opens a normal case, as
+// the loads screen's untick leaves it, each standard said with both values:
+// under road earthworks n 6, both factors 1.50, both premiums 1.00. Its
+// sliding factor 1.384 fails against 1.50, and its stem is checked against
+// σca 4.00 × 1.00 (6.00 with the seismic premium 1.50).
+TEST(CaseSwitchReads, ASeismicCaseHolding2IsCheckedAsANormalCase) {
+  test::TempFolder work("switch_kind");
+  Opened wall =
+      Open(std::string(NORVA_SOURCE_DIR) + "/tests/report/fixtures/seismic_case_switch_code_2.nrv");
+  const std::string c2 = "荷重ケース2「自重+慣性力」";
+  EXPECT_EQ(wall.told,
+            c2 +
+                "の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、チェックを外し"
+                "ました。このケースでは「地震の影響」を考慮しません。考慮する場合は、「荷重条件」"
+                "の画面でこのケースの「地震の影響」にチェックを付けてください。\n" +
+                c2 +
+                "の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に従うため、"
+                "「地震時土圧」を「常時土圧」にしました。\n" +
+                c2 +
+                "は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、転倒安全率を "
+                "1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から "
+                "1.00 に、許容応力度割増を 1.50 から 1.00 にしました。");
+  const CKajyuCase& k = *wall.doc->pCase(1);
+  EXPECT_EQ(k.nQuake, 0);
+  EXPECT_EQ(k.Doat, 0);
+  EXPECT_EQ(k.Ea, 6);
+  EXPECT_EQ(k.FsTentou, 1.5);
+  EXPECT_EQ(k.FsKatsudou, 1.5);
+  EXPECT_EQ(k.QaPremium, 1.0);
+  EXPECT_EQ(k.AllowPremium, 1.0);
+  const Outcome printed = Take(*wall.doc, work.path());
+  const std::vector<printed::Block> blocks = printed::ReadReport(printed.markup);
+  // The summary's sliding cell of case 2: its factor, the standard, the verdict.
+  EXPECT_EQ(CellsAfter(printed.markup, "Fs= 1.384", 2),
+            (std::vector<std::string>{" &lt;  1.500", "→ OUT"}));
+  EXPECT_TRUE(CaseSays(blocks, 2, "σ_ca_ = 4.00 (N/mm^2^)"));
+  EXPECT_FALSE(CaseSays(blocks, 2, "σ_ca_ = 6.00"));
+  // Saved, it opens without a word.
+  const std::string saved = work / "saved.nrv";
+  WriteFile(saved, DocumentFileBytes(*wall.doc));
+  EXPECT_EQ(Open(saved).told, "");
+}
+
 // ---- random walls ------------------------------------------------------------------
 
 struct Draw {
-  int walls = 0, unsaved = 0, noCase = 0, said = 0;
+  int walls = 0, unsaved = 0, noCase = 0, said = 0, kindSaid = 0;
   std::map<std::string, int> bySwitch, byGuide, byCode, bySeismic, byAll;
 };
 
@@ -369,23 +450,39 @@ void OneWall(int k, std::mt19937& rng, const test::TempFolder& work, Draw& draw)
                            std::to_string(code);
   SCOPED_TRACE(name);
 
-  // The file of the switch unticked, and the file holding the code.
+  // The file holding the code, and the file of the switch ticked and then
+  // unticked on the loads screen, as a switch that may have acted: what the
+  // case's kind sets follows in both, said alike.
   const std::string zeroFile = work / "zero.nrv", codeFile = work / "code.nrv";
-  Set(*base.doc->pCase(i), s, 0);
-  WriteFile(zeroFile, DocumentFileBytes(*base.doc));
   Set(*base.doc->pCase(i), s, code);
   WriteFile(codeFile, DocumentFileBytes(*base.doc));
+  // A pair of wall type and guideline the guideline refuses: no case is
+  // settled until the next choice, the switch alone is taken off.
+  CaseEdit untick;
+  if (WallTypeRefused(*base.doc)) {
+    Set(*base.doc->pCase(i), s, 0);
+  } else {
+    Set(*base.doc->pCase(i), s, 1);
+    untick = WriteBackCaseCell(*base.doc, MakeCaseTableLayout(*base.doc), i, *base.doc->pCase(i),
+                               RowOf(s), false, "");
+  }
+  WriteFile(zeroFile, DocumentFileBytes(*base.doc));
   Opened zero = Open(zeroFile), opened = Open(codeFile);
   const std::string sentence = Sentence(*opened.doc, i, s, code);
-  const size_t at = opened.told.find(sentence);
-  ASSERT_NE(at, std::string::npos) << opened.told;
-  ++draw.said;
   std::string rest = opened.told;
-  rest.erase(at, sentence.size());
-  if (at < rest.size() && rest[at] == '\n')
-    rest.erase(at, 1);
-  else if (at > 0 && at == rest.size() && rest[at - 1] == '\n')
-    rest.erase(at - 1, 1);
+  std::vector<std::string> texts{sentence};
+  texts.insert(texts.end(), untick.told.begin(), untick.told.end());
+  for (const std::string& text : texts) {
+    const size_t at = rest.find(text);
+    ASSERT_NE(at, std::string::npos) << text << "\n  in\n" << opened.told;
+    rest.erase(at, text.size());
+    if (at < rest.size() && rest[at] == '\n')
+      rest.erase(at, 1);
+    else if (at > 0 && at == rest.size() && rest[at - 1] == '\n')
+      rest.erase(at - 1, 1);
+  }
+  ++draw.said;
+  draw.kindSaid += !untick.told.empty();
   EXPECT_EQ(rest, zero.told);
   EXPECT_EQ(Get(*opened.doc->pCase(i), s), 0);
   // Saved, it is the file of the switch unticked, and opens without a word
@@ -419,10 +516,10 @@ TEST(CaseSwitchReads, RandomWallsHolding2OrMinus1AreSettledSavedAndReadOneWay) {
   test::TempFolder work("switch_random", test::MemoryFolder());
   Draw draw;
   for (int k = 0; k < walls && !HasFatalFailure(); ++k) OneWall(k, rng, work, draw);
-  std::cout << "walls " << draw.walls << " (said " << draw.said << "), unsaved " << draw.unsaved
-            << ", without a case " << draw.noCase << "\n  switches" << Counts(draw.bySwitch)
-            << "\n  guidelines" << Counts(draw.byGuide) << "\n  codes" << Counts(draw.byCode)
-            << "\n  designs" << Counts(draw.bySeismic)
+  std::cout << "walls " << draw.walls << " (said " << draw.said << ", the case's kind said "
+            << draw.kindSaid << "), unsaved " << draw.unsaved << ", without a case " << draw.noCase
+            << "\n  switches" << Counts(draw.bySwitch) << "\n  guidelines" << Counts(draw.byGuide)
+            << "\n  codes" << Counts(draw.byCode) << "\n  designs" << Counts(draw.bySeismic)
             << "\n  switch, guideline and earthquake: " << draw.byAll.size()
             << " of 110 drawn, the least "
             << (draw.byAll.empty() ? 0

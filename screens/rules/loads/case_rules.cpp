@@ -154,11 +154,11 @@ bool ParseFactor(const std::string& text, double* value) {
   return true;
 }
 
-CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, int32_t i,
-                           CKajyuCase& kase, int row, bool checked, const std::string& text) {
-  CaseEdit r;
-  if (row < kRowQuake || row >= layout.rows) return r;
-  const CaseKind heldKind = CaseKindOf(kase);
+namespace {
+
+// The cell's edit itself: a switch, the earth pressure or a factor.
+void WriteCell(const CaseTableLayout& layout, CKajyuCase& kase, int row, bool checked,
+               const std::string& text, CaseEdit& r) {
   const int16_t v = checked ? 1 : 0;
   if (row == kRowDoat) {
     kase.Doat = text == kDoatNormal ? 0 : 1;
@@ -166,8 +166,6 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
     *CaseSwitch(kase, row) = v;
   } else if (row < kRowNini + layout.niniCount) {
     kase.SetnNini(row - kRowNini, v);
-  } else if (row == layout.rowQPremium && layout.bearingFixed) {
-    return r;  // read-only: the file could not keep an edit
   } else if (row == layout.rowFsTentou || row == layout.rowFsKatsudou ||
              row == layout.rowQPremium) {
     double* member = row == layout.rowFsTentou     ? &kase.FsTentou
@@ -178,10 +176,20 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
     if (!r.refused) *member = x;
     r.text = Factor(*member);
   }
+}
+
+}  // namespace
+
+CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, int32_t i,
+                           CKajyuCase& kase, int row, bool checked, const std::string& text) {
+  CaseEdit r;
+  if (row < kRowQuake || row >= layout.rows) return r;
+  // Read-only: the file could not keep an edit.
+  if (row == layout.rowQPremium && layout.bearingFixed) return r;
   // What the case's kind sets follows it, as the rule has it on reading.
   std::vector<SettledSetting> set;
-  SetCaseStandards(doc, i, kase, heldKind, doc.Wall(), doc.Guide(), false, set);
-  r.factorsReset = CaseKindOf(kase) != heldKind;
+  r.factorsReset = TurnCaseSwitches(
+      doc, i, kase, [&](CKajyuCase& k) { WriteCell(layout, k, row, checked, text, r); }, set);
   r.told = SettledTexts(doc, set);
   return r;
 }

@@ -4,7 +4,8 @@
 // of its seismic switch, and a case whose kind stays keeps the factors it
 // holds (they are the user's), on every path that changes a kind: the
 // basic-data screen's 「地震時を考慮する」 unticked, the reader settling a
-// seismic switch the design does not take, and the loads screen's rows. Each
+// seismic switch the design does not take or one holding a code other than
+// 0 or 1, and the loads screen's rows. Each
 // value that changed is said with the value it had and the value it has, and
 // a switch the program turned off is said by its row's label (the user's own
 // click on a row is not said back). The initial-conditions dialog changes no
@@ -26,8 +27,10 @@
 //   seismic case; under it the user's choice, which stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -318,6 +321,113 @@ TEST(CaseKind, SeismicBoxUntickedOrReadOffGivesEveryExSeismicCaseItsNewStandards
   EXPECT_GT(screen.walls, 2000);
   EXPECT_EQ(screen.said, screen.changed);
   EXPECT_EQ(reader.said, reader.changed);
+}
+
+// The lines of the reader's words that begin with `label`.
+std::vector<std::string> LinesOf(const std::vector<std::string>& told, const std::string& label) {
+  std::vector<std::string> out;
+  for (const std::string& t : told)
+    for (size_t start = 0; start <= t.size();) {
+      const size_t end = std::min(t.find('\n', start), t.size());
+      if (t.compare(start, label.size(), label) == 0) out.push_back(t.substr(start, end - start));
+      start = end + 1;
+    }
+  return out;
+}
+
+// Random walls of every guideline with a seismic case whose 「地震の影響」 a
+// file holds as 2 or -1 (an older program's code): opened, the reader says
+// the code taken off, that the earthquake is not taken in the case and where
+// to tick it; the case holds the standards by hand of the kind its other
+// loads leave, each change said with both values, in the very words of the
+// loads screen's untick of the same case and of the basic-data screen's
+// 「地震時を考慮する」 unticked. Saved, it is the file the loads screen leaves,
+// and it opens without a word.
+TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
+  const test::TempFolder folder("case_kind_code", test::MemoryFolder());
+  std::mt19937 rng(1503), own(17);
+  Tally t;
+  std::map<int, int> byGuide;
+  int walls = 0, moved = 0;
+  for (int k = 0; walls < 360 && k < 20000; ++k) {
+    CDocument start;
+    if (!SeismicWall(start, k, rng, own, true) || WallTypeRefused(start)) continue;
+    std::vector<int32_t> seismic;
+    for (int32_t c = 0; c < start.nCase(); ++c)
+      if (start.pCase(c)->nQuake == 1) seismic.push_back(c);
+    const int32_t i = seismic[own() % seismic.size()];
+    const int16_t code = walls % 2 == 0 ? 2 : -1;
+    SCOPED_TRACE("draw " + std::to_string(k) + ", case " + std::to_string(i + 1) + ", code " +
+                 std::to_string(code));
+    ++walls;
+    ++byGuide[start.Sisin];
+    const Held before = CasesOf(start);
+    const std::string label = CaseLabel(static_cast<size_t>(i)) + start.pCase(i)->CaseName + "」";
+
+    // Each path from the file as read (a copy leaves a few inputs out).
+    const std::string bytes = DocumentFileBytes(start);
+    CDocument screen;
+    ASSERT_TRUE(DataFileReadBytes(screen, bytes));
+    const CaseEdit e = WriteBackCaseCell(screen, MakeCaseTableLayout(screen), i, *screen.pCase(i),
+                                         kRowQuake, false, "");
+    CDocument design;
+    ASSERT_TRUE(DataFileReadBytes(design, bytes));
+    std::vector<std::string> designSaid;
+    for (const std::string& text : SettledTexts(design, ChooseQuake(design, false)))
+      if (text.rfind(label, 0) == 0 && text != label + "の「地震の影響」のチェックを外しました。")
+        designSaid.push_back(text);
+
+    // A document saved and opened as the program opens a file, with what the
+    // reader said.
+    const std::string path = folder / "wall.nrv";
+    const auto open = [&path](const CDocument& d, CDocument& opened) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << DocumentFileBytes(d);
+      opened.FileName = path;
+      test::AnswerSink sink(MsgAnswer::Ok);
+      const test::SinkScope scope(&sink);
+      EXPECT_TRUE(DataFileRead(opened));
+      return sink.texts;
+    };
+    CDocument file;
+    ASSERT_TRUE(DataFileReadBytes(file, bytes));
+    file.pCase(i)->nQuake = code;
+    CDocument opened;
+    const std::vector<std::string> told = open(file, opened);
+    ExpectKindStandards(before, opened, told, false, t);
+    std::vector<std::string> said = LinesOf(told, label);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), label + "の「地震の影響」（" + std::to_string(code) +
+                                "）はチェックのあり・なしのどちらでもないため、チェックを外し"
+                                "ました。このケースでは「地震の影響」を考慮しません。考慮する"
+                                "場合は、「荷重条件」の画面でこのケースの「地震の影響」にチェック"
+                                "を付けてください。");
+    said.erase(said.begin());
+    EXPECT_EQ(said, e.told);
+    EXPECT_EQ(said, designSaid);
+    EXPECT_TRUE(e.factorsReset);
+    moved += !said.empty();
+
+    // Saved, the file and the loads screen's, each opened as the program
+    // opens a file: nothing said but the input checks' problems of a wall
+    // left incomplete by the draw, the same bytes.
+    const auto reopen = [&](const CDocument& d) {
+      CDocument again;
+      for (const std::string& text : open(d, again))
+        EXPECT_EQ(text.rfind("このファイルの入力値には次の問題があるため", 0), 0u) << text;
+      return DocumentFileBytes(again);
+    };
+    EXPECT_TRUE(reopen(opened) == reopen(screen));
+  }
+  std::cout << walls << " random walls with a seismic case coded 2 or -1, by guideline:";
+  for (const auto& [g, n] : byGuide) std::cout << " " << g << ":" << n;
+  std::cout << "; " << moved << " cases' standards said, " << t.changed << " values changed, "
+            << t.said << " said with both values, " << t.earthChanged
+            << " earth pressures changed\n";
+  EXPECT_EQ(walls, 360);
+  EXPECT_EQ(byGuide.size(), 5u);
+  for (const auto& [g, n] : byGuide) EXPECT_GT(n, 20) << g;
+  EXPECT_EQ(t.said, t.changed);
+  EXPECT_GT(t.changed, 600);
 }
 
 // The loads screen's group of a special load set to 「考慮しない」 (as its
