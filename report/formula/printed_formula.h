@@ -22,8 +22,9 @@
 // A template it cannot read (any other word or tag, unbalanced brackets, a
 // mask count other than the operands') is a programming error: the hook of
 // SetUnreadFormulaHook is told (every test program sets one that fails the
-// test), a debug build without a hook stops naming the template, and a
-// release build prints the line: the formula evaluates to NaN, its digits
+// test), a debug build without a hook stops naming the template, and any
+// other build (the program as scripts/build.sh builds it too) names it on
+// the standard error and prints the line: the formula evaluates to NaN, its digits
 // stay the template's own whatever decimals it is given, and its group's
 // rule leaves it out (formula_digits.h).
 //
