@@ -68,7 +68,10 @@ int DecimalsApart(double a, double b, int decimals) {
 }
 
 bool GivesPrinted(double worked, double result, int decimals) {
-  const double shown = AsPrinted(result, decimals);
+  return GivesShown(worked, AsPrinted(result, decimals), decimals);
+}
+
+bool GivesShown(double worked, double shown, int decimals) {
   const double within = std::pow(10.0, -decimals);
   if (worked == 0 && shown != 0) return false;
   return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9);

@@ -33,6 +33,8 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallbac
             std::max(most.third, own->third), std::max(most.fourth, own->fourth)};
   }
   if (giving.empty()) return fallback;
+  // Every one gives alone: together they are the group that gave at no count.
+  if (giving.size() == group.size()) return most;
   return FormulaDecimals(giving, least).value_or(most);
 }
 
