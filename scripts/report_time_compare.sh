@@ -41,6 +41,6 @@ awk '
       printf "%-60s %10.3f %10.3f %7.3f\n", name, b[k], a[k], r
     }
     printf "total of %d walls: before %.1f ms, after %.1f ms, ratio %.3f; worst %.3f (%s); %d over 1.2x, %d over 2x\n",
-           walls, sb, sa, sb > 0 ? sa / sb : 0, worst, worstWall, over12, over2
+           walls, sb, sa, (sb > 0 ? sa / sb : 0), worst, worstWall, over12, over2
   }' "$out/all"
 rm -rf "$out"

@@ -348,7 +348,16 @@ bool PrintsExactly(double v, int decimals) {
 bool KeepsMask(const ReportValue& v, std::string_view mask) {
   if (!v.IsNumber() || !IsReportNumber(v.number())) return false;
   const double x = v.number();
-  return std::fabs(PrintedValue(x, MaskDecimals(mask)) - x) <= 1e-9 * std::max(1.0, std::fabs(x));
+  const int decimals = MaskDecimals(mask);
+  const double within = 1e-9 * std::max(1.0, std::fabs(x));
+  // A number far from every number of those decimals does not keep them,
+  // without printing it: it prints as one of them.
+  if (decimals <= 15) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = x * scale;
+    if (std::fabs(scaled - std::nearbyint(scaled)) / scale > 2 * within) return false;
+  }
+  return std::fabs(PrintedValue(x, decimals) - x) <= within;
 }
 
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,
