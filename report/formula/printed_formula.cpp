@@ -427,8 +427,7 @@ void PrintedFormula::Parse() {
   read_ = ok && root_ >= 0;
 }
 
-// Filled in as a search asks for them; unset where NaN is no printed value
-// (a number that is no report number enters as it stands).
+// Filled in as a search asks for them, each count once.
 struct PrintedFormula::Printed {
   static constexpr int kCounts = kMostOperandDecimals + 1;
   struct Counts {
