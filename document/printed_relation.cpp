@@ -68,7 +68,10 @@ int DecimalsApart(double a, double b, int decimals) {
 }
 
 bool GivesPrinted(double worked, double result, int decimals) {
-  const double shown = AsPrinted(result, decimals);
+  return GivesShown(worked, AsPrinted(result, decimals), decimals);
+}
+
+bool GivesShown(double worked, double shown, int decimals) {
   const double within = std::pow(10.0, -decimals);
   if (worked == 0 && shown != 0) return false;
   return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9);
@@ -90,7 +93,26 @@ std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
   return std::nullopt;
 }
 
-double PrintedValue(double v, int decimals) { return AsPrinted(v, decimals); }
+double PrintedValue(double v, int decimals) {
+  // Printing rounds v's 15-digit decimal form half away from zero. Where
+  // v·10^decimals lies well inside 15 digits and clear of a half, that is
+  // rounding v·10^decimals itself, and the whole number over 10^decimals, both
+  // exact, divides to the double the printed text reads as: no text needed.
+  static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (IsReportNumber(v) && decimals >= 0 && decimals <= 15) {
+    const double scale = kTens[decimals];
+    const double scaled = std::fabs(v) * scale;
+    const double whole = std::floor(scaled);
+    const double margin = scaled * 1e-13 + 1e-12;
+    if (scaled < 1e13 && std::fabs(scaled - whole - 0.5) > margin) {
+      const double rounded = scaled - whole > 0.5 ? whole + 1 : whole;
+      if (rounded == 0) return 0.0;
+      return v < 0 ? -(rounded / scale) : rounded / scale;
+    }
+  }
+  return AsPrinted(v, decimals);
+}
 
 std::string DecimalPattern(int decimals) {
   return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");

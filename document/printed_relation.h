@@ -87,6 +87,8 @@ std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
 // printed with `decimals`: within one unit of its last decimal, and not 0
 // where the result does not print 0 (a product over a factor printed 0).
 bool GivesPrinted(double worked, double result, int decimals);
+// The same of a result already printed with `decimals` (PrintedValue).
+bool GivesShown(double worked, double shown, int decimals);
 
 // v as printed with `decimals` (half away from zero on its decimal form); a
 // number that is no report number as it stands.

@@ -692,23 +692,39 @@ KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBas
     return KeyedDigits{least.length + a.first, least.reaction + a.second, least.load + a.third,
                        least.sum + a.fourth, factor};
   };
+  // The group at each count of Fs's decimals, built as the searches below
+  // ask: only the share (last) differs between them, so the other lines are
+  // the same formulas in each, and what one search tried of them the next
+  // need not try again.
+  std::vector<FormulaGroup> groups;
+  auto group = [&](int n) -> const FormulaGroup& {
+    const size_t i = static_cast<size_t>(n - least.factor);
+    while (groups.size() <= i) {
+      const KeyedDigits at{least.length, least.reaction, least.load, least.sum,
+                           least.factor + static_cast<int>(groups.size())};
+      if (groups.empty()) {
+        groups.push_back(KeyedGroupOf(doc, r, k, share, at));
+      } else {
+        groups.push_back(groups.front());
+        groups.back().back() = *KeyedResistanceLinesOf(doc, r, k, share, at).share;
+      }
+    }
+    return groups[i];
+  };
   // Fs with the fewest decimals with which every line gives (an Fs of 0.18
   // moves the share by 3 %), then the lengths and reactions.
   for (int n = least.factor; n <= least.factor + kMostAddedDecimals; ++n) {
-    const KeyedDigits at{least.length, least.reaction, least.load, least.sum, n};
-    if (const std::optional<AddedDecimals> a = FormulaDecimals(KeyedGroupOf(doc, r, k, share, at)))
-      return with(*a, n);
+    if (const std::optional<AddedDecimals> a = FormulaDecimals(group(n))) return with(*a, n);
     if (!share) break;
   }
   // Where no count gives every line (a reaction 2ΣV/x over a sliver x), the
   // lines that can give take the decimals that give them, Fs the fewest that
   // give the share.
   for (int n = least.factor; share && n <= least.factor + kMostAddedDecimals; ++n) {
-    const KeyedDigits at{least.length, least.reaction, least.load, least.sum, n};
-    const AddedDecimals a = FormulaDecimalsOr(KeyedGroupOf(doc, r, k, share, at));
+    const AddedDecimals a = FormulaDecimalsOr(group(n));
     if (KeyedResistanceLinesOf(doc, r, k, share, with(a, n)).share->Gives()) return with(a, n);
   }
-  return with(FormulaDecimalsOr(KeyedGroupOf(doc, r, k, share, least)), least.factor);
+  return with(FormulaDecimalsOr(group(least.factor)), least.factor);
 }
 
 namespace {

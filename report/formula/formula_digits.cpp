@@ -13,9 +13,19 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
     kinds.third = kinds.third || f.Takes(OperandDigits::kThird);
     kinds.fourth = kinds.fourth || f.Takes(OperandDigits::kFourth);
   }
+  // The formula that failed the last count tried is tried first at the
+  // next: a search that goes on is mostly one formula failing count after
+  // count, and the others need not be worked out there.
+  size_t first = 0;
   return FewestAddedDecimals(kinds, least, [&](AddedDecimals added) {
-    for (const PrintedFormula& f : group)
-      if (f.Read() && IsReportNumber(f.Result()) && !f.Gives(added)) return false;
+    for (size_t n = 0; n < group.size(); ++n) {
+      const size_t i = (first + n) % group.size();
+      const PrintedFormula& f = group[i];
+      if (f.Read() && IsReportNumber(f.Result()) && !f.Gives(added)) {
+        first = i;
+        return false;
+      }
+    }
     return true;
   });
 }
@@ -33,6 +43,8 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallbac
             std::max(most.third, own->third), std::max(most.fourth, own->fourth)};
   }
   if (giving.empty()) return fallback;
+  // Every one gives alone: together they are the group that gave at no count.
+  if (giving.size() == group.size()) return most;
   return FormulaDecimals(giving, least).value_or(most);
 }
 

@@ -1,6 +1,7 @@
 #include "report/formula/printed_formula.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -347,7 +348,16 @@ bool PrintsExactly(double v, int decimals) {
 bool KeepsMask(const ReportValue& v, std::string_view mask) {
   if (!v.IsNumber() || !IsReportNumber(v.number())) return false;
   const double x = v.number();
-  return std::fabs(PrintedValue(x, MaskDecimals(mask)) - x) <= 1e-9 * std::max(1.0, std::fabs(x));
+  const int decimals = MaskDecimals(mask);
+  const double within = 1e-9 * std::max(1.0, std::fabs(x));
+  // A number far from every number of those decimals does not keep them,
+  // without printing it: it prints as one of them.
+  if (decimals <= 15) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = x * scale;
+    if (std::fabs(scaled - std::nearbyint(scaled)) / scale > 2 * within) return false;
+  }
+  return std::fabs(PrintedValue(x, decimals) - x) <= within;
 }
 
 std::vector<ReportValue> Joined(std::vector<ReportValue> before,
@@ -367,14 +377,17 @@ PrintedFormula::PrintedFormula(std::string expression, std::vector<FormulaOperan
       result_(std::move(result)),
       reading_(reading) {
   Parse();
+  KeepMasks();
   if (read_) return;
   if (const UnreadFormulaHook hook = g_unreadHook.load()) {
     hook(expression_);
     return;
   }
-#ifndef NDEBUG
   std::fprintf(stderr, "a printed formula's template its reader cannot read: %s\n",
                expression_.c_str());
+  // Only a debug build stops: the program a user runs, built with its
+  // assertions kept, prints the line with the template's digits and goes on.
+#ifdef NORVA_STOP_ON_UNREAD_FORMULA
   std::abort();
 #endif
 }
@@ -414,6 +427,61 @@ void PrintedFormula::Parse() {
   read_ = ok && root_ >= 0;
 }
 
+// Filled in as a search asks for them, each count once.
+struct PrintedFormula::Printed {
+  static constexpr int kCounts = kMostOperandDecimals + 1;
+  struct Counts {
+    std::array<double, kCounts> value{};
+    std::array<bool, kCounts> set{};
+  };
+  std::vector<Counts> operands;
+  Counts result;
+  // Whether the formula gives its result, by the added decimals of the kinds
+  // it takes (the others change none of its numbers): 0 not yet tried, 1
+  // gives, -1 does not. Sized on the first try.
+  std::array<bool, 4> takes{};
+  std::vector<signed char> gives;
+};
+
+void PrintedFormula::KeepMasks() {
+  keeps_.assign(fields_.size(), false);
+  for (size_t i = 0; i < fields_.size() && i < operands_.size(); ++i)
+    keeps_[i] = KeepsMask(operands_[i].value,
+                          std::string_view(expression_).substr(fields_[i].at, fields_[i].length));
+  resultKeeps_ = KeepsMask(result_.value, result_.mask);
+  printed_ = std::make_shared<Printed>();
+  printed_->operands.resize(std::min(fields_.size(), operands_.size()));
+  const OperandDigits kinds[] = {OperandDigits::kFirst, OperandDigits::kSecond,
+                                 OperandDigits::kThird, OperandDigits::kFourth};
+  for (size_t k = 0; k < 4; ++k) printed_->takes[k] = Takes(kinds[k]);
+}
+
+double PrintedFormula::PrintedOperand(size_t i, int extra) const {
+  const std::string_view mask =
+      std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
+  const double v = operands_[i].value.number();
+  if (extra < 0 || extra >= Printed::kCounts) return PrintedValue(v, MaskDecimals(mask) + extra);
+  Printed::Counts& c = printed_->operands[i];
+  const auto e = static_cast<size_t>(extra);
+  if (!c.set[e]) {
+    c.value[e] = PrintedValue(v, MaskDecimals(mask) + extra);
+    c.set[e] = true;
+  }
+  return c.value[e];
+}
+
+double PrintedFormula::ShownResult(int extra) const {
+  const int decimals = MaskDecimals(result_.mask) + extra;
+  if (extra < 0 || extra >= Printed::kCounts) return PrintedValue(result_.value, decimals);
+  Printed::Counts& c = printed_->result;
+  const auto e = static_cast<size_t>(extra);
+  if (!c.set[e]) {
+    c.value[e] = PrintedValue(result_.value, decimals);
+    c.set[e] = true;
+  }
+  return c.value[e];
+}
+
 int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
   // A template not read keeps its own digits, whatever its group takes.
   if (!read_) return 0;
@@ -447,9 +515,8 @@ std::string PrintedFormula::Filled(size_t from, size_t to, size_t& field,
     const Field& f = fields_[field];
     out.append(expression_, at, f.at - at);
     const std::string_view mask = std::string_view(expression_).substr(f.at, f.length);
-    const int extra = field < operands_.size() && !KeepsMask(operands_[field].value, mask)
-                          ? AddedFor(operands_[field].digits, added)
-                          : 0;
+    const int extra =
+        field < operands_.size() && !keeps_[field] ? AddedFor(operands_[field].digits, added) : 0;
     out += f.mask && extra != 0 ? MaskWithDecimals(mask, MaskDecimals(mask) + extra)
                                 : std::string(mask);
     at = f.at + f.length;
@@ -493,7 +560,7 @@ std::vector<ReportValue> PrintedFormula::PartValues(size_t part) const {
 }
 
 int PrintedFormula::ResultAdded(AddedDecimals added) const {
-  return KeepsMask(result_.value, result_.mask) ? 0 : AddedFor(result_.digits, added);
+  return resultKeeps_ ? 0 : AddedFor(result_.digits, added);
 }
 
 int PrintedFormula::ResultDecimals(AddedDecimals added) const {
@@ -523,11 +590,7 @@ double PrintedFormula::Operand(size_t i, AddedDecimals added, bool fixedExact) c
   // A number in an "@" slot prints whole, as it stands.
   if (!fields_[i].mask || (fixedExact && o.digits == OperandDigits::kFixed))
     return o.value.number();
-  const std::string_view mask =
-      std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
-  return PrintedValue(
-      o.value.number(),
-      MaskDecimals(mask) + (KeepsMask(o.value, mask) ? 0 : AddedFor(o.digits, added)));
+  return PrintedOperand(i, keeps_[i] ? 0 : AddedFor(o.digits, added));
 }
 
 double PrintedFormula::Eval(int node, AddedDecimals added, bool fixedExact) const {
@@ -574,7 +637,27 @@ double PrintedFormula::Evaluate(AddedDecimals added) const {
 }
 
 bool PrintedFormula::Gives(AddedDecimals added) const {
-  return read_ && GivesPrinted(Evaluate(added), result_.value, ResultDecimals(added));
+  if (!read_) return false;
+  // The tries of a search are remembered by the decimals of the kinds taken.
+  const int counts[] = {added.first, added.second, added.third, added.fourth};
+  size_t at = 0, size = 1;
+  for (size_t k = 0; k < 4; ++k) {
+    if (!printed_->takes[k]) continue;
+    if (counts[k] < 0 || counts[k] >= Printed::kCounts) {
+      size = 0;
+      break;
+    }
+    at = at * Printed::kCounts + static_cast<size_t>(counts[k]);
+    size *= Printed::kCounts;
+  }
+  std::vector<signed char>& memo = printed_->gives;
+  if (size != 0 && memo.size() == size && memo[at] != 0) return memo[at] > 0;
+  const bool gives =
+      GivesShown(Evaluate(added), ShownResult(ResultAdded(added)), ResultDecimals(added));
+  if (size == 0) return gives;
+  if (memo.size() != size) memo.assign(size, 0);
+  memo[at] = gives ? 1 : -1;
+  return gives;
 }
 
 bool PrintedFormula::PrintsZero(AddedDecimals added) const {
@@ -588,7 +671,8 @@ bool PrintedFormula::PrintsZero(AddedDecimals added) const {
 }
 
 bool PrintedFormula::GivesWithFixedExact(AddedDecimals added) const {
-  return read_ && GivesPrinted(Eval(root_, added, true), result_.value, ResultDecimals(added));
+  return read_ && GivesShown(Eval(root_, added, true), ShownResult(ResultAdded(added)),
+                             ResultDecimals(added));
 }
 
 }  // namespace norva

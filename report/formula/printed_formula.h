@@ -22,8 +22,9 @@
 // A template it cannot read (any other word or tag, unbalanced brackets, a
 // mask count other than the operands') is a programming error: the hook of
 // SetUnreadFormulaHook is told (every test program sets one that fails the
-// test), a debug build without a hook stops naming the template, and a
-// release build prints the line: the formula evaluates to NaN, its digits
+// test), a debug build without a hook stops naming the template, and any
+// other build (the program as scripts/build.sh builds it too) names it on
+// the standard error and prints the line: the formula evaluates to NaN, its digits
 // stay the template's own whatever decimals it is given, and its group's
 // rule leaves it out (formula_digits.h).
 //
@@ -32,6 +33,7 @@
 // prints exactly (an entered 2.400, a set 1.50, to binary noise) keeps its
 // mask, operand or result: more decimals would only print zeros. A number
 // that is no report number (a null) enters as it stands.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,12 +144,19 @@ class PrintedFormula {
     size_t length;  // the mask's length, 1 for "@"
     bool mask;      // a "#" mask
   };
+  // The numbers as they print with each count of added decimals, worked out
+  // once for the formula and its copies: a search tries many counts of the
+  // same numbers, and printing one is the dear part.
+  struct Printed;
   int AddedFor(OperandDigits d, AddedDecimals added) const;
   int ResultAdded(AddedDecimals added) const;
   std::string Filled(size_t from, size_t to, size_t& field, AddedDecimals added) const;
   double Operand(size_t i, AddedDecimals added, bool fixedExact = false) const;
+  double PrintedOperand(size_t i, int extra) const;
+  double ShownResult(int extra) const;
   double Eval(int node, AddedDecimals added, bool fixedExact = false) const;
   void Parse();
+  void KeepMasks();
 
   std::string expression_;
   std::vector<FormulaOperand> operands_;
@@ -157,6 +166,9 @@ class PrintedFormula {
   std::vector<Node> nodes_;
   int root_ = -1;
   bool read_ = false;
+  std::vector<bool> keeps_;  // each field's number prints exactly with its mask (KeepsMask)
+  bool resultKeeps_ = false;
+  std::shared_ptr<Printed> printed_;
 };
 
 // A report "#" mask with `whole` digits before the point: "##.###" for 2, 3.

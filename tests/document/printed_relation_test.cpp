@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
 #include <limits>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "document/nulls.h"
+#include "document/report_format.h"
 
 namespace norva {
 namespace {
@@ -177,6 +182,65 @@ TEST(DecimalsApart, AddsDecimalsUntilTheTextsDiffer) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(DecimalsApart(r.a, r.b, 2), r.decimals);
   }
+}
+
+// A number as printed is the double its printed text reads as, to the bit:
+// PrintedValue works most of them out without the text, and must agree with
+// the text at every magnitude and count of decimals, at halves (2.675 is
+// 2.67499.. in binary, printed 2.68 from its 15-digit form), just beside them,
+// past 15 digits, at 0 and for negatives.
+TEST(PrintedValue, IsThePrintedTextReadBack) {
+  // A number too large for a report enters as it stands.
+  auto printed = [](double v, int decimals) {
+    if (!IsReportNumber(v)) return v;
+    return std::strtod(FormatPattern(v, DecimalPattern(decimals)).c_str(), nullptr);
+  };
+  std::vector<std::pair<double, int>> cases = {
+      {2.675, 2},
+      {-2.675, 2},
+      {0.125, 2},
+      {-0.125, 2},
+      {1.005, 2},
+      {0.0049999, 2},
+      {-0.004, 2},
+      {0, 3},
+      {1e-9, 5},
+      {123456.785, 2},
+      {99999999.995, 2},
+      {0.1 + 0.2, 1},
+      {1.2 - 0.4, 2},
+      {4.35, 1},
+      {1.64499635207263, 14},
+      {3.29, 8},
+      {12345678.123456, 10},
+      {0.5, 0},
+      {-0.5, 0},
+      {2.5, 0},
+      {1e8, 2},
+      {-1e8, 15},
+      {7.0000000000000005, 15},
+  };
+  std::mt19937_64 rng(2718);
+  std::uniform_real_distribution<double> exponent(-9, 8), unit(0, 1);
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(rng() % 16);
+    double v = std::pow(10.0, exponent(rng)) * (rng() % 2 ? 1 : -1);
+    // every fourth a half of the last decimal, or a hair beside it
+    if (i % 4 == 0) {
+      const double scale = std::pow(10.0, decimals);
+      v = (std::floor(v * scale) + 0.5) / scale;
+      if (i % 8 == 0) v = std::nextafter(v, unit(rng) < 0.5 ? 0.0 : 2 * v);
+    }
+    cases.emplace_back(v, decimals);
+  }
+  int wrong = 0;
+  for (const auto& [v, decimals] : cases) {
+    const double want = printed(v, decimals), got = PrintedValue(v, decimals);
+    if (std::memcmp(&want, &got, sizeof want) != 0 && ++wrong <= 5)
+      ADD_FAILURE() << std::setprecision(17) << v << " with " << decimals << " decimals: " << got
+                    << " against the text's " << want;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
