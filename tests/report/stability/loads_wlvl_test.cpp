@@ -219,7 +219,8 @@ TEST_F(WlvlSection, LeastFactorSkipsTheLevelsWithoutForce) {
     PrnWlvlAuto(f, *doc, 1, work.path(), true);
   });
   test::ExpectSameMarkup(bytes, test::StabilityGolden("wlvl_auto.prn", work.path()));
-  ASSERT_EQ(saver.saver->saved.size(), 2u);
+  // Case 2 has no factor at any level: no graph, said in its place.
+  ASSERT_EQ(saver.saver->saved.size(), 1u);
   EXPECT_DOUBLE_EQ(saver.saver->saved[0].widthTwips, 4252.5);
 }
 
