@@ -6,6 +6,7 @@
 
 #include "calc/stability/base_forms.h"
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -35,6 +36,12 @@ bool ReactionNotWorkedOffBase(const CDocument& doc, int32_t i, const CAntRes& r)
   const bool shown = IsComputedResult(GoverningReaction(r.Qmax, r.Qmin)) &&
                      IsComputedResult(AllowableReaction(doc, k.get(), r.Qa));
   return !shown && (ReactionOutsideBase(r) || ResultantOutsideBase(r));
+}
+
+bool SpringsLiftedOffBase(const CAntRes& r) {
+  if (!r.springReason.empty()) return r.springReason == kStabReasonSpringLifted;
+  // A result not run again keeps its springs but not why they gave no reaction.
+  return !IsComputedResult(r.Qv) && r.Kv > 0;
 }
 
 bool WorkedAtBaseEdge(const CDocument& doc, const CAntRes& r, ResultCheck check) {
@@ -152,6 +159,9 @@ CheckDecision ReactionDecision(const CDocument& doc, int32_t i, const CAntRes& r
 CheckDecision BearingDecision(const CDocument& doc, const CAntRes& r) {
   if (!JudgesBearingByFactor(doc.Guide())) return {};
   if (WallLifted(r.SgmV)) return Judged(false, {CheckReason::kLifted});
+  // Springs the base lifts off carry nothing: the resultant is off the base.
+  if (!IsComputedResult(r.fB) && SpringGround(doc.Guide()) && SpringsLiftedOffBase(r))
+    return Judged(false, {CheckReason::kWithoutValue});
   if (!IsComputedResult(r.fB) || !IsComputedResult(r.Fba))
     return Decided(Kind::kNoValue, {CheckReason::kWithoutValue});
   return Judged(BearingFactorOk(r.fB, r.Fba));

@@ -12,7 +12,8 @@
 // - A resultant off the base fails: the overturning whatever its numbers,
 //   and every check that cannot be worked because the resultant leaves the
 //   base (the reaction, its allowable on the effective width, a keyed or an
-//   effective-width base's sliding resistance), however q_a is found.
+//   effective-width base's sliding resistance, the bearing factor of ground
+//   springs the base lifts off), however q_a is found.
 // - Nothing turning the wall over its toe (ΣMo <= 0) passes on the base.
 // - An eccentricity beyond B/n on the heel side of a masonry face passes.
 // - A value not computed has no verdict.
@@ -79,6 +80,10 @@ bool SlideNotWorkedOffBase(const CDocument& doc, const CAntRes& r);
 // Whether the ground reaction of result r, or its allowable on the effective
 // width, has no value because the resultant leaves the base.
 bool ReactionNotWorkedOffBase(const CDocument& doc, int32_t i, const CAntRes& r);
+
+// Whether the ground springs of result r hold no reaction because the base
+// lifts off them, the resultant lying off the base.
+bool SpringsLiftedOffBase(const CAntRes& r);
 
 // Whether the page of check `check` works numbers on the nearly bare width
 // under a resultant at the edge of its base (ResultantAtBaseEdge): the

@@ -221,7 +221,8 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
     case JibanForm::kSpring:
       // The spring model closes the case's block itself.
       PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i),
-                       DecideCheck(doc, verdictPart, i, r, ResultCheck::kBearing).Passes());
+                       DecideCheck(doc, verdictPart, i, r, ResultCheck::kBearing).verdict ==
+                           CheckDecision::kOut);
       return;
     case JibanForm::kOutside:
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));

@@ -546,7 +546,7 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 }
 
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, bool liftedOk) {
+                      int16_t s, bool bearingOut) {
   const BaneValues v = BaneValuesOf(doc, p, r, s);
   const SpringLines l = SpringLinesOf(doc, r, v);
   CaseTable(f, doc, r, v, l.e);
@@ -554,7 +554,7 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     // No springs hold down a wall its loads lift: no displacement, no reaction.
     PrnBlockOpen(f);
     f.Empty();
-    PrnLiftedCheck(f, r, liftedOk);
+    PrnLiftedCheck(f, r, !bearingOut);
     PrnBlockClose(f);
     return;
   }
@@ -575,7 +575,8 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     if (r.Kv > 0) CaseDisplacements(f, doc, r, v, l);
     PrnBlockOpen(f);
     f.Empty();
-    f.Line("　" + SpringsWithoutReaction(r));
+    // Springs the base lifts off leave the bearing's factor beyond any bound.
+    f.Line("　" + SpringsWithoutReaction(r) + (bearingOut ? "　　→　OUT" : ""));
     PrnBlockClose(f);
     return;
   }

@@ -45,10 +45,11 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 // The results of one case, continuing the case's open block, which it closes
 // first; every block it opens it closes. A wall its loads lift (ΣV <= 0) has
 // its loads and shape, then the lifted check (PrnLiftedCheck, with the
-// bearing's verdict `liftedOk`) and nothing of the model. The factor of an entered capacity takes
-// B' = B - 2|e'|. A case without its force sums has no springs to load: its caller says why instead
-// (PrnJibanHanryokuCase).
+// bearing's verdict) and nothing of the model; springs that hold no reaction
+// say why, and "→ OUT" where `bearingOut`, the bearing's verdict. The factor of an entered capacity
+// takes B' = B - 2|e'|. A case without its force sums has no springs to load: its caller says why
+// instead (PrnJibanHanryokuCase).
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, bool liftedOk);
+                      int16_t s, bool bearingOut);
 
 }  // namespace norva

@@ -21,6 +21,7 @@
 
 #include "calc/stability/base_forms.h"
 #include "calc/stability/check_verdict.h"
+#include "calc/stability/stability_status.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -286,6 +287,11 @@ std::optional<Expected> ReactionRule(const CDocument& doc, int i, const CAntRes&
 
 std::optional<Expected> BearingRule(const CAntRes& r) {
   if (r.SgmV <= 0) return Expected{"OUT", "lifted", "lifted"};
+  // Ground springs (Kv > 0) that found the base lifting off them, the
+  // resultant off the base: no reaction, so no factor, and no bound holds.
+  if (!IsComputedResult(r.fB) && r.Kv > 0 && !IsComputedResult(r.Qmax) &&
+      r.springReason == kStabReasonSpringLifted)
+    return Expected{"OUT", kStabReasonSpringLifted, "springs lifted off"};
   if (!IsComputedResult(r.fB)) return Expected{"-----", "", "no value"};
   return std::nullopt;
 }
@@ -365,15 +371,15 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
        {"block_factor_no_overturning_moment.nrv", "factor_negative_resisting_moment.nrv",
         "block_heel_side_on_the_base.nrv", "keyed_resultant_at_the_toe_edge.nrv",
         "keyed_canal_resultant_before_toe.nrv", "water_search_states_level_lifts_another_case.nrv",
-        "large_block_springs_resultant_outside.nrv"}) {
+        "large_block_springs_resultant_outside.nrv", "large_block_seismic_springs_lift_off.nrv"}) {
     CDocument doc;
     doc.FileName = Input(file);
     ASSERT_TRUE(DataFileRead(doc)) << file;
     ExpectOneVerdict(doc, file, reached);
   }
   const std::set<std::string> every = {
-      "ΣMo ≦ 0",  "ΣMr < 0", "heel side", "off the base", "at the base's edge",
-      "no value", "lifted"};
+      "ΣMo ≦ 0", "ΣMr < 0",           "heel side", "off the base", "at the base's edge",
+      "lifted",  "springs lifted off"};
   EXPECT_EQ(reached, every);
 }
 
