@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/run/calc_antei.h"
@@ -164,10 +165,21 @@ PrintedFormula FsFormula(const std::string& resistance, std::vector<FormulaOpera
                         {r.Fs, MaskWithDecimals("##.##", JudgeFs(r, false).firstDecimals)});
 }
 
-std::string FsFraction(const std::string& resistance, std::vector<FormulaOperand> operands,
-                       const FormulaOperand& H, const CAntRes& r) {
+// F_s's fraction in numbers, and the words its judgement's line says where
+// they cannot give F_s. `kept` names a resistance of fixed digits: H_k as its
+// own line above prints it.
+struct FsLine {
+  std::string text, cannot;
+};
+FsLine FsFraction(const std::string& resistance, std::vector<FormulaOperand> operands,
+                  const FormulaOperand& H, const CAntRes& r, std::string_view kept = {}) {
   const PrintedFormula fs = FsFormula(resistance, std::move(operands), H, r);
-  return fs.Text(FormulaDecimalsOr({fs}));
+  const AddedDecimals e = FormulaDecimalsOr({fs});
+  const CannotShow why = CannotShowOf(fs, e);
+  if (why == CannotShow::kFixedDigits && !kept.empty()) {
+    return {fs.Text(e), "　" + CannotShowWords(why, kept)};
+  }
+  return {fs.Text(e), CannotShowNote(fs, e)};
 }
 
 // `cannot`: the words of a fraction whose numbers do not give Fs.
@@ -285,16 +297,16 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
   f.Line("　<math>=" + MaskWithDecimals("###.##", hkDecimals) + "&nbsp;(@/m)</math>" + cannot,
          {Hk, kN});
   f.Empty();
-  const double resistance = passive ? r.Hu : Hk;
+  // H_k keeps the digits of its line above; H_k + 0.5P_P prints here alone.
+  const FormulaOperand resistance = passive ? Second(r.Hu) : FormulaOperand(Hk);
+  const FsLine fs = FsFraction(MaskWithDecimals("####.##", passive ? 2 : hkDecimals), {resistance},
+                               First(r.SgmH), r, passive ? "" : "H<sub>k</sub>");
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
-             "<over>&sum;H</box>=" +
-             FsFraction(MaskWithDecimals("####.##", passive ? 2 : hkDecimals), {resistance},
-                        First(r.SgmH), r) +
-             "</math>",
-         {resistance, r.SgmH});
+             "<over>&sum;H</box>=" + fs.text + "</math>",
+         {resistance.value, r.SgmH});
   const PrnJudged j = JudgeFs(r, ok);
   f.Line("　　　　　<math>=" + j.First("##.##") + "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") +
-             "　→　@</math>",
+             "　→　@</math>" + fs.cannot,
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
@@ -302,14 +314,16 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   const bool passive = WithPassive(doc);
   const double absE = std::fabs(r.E);
   const std::string pass = passive ? "＋0.5×###.##" : "";
-  std::vector<FormulaOperand> operands = {r.SgmV, doc.Myu};
+  // The entered μ, c_B and B print as entered; ΣV, |e| and P_P take the
+  // decimals that give F_s, ΣV and P_P as forces.
+  std::vector<FormulaOperand> operands = {Second(r.SgmV), doc.Myu};
   std::string resistance = "####.##×#.###", symbols = "&sum;V･μ";
   if (road && RoadFrictionAlone(SlideVariant::kRoad, doc, r)) {
     f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
   } else if (road) {
     resistance += "＋##.##×(#.###-2×#.###)";
     symbols += "+c_B_･B'";
-    operands.insert(operands.end(), {doc.cb, r.Breadth, absE});
+    operands.insert(operands.end(), {doc.cb, r.Breadth, Third(absE)});
   } else {
     resistance += "＋##.##×##.###";
     symbols += "+c_B_･B";
@@ -318,15 +332,14 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   if (passive) {
     resistance += pass;
     symbols += "+0.5P_P_";
-    operands.emplace_back(pp);
+    operands.push_back(Second(pp));
   }
   std::vector<ReportValue> values;
   for (const FormulaOperand& o : operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
-  f.Line("<math>F_s_=<box>" + symbols +
-             "<over>&sum;H</box>=" + FsFraction(resistance, operands, First(r.SgmH), r) + "</math>",
-         values);
-  PlainJudgement(f, r, ok);
+  const FsLine fs = FsFraction(resistance, operands, First(r.SgmH), r);
+  f.Line("<math>F_s_=<box>" + symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
+  PlainJudgement(f, r, ok, fs.cannot);
 }
 
 // `omitted`: no force pushes the wall along the base (SlideOmitted).

@@ -97,9 +97,14 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Empty();
   f.Line("作用位置は、");
   f.Empty();
-  f.Line("　x = b<sub>z</sub>/2＋a<sub>z</sub>･sinα = #.###/2+#.###×sin(##.##) = #.### (m)",
-         {bz, Alpz, deg, x});
-  f.Line("　y = a<sub>z</sub>･cosα = #.###×cos(##.##) = #.### (m)", {Alpz, deg, q.dy});
+  // The lengths with the decimals that give the point; α as the lines above
+  // print it.
+  const FormulaGroup at = {
+      PrintedFormula("#.###/2+#.###×sin(##.##)", {First(bz), First(Alpz), deg}, {x, "#.###"}),
+      PrintedFormula("#.###×cos(##.##)", {First(Alpz), deg}, {q.dy, "#.###"})};
+  const AddedDecimals e = FormulaDecimalsOr(at);
+  f.Line(LineOf(at[0], e, "　x = b<sub>z</sub>/2＋a<sub>z</sub>･sinα = ", " (m)", {}, " = "));
+  f.Line(LineOf(at[1], e, "　y = a<sub>z</sub>･cosα = ", " (m)", {}, " = "));
   f.Empty();
   f.Line("　ここに、b<sub>z</sub>：断面位置での壁幅 (m)");
   f.Line("　　　　　a<sub>z</sub>：断面位置から壁面地盤反力の合力の作用位置までの壁面長 (m)");

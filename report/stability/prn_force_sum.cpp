@@ -621,10 +621,12 @@ void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
   const double deg = t.theta0Rad * kCalcRadToDeg;
   f.Empty();
   f.Line("水平荷重の鉛直力は擁壁天端の中心に作用する。");
-  f.Line(
-      "　<math>x=H･cotθ_0_＋<box>b･cosecθ_0_<over>2</box>=#.###×cot(##.##)＋<box>#.###×cosec(##.##)"
-      "<over>2</box>=#.### (m)</math>",
-      {t.H, deg, t.b, deg, r.SForceX(kHorizontalLoads)});
+  // The lengths and the angle with the decimals that give x, as the check's
+  // own page takes them.
+  const PrintedFormula x("#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>2</box>",
+                         {First(t.H), First(deg), First(t.b), First(deg)},
+                         {r.SForceX(kHorizontalLoads), "#.###"});
+  f.Line(LineOf(x, "　<math>x=H･cotθ_0_＋<box>b･cosecθ_0_<over>2</box>=", " (m)</math>"));
   f.Empty();
 }
 

@@ -170,13 +170,14 @@ inline std::string Encode(const std::u32string& s) {
 // Fraction boxes as three marks, a root box as √( ), superscripts as ^x^
 // and subscripts as _x_ (as formulas write them), every other tag, "&sp;"
 // and "&nbsp;" as a space, units in parentheses after a space (or glued to
-// a number: "308.38(kN/m)") dropped.
+// a number: "308.38(kN/m)") dropped; words in parentheses (a unit has no
+// "、") stay.
 inline constexpr char32_t kBox = 1, kOver = 2, kBoxEnd = 3;
 
 inline std::u32string PlainLine(std::string line) {
   static const std::regex sp("&sp;|&nbsp;"), box("<box>"), over("<over>"), boxEnd("</box>"),
       root("<sqrt>"), rootEnd("</sqrt>"), sup("</?sup>"), sub("</?sub>"), tag("<[^>]*>"),
-      unit("( |\xE3\x80\x80)\\((?:[^()0-9{}]|\\^[0-9]\\^)+\\)"),
+      unit("( |\xE3\x80\x80)\\((?![^()]*\xE3\x80\x81)(?:[^()0-9{}]|\\^[0-9]\\^)+\\)"),
       glued("([0-9])\\((?:k?N|m|度)[^()]*\\)");
   line = std::regex_replace(line, sp, " ");
   line = std::regex_replace(line, box, "\x01");

@@ -283,7 +283,10 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "second_plane_point_digits_w01136",
                                  "velocity_field_epsilon_digits_w00784",
                                  "bearing_theta_line_operands_w00502",
-                                 "wall_pa1_small_ka_operands_w02398"};
+                                 "wall_pa1_small_ka_operands_w02398",
+                                 "sliding_small_sum_h_farm_block_w02466",
+                                 "keyed_road_sliding_small_sum_h_w02716",
+                                 "wall_face_reaction_point_large_block_w01415"};
 
 Audit RunEverything() {
   Audit audit;
@@ -567,6 +570,34 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
        "0.00244=0.84 (kN/m)</math>",
        1, 0},
       {"Mx = Wc × Xc = 96.60 × 1.048 = 101.20 (kN･m/m)", 1, 1},
+      // F_s over a small ΣH: (24.50 x 0.550 + 14.90 x 1.360) / 0.05 = 674.78,
+      // not 730.72; ΣV 24.497 and ΣH 0.04617 give 730.720. H_k kept at its
+      // line's 50.55 gives 459.55 over 0.11, and says so.
+      {"<math>F_s_=<box>&sum;V･μ+c_B_･B<over>&sum;H</box>=<box>  24.50×0.550＋14.90× 1.360<over>"
+       "   0.05</box></math>\r\n　　　　　　　　　　<math>=730.72&nbsp;≧&nbsp;F_a_= "
+       "1.50　→　OK</math>",
+       1, 1},
+      {"<math>F_s_=<box>&sum;V･μ+c_B_･B<over>&sum;H</box>=<box>  24.497×0.550＋14.90× 1.360<over>"
+       "   0.04617</box></math>\r\n　　　　　　　　　　<math>=730.72&nbsp;≧&nbsp;F_a_= 1.50　→　OK"
+       "</math>",
+       1, 0},
+      {"<math>F_s_=<box>H_k_<over>&sum;H</box>=<box>  50.55<over>   0.11</box></math>\r\n"
+       "　　　　　<math>=464.45&nbsp;≧&nbsp;F_a_= 1.50　→　OK</math>",
+       1, 1},
+      {"<math>F_s_=<box>H_k_<over>&sum;H</box>=<box>  50.55<over>   0.11</box></math>\r\n"
+       "　　　　　<math>=464.45&nbsp;≧&nbsp;F_a_= 1.50　→　OK</math>　(H<sub>k</sub> "
+       "の桁が定まっており、"
+       "表の値では示せないため、計算値を示す)",
+       1, 0},
+      // A point of fixed digits: 5.077 x cot 63.43° + 0.644 x cosec 63.43° / 2
+      // = 2.5389 + 0.3600 = 2.8991, not 2.898; the angle 63.435 and lengths
+      // 5.0770, 0.6440 give 2.89853.
+      {"　<math>x=H･cotθ_0_＋<box>b･cosecθ_0_<over>2</box>=5.077×cot(63.43)＋<box>0.644×cosec("
+       "63.43)<over>2</box>=2.898 (m)</math>",
+       1, 1},
+      {"　<math>x=H･cotθ_0_＋<box>b･cosecθ_0_<over>2</box>=5.0770×cot(63.435)＋<box>0.6440×"
+       "cosec(63.435)<over>2</box>=2.898 (m)</math>",
+       1, 0},
       // A line that says why its printed operands cannot give its result
       // passes: (-43.8054 - 1592.9058) / 0.0038 = -430713, not -433885.360.
       {"<math>d=<box>-43.8054 - 1592.9058<over>0.0038</box>=-433885.360 (m)</math>", 1, 1},
