@@ -52,8 +52,8 @@ ShownRelation ShowRelation(double a, int aDecimals, double b, int bDecimals) {
   const PrintedRelation truth = Exact(a, b);
   ShownRelation s{aDecimals, bDecimals, truth};
   for (int added = 0; added <= kMostAddedDecimals; ++added) {
-    s.firstDecimals = aDecimals + (aRounded ? added : 0);
-    s.secondDecimals = bDecimals + (bRounded ? added : 0);
+    s.firstDecimals = std::min(aDecimals + (aRounded ? added : 0), std::max(aDecimals, kMostDecimals));
+    s.secondDecimals = std::min(bDecimals + (bRounded ? added : 0), std::max(bDecimals, kMostDecimals));
     if (ComparePrinted(a, s.firstDecimals, b, s.secondDecimals) == truth) break;
   }
   return s;
@@ -79,12 +79,15 @@ bool GivesShown(double worked, double shown, int decimals) {
 
 std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,
                                                  const std::function<bool(AddedDecimals)>& gives) {
-  for (int total = std::max(least, 0); total <= kMostOperandDecimals; ++total) {
-    for (int a = kinds.first ? total : 0; a >= 0; --a) {
-      for (int b = kinds.second ? total - a : 0; b >= 0; --b) {
-        for (int c = kinds.third ? total - a - b : 0; c >= 0; --c) {
+  const int most = kMostAddedDecimals;
+  auto up = [&](bool taken, int left) { return taken ? std::min(left, most) : 0; };
+  const int last = most * (kinds.first + kinds.second + kinds.third + kinds.fourth);
+  for (int total = std::max(least, 0); total <= last; ++total) {
+    for (int a = up(kinds.first, total); a >= 0; --a) {
+      for (int b = up(kinds.second, total - a); b >= 0; --b) {
+        for (int c = up(kinds.third, total - a - b); c >= 0; --c) {
           const int d = total - a - b - c;
-          if (d != 0 && !kinds.fourth) continue;
+          if (d > up(kinds.fourth, d)) continue;
           if (gives({a, b, c, d})) return AddedDecimals{a, b, c, d};
         }
       }
@@ -119,14 +122,25 @@ std::string DecimalPattern(int decimals) {
 }
 
 int MaskDecimals(std::string_view mask) {
-  const size_t dot = mask.find('.');
-  return dot == std::string_view::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
+  // A "0" pattern prints all its places; a "#" mask as MaskPlacesOf reads it.
+  if (mask.find('0') != std::string_view::npos) {
+    const size_t dot = mask.find('.');
+    return dot == std::string_view::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
+  }
+  return MaskPlacesOf(mask).decimals;
 }
 
 std::string MaskWithDecimals(std::string_view mask, int decimals) {
   const std::string whole(mask.substr(0, mask.find('.')));
-  const char digit = mask.empty() ? '#' : mask.back();
+  const char digit = mask.empty() || mask.back() == kAddedDecimal ? '#' : mask.back();
   return decimals > 0 ? whole + "." + std::string(static_cast<size_t>(decimals), digit) : whole;
+}
+
+std::string MaskWithAdded(std::string_view mask, int more) {
+  if (more <= 0) return std::string(mask);
+  std::string out(mask);
+  if (out.find('.') == std::string::npos) out += '.';
+  return out + std::string(static_cast<size_t>(more), kAddedDecimal);
 }
 
 const char* RelationMark(PrintedRelation r, const RelationMarks& marks, const char* none) {

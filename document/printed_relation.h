@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "document/report_format.h"
 //
 // Each number is rounded as it is printed (the report's rounding, half away
 // from zero on its decimal form) to its own count of decimals. A value beyond
@@ -30,7 +32,7 @@ inline PrintedRelation ComparePrinted(double a, double b, int decimals) {
 // what the verdict used. Where the given decimals would not show it (1.4996
 // against 1.50 prints "1.500" and "1.50", an equality the verdict did not
 // find), each number that its decimals do not print exactly takes one more
-// decimal at a time, up to four more, until the printed numbers show the
+// decimal at a time, up to kMostAddedDecimals more, until the printed numbers show the
 // relation; past that the relation still holds, so the mark never lies. A
 // number printed exactly (a set allowable 1.50) keeps its decimals; two such
 // numbers differ by binary noise at most (1.2 - 0.4 = 0.7999..), and their
@@ -47,24 +49,18 @@ inline ShownRelation ShowRelation(double a, double b, int decimals) {
   return ShowRelation(a, decimals, b, decimals);
 }
 
-// Most decimals ShowRelation adds.
-inline constexpr int kMostAddedDecimals = 4;
-
 // The decimals with which a and b print as different texts: `decimals` where
 // those tell them apart, else as many more as do (30.0007 against 30 needs
 // three: "30.001", "30.000"), up to the 15 significant digits a report number
 // has. `decimals` when they print alike at all of them.
 int DecimalsApart(double a, double b, int decimals);
 
-// The most decimals a formula's operands take, added in all.
-inline constexpr int kMostOperandDecimals = 10;
-
 // The one rule that chooses the decimals of a printed formula's operands
 // (report/formula/formula_digits.h, document/breadth_limit.h): the fewest decimals
-// added in all, from `least` up to kMostOperandDecimals; of those adding as
-// many, the one adding most to the first kind, then to the second, then to
-// the third; a kind no
-// operand takes adds none. `gives(added)` says whether every line gives its
+// added in all, from `least` on, each kind adding at most kMostAddedDecimals
+// (what a checker reads; report_format.h); of those adding as many, the one
+// adding most to the first kind, then to the second, then to the third; a
+// kind no operand takes adds none. `gives(added)` says whether every line gives its
 // printed result from its operands printed with those decimals added
 // (GivesPrinted). None where no count does. Three kinds serve a table whose
 // rows multiply forces (one kind) by arms (another) into moments that a sum
@@ -97,10 +93,14 @@ double PrintedValue(double v, int decimals);
 // "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the
 // screens' number texts.
 std::string DecimalPattern(int decimals);
-// The decimals of a "#" mask or "0" pattern ("##.###" -> 3, "###" -> 0) and
-// the same mask with n decimals ("##.###", 4 -> "##.####").
+// The decimals a "#" mask prints with (MaskPlacesOf: "##.###" -> 3, "###" ->
+// 0, "#.###~~" -> 5) or of a "0" pattern, the same mask with n decimals of
+// its own ("##.###", 4 -> "##.####"), and the mask with `more` decimals added
+// to those it adds ("##.##", 2 -> "##.##~~"): each prints only where the
+// number needs it.
 int MaskDecimals(std::string_view mask);
 std::string MaskWithDecimals(std::string_view mask, int decimals);
+std::string MaskWithAdded(std::string_view mask, int more);
 
 // The marks a display uses for "a < b", "a = b" and "a > b".
 struct RelationMarks {

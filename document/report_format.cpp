@@ -143,18 +143,12 @@ std::string NullText(std::string_view format, std::string_view null_text) {
   return PadLeft(std::move(t), len);
 }
 
-bool IsMaskChar(std::string_view s, std::size_t i) {
-  return s[i] == '#' || (s[i] == '.' && i + 1 < s.size() && s[i + 1] == '#');
-}
-
 std::string NumberField(const ReportValue& value, std::string_view mask) {
   if (!value.IsNumber()) return PadLeft(value.text(), mask.size());
   const double v = value.number();
   if (!IsReportNumber(v)) return PadLeft(kReportNullText, mask.size());
-  const auto point = mask.find('.');
-  const int decimals =
-      point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
-  return PadLeft(FormatFixed(v, 1, decimals, decimals, decimals > 0), mask.size());
+  const MaskPlaces places = MaskPlacesOf(mask);
+  return PadLeft(FormatFixed(v, 1, places.decimals, places.least, places.least > 0), mask.size());
 }
 
 std::string TextField(const ReportValue& value) {
@@ -172,6 +166,23 @@ std::string TextField(const ReportValue& value) {
 }
 
 }  // namespace
+
+std::size_t MaskRunLength(std::string_view t, std::size_t i) {
+  auto digit = [&](std::size_t k) { return t[k] == '#' || t[k] == kAddedDecimal; };
+  std::size_t j = i + 1;
+  while (j < t.size() && (digit(j) || (t[j] == '.' && j + 1 < t.size() && digit(j + 1)))) ++j;
+  return j - i;
+}
+
+MaskPlaces MaskPlacesOf(std::string_view mask) {
+  const std::size_t point = mask.find('.');
+  if (point == std::string_view::npos) return {};
+  const std::string_view after = mask.substr(point + 1);
+  const int added = static_cast<int>(std::count(after.begin(), after.end(), kAddedDecimal));
+  const int own = static_cast<int>(after.size()) - added;
+  const int decimals = std::min(own + std::min(added, kMostAddedDecimals), kMostDecimals);
+  return {decimals, std::min(own, decimals)};
+}
 
 bool IsReportNumber(double v) {
   return std::isfinite(v) && !IsNullValue(v) && std::fabs(v) <= kLargestReportNumber;
@@ -229,8 +240,7 @@ FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& 
   };
   for (std::size_t i = 0; i < templ.size();) {
     if (templ[i] == '#') {
-      std::size_t j = i + 1;
-      while (j < templ.size() && IsMaskChar(templ, j)) ++j;
+      const std::size_t j = i + MaskRunLength(templ, i);
       std::string number = NumberField(next_value(), templ.substr(i, j - i));
       const std::size_t sign = number.find_first_not_of(' ');
       // A negative number after a minus is bracketed, never printed "--".

@@ -51,11 +51,32 @@ struct FilledLine {
 FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& values);
 
 // Writes the filled template as one line, or as the start of one when the
-// template ends in ";". Runs of "#" (with "." inside when a "#" follows) are
-// right-aligned numbers with the run's decimals; "@" is a text; the rest is
-// copied. A number that prints negative right after a minus (past blanks and
+// template ends in ";". Runs of "#" (with "." inside when a "#" or "~"
+// follows, and "~" after the decimals) are right-aligned numbers with the
+// run's decimals (MaskDecimals); "@" is a text; the rest is copied. A number that prints negative right after a minus (past blanks and
 // opening tags) is printed in brackets without its padding: "2-(-3.724)".
 void PrintUsing(VbTextWriter& out, std::string_view templ, const std::vector<ReportValue>& values);
+
+// A number mask's decimals: "#" after the point always print, and a "~"
+// after them is a decimal added to the number's own (a formula's operand
+// taking the decimals that make its line give): it prints only where the
+// number needs it, so an entered 3.29 or a 0 prints as its mask has it. A
+// sheet a checker reads never shows more than kMostAddedDecimals added to a
+// mask, nor more than kMostDecimals in all, whatever the mask asks.
+inline constexpr char kAddedDecimal = '~';
+inline constexpr int kMostAddedDecimals = 2;
+inline constexpr int kMostDecimals = 6;
+// The length of the mask starting at t[i] (a "#"): a run of "#" and "~"
+// with "." inside where one of them follows.
+std::size_t MaskRunLength(std::string_view t, std::size_t i);
+// The decimals a mask prints a number with (its "#" and added "~" within the
+// limits) and the fewest it prints (its "#"): "##.###" 3 and 3, "#.###~~" 5
+// and 3, "#.########" 6 and 6.
+struct MaskPlaces {
+  int decimals = 0;
+  int least = 0;
+};
+MaskPlaces MaskPlacesOf(std::string_view mask);
 
 // What a report prints for a result that was not computed (kNullBox): in a
 // "#" mask "-----" right-aligned to the mask's width (whole when the mask is

@@ -294,12 +294,12 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
         "</math>",
         {k.qHeel, qKey.op, qKey.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
   }
-  f.Line("　<math>=" + MaskWithDecimals("###.##", hkDecimals) + "&nbsp;(@/m)</math>" + cannot,
+  f.Line("　<math>=" + MaskWithAdded("###.##", hkDecimals - 2) + "&nbsp;(@/m)</math>" + cannot,
          {Hk, kN});
   f.Empty();
   // H_k keeps the digits of its line above; H_k + 0.5P_P prints here alone.
   const FormulaOperand resistance = passive ? Second(r.Hu) : FormulaOperand(Hk);
-  const FsLine fs = FsFraction(MaskWithDecimals("####.##", passive ? 2 : hkDecimals), {resistance},
+  const FsLine fs = FsFraction(MaskWithAdded("####.##", passive ? 0 : hkDecimals - 2), {resistance},
                                First(r.SgmH), r, passive ? "" : "H<sub>k</sub>");
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
              "<over>&sum;H</box>=" + fs.text + "</math>",
@@ -370,7 +370,7 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   FormulaGroup group = {Bd, V, H};
   if (!omitted) group.push_back(fs);
   const AddedDecimals e = FormulaDecimalsOr(group);
-  f.Line("底面と水平面のなす角　θ = " + MaskWithDecimals("###.##", 2 + e.first) + " (度)",
+  f.Line("底面と水平面のなす角　θ = " + MaskWithAdded("###.##", e.first) + " (度)",
          {b.thetaDeg});
   f.Empty();
   f.Line("底面の長さ　　　　　　B' = B / cosθ = " + Bd.Text(e) + " = " + Bd.ResultMask(e) + " (m)" +

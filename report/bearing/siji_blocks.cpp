@@ -343,7 +343,7 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
        First(doc.SijiGam2), First(doc.Df), First(r.Nq)},
       {r.Qa, "#.##"});
   const AddedDecimals e = FormulaDecimalsOr({qa});
-  const std::string n = MaskWithDecimals("#.#", 1 + e.first);
+  const std::string n = MaskWithAdded("#.#", e.first);
   const std::string factors =
       "N<sub>c</sub>=" + n + ", N<sub>q</sub>=" + n + ", N<sub>γ</sub>=" + n;
   if (StandsOnBlockFooting(doc.Wall())) {

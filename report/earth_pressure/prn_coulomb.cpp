@@ -391,7 +391,7 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r,
   f.Empty();
   f.Line("　　仮想距離");
   // X as the lines of I_w print it.
-  const std::string x = KeepsMask(X, "##.###") ? "##.###" : MaskWithDecimals("##.###", 3 + e.first);
+  const std::string x = KeepsMask(X, "##.###") ? "##.###" : MaskWithAdded("##.###", e.first);
   f.Line("　　　<math>X=X_1_+<box>1<over>2</box>X_2_=##.###+<box>##.###<over>2</box>=" + x +
              "&nbsp;(m)</math>",
          {doc.UraX1, doc.UraX2, X});
@@ -823,7 +823,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   // K_A as the diagram's lines print it; the angles and A with the decimals
   // that give it.
   const std::string kaMask =
-      KeepsMask(Ka, "#.####") ? "#.####" : MaskWithDecimals("#.####", 4 + e.first);
+      KeepsMask(Ka, "#.####") ? "#.####" : MaskWithAdded("#.####", e.first);
   const AddedDecimals angles = Coefficient(f, doc, t, p, Ka, kaMask);
   // Each block with what follows its result (`after`).
   auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
@@ -856,7 +856,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   });
 
   // P_A and the angles as the lines above print them.
-  CaseComponents(f, doc, P, a, delta, horizontal, MaskWithDecimals("##.##", d.PA.ResultDecimals(e)),
+  CaseComponents(f, doc, P, a, delta, horizontal, MaskWithAdded("##.##", d.PA.ResultDecimals(e) - 2),
                  angles.first);
 
   CaseMoments(f, p, d, e);
@@ -875,7 +875,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   if (!horizontal) {
     // Y_P as its line prints it, α at least so.
     const PrintedFormula x = PointFormula(p.B, P.Pay, a, P.Pax, "#.###", true);
-    const AddedDecimals xe = FormulaDecimalsOr({x}, {}, angles.first);
+    const AddedDecimals xe = FormulaDecimalsOr({x}, angles.first);
     f.Line("　<math>X_P_=B-Y_P_･tanα=" + x.Text(xe) + "=" + x.ResultMask(xe) + " (m)</math>" +
                CannotShowNote(x, xe),
            x.Values());

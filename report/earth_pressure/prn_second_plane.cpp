@@ -92,7 +92,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
   // force too small for two is said so below.
   const PrintedFormula q("####.##／####.##", {First(s.Hu), First(H)}, {fs, "####.###"});
   const AddedDecimals added = PressurePrintsZero(H) ? AddedDecimals{} : FormulaDecimalsOr({q});
-  const std::string force = MaskWithDecimals("####.##", 2 + added.first);
+  const std::string force = MaskWithAdded("####.##", added.first);
   f.Line("　　　　ΣV = " + force + " (@/m)　　ΣH = " + force + " (@/m)",
          {s.SgmV, kForceUnit, s.SgmH, kForceUnit});
   if (inclined) {
@@ -296,7 +296,7 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, d
     return;
   }
   const std::string height =
-      KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithDecimals("#.###", 3 + e.first);
+      KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithAdded("#.###", e.first);
   f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
   f.Line("　　　　高さ H<sub>0</sub>' = " + height + " (m)、仮想距離 X' = ##.### (m)",
          {sp.H0, sp.Xw});
@@ -341,7 +341,7 @@ std::string CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r,
   }
   // K_A' as the diagram's lines print it.
   const std::string ka =
-      KeepsMask(sp.Ka, "#.####") ? "#.####" : MaskWithDecimals("#.####", 4 + l.added.first);
+      KeepsMask(sp.Ka, "#.####") ? "#.####" : MaskWithAdded("#.####", l.added.first);
   f.Line("　　K<sub>A</sub>' = " + ka, {sp.Ka});
   Embankment(f, doc, sp, th, l.qw, l.added);
   auto line = [&f, &l](const PrintedFormula& x, const std::string& head, const char* unit) {
@@ -372,7 +372,7 @@ std::string CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r,
   }
   if (sp.steepEmbankment)
     PrnSteepEmbankmentWedge(f, *sp.steepEmbankment, th, "第二すべり面", "P'<sub>A</sub>");
-  return MaskWithDecimals("##.##", l.pa.ResultDecimals(l.added));
+  return MaskWithAdded("##.##", l.pa.ResultDecimals(l.added) - 2);
 }
 
 // The components of the thrust and its point, from the toe; P'_A with the
@@ -490,7 +490,7 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
   const std::optional<PlaneDiagram> diagram =
       coulomb ? std::optional<PlaneDiagram>(PlaneDiagramOf(doc, sp)) : std::nullopt;
   const int heightAdded = diagram && !KeepsMask(sp.H, "#.###") ? diagram->added.first : 0;
-  f.Line("第二すべり面の高さ　　　H' = " + MaskWithDecimals("#.###", 3 + heightAdded) + " (m)",
+  f.Line("第二すべり面の高さ　　　H' = " + MaskWithAdded("#.###", heightAdded) + " (m)",
          {sp.H});
   f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
   f.Empty();

@@ -4,6 +4,16 @@
 
 namespace norva {
 
+namespace {
+// The most each kind the formula takes may add.
+AddedDecimals MostOf(const PrintedFormula& f) {
+  auto cap = [&](OperandDigits kind) { return f.Takes(kind) ? kMostAddedDecimals : 0; };
+  return {cap(OperandDigits::kFirst), cap(OperandDigits::kSecond), cap(OperandDigits::kThird),
+          cap(OperandDigits::kFourth)};
+}
+
+}  // namespace
+
 std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
   DecimalKinds kinds;
   for (const PrintedFormula& f : group) {
@@ -30,7 +40,7 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
   });
 }
 
-AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallback, int least) {
+AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least) {
   if (const std::optional<AddedDecimals> d = FormulaDecimals(group, least)) return *d;
   // Each formula that gives alone, with the decimals it takes alone.
   FormulaGroup giving;
@@ -42,7 +52,16 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallbac
     most = {std::max(most.first, own->first), std::max(most.second, own->second),
             std::max(most.third, own->third), std::max(most.fourth, own->fourth)};
   }
-  if (giving.empty()) return fallback;
+  // None gives at any count: each prints at the cap, and says so.
+  if (giving.empty()) {
+    AddedDecimals cap{};
+    for (const PrintedFormula& f : group) {
+      const AddedDecimals m = MostOf(f);
+      cap = {std::max(cap.first, m.first), std::max(cap.second, m.second),
+             std::max(cap.third, m.third), std::max(cap.fourth, m.fourth)};
+    }
+    return cap;
+  }
   // Every one gives alone: together they are the group that gave at no count.
   if (giving.size() == group.size()) return most;
   return FormulaDecimals(giving, least).value_or(most);
@@ -53,14 +72,24 @@ int FirstDecimals(const FormulaGroup& group, int least, int fallback) {
   return d ? d->first : fallback;
 }
 
+namespace {
+// Whether some count within the cap gives the formula with its fixed-digit
+// operands taken as they stand.
+bool GivesWithFixedExactAtSomeCount(const PrintedFormula& f) {
+  DecimalKinds kinds{f.Takes(OperandDigits::kFirst), f.Takes(OperandDigits::kSecond),
+                     f.Takes(OperandDigits::kThird), f.Takes(OperandDigits::kFourth)};
+  return FewestAddedDecimals(kinds, 0, [&](AddedDecimals a) {
+           return f.GivesWithFixedExact(a);
+         }).has_value();
+}
+}  // namespace
+
 CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added) {
   if (!f.Read() || !IsReportNumber(f.Result()) || f.Gives(added)) return CannotShow::kGives;
-  auto cap = [&](OperandDigits kind) { return f.Takes(kind) ? kMostOperandDecimals : 0; };
-  const AddedDecimals most{cap(OperandDigits::kFirst), cap(OperandDigits::kSecond),
-                           cap(OperandDigits::kThird), cap(OperandDigits::kFourth)};
-  if (f.PrintsZero(most)) return CannotShow::kPrintsZero;
-  if (f.Gives(most)) return CannotShow::kKeptDigits;
-  if (f.GivesWithFixedExact(most)) return CannotShow::kFixedDigits;
+  // Alone, within the cap, it gives: its group keeps the digits alike.
+  if (FormulaDecimals({f})) return CannotShow::kKeptDigits;
+  if (f.PrintsZero(MostOf(f))) return CannotShow::kPrintsZero;
+  if (GivesWithFixedExactAtSomeCount(f)) return CannotShow::kFixedDigits;
   return CannotShow::kMostDecimals;
 }
 
@@ -73,14 +102,14 @@ std::string CannotShowWords(CannotShow why, std::string_view name, std::string_v
       if (name.empty()) return "(表の桁で 0 となる値があり、" + tail;
       return "(" + std::string(name) + " が表の桁で " + std::string(zero) + " となり、" + tail;
     case CannotShow::kFixedDigits:
-      return "(" + (name.empty() ? std::string("入力値") : std::string(name)) +
+      return "(" + (name.empty() ? std::string("条件の値") : std::string(name)) +
              " の桁が定まっており、" + tail;
     case CannotShow::kKeptDigits:
       return "(桁をそろえた" + tail;
     case CannotShow::kMostDecimals:
       break;
   }
-  return "(表の値に " + std::to_string(kMostOperandDecimals) +
+  return "(表の値に " + std::to_string(kMostAddedDecimals) +
          " 桁を加えても示せないため、計算値を示す)";
 }
 
@@ -96,7 +125,10 @@ PrintedFormula ColumnSumFormula(const std::vector<double>& terms, double sum,
 }
 
 std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added) {
-  const std::string words = CannotShowWords(CannotShowOf(f, added));
+  const CannotShow why = CannotShowOf(f, added);
+  const std::string name =
+      why == CannotShow::kFixedDigits ? f.FixedOperandsThatKeep(added) : std::string();
+  const std::string words = CannotShowWords(why, name);
   return words.empty() ? words : "　" + words;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The decimals a group of printed formulas that share them adds to their
 // operands, by the one rule (FewestAddedDecimals, document/printed_relation.h):
-// the fewest added in all, from `least` up to kMostOperandDecimals, of those
+// the fewest added in all, from `least` on, each kind at most
+// kMostAddedDecimals, of those
 // adding as many the one adding most to the first kind, such that every
 // formula of the group gives its printed result from its printed operands to
 // one unit of its last decimal. A formula whose result is no report number (a
@@ -24,23 +25,23 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
 // The same where no count gives them all: a formula that no count gives
 // alone is left out of the rule (its line says why, CannotShowWords), and
 // the rest take the fewest that give them; where they give together at no
-// count, each kind takes the most any of them needs alone. `fallback` where
-// no formula of the group gives at any count.
-AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, AddedDecimals fallback = {},
-                                int least = 0);
+// count, each kind takes the most any of them needs alone. Where no formula
+// of the group gives at any count, each kind takes the cap: its lines print
+// the most a checker reads and say why.
+AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least = 0);
 
 // The decimals of the first kind alone: FormulaDecimals' first, `fallback`
 // where none gives.
 int FirstDecimals(const FormulaGroup& group, int least = 0, int fallback = 0);
 
 // Why a formula's printed operands do not give its printed result with the
-// decimals chosen for it, as the words beside its line tell it: an operand
-// other than 0 that prints as 0 (a sum of the table's digits), an operand of
-// fixed digits that its mask rounds (an angle or a factor printed as the
-// conditions print it), a line that more decimals would give alone but that
-// prints its numbers with the digits its table or chain keeps alike (a sum
-// row under cells of the column's digits), or a result that not even the
-// most added decimals give. kGives where it gives.
+// decimals chosen for it, as the words beside its line tell it, first that
+// holds: a line that some count within the cap gives alone but that prints
+// its numbers with the digits its table or chain keeps alike (a sum row under
+// cells of the column's digits); an operand other than 0 that prints as 0
+// even at the cap; an operand of fixed digits that its mask rounds (an angle
+// or a factor printed as the conditions print it), taken as it stands, gives
+// it; else not even the most added decimals give it. kGives where it gives.
 enum class CannotShow { kGives, kPrintsZero, kFixedDigits, kKeptDigits, kMostDecimals };
 CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added);
 
@@ -48,14 +49,15 @@ CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added);
 // give it, one rule for every line, chosen by why: "(ΣV が表の桁で 0.00 と
 // なり、表の値では示せないため、計算値を示す)" of a named operand printed as 0
 // (`name` and the text it prints, `zero`), "(表の桁で 0 となる値があり、…)"
-// without a name, "(… の桁が定まっており、…)" of fixed digits, "(桁をそろえた
-// 表の値では示せないため、計算値を示す)" of digits kept alike, "(表の値に
-// 10 桁を加えても示せないため、計算値を示す)" at the most decimals. Empty for
-// kGives.
+// without a name, "(2.8526 の桁が定まっており、…)" of fixed digits, naming
+// them, "(桁をそろえた表の値では示せないため、計算値を示す)" of digits kept
+// alike, "(表の値に 2 桁を加えても示せないため、計算値を示す)" at the cap.
+// Empty for kGives.
 std::string CannotShowWords(CannotShow why, std::string_view name = {},
                             std::string_view zero = "0.00");
 // The words of a formula with the decimals chosen for it, after a full-width
-// blank: empty where it gives.
+// blank, naming its fixed-digit operands where those keep it: empty where it
+// gives.
 std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added);
 
 // A table column's sum as a formula of its cells: each term and the sum with

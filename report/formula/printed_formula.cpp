@@ -105,13 +105,8 @@ constexpr Word kWords[] = {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the "#" mask starting at i, as PrintUsing reads it: "#"
-// runs with "." inside where a "#" follows.
-size_t MaskLength(std::string_view t, size_t i) {
-  size_t j = i + 1;
-  while (j < t.size() && (t[j] == '#' || (t[j] == '.' && j + 1 < t.size() && t[j + 1] == '#'))) ++j;
-  return j - i;
-}
+// The decimals a mask prints a number with after `extra` more are added.
+int DecimalsWith(std::string_view mask, int extra) { return MaskDecimals(MaskWithAdded(mask, extra)); }
 
 // Appends the tokens of text (a template's piece without fields, or an "@"
 // slot's text); false at a word it cannot read.
@@ -335,10 +330,10 @@ double InverseTrig(int function, double x) {
 
 }  // namespace
 
-std::string DigitMask(int whole, int decimals) {
+std::string DigitMask(int whole, int decimals, int added) {
   std::string mask(static_cast<size_t>(std::max(whole, 1)), '#');
   if (decimals > 0) mask += "." + std::string(static_cast<size_t>(decimals), '#');
-  return mask;
+  return MaskWithAdded(mask, added);
 }
 
 bool PrintsExactly(double v, int decimals) {
@@ -409,7 +404,7 @@ void PrintedFormula::Parse() {
       continue;
     }
     const bool mask = t[i] == '#';
-    const size_t length = mask ? MaskLength(t, i) : 1;
+    const size_t length = mask ? MaskRunLength(t, i) : 1;
     const size_t index = fields_.size();
     fields_.push_back({i, length, mask});
     if (index >= operands_.size()) {
@@ -429,7 +424,7 @@ void PrintedFormula::Parse() {
 
 // Filled in as a search asks for them, each count once.
 struct PrintedFormula::Printed {
-  static constexpr int kCounts = kMostOperandDecimals + 1;
+  static constexpr int kCounts = kMostAddedDecimals + 1;
   struct Counts {
     std::array<double, kCounts> value{};
     std::array<bool, kCounts> set{};
@@ -460,18 +455,18 @@ double PrintedFormula::PrintedOperand(size_t i, int extra) const {
   const std::string_view mask =
       std::string_view(expression_).substr(fields_[i].at, fields_[i].length);
   const double v = operands_[i].value.number();
-  if (extra < 0 || extra >= Printed::kCounts) return PrintedValue(v, MaskDecimals(mask) + extra);
+  if (extra < 0 || extra >= Printed::kCounts) return PrintedValue(v, DecimalsWith(mask, extra));
   Printed::Counts& c = printed_->operands[i];
   const auto e = static_cast<size_t>(extra);
   if (!c.set[e]) {
-    c.value[e] = PrintedValue(v, MaskDecimals(mask) + extra);
+    c.value[e] = PrintedValue(v, DecimalsWith(mask, extra));
     c.set[e] = true;
   }
   return c.value[e];
 }
 
 double PrintedFormula::ShownResult(int extra) const {
-  const int decimals = MaskDecimals(result_.mask) + extra;
+  const int decimals = DecimalsWith(result_.mask, extra);
   if (extra < 0 || extra >= Printed::kCounts) return PrintedValue(result_.value, decimals);
   Printed::Counts& c = printed_->result;
   const auto e = static_cast<size_t>(extra);
@@ -485,19 +480,24 @@ double PrintedFormula::ShownResult(int extra) const {
 int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
   // A template not read keeps its own digits, whatever its group takes.
   if (!read_) return 0;
+  int n = 0;
   switch (d) {
     case OperandDigits::kFirst:
-      return added.first;
+      n = added.first;
+      break;
     case OperandDigits::kSecond:
-      return added.second;
+      n = added.second;
+      break;
     case OperandDigits::kThird:
-      return added.third;
+      n = added.third;
+      break;
     case OperandDigits::kFourth:
-      return added.fourth;
+      n = added.fourth;
+      break;
     case OperandDigits::kFixed:
       break;
   }
-  return 0;
+  return std::clamp(n, 0, kMostAddedDecimals);
 }
 
 bool PrintedFormula::Takes(OperandDigits kind) const {
@@ -517,8 +517,7 @@ std::string PrintedFormula::Filled(size_t from, size_t to, size_t& field,
     const std::string_view mask = std::string_view(expression_).substr(f.at, f.length);
     const int extra =
         field < operands_.size() && !keeps_[field] ? AddedFor(operands_[field].digits, added) : 0;
-    out += f.mask && extra != 0 ? MaskWithDecimals(mask, MaskDecimals(mask) + extra)
-                                : std::string(mask);
+    out += f.mask ? MaskWithAdded(mask, extra) : std::string(mask);
     at = f.at + f.length;
   }
   out.append(expression_, at, to - at);
@@ -564,12 +563,11 @@ int PrintedFormula::ResultAdded(AddedDecimals added) const {
 }
 
 int PrintedFormula::ResultDecimals(AddedDecimals added) const {
-  return MaskDecimals(result_.mask) + ResultAdded(added);
+  return DecimalsWith(result_.mask, ResultAdded(added));
 }
 
 std::string PrintedFormula::ResultMask(AddedDecimals added) const {
-  const int extra = ResultAdded(added);
-  return extra == 0 ? result_.mask : MaskWithDecimals(result_.mask, ResultDecimals(added));
+  return MaskWithAdded(result_.mask, ResultAdded(added));
 }
 
 std::vector<ReportValue> PrintedFormula::OperandValues() const {
@@ -585,23 +583,23 @@ std::vector<ReportValue> PrintedFormula::Values(const std::vector<ReportValue>& 
   return out;
 }
 
-double PrintedFormula::Operand(size_t i, AddedDecimals added, bool fixedExact) const {
+double PrintedFormula::Operand(size_t i, AddedDecimals added, int exact) const {
   const FormulaOperand& o = operands_[i];
   // A number in an "@" slot prints whole, as it stands.
-  if (!fields_[i].mask || (fixedExact && o.digits == OperandDigits::kFixed))
-    return o.value.number();
+  const bool taken = exact == kAllFixedExact || exact == static_cast<int>(i);
+  if (!fields_[i].mask || (taken && o.digits == OperandDigits::kFixed)) return o.value.number();
   return PrintedOperand(i, keeps_[i] ? 0 : AddedFor(o.digits, added));
 }
 
-double PrintedFormula::Eval(int node, AddedDecimals added, bool fixedExact) const {
+double PrintedFormula::Eval(int node, AddedDecimals added, int exact) const {
   const Node& n = nodes_[static_cast<size_t>(node)];
-  auto a = [&] { return Eval(n.a, added, fixedExact); };
-  auto b = [&] { return Eval(n.b, added, fixedExact); };
+  auto a = [&] { return Eval(n.a, added, exact); };
+  auto b = [&] { return Eval(n.b, added, exact); };
   switch (n.kind) {
     case Node::Kind::kNumber:
       return n.number;
     case Node::Kind::kOperand:
-      return Operand(static_cast<size_t>(n.number), added, fixedExact);
+      return Operand(static_cast<size_t>(n.number), added, exact);
     case Node::Kind::kAdd:
       return a() + b();
     case Node::Kind::kSub:
@@ -633,13 +631,16 @@ double PrintedFormula::Eval(int node, AddedDecimals added, bool fixedExact) cons
 }
 
 double PrintedFormula::Evaluate(AddedDecimals added) const {
-  return read_ ? Eval(root_, added) : std::nan("");
+  return read_ ? Eval(root_, added, kNoneExact) : std::nan("");
 }
 
 bool PrintedFormula::Gives(AddedDecimals added) const {
   if (!read_) return false;
   // The tries of a search are remembered by the decimals of the kinds taken.
-  const int counts[] = {added.first, added.second, added.third, added.fourth};
+  // Counts past the most added print as the most (AddedFor).
+  auto most = [](int n) { return std::clamp(n, 0, kMostAddedDecimals); };
+  const int counts[] = {most(added.first), most(added.second), most(added.third),
+                        most(added.fourth)};
   size_t at = 0, size = 1;
   for (size_t k = 0; k < 4; ++k) {
     if (!printed_->takes[k]) continue;
@@ -664,15 +665,37 @@ bool PrintedFormula::PrintsZero(AddedDecimals added) const {
   for (size_t i = 0; i < operands_.size() && i < fields_.size(); ++i) {
     const ReportValue& v = operands_[i].value;
     if (fields_[i].mask && v.IsNumber() && IsReportNumber(v.number()) && v.number() != 0 &&
-        Operand(i, added) == 0)
+        Operand(i, added, kNoneExact) == 0)
       return true;
   }
   return false;
 }
 
-bool PrintedFormula::GivesWithFixedExact(AddedDecimals added) const {
-  return read_ && GivesShown(Eval(root_, added, true), ShownResult(ResultAdded(added)),
+bool PrintedFormula::GivesWithFixedExact(AddedDecimals added, int exact) const {
+  return read_ && GivesShown(Eval(root_, added, exact), ShownResult(ResultAdded(added)),
                              ResultDecimals(added));
+}
+
+std::string PrintedFormula::FixedOperandsThatKeep(AddedDecimals added) const {
+  std::vector<size_t> rounded;
+  for (size_t i = 0; i < fields_.size() && i < operands_.size(); ++i) {
+    const FormulaOperand& o = operands_[i];
+    if (fields_[i].mask && o.digits == OperandDigits::kFixed && o.value.IsNumber() &&
+        IsReportNumber(o.value.number()) && !keeps_[i])
+      rounded.push_back(i);
+  }
+  auto text = [&](size_t i) {
+    const std::string mask(expression_, fields_[i].at, fields_[i].length);
+    std::string t = FillTemplate(mask, {operands_[i].value}).text;
+    t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
+    return t;
+  };
+  // The one whose digits alone keep the line from giving, else all of them.
+  for (const size_t i : rounded)
+    if (GivesWithFixedExact(added, static_cast<int>(i))) return text(i);
+  std::string out;
+  for (const size_t i : rounded) out += (out.empty() ? "" : " と ") + text(i);
+  return out;
 }
 
 }  // namespace norva

@@ -110,8 +110,15 @@ class PrintedFormula {
   bool PrintsZero(AddedDecimals added) const;
   // Whether Evaluate, with the operands of fixed digits taken as they stand
   // (not as their masks round them), gives the printed result: those digits
-  // alone keep it from giving.
-  bool GivesWithFixedExact(AddedDecimals added) const;
+  // alone keep it from giving. `exact`: the index of the one operand so
+  // taken, or all of them.
+  static constexpr int kNoneExact = -1;
+  static constexpr int kAllFixedExact = -2;
+  bool GivesWithFixedExact(AddedDecimals added, int exact = kAllFixedExact) const;
+  // The fixed-digit operands, as the line prints them, whose digits keep it
+  // from giving: the one that alone does, else all that its mask rounds
+  // ("2.8526", "0.30 と 2.8526").
+  std::string FixedOperandsThatKeep(AddedDecimals added) const;
   bool Read() const { return read_; }
   double Result() const { return result_.value; }
   // Whether an operand or the result takes added decimals of that kind.
@@ -151,10 +158,10 @@ class PrintedFormula {
   int AddedFor(OperandDigits d, AddedDecimals added) const;
   int ResultAdded(AddedDecimals added) const;
   std::string Filled(size_t from, size_t to, size_t& field, AddedDecimals added) const;
-  double Operand(size_t i, AddedDecimals added, bool fixedExact = false) const;
+  double Operand(size_t i, AddedDecimals added, int exact) const;
   double PrintedOperand(size_t i, int extra) const;
   double ShownResult(int extra) const;
-  double Eval(int node, AddedDecimals added, bool fixedExact = false) const;
+  double Eval(int node, AddedDecimals added, int exact) const;
   void Parse();
   void KeepMasks();
 
@@ -171,8 +178,10 @@ class PrintedFormula {
   std::shared_ptr<Printed> printed_;
 };
 
-// A report "#" mask with `whole` digits before the point: "##.###" for 2, 3.
-std::string DigitMask(int whole, int decimals);
+// A report "#" mask with `whole` digits before the point and `added`
+// decimals printed only where the number needs them (MaskWithAdded):
+// "##.###" for 2, 3; "##.###~" for 2, 3, 1.
+std::string DigitMask(int whole, int decimals, int added = 0);
 
 // Whether v, a report number, prints exactly with `decimals` (an entered
 // length with three).

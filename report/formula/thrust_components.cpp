@@ -10,7 +10,7 @@ ThrustComponents ThrustComponentsOf(double P, double a, double b, double v, doub
                           {result, resultMask});
   };
   ThrustComponents c{line("sin", v), line("cos", h), {}};
-  c.added = FormulaDecimalsOr({c.vertical, c.horizontal}, {}, leastAngle);
+  c.added = FormulaDecimalsOr({c.vertical, c.horizontal}, leastAngle);
   return c;
 }
 

@@ -338,7 +338,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       "<box>##.##×10^6^<over>###.#×<box>(<left>###-<box>###.#<over>3</box><right>)</box></box>",
       {First(t.ForceM), t.Sgmsa, d, First(root)}, {R, MaskWithDecimals("###.#", rs.firstDecimals)});
   const AddedDecimals added = FormulaDecimalsOr({steel});
-  f.Line("これを解くと、x=" + DigitMask(4, 1 + added.first) + " (mm) となり、", {root});
+  f.Line("これを解くと、x=" + DigitMask(4, 1, added.first) + " (mm) となり、", {root});
   f.Empty();
   f.Line("必要鉄筋量は、");
   f.Line("　　<math><bar>A</bar>_s_=" + steel.Text(added) + "</math>", steel.OperandValues());

@@ -265,11 +265,11 @@ struct WithoutLine {
   double other, otherMoment, moment, momentLeft;
   PrintedFormula F;
   // The point with the table's arms' decimals (`decimals`).
-  PrintedFormula Point(int decimals) const {
+  PrintedFormula Point(int added) const {
     return PrintedFormula("(######.## @ ######.##)／######.##",
                           {Third(moment), PrnSign(otherMoment, true), Third(std::fabs(otherMoment)),
                            Second(F.Result())},
-                          {momentLeft / F.Result(), DigitMask(1, decimals)});
+                          {momentLeft / F.Result(), DigitMask(1, 3, added)});
   }
 };
 struct UpperWallArmLines {
@@ -331,12 +331,12 @@ void PrnWithoutOtherLoads(PrnFile& f, const WithoutLine& w, AddedDecimals e) {
   const int decimals = w.F.ResultDecimals(e);
   if (std::fabs(w.F.Result()) < 0.5 * std::pow(10.0, -decimals)) {
     const std::string zero = FormatPattern(0, "0." + std::string(decimals, '0'));
-    f.Line(std::string("　") + s.point + " = " + DigitMask(1, 3 + e.first) + " (m)　" +
+    f.Line(std::string("　") + s.point + " = " + DigitMask(1, 3, e.first) + " (m)　" +
                CannotShowWords(CannotShow::kPrintsZero, s.force, zero),
            {w.momentLeft / w.F.Result()});
     return;
   }
-  const PrintedFormula p = w.Point(3 + e.first);
+  const PrintedFormula p = w.Point(e.first);
   const AddedDecimals a = SumsThatGive(p, e);
   f.Line(std::string("　") + s.point + " = (" + s.moment + " @ " + s.otherMoment +
              "<sub>n</sub>)／" + s.force + " = " + p.Text(a) + " = " + p.ResultMask(a) + " (m)" +
@@ -484,8 +484,8 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
           ? UpperWallArmLinesOf(doc, s, k)
           : std::nullopt;
   const AddedDecimals added = SectionForceDecimals(w, upper ? upper->Group() : FormulaGroup{});
-  const std::string force = DigitMask(6, 2 + added.second), arm = DigitMask(3, 3 + added.first),
-                    moment = DigitMask(6, 2 + added.third);
+  const std::string force = DigitMask(6, 2, added.second), arm = DigitMask(3, 3, added.first),
+                    moment = DigitMask(6, 2, added.third);
   f.Empty();
   PrnForceTableOpen(f, {.rows = n + 3,
                         .cols = 6,

@@ -67,8 +67,8 @@ struct TableDigits {
 // The masks of the table's columns: forces, arms and moments with the
 // table's decimals.
 std::string ColumnMask(int column, const TableDigits& d) {
-  if (column == 3 || column == 4) return DigitMask(2, d.arm);
-  return DigitMask(4, column <= 2 ? d.force : d.moment);
+  if (column == 3 || column == 4) return DigitMask(2, 3, d.arm - 3);
+  return column <= 2 ? DigitMask(4, 2, d.force - 2) : DigitMask(4, 2, d.moment - 2);
 }
 
 void Cellf(PrnFile& f, int column, int row, const Cell& v, const TableDigits& d = {}) {
@@ -507,15 +507,15 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load, Ad
 
 // The point of the upper wall's vertical (x) or horizontal (y) forces,
 // ΣV･x／ΣV or ΣH･y／ΣH: the moment of the table's third kind, the sum of its
-// second, and the point with `decimals`, the table's arms'. None for a sum
+// second, and the point with the decimals the table's arms add, `added`. None for a sum
 // of 0 or one too small for the table's two decimals.
 std::optional<PrintedFormula> PointQuotient(const UpperWallLoad& load, bool vertical,
-                                            int decimals) {
+                                            int added) {
   const double sum = vertical ? load.V : load.H;
   const double moment = vertical ? load.Vx : load.Hy;
   if (sum == 0 || std::fabs(sum) < 0.005) return std::nullopt;
   return PrintedFormula("###.##／###.##", {Third(moment), Second(sum)},
-                        {moment / sum, DigitMask(1, decimals)});
+                        {moment / sum, DigitMask(1, 3, added)});
 }
 
 // The point line, its point printed as the table prints it in the upper
@@ -529,7 +529,7 @@ void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical, Ad
   if (sum == 0) return;
   const double point = moment / sum;
   const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
-  if (const std::optional<PrintedFormula> q = PointQuotient(load, vertical, 3 + e.first)) {
+  if (const std::optional<PrintedFormula> q = PointQuotient(load, vertical, e.first)) {
     const AddedDecimals a = SumsThatGive(*q, e);
     f.Line(line + q->Text(a) + " = " + q->ResultMask(a) + " (m)" + CannotShowNote(*q, a),
            q->Values());
@@ -598,7 +598,7 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const UpperWallLoad& l
   f.Line(
       "　　　　　x<sub>0</sub>,y<sub>0</sub>：上部擁壁の底面(背面下端を通る水平面)の前面位置 "
       "(" +
-          DigitMask(1, 3 + e.first) + ", " + DigitMask(1, 3 + e.first) + ") (m)",
+          DigitMask(1, 3, e.first) + ", " + DigitMask(1, 3, e.first) + ") (m)",
       {load.base.X, load.base.Y});
   for (const UpperWallItem& it : load.items) {
     if (it.kind == UpperWallItemKind::kBody || it.kind == UpperWallItemKind::kFooting) {
@@ -645,8 +645,8 @@ namespace {
 // b is printed as its sign word and magnitude.
 PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V, double d,
                                  const std::string& minus, int moment = 2, int force = 2) {
-  const std::string m = DigitMask(2, moment);
-  return {"<box>" + m + minus + m + "<over>" + DigitMask(2, force) + "</box>",
+  const std::string m = DigitMask(2, 2, moment - 2);
+  return {"<box>" + m + minus + m + "<over>" + DigitMask(2, 2, force - 2) + "</box>",
           {First(a), std::move(sign), First(b), First(V)},
           {d, "##.###"}};
 }
@@ -810,8 +810,8 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
                     {4, 4, "水平荷重", {"H (@/m)"}},
                     {5, 5, "ｱｰﾑ長", {"y (m)"}},
                     {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
-  const std::string force = DigitMask(4, d.force), arm = DigitMask(2, d.arm);
-  const std::string moment = DigitMask(4, d.moment);
+  const std::string force = DigitMask(4, 2, d.force - 2), arm = DigitMask(2, 3, d.arm - 3);
+  const std::string moment = DigitMask(4, 2, d.moment - 2);
   int row = 2;
   for (const ThrustLineItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});

@@ -315,7 +315,7 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   const bool centroid = HasCentroid(lines, t.sumA);
   const AddedDecimals e = AreaDecimals(lines, doc.bQuake != 0, centroid);
   // The columns of areas and first moments and their sums, alike.
-  const std::string mask = MaskWithDecimals("###.###", 3 + e.first);
+  const std::string mask = MaskWithAdded("###.###", e.first);
   auto column = [&mask](int c) {
     return "<TD SROW=##, SCOL=" + std::to_string(c) + ">" + mask + "</TD>";
   };

@@ -207,7 +207,7 @@ void PrnSumRowOpen(PrnFile& f, int row) {
 }
 
 AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table) {
-  for (int more = 0; more <= kMostOperandDecimals; ++more) {
+  for (int more = 0; more <= kMostAddedDecimals; ++more) {
     const AddedDecimals a{table.first, table.second + more, table.third + more, table.fourth};
     if (q.Gives(a)) return a;
   }

@@ -88,14 +88,14 @@ TEST(ShowRelation, AddsDecimalsUntilThePrintedNumbersShowTheVerdictsRelation) {
        .aShown = 4,
        .bShown = 4,
        .relation = R::kGreater},
-      // 1 + 1e-8 against 1: seven decimals still read 1.0000000; the mark
-      // keeps the truth after four more.
-      {.name = "past four more decimals",
+      // 1 + 1e-8 against 1: five decimals still read 1.00000; the mark
+      // keeps the truth after the two more a checker reads.
+      {.name = "past two more decimals",
        .a = 1 + 1e-8,
        .aDecimals = 3,
        .b = 1.0,
        .bDecimals = 3,
-       .aShown = 7,
+       .aShown = 5,
        .bShown = 3,
        .relation = R::kGreater},
       // 1.2 - 0.4 is 0.7999999999999999 in binary: printed exactly, equal.
@@ -158,6 +158,14 @@ TEST(ShowRelation, MasksTakeTheDecimalsAndKeepTheirWholeDigits) {
   EXPECT_EQ(MaskWithDecimals("###.##", 4), "###.####");
   EXPECT_EQ(MaskWithDecimals("#0.00", 3), "#0.000");
   EXPECT_EQ(MaskWithDecimals("##0.0", 0), "##0");
+  // Added decimals print only where the number needs them, two at most
+  // beyond the mask's own and six in all.
+  EXPECT_EQ(MaskWithAdded("###.##", 2), "###.##~~");
+  EXPECT_EQ(MaskWithAdded("###", 1), "###.~");
+  EXPECT_EQ(MaskDecimals("###.##~~"), 4);
+  EXPECT_EQ(MaskDecimals("#.###~~~"), 5);
+  EXPECT_EQ(MaskDecimals("#.#####~~"), 6);
+  EXPECT_EQ(MaskDecimals("#.##########"), 6);
 }
 
 // Two values printed until their texts differ: a slope i just above φ = 30°

@@ -163,21 +163,21 @@ TEST(PrintedFormula, ATemplateItCannotReadIsToldAndKeepsItsDigits) {
 
 // An unread template is left out of its group's rule: its readable neighbour
 // takes the decimals it takes alone and gives its result from them, and the
-// unread one prints its template's own digits. The quotient 0.0000123 /
-// 0.0041 = 0.0030 prints both operands 0.00 with its masks' own decimals and
-// still 0.0000 over 0.0041 with two added: it takes three or more.
+// unread one prints its template's own digits. The quotient 0.00123 /
+// 0.041 = 0.030 prints 0.00 over 0.04 with its masks' own decimals, 0.001 /
+// 0.041 = 0.024 with one added, and 0.0012 / 0.0410 = 0.029 with two.
 TEST(FormulaDecimals, AnUnreadTemplateIsLeftOutOfItsGroupsRule) {
   const UnreadFormulaHook guard = SetUnreadFormulaHook(RecordUnread);
   g_unread.clear();
   const PrintedFormula unread("#.##?#.##", {First(1.006), First(2.004)},
                               {3, "#.##", OperandDigits::kFirst});
-  const PrintedFormula quotient("#.##／#.##", {First(0.0000123), First(0.0041)},
-                                {0.0000123 / 0.0041, "#.###"});
+  const PrintedFormula quotient("#.##／#.##", {First(0.00123), First(0.041)},
+                                {0.00123 / 0.041, "#.###"});
   SetUnreadFormulaHook(guard);
   EXPECT_EQ(g_unread, std::vector<std::string>{"#.##?#.##"});
   const std::optional<AddedDecimals> alone = FormulaDecimals({quotient});
   ASSERT_TRUE(alone.has_value());
-  EXPECT_GE(alone->first, 3);
+  EXPECT_EQ(alone->first, 2);
   EXPECT_EQ(FormulaDecimals({unread, quotient}), alone);
   EXPECT_EQ(FormulaDecimals({quotient, unread}), alone);
   EXPECT_TRUE(quotient.Gives(*alone));
@@ -194,9 +194,9 @@ TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
                          {First(1.23456), Second(2.34567), First(3.45678), 4},
                          {5.67891, "##.##", OperandDigits::kFirst});
   const AddedDecimals added{2, 1};
-  EXPECT_EQ(f.Text(added), "<box>##.####<over>#.####</box>×###.##\n-#.##");
-  EXPECT_EQ(f.ResultMask(added), "##.####");
-  EXPECT_EQ(f.Part(0, added), "<box>##.####<over>#.####</box>×###.##");
+  EXPECT_EQ(f.Text(added), "<box>##.##~~<over>#.###~</box>×###.~~\n-#.##");
+  EXPECT_EQ(f.ResultMask(added), "##.##~~");
+  EXPECT_EQ(f.Part(0, added), "<box>##.##~~<over>#.###~</box>×###.~~");
   EXPECT_EQ(f.Part(1, added), "-#.##");
   ASSERT_EQ(f.PartValues(1).size(), 1u);
   EXPECT_EQ(f.PartValues(1)[0].number(), 4);
@@ -207,6 +207,9 @@ TEST(PrintedFormula, PrintsTheAddedDecimalsInTheMasksOfTheirKind) {
   // As PrintUsing prints it: a negative after a minus in brackets.
   const PrintedFormula g("##.##-##.##", {5, -3}, {8, "#.##"});
   EXPECT_EQ(FillTemplate(g.Text() + "=" + g.ResultMask(), g.Values()).text, " 5.00-(-3.00)=8.00");
+  // As PrintUsing prints it: the added decimals a number needs, no zeros.
+  EXPECT_EQ(FillTemplate(f.Part(0, added), f.PartValues(0)).text,
+            "<box> 1.2346<over>2.3457</box>×  3.46");
 }
 
 // The one rule on cases worked by hand (one unit of the result's last
