@@ -32,13 +32,17 @@ inline PrintedRelation ComparePrinted(double a, double b, int decimals) {
 // what the verdict used. Where the given decimals would not show it (1.4996
 // against 1.50 prints "1.500" and "1.50", an equality the verdict did not
 // find), each number that its decimals do not print exactly takes one more
-// decimal at a time, up to kMostAddedDecimals more, until the printed numbers show the
+// decimal at a time, up to kMostRelationDecimals more, until the printed numbers show the
 // relation; past that the relation still holds, so the mark never lies. A
 // number printed exactly (a set allowable 1.50) keeps its decimals; two such
 // numbers differ by binary noise at most (1.2 - 0.4 = 0.7999..), and their
 // printed relation stands.
 // A null, NaN or infinity on either side: kNone with the decimals as given.
 // A value beyond 1e8 that is not a null is compared as it stands.
+// A judged value beside its allowable may take more than a formula's
+// operands (kMostAddedDecimals): "1.49996 < 1.50" where two more would read
+// "1.5000 < 1.50"; never more than kMostDecimals in all.
+inline constexpr int kMostRelationDecimals = 4;
 struct ShownRelation {
   int firstDecimals;
   int secondDecimals;

@@ -148,7 +148,15 @@ std::string NumberField(const ReportValue& value, std::string_view mask) {
   const double v = value.number();
   if (!IsReportNumber(v)) return PadLeft(kReportNullText, mask.size());
   const MaskPlaces places = MaskPlacesOf(mask);
-  return PadLeft(FormatFixed(v, 1, places.decimals, places.least, places.least > 0), mask.size());
+  const std::string text = FormatFixed(v, 1, places.decimals, places.least, places.least > 0);
+  // Padded to the mask's width less the added places it does not print (and
+  // their point): a number that needs none prints as its own mask has it.
+  const std::size_t point = text.find('.');
+  const int shown = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  const auto added = static_cast<std::size_t>(std::count(mask.begin(), mask.end(), kAddedDecimal));
+  std::size_t width = mask.size() - added + static_cast<std::size_t>(shown - places.least);
+  if (point == std::string::npos && mask.find('.') != std::string_view::npos) --width;
+  return PadLeft(text, width);
 }
 
 std::string TextField(const ReportValue& value) {

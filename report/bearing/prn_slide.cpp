@@ -405,13 +405,17 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
 
 }  // namespace
 
+// The reaction line's v0 and slope θ: four decimals, and two more where
+// the number needs them (a slope of a stiff ground is small).
+const std::string kSlopeMask = DigitMask(1, 4, kMostAddedDecimals);
+
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
                       double thet, const std::string& L) {
   switch (form) {
     case ReactionWidthForm::kLineFromToe: {
       // Where the line v0 + θ·x reaches zero; x with the lengths' mask, as
       // the lines after it print it.
-      const PrintedFormula w("-<box>#.######<over>#.#######</box>", {dy, thet},
+      const PrintedFormula w("-<box>" + kSlopeMask + "<over>" + kSlopeMask + "</box>", {dy, thet},
                              {x, L, OperandDigits::kFirst});
       f.Line("　　<math>x=-<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
                  " (m)</math>" + CannotShowNote(w, {}),
@@ -420,7 +424,8 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
     }
     case ReactionWidthForm::kLineFromHeel: {
       const LengthOperand b = LengthOn(B, L);
-      const PrintedFormula w(b.mask + "+<box>#.######<over>#.#######</box>", {b.operand, dy, thet},
+      const PrintedFormula w(b.mask + "+<box>" + kSlopeMask + "<over>" + kSlopeMask + "</box>",
+                             {b.operand, dy, thet},
                              {x, L, OperandDigits::kFirst});
       f.Line("　　<math>x=B+<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
                  " (m)</math>" + CannotShowNote(w, {}),

@@ -96,16 +96,26 @@ bool GivesShown(double worked, const std::string& shown, int decimals) {
 
 // Over base widths and divisors a case may hold, the limit worked again from
 // its printed B and n gives the limit as printed, and B has the fewest
-// decimals, from three, that do.
+// decimals, from three, that do; where none within the cap does, the limit
+// prints without its terms.
 TEST(BreadthLimit, EveryPrintedLimitFollowsFromItsPrintedOperands) {
-  int checked = 0, longer = 0;
+  int checked = 0, longer = 0, beyond = 0;
   for (double B = 0.0013; B < 12; B = B < 0.3 ? B * 1.37 : B + 0.0137) {
     for (double n : {0.0, 0.01, 0.7, 1.0, 2.0, 3.0, 4.0, 6.0, 6.5, 7.3, 100.0}) {
       for (BreadthLimitForm form : {kDist, kEcc}) {
         for (int decimals : {3, 4, 5}) {
           const double limit = BreadthLimit(form, B, n);
           const PrintedBreadthLimit p = PrintBreadthLimit(form, B, n, limit, decimals);
-          ASSERT_TRUE(p.operands) << B << " " << n;
+          if (!p.operands) {
+            // Only a narrow base or a small divisor, where no B within the
+            // decimals a checker reads gives it.
+            EXPECT_TRUE(B < 0.3 || n < 1) << B << " " << n;
+            for (int d = 3; d <= 3 + kMostAddedDecimals; ++d)
+              EXPECT_FALSE(GivesPrinted(BreadthLimit(form, PrintedValue(B, d), n), limit, decimals))
+                  << B << " " << n << " " << d;
+            ++beyond;
+            continue;
+          }
           const double k = p.divisor.empty() ? 0 : std::strtod(p.divisor.c_str(), nullptr);
           auto worked = [&](int d) {
             return BreadthLimit(
@@ -126,8 +136,9 @@ TEST(BreadthLimit, EveryPrintedLimitFollowsFromItsPrintedOperands) {
     }
   }
   EXPECT_GT(checked, 10000);
-  // Narrow bases take more decimals.
+  // Narrow bases take more decimals; a few, past the cap, print the limit alone.
   EXPECT_GT(longer, 10);
+  EXPECT_GT(beyond, 0);
 }
 
 }  // namespace

@@ -88,14 +88,14 @@ TEST(ShowRelation, AddsDecimalsUntilThePrintedNumbersShowTheVerdictsRelation) {
        .aShown = 4,
        .bShown = 4,
        .relation = R::kGreater},
-      // 1 + 1e-8 against 1: five decimals still read 1.00000; the mark
-      // keeps the truth after the two more a checker reads.
-      {.name = "past two more decimals",
+      // 1 + 1e-8 against 1: six decimals, the most a sheet prints, still
+      // read 1.000000; the mark keeps the truth.
+      {.name = "past the most decimals",
        .a = 1 + 1e-8,
        .aDecimals = 3,
        .b = 1.0,
        .bDecimals = 3,
-       .aShown = 5,
+       .aShown = 6,
        .bShown = 3,
        .relation = R::kGreater},
       // 1.2 - 0.4 is 0.7999999999999999 in binary: printed exactly, equal.

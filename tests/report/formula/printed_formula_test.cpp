@@ -331,8 +331,8 @@ TEST(ThrustComponents, TheAnglesTakeTheDecimalsThatGiveBothComponents) {
   const double P = 291.05, a = -14.6137, b = 15.0, rad = (a + b) * 3.14159265358979 / 180;
   const ThrustComponents near0 = ThrustComponentsOf(P, a, b, P * std::sin(rad), P * std::cos(rad));
   EXPECT_EQ(near0.added.first, 1);
-  EXPECT_EQ(near0.vertical.Text(near0.added), "##.##×sin(##.###+##.##)");
-  EXPECT_EQ(near0.horizontal.Text(near0.added), "##.##×cos(##.###+##.##)");
+  EXPECT_EQ(near0.vertical.Text(near0.added), "##.##×sin(##.##~+##.##)");
+  EXPECT_EQ(near0.horizontal.Text(near0.added), "##.##×cos(##.##~+##.##)");
   const double r45 = 45 * 3.14159265358979 / 180;
   const ThrustComponents plain =
       ThrustComponentsOf(P, 30, 15, P * std::sin(r45), P * std::cos(r45));

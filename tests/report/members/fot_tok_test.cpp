@@ -253,7 +253,7 @@ TEST(FotHanryoku, SubgradeLineReachingZeroPrintsTheTriangleForms) {
       {"zero behind the root",
        0.05,
        -0.025,
-       {"　　<math>x=-<box>v_0_<over>θ</box>=-<box>0.050000<over>-0.0250000</box>=2.000 (m)"
+       {"　　<math>x=-<box>v_0_<over>θ</box>=-<box>0.0500<over>-0.0250</box>=2.000 (m)"
         "</math>",
         "　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=<box>50.00<over>2.000</box>×(2.000-0.800)="
         "30.00 (kN/m<sup>2</sup>)</math>",
@@ -264,7 +264,7 @@ TEST(FotHanryoku, SubgradeLineReachingZeroPrintsTheTriangleForms) {
       {"zero under the slab",
        0.02,
        -0.04,
-       {"　　<math>x=-<box>v_0_<over>θ</box>=-<box>0.020000<over>-0.0400000</box>=0.500 (m)"
+       {"　　<math>x=-<box>v_0_<over>θ</box>=-<box>0.0200<over>-0.0400</box>=0.500 (m)"
         "</math>",
         "x &lt; l なので付け根位置の地盤反力は、",
         "　　<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×20.00×0.500= 5.00(kN/m)</math>",
@@ -272,7 +272,7 @@ TEST(FotHanryoku, SubgradeLineReachingZeroPrintsTheTriangleForms) {
       {"toe lifted off, zero under the slab",
        -0.01,
        0.05,
-       {"　　<math>x=B+<box>v_0_<over>θ</box>=3.000+<box>-0.010000<over>0.0500000</box>=2.800 "
+       {"　　<math>x=B+<box>v_0_<over>θ</box>=3.000+<box>-0.0100<over>0.0500</box>=2.800 "
         "(m)</math>",
         "　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=140.00-<box>140.00<over>2.800</box>×"
         "(3.000-0.800)=30.00 (kN/m<sup>2</sup>)</math>",
@@ -283,7 +283,7 @@ TEST(FotHanryoku, SubgradeLineReachingZeroPrintsTheTriangleForms) {
       {"toe lifted off past the root",
        -0.05,
        0.05,
-       {"　　<math>x=B+<box>v_0_<over>θ</box>=3.000+<box>-0.050000<over>0.0500000</box>=2.000 "
+       {"　　<math>x=B+<box>v_0_<over>θ</box>=3.000+<box>-0.0500<over>0.0500</box>=2.000 "
         "(m)</math>",
         "x &lt; (B-l) なので付け根位置の地盤反力は、", "　　<math>Q=0.00(kN/m)</math>"}},
   };
