@@ -162,15 +162,16 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
       "　安定計算で算定された土圧から土圧係数K<sub>A</sub>を求め、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
   f.Empty();
-  // The thrust and the height with the decimals that give K_A from them (a
+  // The thrust and the heights with the decimals that give K_A from them (a
   // thrust of 0.28 whose rounding moves K_A by 2 %), and K_A with those that
   // give P_A1 from it (K_A 0.0024 of 0.00244 gives 0.826 for 0.84), of a
-  // kind of its own.
+  // kind of its own. The section's height is worked out, not entered: its
+  // third decimal alone moves P_A1 past its last (0.903 of 0.90348).
   const PrintedFormula k("<box>2×##.##<over>##.##×##.###^2^</box>",
                          {First(rec.PaWhole), gam, First(rec.KaH)},
                          {Ka, "#.####", OperandDigits::kSecond});
-  const PrintedFormula pa1("<box>1<over>2</box>×##.##×#.###^2^×#.####", {gam, rec.H, Second(Ka)},
-                           {r.Pa, "##.##"});
+  const PrintedFormula pa1("<box>1<over>2</box>×##.##×#.###^2^×#.####",
+                           {gam, First(rec.H), Second(Ka)}, {r.Pa, "##.##"});
   const AddedDecimals e = FormulaDecimalsOr({k, pa1});
   f.Line("<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=" + k.Text(e) + "=" + k.ResultMask(e) +
              "</math>" + CannotShowNote(k, e),

@@ -11,7 +11,10 @@
 // x + 0.5e-k], an integer inside an expression is an exact factor such as
 // the 2 of B/2): a result no operands of that print could give. A line that
 // says in words beside it why its printed operands cannot give its result
-// (kCannotShowMark) is counted by its kind and passes. Segments holding a
+// (kCannotShowMark) is counted by its kind and held to its words: its
+// printed operands do not give its result, and the rounding of what it
+// prints reaches it (a line off by more than that is wrong, whatever it
+// says); a sum a note under its table says so of likewise. Segments holding a
 // symbol or a word are not plain arithmetic and are left alone; in a chain
 // "a = b = c" each neighbouring pair of plain sides is checked, and a formula
 // goes on over lines that start with "=" or with a sign. Force tables
@@ -536,6 +539,7 @@ struct Audit {
   // by kind, and the first of each.
   std::map<std::string, int> said;
   std::map<std::string, std::string> saidExample;
+  std::vector<std::string> saidLines;  // every line that says it, where it stands
 };
 
 // The words a line ends with where its printed operands cannot give its
@@ -622,6 +626,16 @@ inline bool TakesNullOperand(const std::u32string& left, const std::u32string& r
   return a && b && b->Bounded() && l.HasOperator();
 }
 
+// What a checked pair shows beside its fault, for a line that says why its
+// printed operands cannot give its result: whether the rounding of what it
+// prints reaches its result (operands and result within their half units, so
+// that their rounding explains a gap), and whether its printed operands
+// themselves give it.
+struct PairReach {
+  bool reached = true;
+  bool gives = false;
+};
+
 // Checks one pair of neighbouring sides; false when it was no plain pair.
 // fromOperands counts the pairs checked from their printed operands too:
 // every pair whose right side is a plain number and whose left side works it
@@ -630,7 +644,9 @@ inline bool TakesNullOperand(const std::u32string& left, const std::u32string& r
 // nothing it follows from, and a single quotient or product with an operand
 // printed 0 gives 0 alone.
 inline bool CheckPair(const std::u32string& left, const std::u32string& right, std::string& why,
-                      int* fromOperands = nullptr) {
+                      int* fromOperands = nullptr, PairReach* reach = nullptr) {
+  PairReach own;
+  PairReach& found = reach ? *reach : own;
   const bool pm = left.find(U'±') != std::u32string::npos;
   if (pm) {
     const auto pair = PlusMinusPair(right);
@@ -640,21 +656,24 @@ inline bool CheckPair(const std::u32string& left, const std::u32string& right, s
     if (!pair || !u || !d || !u->Bounded() || !d->Bounded()) return false;
     if (!Meet(*u, pair->first) || !Meet(*d, pair->second)) {
       why = "gives " + Show(*u) + " / " + Show(*d);
+      found.reached = false;
     } else {
       if (fromOperands) ++*fromOperands;
-      if (FromPrintedOperands(expr, pair->first, why, 1))
-        FromPrintedOperands(expr, pair->second, why, -1);
+      found.gives = FromPrintedOperands(expr, pair->first, why, 1) &&
+                    FromPrintedOperands(expr, pair->second, why, -1);
     }
     return true;
   }
   const std::u32string a0 = LeftPart(left), b0 = ResultPart(right);
   if (TakesNullOperand(a0, b0)) {
     why = "works a number out of a value printed -----";
+    found.reached = false;
     return true;
   }
   Arithmetic l(a0, 1), r(b0, 1, true), point(a0, 1, true);
   const std::optional<Iv> a = l.Side(), b = Arithmetic(b0, 1).Side();
   if (!a || !b || !r.Side() || (!l.HasOperator() && !r.HasOperator())) return false;
+  found.reached = !a->Bounded() || !b->Bounded() || Meet(*a, *b);
   point.Side();
   if (point.DividesByZero() && !r.DividesByZero()) {
     why = "divides by a number printed as 0";
@@ -671,7 +690,7 @@ inline bool CheckPair(const std::u32string& left, const std::u32string& right, s
     why = "gives " + Show(*a) + " against " + Show(*b);
   } else if (l.HasOperator() && !r.HasOperator()) {
     if (fromOperands) ++*fromOperands;
-    FromPrintedOperands(a0, *b, why);
+    found.gives = FromPrintedOperands(a0, *b, why);
   } else if (!a->Bounded()) {
     return false;
   }
@@ -764,12 +783,13 @@ inline std::vector<std::u32string> Sides(const std::u32string& plain) {
 
 // The stem's edge stresses: "N/(b·h) ± 6·M/(b·h²)" on one line, the pair on
 // the next as "{ <box>σ1 (kN/m²) = …<atop>σ2 (kN/m²) = …</box>".
-inline bool CheckStackedPair(const std::u32string& expr, const std::string& next,
-                             std::string& why) {
+inline bool CheckStackedPair(const std::u32string& expr, const std::string& next, std::string& why,
+                             PairReach* reach = nullptr) {
   static const std::regex upper("<box>\\s*(-?[0-9.]+)"), lower("<atop>\\s*(-?[0-9.]+)");
   std::smatch u, l;
   if (!std::regex_search(next, u, upper) || !std::regex_search(next, l, lower)) return false;
-  return CheckPair(expr, U"{" + Decode(u[1].str()) + U" / " + Decode(l[1].str()) + U"}", why);
+  return CheckPair(expr, U"{" + Decode(u[1].str()) + U" / " + Decode(l[1].str()) + U"}", why,
+                   nullptr, reach);
 }
 
 // ---- force tables -------------------------------------------------------------------
@@ -889,7 +909,21 @@ inline void CheckForceTable(
   if (t.sumRow < 0) return;
   const std::map<int, std::string>& total = t.cells.at(t.sumRow);
   for (const auto& [kind, s] : sums) {
-    if (!said.count(kind)) check("Σ", s, points.at(kind), value(total, kind), "Σ");
+    if (!said.count(kind)) {
+      check("Σ", s, points.at(kind), value(total, kind), "Σ");
+      continue;
+    }
+    // A sum the note says its cells cannot give: the rounding of its cells
+    // reaches it, and the cells as they print do not give it.
+    const std::optional<Iv> shown = value(total, kind);
+    if (!shown || !shown->Bounded()) continue;
+    std::string why;
+    if (!Meet(s, *shown))
+      why = "the note says why, yet no rounding of the cells reaches it: gives " + Show(s) +
+            " against " + Show(*shown);
+    else if (Gives(points.at(kind).lo, *shown))
+      why = "the note says its cells cannot give it, yet they give it";
+    record(why, Decode("Σ: said"));
   }
 }
 
@@ -939,14 +973,36 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
   // The last side of the line before, for a line that goes on with "=" (a
   // "±" expression waits there for its stacked pair).
   std::u32string carry;
-  // excused: a line that says why its printed operands cannot give its
-  // result passes its arithmetic.
-  auto record = [&](const std::string& why, const std::u32string& shown, bool excused = true) {
-    ++audit.checked;
-    if (why.empty() || (excused && !CannotShowKindOf(shown).empty())) return;
+  auto fail = [&](const std::string& why, const std::u32string& shown) {
     ++audit.byChapter[at.Topic()];
     audit.topics.push_back(at.Topic());
     audit.failures.push_back(wall + " | " + at.Full() + " | " + Readable(shown) + " | " + why);
+  };
+  auto record = [&](const std::string& why, const std::u32string& shown) {
+    ++audit.checked;
+    if (!why.empty()) fail(why, shown);
+  };
+  // The pairs of a line, each with its fault and reach. A line that says why
+  // its printed operands cannot give its result passes where they do not,
+  // but not where no rounding of what it prints reaches its result (the
+  // words would hide a wrong line), nor where they do give it.
+  struct Pair {
+    std::string why;
+    PairReach reach;
+  };
+  auto settle = [&](const std::vector<Pair>& pairs, const std::u32string& shown) {
+    const bool said = !CannotShowKindOf(shown).empty();
+    bool gives = false, falls = false;
+    for (const Pair& p : pairs) {
+      ++audit.checked;
+      gives = gives || p.reach.gives;
+      falls = falls || !p.why.empty();
+      if (p.why.empty() || (said && p.reach.reached)) continue;
+      fail((said ? "says why it cannot, yet no rounding of its print reaches it: " : "") + p.why,
+           shown);
+    }
+    if (said && gives && !falls)
+      fail("says its printed operands cannot give its result, yet they give it", shown);
   };
   // The force table being read, and whether the large-block moments head it;
   // a table read whole waits for the notes under it.
@@ -965,11 +1021,12 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
       }
     }
     at.Read(line);
-    if (DoubleMinus(PlainLine(line)))
-      record("prints a minus before a minus", PlainLine(line), false);
+    if (DoubleMinus(PlainLine(line))) record("prints a minus before a minus", PlainLine(line));
     if (const std::string kind = CannotShowKindOf(PlainLine(line)); !kind.empty()) {
       ++audit.said[kind];
-      audit.saidExample.emplace(kind, wall + " | " + at.Full() + " | " + Readable(PlainLine(line)));
+      const std::string where = wall + " | " + at.Full() + " | " + Readable(PlainLine(line));
+      audit.saidExample.emplace(kind, where);
+      audit.saidLines.push_back(where);
     }
     if (line.rfind("<TABLE", 0) == 0) {
       table.emplace();
@@ -994,9 +1051,10 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     // A stacked pair right of an "=" answers the "±" line before it.
     const std::size_t atop = line.find("<atop>"), equals = line.find('=');
     if (atop != std::string::npos && equals != std::string::npos && atop > equals) {
-      std::string why;
-      if (carry.find(U'±') != std::u32string::npos && CheckStackedPair(carry, line, why))
-        record(why, carry + U" = " + PlainLine(line));
+      Pair p;
+      if (carry.find(U'±') != std::u32string::npos &&
+          CheckStackedPair(carry, line, p.why, &p.reach))
+        settle({p}, carry + U" = " + PlainLine(line));
       carry.clear();
       continue;
     }
@@ -1020,10 +1078,13 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
       sides[0] = carry + sides[0];
       shown = carry + U" … " + shown;
     }
+    std::vector<Pair> pairs;
     for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
-      std::string why;
-      if (CheckPair(sides[k], sides[k + 1], why, &audit.fromOperands)) record(why, shown);
+      Pair p;
+      if (CheckPair(sides[k], sides[k + 1], p.why, &audit.fromOperands, &p.reach))
+        pairs.push_back(p);
     }
+    settle(pairs, shown);
     carry = sides.back();
   }
   if (read) CheckForceTable(*read, readLargeBlock, record, said);

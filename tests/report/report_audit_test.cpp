@@ -288,8 +288,9 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "keyed_road_sliding_small_sum_h_w02716",
                                  "wall_face_reaction_point_large_block_w01415"};
 
-Audit RunEverything() {
-  Audit audit;
+// The standard set: the samples, the table of variants, the mixed wall with
+// loads on its upper wall and the fixtures.
+void RunStandardSet(Audit& audit) {
   for (const std::string name :
        {"block_masonry", "gravity", "gravity_canal_water_level", "gravity_cut_shear_key",
         "gravity_fails_seismic_sliding", "large_block", "leaning", "mixed"}) {
@@ -347,6 +348,15 @@ Audit RunEverything() {
     }
     Run(d, name, audit);
   }
+}
+
+// The standard set, the random walls and any folders named by hand.
+// standardSaid: the lines of the standard set that say why their printed
+// operands cannot give their result.
+Audit RunEverything(std::vector<std::string>& standardSaid) {
+  Audit audit;
+  RunStandardSet(audit);
+  standardSaid = audit.saidLines;
   RandomWalls(audit);
   // NORVA_AUDIT_WALLS names folders (":" between them) whose walls are
   // audited too (the repro walls of a run by hand).
@@ -370,8 +380,14 @@ Audit RunEverything() {
   return audit;
 }
 
+// The most lines of the standard set that may say why their printed
+// operands cannot give their result: its walls print operands that give
+// (nearly) every line.
+constexpr std::size_t kStandardSaidAtMost = 1;
+
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
-  const Audit audit = RunEverything();
+  std::vector<std::string> standardSaid;
+  const Audit audit = RunEverything(standardSaid);
   std::ostringstream summary;
   summary << audit.walls << " walls (" << audit.incomplete << " incomplete left out), "
           << audit.checked << " segments checked (" << audit.fromOperands
@@ -391,6 +407,11 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::ostringstream list;
   for (const std::string& f : audit.failures) list << f << "\n";
   EXPECT_TRUE(audit.failures.empty()) << summary.str() << list.str();
+  std::ostringstream said;
+  for (const std::string& l : standardSaid) said << l << "\n";
+  EXPECT_LE(standardSaid.size(), kStandardSaidAtMost)
+      << "the standard set's lines that say why their operands cannot give them:\n"
+      << said.str();
 }
 
 // The audit finds what it is there for, and leaves words alone: it reads a
@@ -605,6 +626,28 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
        "桁を加えて"
        "も示せないため、計算値を示す)</math>",
        1, 0},
+      // The words hold only where true. 96.60 x 1.048 = 101.2368: 101.24 the
+      // operands give, and words beside it are untrue; 101.27 they do not
+      // give, but their rounding reaches it (96.595 x 1.0475 = 101.183 to
+      // 96.605 x 1.0485 = 101.290), so the words may stand; with Xc one unit
+      // off, 96.60 x 1.058 = 102.203 (102.149 to 102.256), 101.24 is no
+      // rounding of what it prints and the words hide a wrong line.
+      {"Mx = Wc × Xc = 96.60 × 1.048 = 101.24 (kN･m/m)　(表の値に 2 桁を加えても示せないため、"
+       "計算値を示す)",
+       1, 1},
+      {"Mx = Wc × Xc = 96.60 × 1.048 = 101.27 (kN･m/m)　(表の値に 2 桁を加えても示せないため、"
+       "計算値を示す)",
+       1, 0},
+      {"Mx = Wc × Xc = 96.60 × 1.058 = 101.24 (kN･m/m)　(表の値に 2 桁を加えても示せないため、"
+       "計算値を示す)",
+       1, 1},
+      // A stacked pair likewise: 141.47/2.400 ± 6 x 35.52/2.400^2 give
+      // 95.946 and 21.946 as printed; said, the words are untrue.
+      {"<math>σ = <box>141.47<over>1.000×2.400</box>±<box>6×35.52<over>1.000×2.400^2^</box></math>"
+       "\r\n"
+       "<math>={&sp;<box>95.95 (kN/m^2^) = 0.10 (N/mm^2^)<atop>21.94 (kN/m^2^)</box></math>"
+       "　(表の値に 2 桁を加えても示せないため、計算値を示す)",
+       1, 1},
       // A value never calculated, or too large to print, gives no number.
       {"<math>V_2_=<box>0＋q_2_<over>2</box>･l_2_'=<box> 0.00＋-----<over>2</box>×0.0000000353="
        "137.96 (kN/m)</math>",
@@ -663,10 +706,16 @@ TEST(ReportAudit, ForceTableRowsAndSums) {
   } cases[] = {
       {"whole", table("30.62", "1.099", "33.65", "78.69", " 76.24"), 0},
       // A note under the table that says why its Mr sum cannot be given
-      // excuses that sum alone; one that names Mo leaves Mr's checked.
-      {"sum said under the table", table("30.62", "1.099", "33.65", "78.69", "128.91") + said, 0,
-       7},
-      {"another sum said", table("30.62", "1.099", "33.65", "78.69", "128.91") + saidOther, 1, 7},
+      // excuses that sum alone, where true: 33.65 + 42.59 = 76.24 does not
+      // give 76.248 but the cells' rounding (76.23 to 76.25) reaches it; it
+      // gives 76.24 itself, and reaches no 128.91. One that names Mo leaves
+      // Mr's checked, and says of Mo's 24.21 what its cells give.
+      {"sum said under the table", table("30.62", "1.099", "33.65", "78.69", "76.248") + said, 0},
+      {"sum said that its cells give", table("30.62", "1.099", "33.65", "78.69", " 76.24") + said,
+       1},
+      {"sum said that its cells miss", table("30.62", "1.099", "33.65", "78.69", "128.91") + said,
+       1},
+      {"another sum said", table("30.62", "1.099", "33.65", "78.69", "128.91") + saidOther, 2},
       {"arm off its line", table("30.62", "0.721", "33.65", "78.69", " 76.24"), 1},
       {"sum of other rows", table("30.62", "1.099", "33.65", "78.69", "128.91"), 1},
       // 0.13 x 5.000 = 0.65 against 0.63, within 0.125 .. 0.135 x 5.000

@@ -54,6 +54,17 @@ double LastValue(const std::vector<std::string>& lines, const std::string& key) 
   return std::nan("");
 }
 
+// The decimal numbers of a line, in order.
+std::vector<double> Numbers(const std::string& l) {
+  static const std::regex num(R"(-?[0-9]+\.[0-9]+)");
+  std::vector<double> v;
+  for (auto it = std::sregex_iterator(l.begin(), l.end(), num); it != std::sregex_iterator();
+       ++it) {
+    v.push_back(std::stod(it->str()));
+  }
+  return v;
+}
+
 // The weights ("Wc = Vc × γ = … = w (kN/m)") of a markup, in order.
 std::vector<double> Weights(const std::vector<std::string>& lines) {
   static const std::regex num(R"(= *(-?[0-9]+\.[0-9]+) \(kN/m\))");
@@ -433,6 +444,34 @@ TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/壁断面土圧0000000.svg"));
 }
 
+// The section's height is worked out, not entered: P_A1's line prints it
+// with the decimals that give P_A1. The gravity sample's section at 0.9966,
+// H1 = 3 - 0.9966 = 2.0034, the whole wall's K_A = 2·102.6/(19·3²) = 1.2:
+// P_A1 = ½·19·2.0034²·1.2 = 11.4·4.013612 = 45.755, printed 45.76; the
+// height at three decimals, ½·19·2.003²·1.2 = 45.737, would not give it.
+TEST(WallDoatsu, BackCalculatedThrustPrintsTheSectionHeightThatGivesIt) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  auto doc = WholeWallAtOne(-1);
+  doc->SetWallSecY(0, 0, 0.9966);
+  SetWholeWall(*doc, 0, 102.6, 1.2, std::atan(0.8 / 3) * 57.29577951308238, 20);
+  RunStemCheck(*doc);
+  const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
+  int16_t flag = 0;
+  int found = 0;
+  for (const std::string& l : Utf8Lines(Written(*doc, s, {0}, work.path(), flag))) {
+    if (!Has(l, "P_A1_=<box>1<over>2</box>γ")) continue;
+    ++found;
+    EXPECT_FALSE(Has(l, "計算値を示す")) << l;
+    const std::vector<double> v = Numbers(l);  // γ, H1, K_A, P_A1
+    ASSERT_EQ(v.size(), 4u) << l;
+    EXPECT_NEAR(v[1], 2.0034, 0.00005) << l;
+    EXPECT_DOUBLE_EQ(v[3], 45.76) << l;
+    EXPECT_NEAR(0.5 * v[0] * v[1] * v[1] * v[2], v[3], 0.01 + 1e-9) << l;
+  }
+  EXPECT_EQ(found, 1);
+}
+
 // Coulomb over the gravity sample's section at 1.0 (H1 = 2.0, b = 1.333,
 // back face (1.8,0)-(1,3): α = atan(0.8/3) = 14.93°), the coefficient and
 // surcharge held at Ka 0.3, qd 10, qw 0; γ 19, γ' 10, δ 20°; back water at
@@ -779,17 +818,6 @@ TEST(WallDoatsu, MixedUpperWallAgainstACutMatchesTheGolden) {
                 std::hypot(w.AForceN(5), w.AForceS(5)), "P_A1");
   ExpectPrinted(LastValue(lines, "P<sub>AV1</sub> = "), w.AForceN(5), "P_AV1");
   ExpectPrinted(LastValue(lines, "P<sub>AH1</sub> = "), w.AForceS(5), "P_AH1");
-}
-
-// The decimal numbers of a line, in order.
-std::vector<double> Numbers(const std::string& l) {
-  static const std::regex num(R"(-?[0-9]+\.[0-9]+)");
-  std::vector<double> v;
-  for (auto it = std::sregex_iterator(l.begin(), l.end(), num); it != std::sregex_iterator();
-       ++it) {
-    v.push_back(std::stod(it->str()));
-  }
-  return v;
 }
 
 // The mixed sample's upper wall takes the whole wall's coefficient, which
