@@ -140,6 +140,33 @@ TEST(ForceSum, ASmallVerticalSumKeepsTheRowsDigitsAndSaysWhy) {
     EXPECT_FALSE(printed_audit::DoubleMinus(printed_audit::PlainLine(line))) << line;
 }
 
+// The d line reads the Σ row as printed, and the table takes the decimals
+// d needs: V 5.0749 at x 0.318 (Mr 1.61382) and a back water pressure
+// 0.8351 at 1.000 give d = (1.61382 - 0.8351) / 5.0749 = 0.15344, 0.153;
+// with two decimals (1.61 - 0.84) / 5.07 = 0.15187 is 1.1 units off. Three
+// decimals of the moments alone leave the row 5.07 × 0.318 = 1.612 1.7
+// units off its Mr 1.614; with the forces' too, (1.614 - 0.835) / 5.075 =
+// 0.15350 gives, and so does each row (5.075 × 0.318 = 1.61385).
+TEST(ForceSum, TheTableTakesTheDecimalsItsDLineNeeds) {
+  auto doc = Plain(1, 1, "normal");
+  CAntRes& r = *doc->AntRes(0, 0);
+  Sums(r, 5.0749, 0.8351, 5.0749 * 0.318, 0.8351, 2.0);
+  Body(r, 0, 5.0749, 0, 0.318, 0);
+  r.Pwb = 0.8351;
+  r.Pwby = 1.0;
+  const std::string text = Cp932ToUtf8(Series(*doc, 0, {0}));
+  for (const char* cell :
+       {"<TD SROW= 2, SCOL=1>   5.075</TD>", "<TD SROW= 2, SCOL=5>   1.614</TD>",
+        "<TD SROW= 3, SCOL=2>   0.835</TD>", "<TD SROW= 4, SCOL=1>   5.075</TD>",
+        "<TD SROW= 4, SCOL=5>   1.614</TD>", "<TD SROW= 4, SCOL=6>   0.835</TD>"})
+    EXPECT_NE(text.find(cell), std::string::npos) << cell;
+  EXPECT_NE(text.find("=<box> 1.614 -  0.835<over> 5.075</box>= 0.153 (m)</math>"),
+            std::string::npos);
+  EXPECT_NEAR((5.0749 * 0.318 - 0.8351) / 5.0749, 0.15344, 0.00001);
+  EXPECT_GT(std::fabs((1.61 - 0.84) / 5.07 - 0.153), 0.001);
+  EXPECT_LT(std::fabs((1.614 - 0.835) / 5.075 - 0.153), 0.001);
+}
+
 TEST(ForceSum, NegativeOverturningSumReadsAsAnAddition) {
   auto doc = Plain(1, 1, "自重+載荷重");
   CAntRes& r = *doc->AntRes(0, 0);
