@@ -531,25 +531,40 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   f.Line("<LOOP>");
   f.Line("<TL=11, SROW=1, SCOL=0, EROW=##, ECOL=3>", {n});
   double sumV = 0, sumM = 0;
+  std::vector<double> V, M;
+  TableFormulas formulas;
   for (int k = 0; k < n; ++k) {
-    const int row = k + 1;
     const std::shared_ptr<CNini> L = doc.pNini(r.NiniNo(k));
-    f.Line("<TD SROW=##, SCOL=0>@</TD>", {row, MarkupText(L ? L->LoadName : std::string())});
-    f.Line("<TD SROW=##, SCOL=1>##.##</TD>", {row, r.NiniLoad(k)});
-    f.Line("<TD SROW=##, SCOL=2>#.###</TD>", {row, r.NiniX(k)});
-    f.Line("<TD SROW=##, SCOL=3>#.###</TD>", {row, r.NiniX(k) * r.NiniLoad(k)});
+    // The moments print with three decimals; their sum, with two, gives
+    // where they do.
+    formulas.Product(MarkupText(L ? L->LoadName : std::string()), "ﾓｰﾒﾝﾄ", r.NiniLoad(k),
+                     r.NiniX(k), r.NiniX(k) * r.NiniLoad(k), "#.###");
+    V.push_back(r.NiniLoad(k));
+    M.push_back(r.NiniX(k) * r.NiniLoad(k));
     sumV += r.NiniLoad(k);
     sumM += r.NiniX(k) * r.NiniLoad(k);
+  }
+  formulas.Sum("鉛直荷重", V, sumV, OperandDigits::kSecond);
+  formulas.Sum("ﾓｰﾒﾝﾄ", M, sumM, OperandDigits::kThird, "#.###");
+  const AddedDecimals e = formulas.Decimals();
+  const std::string force = ForceMask(2, e), moment = MomentMask(1, e, 3);
+  for (int k = 0; k < n; ++k) {
+    const int row = k + 1;
+    f.Line("<TD SROW=##, SCOL=0>@</TD>", {row, formulas.rows[static_cast<size_t>(k)].row});
+    f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {row, V[static_cast<size_t>(k)]});
+    f.Line("<TD SROW=##, SCOL=2>" + ArmMask(1, e) + "</TD>", {row, r.NiniX(k)});
+    f.Line("<TD SROW=##, SCOL=3>" + moment + "</TD>", {row, M[static_cast<size_t>(k)]});
   }
   f.Line("</LOOP>");
   const int row = n + 1;
   f.Line("<FOTTER>");
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=3>", {row, row});
   f.Line("<TD SROW=##, SCOL=0>Σ</TD>", {row});
-  f.Line("<TD SROW=##, SCOL=1>##.##</TD>", {row, sumV});
-  f.Line("<TD SROW=##, SCOL=3>##.##</TD>", {row, sumM});
+  f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {row, sumV});
+  f.Line("<TD SROW=##, SCOL=3>" + MomentMask(2, e) + "</TD>", {row, sumM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
+  PrnTableNotes(f, formulas, e);
   PrnBlockClose(f);
 }
 
@@ -572,6 +587,7 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
     double S, X, M;
     bool noArm;
   };
+  // Each row's M = S × X and the sums, from the cells as printed.
   std::vector<Row> rows;
   auto weight = [&](const char* name, const std::shared_ptr<CWeight>& w, double arm) {
     if (w) rows.push_back({name, -w->w(), arm, -w->w() * arm, false});
@@ -585,6 +601,17 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   if (r.FotQ != 0) rows.push_back({" 地盤反力", r.FotQ, r.FotQX, r.FotQX * r.FotQ, false});
   if (Sn != 0 || Mn != 0) rows.push_back({" その他の荷重", Sn, 0, Mn, true});
   const int n = static_cast<int>(rows.size());
+  TableFormulas formulas;
+  std::vector<double> S, M;
+  for (const Row& w : rows) {
+    if (!w.noArm) formulas.Product(w.name + 1, "M", w.S, w.X, w.M);
+    S.push_back(w.S);
+    M.push_back(w.M);
+  }
+  formulas.Sum("S", S, r.ForceS, OperandDigits::kSecond);
+  formulas.Sum("M", M, r.ForceM, OperandDigits::kThird);
+  const AddedDecimals e = formulas.Decimals();
+  const std::string force = ForceMask(6, e), arm = ArmMask(3, e), moment = MomentMask(6, e);
 
   PrnBlockOpen(f);
   if (flag == 0) {
@@ -613,23 +640,24 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   int row = 2;
   for (const Row& w : rows) {
     f.Line(std::string("<TD SROW=##, SCOL=0, HALIGN=LEFT>") + w.name + "</TD>", {row});
-    f.Line("<TD SROW=##, SCOL=1>######.##</TD>", {row, w.S});
+    f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {row, w.S});
     if (w.noArm) {
       f.Line("<TD SROW=##, SCOL=2>－</TD>", {row});
     } else {
-      f.Line("<TD SROW=##, SCOL=2>###.###</TD>", {row, w.X});
+      f.Line("<TD SROW=##, SCOL=2>" + arm + "</TD>", {row, w.X});
     }
-    f.Line("<TD SROW=##, SCOL=3>######.##</TD>", {row, w.M});
+    f.Line("<TD SROW=##, SCOL=3>" + moment + "</TD>", {row, w.M});
     ++row;
   }
   f.Line("</LOOP>");
   f.Line("<FOTTER>");
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=3>", {row, row});
   f.Line("<TD SROW=##, SCOL=0>合　計</TD>", {row});
-  f.Line("<TD SROW=##, SCOL=1>######.##</TD>", {row, r.ForceS});
-  f.Line("<TD SROW=##, SCOL=3>######.##</TD>", {row, r.ForceM});
+  f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {row, r.ForceS});
+  f.Line("<TD SROW=##, SCOL=3>" + moment + "</TD>", {row, r.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
+  PrnTableNotes(f, formulas, e);
   PrnBlockClose(f);
 }
 

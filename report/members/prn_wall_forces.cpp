@@ -228,7 +228,7 @@ void PrnNiniLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   }
   CaseHead(f, doc, k);
   f.Empty();
-  PrnNiniTable(f, *rec, "###.##");
+  PrnNiniTable(f, *rec, 3);
   PrnNiniCutNote(f, doc, k, NiniStripNamesOf(*rec));
   PrnBlockClose(f);
 }

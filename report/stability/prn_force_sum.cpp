@@ -117,12 +117,8 @@ Cell ArmOf(double moment, double force) {
   return moment / force;
 }
 
-// A row's moment, force × arm, and a column's sum as the table prints them:
-// forces of the second kind, arms of the first, moments of the third.
-PrintedFormula RowProduct(double force, double arm, double moment) {
-  return {
-      "####.##×##.###", {Second(force), First(arm)}, {moment, "####.##", OperandDigits::kThird}};
-}
+// A column's sum as the table prints it: forces of the second kind, moments
+// of the third.
 PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
                          OperandDigits kind = OperandDigits::kSecond) {
   return ColumnSumFormula(terms, sum, "####.##", kind);
@@ -151,30 +147,42 @@ std::vector<TableSum> GeneralTableSums(const std::vector<ForceSumRow>& rows, con
   return out;
 }
 
-FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                               bool secondTable) {
-  FormulaGroup lines;
-  auto product = [&](const Cell& force, const Cell& arm, const Cell& product, const Cell& shown) {
-    // A moment the row counts otherwise (the large-block rows) is no product.
-    if (!force || !arm || !shown || shown != product) return;
-    lines.push_back(RowProduct(*force, *arm, *shown));
+TableFormulas GeneralTableFormulas(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+                                   bool secondTable) {
+  TableFormulas t;
+  const char* names[2] = {secondTable ? "V･x" : "Mr", secondTable ? "H･y" : "Mo"};
+  auto product = [&](const ForceSumRow& row, const Cell& force, const Cell& arm,
+                     const Cell& product, const Cell& shown, int column) {
+    if (!force || !arm || !shown || shown != product) return false;
+    t.Product(row.label, names[column], *force, *arm, *shown);
+    return true;
+  };
+  // A large-block row's net moment, the one product less the other.
+  auto net = [&](const ForceSumRow& row, int column, const Cell& shown) {
+    if (!row.V || !row.x || !row.H || !row.y || !shown || IsNullValue(*shown)) return;
+    const bool vertical = column == 0;
+    if (shown != (vertical ? Minus(row.Vx, row.Hy) : Minus(row.Hy, row.Vx))) return;
+    t.rows.push_back({row.label, names[column],
+                      vertical ? RowProductDifference(*row.V, *row.x, *row.H, *row.y, *shown)
+                               : RowProductDifference(*row.H, *row.y, *row.V, *row.x, *shown)});
   };
   for (const ForceSumRow& row : rows) {
-    product(row.V, row.x, row.Vx, secondTable ? row.Vx : row.Mr);
-    product(row.H, row.y, row.Hy, secondTable ? row.Hy : row.Mo);
+    const Cell m1 = secondTable ? row.Vx : row.Mr, m2 = secondTable ? row.Hy : row.Mo;
+    if (!product(row, row.V, row.x, row.Vx, m1, 0)) net(row, 0, m1);
+    if (!product(row, row.H, row.y, row.Hy, m2, 1)) net(row, 1, m2);
   }
-  for (const TableSum& t : GeneralTableSums(rows, sums, secondTable)) lines.push_back(t.formula);
-  return lines;
+  t.sums = GeneralTableSums(rows, sums, secondTable);
+  return t;
+}
+
+FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+                               bool secondTable) {
+  return GeneralTableFormulas(rows, sums, secondTable).Group();
 }
 
 // The table's digits with the decimals its group adds.
 TableDigits DigitsOf(AddedDecimals added) {
   return {2 + added.second, 3 + added.first, 2 + added.third};
-}
-
-TableDigits GeneralTableDigits(const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                               bool secondTable) {
-  return DigitsOf(FormulaDecimalsOr(GeneralTableLines(rows, sums, secondTable)));
 }
 
 // The general table; secondTable shows the V·x and H·y columns (with the sums
@@ -226,7 +234,8 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
   Cellf(f, 6, n + 2, sums.m2, d);
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
-  PrnSumNotes(f, GeneralTableSums(rows, sums, secondTable), {d.arm - 3, d.force - 2, d.moment - 2});
+  PrnTableNotes(f, GeneralTableFormulas(rows, sums, secondTable),
+                {d.arm - 3, d.force - 2, d.moment - 2});
 }
 
 // Opening of one case's block; the first of a series starts the page.
@@ -638,45 +647,57 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
 
 namespace {
 
-// d = (a − b) / V as its line prints it, the sums with `moment` and `force`
-// decimals (the tables' own) and as many more as give d (a ΣV of 0.0159
-// printed 0.02, a difference of two close moments); none where no count
-// does, a V other than 0 that prints 0.00 at every count.
+// d = (a − b) / V as its line prints it, the sums of the table's Σ row
+// with its decimals: moments of the third kind, the force of the second.
 // b is printed as its sign word and magnitude.
 PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V, double d,
-                                 const std::string& minus, int moment = 2, int force = 2) {
-  const std::string m = DigitMask(2, 2, moment - 2);
-  return {"<box>" + m + minus + m + "<over>" + DigitMask(2, 2, force - 2) + "</box>",
-          {First(a), std::move(sign), First(b), First(V)},
+                                 const std::string& minus) {
+  return {"<box>##.##" + minus + "##.##<over>##.##</box>",
+          {Third(a), std::move(sign), Third(b), Second(V)},
           {d, "##.###"}};
 }
-std::optional<AddedDecimals> ResultantDecimals(const PrintedFormula& q, double V) {
-  const bool zeroV = V != 0 && ComparePrinted(V, 0, 2) == PrintedRelation::kEqual;
-  // A d beyond the report's numbers over such a V is no quotient to show.
-  if (zeroV && !IsReportNumber(q.Result())) return std::nullopt;
-  const std::optional<AddedDecimals> k = FormulaDecimals({q});
-  if (k || zeroV) return k;
-  return AddedDecimals{};
+
+// The decimals of a table and the d line under it, which prints the table's
+// sums again: the table's own where they give d, else the fewest that give
+// d and every number the table's own give (a ΣV of 0.0159 printed 0.02); a
+// d that no such count gives says why.
+AddedDecimals WithResultant(const FormulaGroup& table, const PrintedFormula& q) {
+  const AddedDecimals own = FormulaDecimalsOr(table);
+  if (q.Gives(own)) return own;
+  FormulaGroup giving{q};
+  for (const PrintedFormula& f : table)
+    if (f.Gives(own)) giving.push_back(f);
+  return FormulaDecimals(giving).value_or(own);
 }
 
-// d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV); where no
-// decimals give d, the line says why the page cannot show the quotient.
-// The sums start from the table's digits `d`, as its Σ row prints them.
-void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, const TableDigits& d) {
-  const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
-  const PrintedFormula q = ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D,
-                                             largeBlock ? "@" : " @ ", d.moment, d.force);
-  const std::optional<AddedDecimals> decimals = ResultantDecimals(q, r.SgmV);
-  const std::string formula = largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
-                                         : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=";
-  if (!decimals) {
-    f.Line(formula +
-               "##.### (m)　(&sum;V が表の桁で 0.00 となり、表の値では示せないため、"
-               "計算値を示す)</math>",
-           {r.D});
+// The d line: its sums as the table's Σ row prints them with `e`; where they
+// do not give d, the words why (a ΣV that prints 0 and a d beyond the
+// report's numbers over it: the computed d alone).
+void PrnResultantLine(PrnFile& f, const std::string& head, const PrintedFormula& q, double V,
+                      AddedDecimals e) {
+  const std::string zero = CellText(0.0, 2 + e.second);
+  if (V != 0 && CellText(V, 2 + e.second) == zero && !q.Gives(e)) {
+    f.Line(head + "##.### (m)　" + CannotShowWords(CannotShow::kPrintsZero, "&sum;V", zero) +
+               "</math>",
+           {q.Result()});
     return;
   }
-  f.Line(formula + q.Text(*decimals) + "=" + q.ResultMask() + " (m)</math>", q.Values());
+  // A table without forces (ΣV 0) prints its d of 0 as it stands.
+  const std::string note = V == 0 ? std::string() : CannotShowNote(q, e);
+  f.Line(head + q.Text(e) + "=" + q.ResultMask() + " (m)" + note + "</math>", q.Values());
+}
+
+PrintedFormula ResultantOf(const CAntRes& r, bool largeBlock) {
+  const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
+  return ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ");
+}
+
+// d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV).
+void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDecimals e) {
+  PrnResultantLine(f,
+                   largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
+                              : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=",
+                   ResultantOf(r, largeBlock), r.SgmV, e);
 }
 
 }  // namespace
@@ -710,7 +731,7 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
     const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
     group.insert(group.end(), lines.begin(), lines.end());
   }
-  const AddedDecimals e = FormulaDecimalsOr(group);
+  const AddedDecimals e = WithResultant(group, ResultantOf(r, largeBlock));
   const TableDigits d = DigitsOf(e);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
   PrnGeneralTable(f, rows, sums, false, d);
@@ -722,7 +743,7 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  PrnResultantPosition(f, r, largeBlock, d);
+  PrnResultantPosition(f, r, largeBlock, e);
   f.Empty();
   f.Line("荷重の合力作用位置の底版中央からの偏心距離");
   f.Empty();
@@ -733,10 +754,16 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 
 namespace {
 
-// The line-of-thrust table's digits, as the general table's: each item's
-// moment that is its force times its arm, and the sums.
-TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
-                              const ThrustLineResultant& sum) {
+// d of the line-of-thrust table's sums as its line prints it.
+PrintedFormula ThrustResultantOf(const ThrustLineResultant& sum) {
+  return ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
+                           IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V, sum.d, " @ ");
+}
+
+// The line-of-thrust table's decimals, as the general table's: each item's
+// moment that is its force times its arm, the sums and d.
+AddedDecimals ThrustTableDecimals(const std::vector<ThrustLineItem>& items,
+                                  const ThrustLineResultant& sum) {
   auto product = [](double force, double arm, double moment) -> Cell {
     if (std::fabs(force * arm - moment) > 1e-9 * std::max(1.0, std::fabs(moment))) return {};
     return moment;
@@ -756,7 +783,8 @@ TableDigits ThrustTableDigits(const std::vector<ThrustLineItem>& items,
   }
   // Every item's moments enter the sums ΣMr and ΣMo (moments of both signs
   // that nearly cancel), a product or not.
-  return GeneralTableDigits(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false);
+  return WithResultant(GeneralTableLines(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false),
+                       ThrustResultantOf(sum));
 }
 
 }  // namespace
@@ -796,7 +824,8 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
     PrnNotCalculatedLine(f, "", *why, "示力線計算用の作用力は集計していない。");
     return PrnBlockClose(f);
   }
-  const TableDigits d = ThrustTableDigits(items, sum);
+  const AddedDecimals e = ThrustTableDecimals(items, sum);
+  const TableDigits d = DigitsOf(e);
   PrnForceTableOpen(
       f, {.rows = n + 3,
           .cols = 7,
@@ -838,15 +867,8 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  // The sums as the table's Σ row prints them, or with more decimals where
-  // d needs them.
-  const PrintedFormula q = ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
-                                             IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo),
-                                             sum.V, sum.d, " @ ", d.moment, d.force);
-  const AddedDecimals e = ResultantDecimals(q, sum.V).value_or(AddedDecimals{});
-  f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=" + q.Text(e) + "=" +
-             q.ResultMask() + " (m)</math>",
-         q.Values());
+  PrnResultantLine(
+      f, "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=", ThrustResultantOf(sum), sum.V, e);
   PrnBlockClose(f);
 }
 

@@ -122,6 +122,16 @@ void PrnHorzLoad(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, 
   }
   CaseOpening(f, doc, i);
 
+  std::vector<LoadTableRow> rows;
+  for (int j = 0; j < 3; ++j) {
+    if (r.HorzLoadH(j) == 0) continue;
+    rows.push_back(
+        {r.HorzLoadNam(j), r.HorzLoadV(j), r.HorzLoadX(j), r.HorzLoadH(j), r.HorzLoadY(j)});
+  }
+  const TableFormulas formulas = LoadTableFormulas(rows, r.HorzLoadSgmV, r.HorzLoadSgmH,
+                                                   r.HorzLoadSgmVX, r.HorzLoadSgmHY, "V･X", "H･Y");
+  const AddedDecimals e = formulas.Decimals();
+  const std::string force = ForceMask(3, e), arm = ArmMask(2, e), moment = MomentMask(4, e);
   PrnForceTableOpen(f, {.rows = k + 3,
                         .cols = 7,
                         .widths = {{16, 0, 0}, {12, 1, 6}},
@@ -133,25 +143,27 @@ void PrnHorzLoad(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, 
                                   {5, 5, "作用位置 Y", {"(m)"}},
                                   {6, 6, "H･Y", {"(@･m/m)"}}}});
   int n = 2;
-  for (int j = 0; j < 3; ++j) {
-    if (r.HorzLoadH(j) == 0) continue;
-    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {n, r.HorzLoadNam(j)});
-    f.Line("<TD SROW=##, SCOL=1>###.##</TD>", {n, r.HorzLoadV(j)});
-    f.Line("<TD SROW=##, SCOL=2>##.###</TD>", {n, r.HorzLoadX(j)});
-    f.Line("<TD SROW=##, SCOL=3>####.##</TD>", {n, r.HorzLoadX(j) * r.HorzLoadV(j)});
-    f.Line("<TD SROW=##, SCOL=4>###.##</TD>", {n, r.HorzLoadH(j)});
-    f.Line("<TD SROW=##, SCOL=5>##.###</TD>", {n, r.HorzLoadY(j)});
-    f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {n, r.HorzLoadY(j) * r.HorzLoadH(j)});
+  auto cell = [&](int column, const std::string& mask, double v) {
+    f.Line("<TD SROW=##, SCOL=" + std::to_string(column) + ">" + mask + "</TD>", {n, v});
+  };
+  for (const LoadTableRow& l : rows) {
+    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {n, l.name});
+    cell(1, force, *l.V);
+    cell(2, arm, *l.X);
+    cell(3, moment, *l.X * *l.V);
+    cell(4, force, *l.H);
+    cell(5, arm, *l.Y);
+    cell(6, moment, *l.Y * *l.H);
     ++n;
   }
-  const int m = k + 2;
-  PrnSumRowOpen(f, m);
-  f.Line("<TD SROW=##, SCOL=1>###.##</TD>", {m, r.HorzLoadSgmV});
-  f.Line("<TD SROW=##, SCOL=3>####.##</TD>", {m, r.HorzLoadSgmVX});
-  f.Line("<TD SROW=##, SCOL=4>###.##</TD>", {m, r.HorzLoadSgmH});
-  f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {m, r.HorzLoadSgmHY});
+  PrnSumRowOpen(f, n);
+  cell(1, force, r.HorzLoadSgmV);
+  cell(3, moment, r.HorzLoadSgmVX);
+  cell(4, force, r.HorzLoadSgmH);
+  cell(6, moment, r.HorzLoadSgmHY);
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
+  PrnTableNotes(f, formulas, e);
   PrnBlockClose(f);
 }
 
@@ -162,9 +174,32 @@ void PrnNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
   PrnSeriesOpen(f, doc, "その他の荷重", flag);
   CaseOpening(f, doc, i);
 
-  PrnNiniTable(f, r, "####.##");
+  PrnNiniTable(f, r, 4);
   PrnNiniCutNote(f, doc, i, NiniStripNamesOf(r));
   PrnBlockClose(f);
+}
+
+TableFormulas LoadTableFormulas(const std::vector<LoadTableRow>& rows, double sumV, double sumH,
+                                double sumVX, double sumHY, const char* vx, const char* hy) {
+  TableFormulas t;
+  std::vector<double> V, H, VX, HY;
+  for (const LoadTableRow& l : rows) {
+    if (l.V && l.X) {
+      t.Product(l.name, vx, *l.V, *l.X, *l.X * *l.V);
+      V.push_back(*l.V);
+      VX.push_back(*l.X * *l.V);
+    }
+    if (l.H && l.Y) {
+      t.Product(l.name, hy, *l.H, *l.Y, *l.Y * *l.H);
+      H.push_back(*l.H);
+      HY.push_back(*l.Y * *l.H);
+    }
+  }
+  t.Sum("V", V, sumV, OperandDigits::kSecond);
+  t.Sum("H", H, sumH, OperandDigits::kSecond);
+  t.Sum(vx, VX, sumVX, OperandDigits::kThird);
+  t.Sum(hy, HY, sumHY, OperandDigits::kThird);
+  return t;
 }
 
 void PrnNiniCutNote(PrnFile& f, const CDocument& doc, int32_t i,

@@ -3,6 +3,7 @@
 // (user-defined) loads of the stability chapter: one table per reported case
 // with each load's forces, positions and moments and the stored sums.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,19 +50,68 @@ std::vector<std::string> NiniStripNamesOf(const Res& r) {
   return names;
 }
 
+// A row of a table of loads: its name (markup), V at X and H at Y, each
+// where the load has it.
+struct LoadTableRow {
+  std::string name;
+  std::optional<double> V, X, H, Y;
+};
+// The table's cells that are formulas of its printed cells: each row's V･X
+// and H･Y, and the sums ΣV, ΣH, ΣV･X, ΣH･Y of its Σ row; `vx` and `hy` name
+// the moments' columns in the notes.
+TableFormulas LoadTableFormulas(const std::vector<LoadTableRow>& rows, double sumV, double sumH,
+                                double sumVX, double sumHY, const char* vx, const char* hy);
+
 // The table of the other loads of a result record (the stability result or a
 // stem section's): one row per load with its name cut to 15 CP932 bytes, V,
 // X, V·X for a vertical load (types 0, 2), H, Y, H·Y for a horizontal one
-// (types 1, 3), and the record's own sums. `momentMask` is the mask of the
+// (types 1, 3), and the record's own sums, with the decimals that give the
+// moments and sums from the printed cells (LoadTableFormulas), and under
+// it the notes of those that do not. `momentWhole`, the whole digits of the
 // rows' moment cells. Nothing for a record without loads.
 template <typename Res>
-void PrnNiniTable(PrnFile& f, const Res& r, const char* momentMask) {
+void PrnNiniTable(PrnFile& f, const Res& r, int momentWhole) {
   const int n = r.NiniCnt();
   if (n <= 0) return;
   const std::string& kN = kForceUnit;
+  std::vector<LoadTableRow> rows;
+  for (int j = 0; j < n; ++j) {
+    LoadTableRow row{MarkupText(MidAnsiB(r.NiniNam(j), 1, 15)), {}, {}, {}, {}};
+    const int16_t type = r.NiniType(j);
+    if (type == 1 || type == 3) {
+      row.H = r.NiniH(j);
+      row.Y = r.NiniY(j);
+    } else if (type == 0 || type == 2) {
+      row.V = r.NiniV(j);
+      row.X = r.NiniX(j);
+    }
+    rows.push_back(row);
+  }
+  const TableFormulas formulas =
+      LoadTableFormulas(rows, r.NiniSgmV, r.NiniSgmH, r.NiniSgmVX, r.NiniSgmHY, "Ｖ･Ｘ", "Ｈ･Ｙ");
+  const AddedDecimals e = formulas.Decimals();
+  const std::string force = ForceMask(3, e), arm = ArmMask(2, e);
+  const std::string momentMask = MomentMask(momentWhole, e), sum = MomentMask(4, e);
+  // Wide enough for the decimals the moments take.
+  std::vector<ColumnTexts> texts{{1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}};
+  for (const LoadTableRow& l : rows) {
+    if (l.V) {
+      texts[0].texts.push_back(CellText(*l.V, 2 + e.second));
+      texts[2].texts.push_back(CellText(*l.X, 3 + e.first));
+      texts[4].texts.push_back(CellText(*l.X * *l.V, 2 + e.third));
+    }
+    if (l.H) {
+      texts[1].texts.push_back(CellText(*l.H, 2 + e.second));
+      texts[3].texts.push_back(CellText(*l.Y, 3 + e.first));
+      texts[5].texts.push_back(CellText(*l.Y * *l.H, 2 + e.third));
+    }
+  }
+  for (const auto& [c, v] :
+       {std::pair{0, r.NiniSgmV}, {1, r.NiniSgmH}, {4, r.NiniSgmVX}, {5, r.NiniSgmHY}}) {
+    texts[static_cast<size_t>(c)].texts.push_back(CellText(v, c <= 1 ? 2 + e.second : 2 + e.third));
+  }
   f.Line("<TABLE ROW=##, COL=7>", {n + 3});
-  f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH= 9, SCOL=1, ECOL=6>");
+  PrnColWidths(f, FittedWidths({{16, 0, 0}, {9, 1, 6}}, texts));
   f.Line("<HEADER>");
   for (int c = 0; c <= 6; ++c) f.Line("<TL= 9, SROW=0, SCOL=##, EROW=1, ECOL=##>", {c, c});
   f.Line("<TD SROW=0, SCOL=1>Ｖ</TD>");
@@ -83,27 +133,27 @@ void PrnNiniTable(PrnFile& f, const Res& r, const char* momentMask) {
   const std::string moment6 = std::string("<TD SROW=##, SCOL=6>") + momentMask + "</TD>";
   for (int j = 0; j < n; ++j) {
     const int row = j + 2;
-    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>",
-           {row, MarkupText(MidAnsiB(r.NiniNam(j), 1, 15))});
-    const int16_t type = r.NiniType(j);
-    if (type == 1 || type == 3) {
-      f.Line("<TD SROW=##, SCOL=2>###.##</TD>", {row, r.NiniH(j)});
-      f.Line("<TD SROW=##, SCOL=4>##.###</TD>", {row, r.NiniY(j)});
-      f.Line(moment6, {row, r.NiniY(j) * r.NiniH(j)});
-    } else if (type == 0 || type == 2) {
-      f.Line("<TD SROW=##, SCOL=1>###.##</TD>", {row, r.NiniV(j)});
-      f.Line("<TD SROW=##, SCOL=3>##.###</TD>", {row, r.NiniX(j)});
-      f.Line(moment5, {row, r.NiniX(j) * r.NiniV(j)});
+    const LoadTableRow& l = rows[static_cast<size_t>(j)];
+    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, l.name});
+    if (l.H) {
+      f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {row, *l.H});
+      f.Line("<TD SROW=##, SCOL=4>" + arm + "</TD>", {row, *l.Y});
+      f.Line(moment6, {row, *l.Y * *l.H});
+    } else if (l.V) {
+      f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {row, *l.V});
+      f.Line("<TD SROW=##, SCOL=3>" + arm + "</TD>", {row, *l.X});
+      f.Line(moment5, {row, *l.X * *l.V});
     }
   }
   const int m = n + 2;
   PrnSumRowOpen(f, m);
-  f.Line("<TD SROW=##, SCOL=1>###.##</TD>", {m, r.NiniSgmV});
-  f.Line("<TD SROW=##, SCOL=2>###.##</TD>", {m, r.NiniSgmH});
-  f.Line("<TD SROW=##, SCOL=5>####.##</TD>", {m, r.NiniSgmVX});
-  f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {m, r.NiniSgmHY});
+  f.Line("<TD SROW=##, SCOL=1>" + force + "</TD>", {m, r.NiniSgmV});
+  f.Line("<TD SROW=##, SCOL=2>" + force + "</TD>", {m, r.NiniSgmH});
+  f.Line("<TD SROW=##, SCOL=5>" + sum + "</TD>", {m, r.NiniSgmVX});
+  f.Line("<TD SROW=##, SCOL=6>" + sum + "</TD>", {m, r.NiniSgmHY});
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
+  PrnTableNotes(f, formulas, e);
 }
 
 }  // namespace norva

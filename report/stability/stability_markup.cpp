@@ -135,6 +135,48 @@ void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals ad
   }
 }
 
+PrintedFormula RowProduct(double force, double arm, double moment, const std::string& mask) {
+  return {"####.##×##.###", {Second(force), First(arm)}, {moment, mask, OperandDigits::kThird}};
+}
+
+PrintedFormula RowProductDifference(double force1, double arm1, double force2, double arm2,
+                                    double moment) {
+  return {"####.##×##.###-####.##×##.###",
+          {Second(force1), First(arm1), Second(force2), First(arm2)},
+          {moment, "####.##", OperandDigits::kThird}};
+}
+
+void TableFormulas::Product(std::string row, std::string column, double force, double arm,
+                            double moment, const std::string& mask) {
+  rows.push_back({std::move(row), std::move(column), RowProduct(force, arm, moment, mask)});
+}
+
+void TableFormulas::Sum(std::string name, const std::vector<double>& terms, double sum,
+                        OperandDigits kind, const std::string& mask) {
+  sums.push_back({std::move(name), ColumnSumFormula(terms, sum, mask, kind)});
+}
+
+FormulaGroup TableFormulas::Group() const {
+  FormulaGroup g;
+  for (const TableRowProduct& r : rows) g.push_back(r.formula);
+  for (const TableSum& s : sums) g.push_back(s.formula);
+  return g;
+}
+
+void PrnTableNotes(PrnFile& f, const TableFormulas& t, AddedDecimals added) {
+  for (const TableRowProduct& r : t.rows) {
+    const std::string note = CannotShowNote(r.formula, added);
+    if (!note.empty()) f.Line("※ @の " + r.column + note, {r.row});
+  }
+  PrnSumNotes(f, t.sums, added);
+}
+
+std::string ForceMask(int whole, AddedDecimals added) { return DigitMask(whole, 2, added.second); }
+std::string ArmMask(int whole, AddedDecimals added) { return DigitMask(whole, 3, added.first); }
+std::string MomentMask(int whole, AddedDecimals added, int decimals) {
+  return DigitMask(whole, decimals, added.third);
+}
+
 namespace {
 
 // Whether a table of these widths, laid from the text's indent, would pass

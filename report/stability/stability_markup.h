@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/stability/check_verdict.h"
+#include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 
 namespace norva {
@@ -99,6 +100,47 @@ struct TableSum {
 // more of the rows than the rule adds): "※ 合計の NAME" and why, in the one
 // rule's words.
 void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals added);
+
+// A row's moment as a formula of its printed cells, force × arm, or the
+// difference of two such products (a large-block row's net moment): forces
+// of the second kind, arms of the first, the moment of the third, printed
+// with `moment`'s decimals.
+PrintedFormula RowProduct(double force, double arm, double moment,
+                          const std::string& mask = "####.##");
+PrintedFormula RowProductDifference(double force1, double arm1, double force2, double arm2,
+                                    double moment);
+
+// The cells of a table of forces, arms and moments that are formulas of its
+// printed cells: each row's moment that is its force times its arm, named
+// for the note under the table by its row and column ("L1", "V･X"), and
+// each column's sum (TableSum). The table prints with the decimals the
+// group takes (FormulaDecimalsOr), forces two and more, arms three and
+// more, moments two and more, and notes each cell that its printed cells
+// do not give (PrnTableNotes).
+struct TableRowProduct {
+  std::string row;
+  std::string column;
+  PrintedFormula formula;
+};
+struct TableFormulas {
+  std::vector<TableRowProduct> rows;
+  std::vector<TableSum> sums;
+  void Product(std::string row, std::string column, double force, double arm, double moment,
+               const std::string& mask = "####.##");
+  // A column of forces (the second kind) or moments (the third).
+  void Sum(std::string name, const std::vector<double>& terms, double sum, OperandDigits kind,
+           const std::string& mask = "####.##");
+  FormulaGroup Group() const;
+  AddedDecimals Decimals() const { return FormulaDecimalsOr(Group()); }
+};
+// "※ ROWの COLUMN" and why, for each row's moment its cells do not give,
+// then the sums' notes (PrnSumNotes).
+void PrnTableNotes(PrnFile& f, const TableFormulas& t, AddedDecimals added);
+// A cell's mask with its kind's added decimals: forces ("###.##" for three
+// whole digits and more), arms ("##.###") and moments.
+std::string ForceMask(int whole, AddedDecimals added);
+std::string ArmMask(int whole, AddedDecimals added);
+std::string MomentMask(int whole, AddedDecimals added, int decimals = 2);
 
 // The opening of a force table of `rows` rows and `cols` columns, up to its
 // first body row: the column widths, the two header rows (an "@" in a text is

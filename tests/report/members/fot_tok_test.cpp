@@ -27,6 +27,7 @@
 #include "report/members/prn_tokki.h"
 #include "report/report_test_support.h"
 #include "report/stability/stability_test_support.h"
+#include "report/table_cells.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -312,10 +313,13 @@ TEST(FotHanryoku, SubgradeLineReachingZeroPrintsTheTriangleForms) {
 // One load of 10 kN/m 0.5 m from the section on a slab 0.8 × 0.5 of 24 kN/m³
 // (9.6 at 0.4) with a reaction of 30 at 0.6: S = −9.6 + 30 − 10 = 10.4,
 // M = −3.84 + 18 − 5 = 9.16.
-TEST(FotForces, OtherLoadsAndForceSummaryMatchTheHandGolden) {
-  auto d = ToeWall({"載荷"});
-  d->SetnNiniCount(1);
-  d->pNini(0)->LoadName = "載荷重";
+// The toe slab's record: the slab 0.8 × 0.5 m of 24 kN/m³ (9.6 kN/m at
+// 0.4 m), the reaction Q at x and one load of ToeWall's first, P at xp, and
+// the sums of the rows (each moment S × X, the slab's and the load's
+// downward).
+std::shared_ptr<CFotRes> ToeSlabForces(CDocument& d, double Q, double x, double P, double xp) {
+  d.SetnNiniCount(1);
+  d.pNini(0)->LoadName = "載荷重";
   auto r = std::make_shared<CFotRes>();
   auto slab = std::make_shared<CWeight>();
   slab->SetnPoint(5);
@@ -325,24 +329,66 @@ TEST(FotForces, OtherLoadsAndForceSummaryMatchTheHandGolden) {
     slab->SetY(k, ys[k]);
   }
   slab->SetGam(24);
-  ASSERT_NEAR(slab->w(), 9.6, 1e-12);
+  EXPECT_NEAR(slab->w(), 9.6, 1e-12);
   r->FotW = slab;
   r->FotwX = 0.4;
-  r->FotQ = 30;
-  r->FotQX = 0.6;
+  r->FotQ = Q;
+  r->FotQX = x;
   r->SetnNini(1);
   r->SetNiniNo(0, 0);
-  r->SetNiniLoad(0, 10);
-  r->SetNiniX(0, 0.5);
-  r->ForceS = 10.4;
-  r->ForceM = 9.16;
-  d->SetpFotRes(0, r);
+  r->SetNiniLoad(0, P);
+  r->SetNiniX(0, xp);
+  r->ForceS = -9.6 + Q - P;
+  r->ForceM = -9.6 * 0.4 + Q * x - P * xp;
+  d.SetpFotRes(0, r);
+  return r;
+}
+
+TEST(FotForces, OtherLoadsAndForceSummaryMatchTheHandGolden) {
+  auto d = ToeWall({"載荷"});
+  const std::shared_ptr<CFotRes> r = ToeSlabForces(*d, 30, 0.6, 10, 0.5);
+  EXPECT_NEAR(r->ForceS, 10.4, 1e-12);
+  EXPECT_NEAR(r->ForceM, 9.16, 1e-12);
   test::ExpectSameMarkup(Cases(*d, {PrnFotNiniLoad, PrnFotForceSum}),
                          MemberGolden("fot_forces.prn"));
   // No loads on the slab: no other-loads block, and the heading waits for
   // the next case.
   r->SetnNini(0);
   EXPECT_TRUE(Cases(*d, {PrnFotNiniLoad}).empty());
+}
+
+// Each row's M = S × X from its printed cells: the reaction 43.42 at
+// 0.26449 m, M 11.484 printed 11.48, which 43.42 × 0.264 = 11.463 misses by
+// 1.7 units and 43.42 × 0.2645 = 11.485 gives; the other loads' table's
+// 12.7249 at 3.053, M 38.849 with three decimals, which 12.72 × 3.053 =
+// 38.834 misses by 15 units and 12.725 × 3.053 = 38.849 gives. The sums
+// follow the cells they add.
+TEST(FotForces, EachRowsMomentGivesFromItsPrintedCells) {
+  auto d = ToeWall({"載荷"});
+  ToeSlabForces(*d, 43.42, 0.26449, 12.7249, 3.053);
+  const std::string text = Cp932ToUtf8(Cases(*d, {PrnFotNiniLoad, PrnFotForceSum}));
+  const std::vector<test::Cells> tables = test::TablesOf(text);
+  ASSERT_EQ(tables.size(), 2u);
+  struct Row {
+    int table, row;
+    std::vector<std::string> cells;  // S, X, M
+  };
+  for (const Row& c :
+       {Row{0, 1, {"12.725", "3.053", "38.849"}}, Row{1, 2, {"-9.60", "0.4000", "-3.84"}},
+        Row{1, 3, {"43.42", "0.2645", "11.48"}}}) {
+    const test::Cells& t = tables[static_cast<size_t>(c.table)];
+    const std::vector<std::string> cells{t.at({c.row, 1}), t.at({c.row, 2}), t.at({c.row, 3})};
+    EXPECT_EQ(cells, c.cells) << "table " << c.table << " row " << c.row;
+    EXPECT_TRUE(test::GivesShownCell(std::stod(cells[0]) * std::stod(cells[1]), cells[2]));
+  }
+  // The sums: ΣM 38.849 (two decimals 38.85); S -9.6 + 43.42 - 12.7249 =
+  // 21.0951 and M -3.84 + 11.48416 - 38.84912 = -31.20496, -31.20, which the
+  // cells -9.60 + 43.42 - 12.72 = 21.10 and -3.84 + 11.48 - 38.85 = -31.21
+  // give to one unit.
+  EXPECT_EQ(tables[0].at({2, 3}), "38.85");
+  EXPECT_EQ(tables[1].at({5, 1}), "21.10");
+  EXPECT_EQ(tables[1].at({5, 3}), "-31.20");
+  EXPECT_EQ(text.find("※"), std::string::npos);
 }
 
 // Both fibres at 0 (passes, "＜"); +0.35 / −0.35 against 5.5 and 0.23

@@ -83,72 +83,88 @@ TEST(ForceSum, OnePolygonAndEarthPressure) {
 }
 
 // A wall nearly lifted by its water: ΣV 0.00496 kN/m prints 0.00 in the
-// table, so the resultant's line prints ΣV and the moments with the decimals
-// that give d from the page to one unit of its last decimal: d =
-// (58.3056639487 - 299.4194089853) / 0.0049590107 = -48621.33995 m, printed
-// -48621.340. By hand, with three decimals (58.306 - 299.419) / 0.005 =
-// -48222.6, with eight -48621.3468, with nine (58.305663949 - 299.419408985)
-// / 0.004959011 = -48621.3370 (3 units off), with ten -48621.33995: ten. A
-// ΣV too thin for any of them, under a d beyond the report's numbers, says
-// so and shows the value the calculation took.
-TEST(ForceSum, AResultantOverAVerticalSumThatPrintsZeroReproducesFromThePage) {
-  struct Row {
-    const char* name;
-    double V;
-    bool shown;  // the operands print
-  };
-  for (const Row& x : {Row{"sliver", 0.0049590107, true}, Row{"too thin", 1e-13, false}}) {
-    SCOPED_TRACE(x.name);
+// table's Σ row, and the d line reads that row: d = (58.3056639487 -
+// 299.4194089853) / 0.0049590107 = -48621.33995 m. By hand, d needs ΣV with
+// ten decimals (eight added; nine are 3 units off) and the moments with
+// about as many: some fourteen added in all, more than the rule adds. The
+// line shows the value the calculation took and says why, for such a ΣV
+// and for one too thin for any count.
+TEST(ForceSum, AResultantOverAVerticalSumThatPrintsZeroSaysWhy) {
+  for (const double V : {0.0049590107, 1e-13}) {
+    SCOPED_TRACE(V);
     auto doc = Plain(1, 1, "seismic");
     CAntRes& r = *doc->AntRes(0, 0);
-    Body(r, 0, x.V, 0, 0.3, 0);
-    Sums(r, x.V, 139.41, 58.3056639487, 299.4194089853, 0.6);
+    Body(r, 0, V, 0, 0.3, 0);
+    Sums(r, V, 139.41, 58.3056639487, 299.4194089853, 0.6);
     const std::string text = Cp932ToUtf8(Series(*doc, 0, {0}));
     const size_t at = text.find("<math>d=");
     ASSERT_NE(at, std::string::npos);
     const std::string line = text.substr(at, text.find('\n', at) - at);
-    if (!x.shown) {
-      EXPECT_NE(line.find("表の値では示せないため、計算値を示す"), std::string::npos) << line;
-      continue;
-    }
-    double mr = 0, mo = 0, v = 0, d = 0;
-    const size_t box = line.rfind("=<box>");
-    ASSERT_NE(box, std::string::npos) << line;
-    ASSERT_EQ(
-        std::sscanf(line.c_str() + box, "=<box>%lf - %lf<over>%lf</box>=%lf", &mr, &mo, &v, &d), 4)
+    EXPECT_NE(line.find("(&sum;V が表の桁で 0.00 となり、表の値では示せないため、計算値を示す)"),
+              std::string::npos)
         << line;
-    EXPECT_NEAR(d, -48621.340, 0.0005) << line;
-    EXPECT_NEAR(mr, 58.3056639487, 1e-11) << line;
-    EXPECT_NEAR(mo, 299.4194089853, 1e-11) << line;
-    EXPECT_NEAR(v, 0.0049590107, 1e-12) << line;
-    EXPECT_NEAR((mr - mo) / v, d, 0.001) << line;
+    EXPECT_NE(line.find(V > 1e-6 ? "=-48621.340 (m)" : " (m)"), std::string::npos) << line;
+    EXPECT_NE(text.find("<TD SROW= 3, SCOL=1>   0.00</TD>"), std::string::npos);
   }
+  EXPECT_NEAR((58.3056639487 - 299.4194089853) / 0.0049590107, -48621.340, 0.0005);
+  EXPECT_GT(std::fabs((58.305663949 - 299.419408985) / 0.004959011 + 48621.340), 0.002);
 }
 
-// A random gravity wall whose seismic case leaves ΣV 0.0159 kN/m: two
-// decimals print it 0.02, and (-10.55 - 219.91) / 0.02 = -11523 is 21 % off
-// the d of -14522.019 m. The sums print with the decimals that give d from
-// the page to one unit of its last decimal: by hand, three give (-10.549 -
-// 219.909) / 0.016 = -14403.6, eight (-10.54935912 - 219.90915192) /
-// 0.01586959 = -14522.0205 (1.5 units off), nine (-10.549359115 -
-// 219.909151919) / 0.015869592 = -14522.0187: nine. e = 1.110/2 -
-// (-14522.019) = 14522.574, the negative d in brackets, as in the normal
-// case, 0.555 - (-3.724) = 4.279.
-TEST(ForceSum, ASmallVerticalSumPrintsTheDigitsThatGiveD) {
+// A random gravity wall whose seismic case leaves ΣV 0.0159 kN/m: the Σ
+// row prints it 0.02 under moments -10.55 and 219.91, and the d line prints
+// the row as it stands: (-10.55 - 219.91) / 0.02 = -11523, 21 % off the d
+// of -14522.019 m. By hand, eight decimals of each are 1.5 units off and
+// nine give (-10.549359115 - 219.909151919) / 0.015869592 = -14522.0187:
+// seven added to the forces and seven to the moments, more than the rule
+// adds; the line says why. e = 1.110/2 - (-14522.019) = 14522.574, the
+// negative d in brackets, as in the normal case, 0.555 - (-3.724) = 4.279.
+TEST(ForceSum, ASmallVerticalSumKeepsTheRowsDigitsAndSaysWhy) {
   CDocument d;
   ASSERT_TRUE(
       DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
                               "/tests/fixtures/designs/resultant_over_small_sigma_v_w00021.nrv"));
   const std::string text = Cp932ToUtf8(pipeline::RunDocument(d, test::ShippedFolder()).markup);
   auto has = [&](const std::string& l) { return text.find(l) != std::string::npos; };
-  EXPECT_TRUE(has("=<box>-10.549359115 - 219.909151919<over> 0.015869592</box>=-14522.019 (m)"));
+  EXPECT_TRUE(
+      has("=<box>-10.55 - 219.91<over> 0.02</box>=-14522.019 (m)　"
+          "(桁をそろえた表の値では示せないため、計算値を示す)</math>"));
+  EXPECT_TRUE(has("<TD SROW= 7, SCOL=1>   0.02</TD>"));
+  EXPECT_TRUE(has("<TD SROW= 7, SCOL=5> -10.55</TD>"));
   EXPECT_TRUE(has("<box> 1.110<over>2</box>-(-14522.019)=14522.574 (m)</math>"));
   EXPECT_TRUE(has("<box> 1.110<over>2</box>-(-3.724)= 4.279 (m)</math>"));
+  EXPECT_GT(std::fabs((-10.55 - 219.91) / 0.02 + 14522.019), 0.001);
   EXPECT_NEAR((-10.549359115 - 219.909151919) / 0.015869592, -14522.019, 0.001);
   EXPECT_GT(std::fabs((-10.54935912 - 219.90915192) / 0.01586959 + 14522.019), 0.001);
   EXPECT_NEAR(1.110 / 2 + 14522.019, 14522.574, 1e-9);
   for (const std::string& line : test::Lines(Utf8ToCp932(text)))
     EXPECT_FALSE(printed_audit::DoubleMinus(printed_audit::PlainLine(line))) << line;
+}
+
+// The d line reads the Σ row as printed, and the table takes the decimals
+// d needs: V 5.0749 at x 0.318 (Mr 1.61382) and a back water pressure
+// 0.8351 at 1.000 give d = (1.61382 - 0.8351) / 5.0749 = 0.15344, 0.153;
+// with two decimals (1.61 - 0.84) / 5.07 = 0.15187 is 1.1 units off. Three
+// decimals of the moments alone leave the row 5.07 × 0.318 = 1.612 1.7
+// units off its Mr 1.614; with the forces' too, (1.614 - 0.835) / 5.075 =
+// 0.15350 gives, and so does each row (5.075 × 0.318 = 1.61385).
+TEST(ForceSum, TheTableTakesTheDecimalsItsDLineNeeds) {
+  auto doc = Plain(1, 1, "normal");
+  CAntRes& r = *doc->AntRes(0, 0);
+  Sums(r, 5.0749, 0.8351, 5.0749 * 0.318, 0.8351, 2.0);
+  Body(r, 0, 5.0749, 0, 0.318, 0);
+  r.Pwb = 0.8351;
+  r.Pwby = 1.0;
+  const std::string text = Cp932ToUtf8(Series(*doc, 0, {0}));
+  for (const char* cell :
+       {"<TD SROW= 2, SCOL=1>   5.075</TD>", "<TD SROW= 2, SCOL=5>   1.614</TD>",
+        "<TD SROW= 3, SCOL=2>   0.835</TD>", "<TD SROW= 4, SCOL=1>   5.075</TD>",
+        "<TD SROW= 4, SCOL=5>   1.614</TD>", "<TD SROW= 4, SCOL=6>   0.835</TD>"})
+    EXPECT_NE(text.find(cell), std::string::npos) << cell;
+  EXPECT_NE(text.find("=<box> 1.614 -  0.835<over> 5.075</box>= 0.153 (m)</math>"),
+            std::string::npos);
+  EXPECT_NEAR((5.0749 * 0.318 - 0.8351) / 5.0749, 0.15344, 0.00001);
+  EXPECT_GT(std::fabs((1.61 - 0.84) / 5.07 - 0.153), 0.001);
+  EXPECT_LT(std::fabs((1.614 - 0.835) / 5.075 - 0.153), 0.001);
 }
 
 TEST(ForceSum, NegativeOverturningSumReadsAsAnAddition) {

@@ -17,6 +17,7 @@
 #include "report/stability/prn_loads.h"
 #include "report/stability/prn_wlvl_auto.h"
 #include "report/stability/stability_test_support.h"
+#include "report/table_cells.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -136,6 +137,61 @@ TEST_F(LoadSections, OtherLoadsCutTheirNamesToFifteenBytes) {
     PrnNiniLoad(f, doc, 1, 0, flag);  // no other loads: nothing
   });
   test::ExpectSameMarkup(bytes, test::StabilityGolden("nini_load.prn", ""));
+}
+
+// A load of 12.7249 kN/m at 3.053 m in the rock fall's row and in the
+// other loads': V･X 12.7249 × 3.053 = 38.849 prints 38.85, and V with two
+// decimals, 12.72 × 3.053 = 38.834, is 1.6 units off it; with three,
+// 12.725 × 3.053 = 38.849 gives. A second row that gives as it stands (H 2
+// at 1.5, 3.00) takes the table's decimals, and the sums are the rows'.
+TEST_F(LoadSections, EachLoadsMomentGivesFromItsPrintedCells) {
+  CDocument doc;
+  doc.SetWallType(1);
+  doc.WallH = 3.0;
+  doc.SetnCase(1);
+  doc.pCase(0)->CaseName = "落石";
+  CAntRes& r = *doc.AntRes(0, 0);
+  Slot(r, 0, "落石衝突荷重", 12.7249, 3.053, 2, 1.5);
+  r.HorzLoadSgmV = 12.7249;
+  r.HorzLoadSgmVX = 12.7249 * 3.053;
+  r.HorzLoadSgmH = 2;
+  r.HorzLoadSgmHY = 3;
+  r.SetNiniCnt(2);
+  const double force[] = {12.7249, 2}, arm[] = {3.053, 1.5};
+  for (int j = 0; j < 2; ++j) {
+    r.SetNiniNam(j, j == 0 ? "L1" : "L2");
+    r.SetNiniType(j, static_cast<int16_t>(j));
+    (r.*(j == 0 ? &CAntRes::SetNiniV : &CAntRes::SetNiniH))(j, force[j]);
+    (r.*(j == 0 ? &CAntRes::SetNiniX : &CAntRes::SetNiniY))(j, arm[j]);
+  }
+  r.NiniSgmV = r.HorzLoadSgmV;
+  r.NiniSgmVX = r.HorzLoadSgmVX;
+  r.NiniSgmH = 2;
+  r.NiniSgmHY = 3;
+  const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
+    int16_t flag = 0;
+    PrnHorzLoad(f, doc, 0, flag, {0});
+    PrnNiniTable(f, r, 4);
+  }));
+  const std::vector<test::Cells> tables = test::TablesOf(text);
+  ASSERT_EQ(tables.size(), 2u);
+  struct Row {
+    int table, row, force, arm, moment;
+    std::vector<std::string> cells;
+  };
+  for (const Row& c : {Row{0, 2, 1, 2, 3, {"12.725", "3.053", "38.85"}},
+                       Row{0, 2, 4, 5, 6, {"2.000", "1.500", "3.00"}},
+                       Row{1, 2, 1, 3, 5, {"12.725", "3.053", "38.85"}},
+                       Row{1, 3, 2, 4, 6, {"2.000", "1.500", "3.00"}}}) {
+    const test::Cells& t = tables[static_cast<size_t>(c.table)];
+    const std::vector<std::string> cells{t.at({c.row, c.force}), t.at({c.row, c.arm}),
+                                         t.at({c.row, c.moment})};
+    EXPECT_EQ(cells, c.cells) << "table " << c.table << " row " << c.row;
+    EXPECT_TRUE(test::GivesShownCell(std::stod(cells[0]) * std::stod(cells[1]), cells[2]));
+  }
+  EXPECT_EQ(tables[0].at({3, 1}), "12.725");  // ΣV
+  EXPECT_EQ(tables[1].at({4, 5}), "38.85");   // ΣV･X
+  EXPECT_EQ(text.find("※"), std::string::npos);
 }
 
 // A strip of 20 kN/m2 over Y -2..1 acts with its 1 m above the base: the row
