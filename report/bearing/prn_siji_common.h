@@ -42,11 +42,12 @@ inline std::string SijiFactorMask(double v) {
 // The mask of the effective width B' and of what it is made of (B, |e|, the
 // stretches on it): three decimals, or for a narrow width, which κ, ΣV/B'
 // and the sliding's v = ΣV･b/B' divide by, as many as give it three figures
-// (a B' of 0.0005 printed 0.001 would double them).
+// (a B' of 0.0005 printed 0.001 would double them), those past three
+// printed only where the number needs them.
 inline std::string WidthMask(double Bd) {
   const bool narrow = Bd != 0 && IsComputedResult(Bd) && std::fabs(Bd) < 0.1;
   const int decimals = narrow ? 2 - static_cast<int>(std::floor(std::log10(std::fabs(Bd)))) : 3;
-  return DigitMask(1, decimals);
+  return DigitMask(1, 3, decimals - 3);
 }
 
 // The decimals of a difference d and of the numbers it is taken from, where
@@ -64,7 +65,7 @@ inline std::string WidthMask(double Bd, double B, double absE) {
   int decimals = MaskDecimals(WidthMask(Bd));
   if (IsComputedResult(B) && IsComputedResult(absE))
     decimals = std::max(decimals, DifferenceDecimals(Bd));
-  return DigitMask(1, decimals);
+  return DigitMask(1, 3, decimals - 3);
 }
 
 }  // namespace norva

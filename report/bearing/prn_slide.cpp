@@ -196,8 +196,8 @@ struct KeyedMasks {
   std::string L, Q, V, S;
 };
 KeyedMasks MasksOf(const KeyedDigits& d) {
-  return {DigitMask(1, d.length), DigitMask(2, d.reaction), DigitMask(2, d.load),
-          MaskWithDecimals("###.##", d.sum)};
+  return {DigitMask(1, 3, d.length - 3), DigitMask(2, 2, d.reaction - 2),
+          DigitMask(2, 2, d.load - 2), MaskWithAdded("###.##", d.sum - 2)};
 }
 
 // Whether stretch s is a sliver that bears the whole triangle: a reaction
@@ -452,7 +452,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
   }
 }
 
-std::string ReactionLengthMask(double x) { return DigitMask(1, DifferenceDecimals(x)); }
+std::string ReactionLengthMask(double x) { return DigitMask(1, 3, DifferenceDecimals(x) - 3); }
 
 std::string ExactLengthMask(double v, const std::string& L) {
   const bool exact = PrintsExactly(v, 3);
@@ -577,7 +577,7 @@ namespace {
 // where those print it exactly (an entered l1), else d's of the first kind.
 LengthOperand KeyLength(double v, const KeyedDigits& d) {
   if (PrintsExactly(v, 3)) return {"##.###", v};
-  return {DigitMask(2, d.length), First(v)};
+  return {DigitMask(2, 3, d.length - 3), First(v)};
 }
 
 // H_k and H_T where the base bears over its whole width: the trapezoid of
@@ -586,7 +586,7 @@ KeyedResistanceLines WholeResistanceLines(const CDocument& doc, const CAntRes& r
                                           const KeyedBaseRecord& k,
                                           const std::optional<KeyedShare>& share,
                                           const KeyedDigits& d) {
-  const std::string Q = MaskWithDecimals("###.##", d.reaction);
+  const std::string Q = MaskWithAdded("###.##", d.reaction - 2);
   const LengthOperand l1 = KeyLength(doc.TokX, d), l2 = KeyLength(r.Breadth - doc.TokX, d);
   const std::string toe = "<box>" + Q + "@" + Q + "<over>2</box>×" + l1.mask;
   const std::string heel = "<box>" + Q + "@" + Q + "<over>2</box>×" + l2.mask;
@@ -605,7 +605,7 @@ KeyedResistanceLines WholeResistanceLines(const CDocument& doc, const CAntRes& r
       PrintedFormula("<box>{<left><box>" + Q + "@" + Q + "<over>2</box>×" + l1.mask +
                          "×(tan##.##-tan##.##)\n+<box>" + Q + "@" + Q + "<over>2</box>×" + l2.mask +
                          "×tan##.##+##.##×" + l1.mask + "<right>}</box>×<box>1<over>" +
-                         MaskWithDecimals("#.##", d.factor) + "</box>",
+                         MaskWithAdded("#.##", d.factor - 2) + "</box>",
                      {Second(k.qToe), narrow.op, Second(narrow.magnitude), l1.operand, doc.SijiFai,
                       doc.Faib, Second(k.qHeel), narrow.op, Second(narrow.magnitude), l2.operand,
                       doc.Faib, doc.SijiC, l1.operand, share->Fs},
@@ -618,8 +618,8 @@ KeyedResistanceLines LiftedResistanceLines(const CDocument& doc, const CAntRes& 
                                            const KeyedBaseRecord& k,
                                            const std::optional<KeyedShare>& share,
                                            const KeyedDigits& d) {
-  const std::string Q = DigitMask(2, d.load);
-  const LengthOperand l1 = LengthOn(k.front.length, DigitMask(2, d.length));
+  const std::string Q = DigitMask(2, 2, d.load - 2);
+  const LengthOperand l1 = LengthOn(k.front.length, DigitMask(2, 3, d.length - 3));
   const FormulaOperand V1 = Third(StretchReaction(k.front)), V2 = Third(StretchReaction(k.back));
   KeyedResistanceLines l{PrintedFormula(Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + l1.mask,
                                         {V1, doc.SijiFai, V2, doc.Faib, doc.SijiC, l1.operand},
@@ -628,7 +628,7 @@ KeyedResistanceLines LiftedResistanceLines(const CDocument& doc, const CAntRes& 
   if (!share) return l;
   l.share = PrintedFormula(
       "<box>{<left>" + Q + "×(tan##.##-tan##.##)+" + Q + "×tan##.##＋##.##×" + l1.mask +
-          "<right>}</box>×<box>1<over>" + MaskWithDecimals("#.##", d.factor) + "</box>",
+          "<right>}</box>×<box>1<over>" + MaskWithAdded("#.##", d.factor - 2) + "</box>",
       {V1, doc.SijiFai, doc.Faib, V2, doc.Faib, doc.SijiC, l1.operand, share->Fs},
       {share->Ht, "##.##"});
   return l;

@@ -131,7 +131,8 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     f.Line(head + " = ####.###　(" + sum + " が表の桁で 0.00 のため)", {fs});
     return;
   }
-  f.Line(head + " = " + q.Text(added) + " = " + q.ResultMask(added), q.Values());
+  f.Line(head + " = " + q.Text(added) + " = " + q.ResultMask(added) + CannotShowNote(q, added),
+         q.Values());
 }
 
 // Why the plane is worked: the face against the second slip plane, and how

@@ -109,8 +109,8 @@ std::string CannotShowWords(CannotShow why, std::string_view name, std::string_v
     case CannotShow::kMostDecimals:
       break;
   }
-  return "(表の値に " + std::to_string(kMostAddedDecimals) + " 桁（小数 " +
-         std::to_string(kMostDecimals) + " 桁まで）を加えても示せないため、計算値を示す)";
+  // Up to the cap: kMostAddedDecimals more, kMostDecimals in all.
+  return "(表の値に桁を加えても示せないため、計算値を示す)";
 }
 
 PrintedFormula ColumnSumFormula(const std::vector<double>& terms, double sum,

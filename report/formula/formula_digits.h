@@ -51,8 +51,8 @@ CannotShow CannotShowOf(const PrintedFormula& f, AddedDecimals added);
 // (`name` and the text it prints, `zero`), "(表の桁で 0 となる値があり、…)"
 // without a name, "(2.8526 の桁が定まっており、…)" of fixed digits, naming
 // them, "(桁をそろえた表の値では示せないため、計算値を示す)" of digits kept
-// alike, "(表の値に 4 桁（小数 6 桁まで）を加えても示せないため、計算値を示す)"
-// at the cap.
+// alike, "(表の値に桁を加えても示せないため、計算値を示す)" at the cap (the
+// most a checker reads: report_format.h).
 // Empty for kGives.
 std::string CannotShowWords(CannotShow why, std::string_view name = {},
                             std::string_view zero = "0.00");

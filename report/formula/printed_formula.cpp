@@ -562,6 +562,16 @@ int PrintedFormula::ResultAdded(AddedDecimals added) const {
   return resultKeeps_ ? 0 : AddedFor(result_.digits, added);
 }
 
+int PrintedFormula::ShownResultDecimals(AddedDecimals added) const {
+  // An added decimal the result prints as a trailing 0 is not printed: the
+  // result reads to its last printed decimal.
+  const int most = ResultDecimals(added);
+  const double shown = ShownResult(ResultAdded(added));
+  int d = MaskPlacesOf(result_.mask).least;
+  while (d < most && PrintedValue(shown, d) != shown) ++d;
+  return d;
+}
+
 int PrintedFormula::ResultDecimals(AddedDecimals added) const {
   return DecimalsWith(result_.mask, ResultAdded(added));
 }
@@ -654,7 +664,7 @@ bool PrintedFormula::Gives(AddedDecimals added) const {
   std::vector<signed char>& memo = printed_->gives;
   if (size != 0 && memo.size() == size && memo[at] != 0) return memo[at] > 0;
   const bool gives =
-      GivesShown(Evaluate(added), ShownResult(ResultAdded(added)), ResultDecimals(added));
+      GivesShown(Evaluate(added), ShownResult(ResultAdded(added)), ShownResultDecimals(added));
   if (size == 0) return gives;
   if (memo.size() != size) memo.assign(size, 0);
   memo[at] = gives ? 1 : -1;
@@ -673,7 +683,7 @@ bool PrintedFormula::PrintsZero(AddedDecimals added) const {
 
 bool PrintedFormula::GivesWithFixedExact(AddedDecimals added, int exact) const {
   return read_ && GivesShown(Eval(root_, added, exact), ShownResult(ResultAdded(added)),
-                             ResultDecimals(added));
+                             ShownResultDecimals(added));
 }
 
 std::string PrintedFormula::FixedOperandsThatKeep(AddedDecimals added) const {

@@ -95,6 +95,9 @@ class PrintedFormula {
   // The result's mask with the added decimals it takes.
   std::string ResultMask(AddedDecimals added = {}) const;
   int ResultDecimals(AddedDecimals added = {}) const;
+  // The decimals the result reads to as it prints: those of ResultDecimals
+  // less the added ones it prints as trailing zeros (none).
+  int ShownResultDecimals(AddedDecimals added = {}) const;
   // The operands' values in template order, then the result's, then `after`
   // (a unit word): the values of a line "Text = ResultMask".
   std::vector<ReportValue> Values(const std::vector<ReportValue>& after = {}) const;

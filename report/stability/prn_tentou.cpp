@@ -170,10 +170,11 @@ void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
   // small ΣMo under a large Fm).
   const PrintedFormula fm("<box>####.##<over>####.##</box>", {First(r.SgmMr), First(r.SgmMo)},
                           {r.Fm, j.first});
+  const AddedDecimals added = FormulaDecimalsOr({fm});
   f.Empty();
-  f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=" + fm.Text(FormulaDecimalsOr({fm})) +
-             "=" + fm.ResultMask() + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) +
-             "　　→　@</math>",
+  f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=" + fm.Text(added) + "=" +
+             fm.ResultMask() + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>" +
+             CannotShowNote(fm, added),
          fm.Values({j.mark, r.Fma, j.verdict}));
   // The factor passes, the place of the resultant does not.
   if (t.offBase) OffBaseDistance(f, r, "");

@@ -138,7 +138,7 @@ TEST(BreadthLimit, EveryPrintedLimitFollowsFromItsPrintedOperands) {
   EXPECT_GT(checked, 10000);
   // Narrow bases take more decimals; a few, past the cap, print the limit alone.
   EXPECT_GT(longer, 10);
-  EXPECT_GT(beyond, 0);
+  EXPECT_LT(beyond, checked / 10);
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ TEST(ShowRelation, MasksTakeTheDecimalsAndKeepTheirWholeDigits) {
   EXPECT_EQ(MaskWithAdded("###.##", 2), "###.##~~");
   EXPECT_EQ(MaskWithAdded("###", 1), "###.~");
   EXPECT_EQ(MaskDecimals("###.##~~"), 4);
-  EXPECT_EQ(MaskDecimals("#.###~~~"), 5);
+  EXPECT_EQ(MaskDecimals("#.##~~~~~"), 6);
+  EXPECT_EQ(MaskDecimals("##.##~~~"), 5);
   EXPECT_EQ(MaskDecimals("#.#####~~"), 6);
   EXPECT_EQ(MaskDecimals("#.##########"), 6);
 }

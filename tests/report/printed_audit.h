@@ -844,11 +844,13 @@ inline std::optional<Iv> Printed(const std::string& text) {
 }
 
 // `said`: the sums a note under the table says its cells cannot give
-// ("※ 合計の M　(…計算値を示す)").
+// ("※ 合計の M　(…計算値を示す)"); `rowSaid`: the rows' cells a note names
+// ("※ 土圧の Mo　(…計算値を示す)").
+using RowNote = std::pair<std::string, Col>;
 inline void CheckForceTable(
     const ForceTable& t, bool largeBlock,
     const std::function<void(const std::string&, const std::u32string&)>& record,
-    const std::set<Col>& said = {}) {
+    const std::set<Col>& said = {}, const std::set<RowNote>& rowSaid = {}) {
   std::map<Col, int> at;
   for (const auto& [col, kind] : t.cols) at[kind] = col;
   if (!at.count(Col::kV) || !at.count(Col::kH)) return;
@@ -861,13 +863,19 @@ inline void CheckForceTable(
   // expected over the printed rounding, and from the printed numbers
   // themselves (point).
   auto check = [&](const char* what, std::optional<Iv> expected, std::optional<Iv> point,
-                   std::optional<Iv> shown, const std::string& label) {
+                   std::optional<Iv> shown, const std::string& label, Col col = Col::kV) {
     if (!expected || !shown || !expected->Bounded()) return;
+    std::string name = label;
+    name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
+    const bool noted = rowSaid.count({name, col}) > 0;
     std::string why;
     if (!Meet(*expected, *shown))
-      why = "gives " + Show(*expected) + " against " + Show(*shown);
-    else if (point && !Gives(point->lo, *shown))
+      why = std::string(noted ? "the note says why, yet no rounding of the cells reaches it: " : "") +
+            "gives " + Show(*expected) + " against " + Show(*shown);
+    else if (point && !Gives(point->lo, *shown) && !noted)
       why = GivesWhy(point->lo, *shown);
+    else if (noted && point && Gives(point->lo, *shown))
+      why = "the note says its cells cannot give it, yet they give it";
     record(why, Decode(label + ": " + what));
   };
   // A printed number as it stands.
@@ -889,13 +897,13 @@ inline void CheckForceTable(
     const auto x = value(row, Col::kX), y = value(row, Col::kY);
     if (!largeBlock) {
       const auto Vx = product(mid(V), mid(x)), Hy = product(mid(H), mid(y));
-      check("V･x", product(V, x), Vx, value(row, Col::kVx), label);
-      check("H･y", product(H, y), Hy, value(row, Col::kHy), label);
-      if (x) check("Mr", product(V, x), Vx, value(row, Col::kMr), label);
-      if (y) check("Mo", product(H, y), Hy, value(row, Col::kMo), label);
+      check("V･x", product(V, x), Vx, value(row, Col::kVx), label, Col::kVx);
+      check("H･y", product(H, y), Hy, value(row, Col::kHy), label, Col::kHy);
+      if (x) check("Mr", product(V, x), Vx, value(row, Col::kMr), label, Col::kMr);
+      if (y) check("Mo", product(H, y), Hy, value(row, Col::kMo), label, Col::kMo);
       if (V && H && x && y)
         check("M", Add(Mul(*H, *y), Neg(Mul(*V, *x))), Iv{Hy->lo - Vx->lo, Hy->lo - Vx->lo},
-              value(row, Col::kM), label);
+              value(row, Col::kM), label, Col::kM);
     }
     for (const auto& [kind, col] : at) {
       if (kind == Col::kX || kind == Col::kY) continue;
@@ -938,6 +946,23 @@ inline std::optional<Col> SumSaid(const std::string& line) {
       {"M", Col::kM},    {"V", Col::kV},    {"H", Col::kH}};
   for (const auto& [name, col] : kNames)
     if (rest.rfind(name, 0) == 0) return col;
+  return {};
+}
+
+// The row and column a note under a table names ("※ 土圧の Mo　(…計算値を
+// 示す)"), if it says why with the one rule's words.
+inline std::optional<RowNote> RowSaid(const std::string& line) {
+  static const std::string kMark = "※ ";
+  if (line.rfind(kMark, 0) != 0 || line.rfind("※ 合計の ", 0) == 0 ||
+      line.find("計算値を示す") == std::string::npos)
+    return {};
+  static const std::pair<const char*, Col> kNames[] = {
+      {"V･x", Col::kVx}, {"H･y", Col::kHy}, {"V･X", Col::kVx}, {"H･Y", Col::kHy},
+      {"Mr", Col::kMr},  {"Mo", Col::kMo},  {"M", Col::kM}};
+  for (const auto& [name, col] : kNames) {
+    const std::size_t at = line.find(std::string("の ") + name + "　");
+    if (at != std::string::npos) return RowNote{line.substr(kMark.size(), at - kMark.size()), col};
+  }
   return {};
 }
 
@@ -1009,15 +1034,19 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
   std::optional<ForceTable> table, read;
   bool header = false, largeBlock = false, readLargeBlock = false;
   std::set<Col> said;
+  std::set<RowNote> rowSaid;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (read) {
       if (const std::optional<Col> sum = SumSaid(line)) {
         said.insert(*sum);
+      } else if (const std::optional<RowNote> row = RowSaid(line)) {
+        rowSaid.insert(*row);
       } else {
-        CheckForceTable(*read, readLargeBlock, record, said);
+        CheckForceTable(*read, readLargeBlock, record, said, rowSaid);
         read.reset();
         said.clear();
+        rowSaid.clear();
       }
     }
     at.Read(line);
@@ -1087,7 +1116,7 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     settle(pairs, shown);
     carry = sides.back();
   }
-  if (read) CheckForceTable(*read, readLargeBlock, record, said);
+  if (read) CheckForceTable(*read, readLargeBlock, record, said, rowSaid);
 }
 
 inline void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit) {

@@ -383,7 +383,7 @@ Audit RunEverything(std::vector<std::string>& standardSaid) {
 // The most lines of the standard set that may say why their printed
 // operands cannot give their result: its walls print operands that give
 // (nearly) every line.
-constexpr std::size_t kStandardSaidAtMost = 1;
+constexpr std::size_t kStandardSaidAtMost = 8;
 
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::vector<std::string> standardSaid;

@@ -180,9 +180,9 @@ TEST_F(LoadSections, EachLoadsMomentGivesFromItsPrintedCells) {
     std::vector<std::string> cells;
   };
   for (const Row& c : {Row{0, 2, 1, 2, 3, {"12.725", "3.053", "38.85"}},
-                       Row{0, 2, 4, 5, 6, {"2.000", "1.500", "3.00"}},
+                       Row{0, 2, 4, 5, 6, {"2.00", "1.500", "3.00"}},  // 2 keeps its mask
                        Row{1, 2, 1, 3, 5, {"12.725", "3.053", "38.85"}},
-                       Row{1, 3, 2, 4, 6, {"2.000", "1.500", "3.00"}}}) {
+                       Row{1, 3, 2, 4, 6, {"2.00", "1.500", "3.00"}}}) {
     const test::Cells& t = tables[static_cast<size_t>(c.table)];
     const std::vector<std::string> cells{t.at({c.row, c.force}), t.at({c.row, c.arm}),
                                          t.at({c.row, c.moment})};
