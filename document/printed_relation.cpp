@@ -52,8 +52,10 @@ ShownRelation ShowRelation(double a, int aDecimals, double b, int bDecimals) {
   const PrintedRelation truth = Exact(a, b);
   ShownRelation s{aDecimals, bDecimals, truth};
   for (int added = 0; added <= kMostRelationDecimals; ++added) {
-    s.firstDecimals = std::min(aDecimals + (aRounded ? added : 0), std::max(aDecimals, kMostDecimals));
-    s.secondDecimals = std::min(bDecimals + (bRounded ? added : 0), std::max(bDecimals, kMostDecimals));
+    s.firstDecimals =
+        std::min(aDecimals + (aRounded ? added : 0), std::max(aDecimals, kMostDecimals));
+    s.secondDecimals =
+        std::min(bDecimals + (bRounded ? added : 0), std::max(bDecimals, kMostDecimals));
     if (ComparePrinted(a, s.firstDecimals, b, s.secondDecimals) == truth) break;
   }
   return s;

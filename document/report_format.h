@@ -53,8 +53,9 @@ FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& 
 // Writes the filled template as one line, or as the start of one when the
 // template ends in ";". Runs of "#" (with "." inside when a "#" or "~"
 // follows, and "~" after the decimals) are right-aligned numbers with the
-// run's decimals (MaskDecimals); "@" is a text; the rest is copied. A number that prints negative right after a minus (past blanks and
-// opening tags) is printed in brackets without its padding: "2-(-3.724)".
+// run's decimals (MaskDecimals); "@" is a text; the rest is copied. A number that prints negative
+// right after a minus (past blanks and opening tags) is printed in brackets without its padding:
+// "2-(-3.724)".
 void PrintUsing(VbTextWriter& out, std::string_view templ, const std::vector<ReportValue>& values);
 
 // A number mask's decimals: "#" after the point always print, and a "~"

@@ -370,8 +370,7 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   FormulaGroup group = {Bd, V, H};
   if (!omitted) group.push_back(fs);
   const AddedDecimals e = FormulaDecimalsOr(group);
-  f.Line("底面と水平面のなす角　θ = " + MaskWithAdded("###.##", e.first) + " (度)",
-         {b.thetaDeg});
+  f.Line("底面と水平面のなす角　θ = " + MaskWithAdded("###.##", e.first) + " (度)", {b.thetaDeg});
   f.Empty();
   f.Line("底面の長さ　　　　　　B' = B / cosθ = " + Bd.Text(e) + " = " + Bd.ResultMask(e) + " (m)" +
              CannotShowNote(Bd, e),
@@ -425,8 +424,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
     case ReactionWidthForm::kLineFromHeel: {
       const LengthOperand b = LengthOn(B, L);
       const PrintedFormula w(b.mask + "+<box>" + kSlopeMask + "<over>" + kSlopeMask + "</box>",
-                             {b.operand, dy, thet},
-                             {x, L, OperandDigits::kFirst});
+                             {b.operand, dy, thet}, {x, L, OperandDigits::kFirst});
       f.Line("　　<math>x=B+<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
                  " (m)</math>" + CannotShowNote(w, {}),
              w.Values());

@@ -822,8 +822,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   if (c) EmbankmentConversion(f, doc, *embankment, *c, e);
   // K_A as the diagram's lines print it; the angles and A with the decimals
   // that give it.
-  const std::string kaMask =
-      KeepsMask(Ka, "#.####") ? "#.####" : MaskWithAdded("#.####", e.first);
+  const std::string kaMask = KeepsMask(Ka, "#.####") ? "#.####" : MaskWithAdded("#.####", e.first);
   const AddedDecimals angles = Coefficient(f, doc, t, p, Ka, kaMask);
   // Each block with what follows its result (`after`).
   auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
@@ -856,8 +855,8 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   });
 
   // P_A and the angles as the lines above print them.
-  CaseComponents(f, doc, P, a, delta, horizontal, MaskWithAdded("##.##", d.PA.ResultDecimals(e) - 2),
-                 angles.first);
+  CaseComponents(f, doc, P, a, delta, horizontal,
+                 MaskWithAdded("##.##", d.PA.ResultDecimals(e) - 2), angles.first);
 
   CaseMoments(f, p, d, e);
 

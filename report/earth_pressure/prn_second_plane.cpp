@@ -296,8 +296,7 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, d
            {kForceUnit});
     return;
   }
-  const std::string height =
-      KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithAdded("#.###", e.first);
+  const std::string height = KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithAdded("#.###", e.first);
   f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
   f.Line("　　　　高さ H<sub>0</sub>' = " + height + " (m)、仮想距離 X' = ##.### (m)",
          {sp.H0, sp.Xw});
@@ -491,8 +490,7 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
   const std::optional<PlaneDiagram> diagram =
       coulomb ? std::optional<PlaneDiagram>(PlaneDiagramOf(doc, sp)) : std::nullopt;
   const int heightAdded = diagram && !KeepsMask(sp.H, "#.###") ? diagram->added.first : 0;
-  f.Line("第二すべり面の高さ　　　H' = " + MaskWithAdded("#.###", heightAdded) + " (m)",
-         {sp.H});
+  f.Line("第二すべり面の高さ　　　H' = " + MaskWithAdded("#.###", heightAdded) + " (m)", {sp.H});
   f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
   f.Empty();
   const bool wedge = sp.wedge != nullptr || sp.blended;

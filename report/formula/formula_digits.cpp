@@ -52,16 +52,9 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least) {
     most = {std::max(most.first, own->first), std::max(most.second, own->second),
             std::max(most.third, own->third), std::max(most.fourth, own->fourth)};
   }
-  // None gives at any count: each prints at the cap, and says so.
-  if (giving.empty()) {
-    AddedDecimals cap{};
-    for (const PrintedFormula& f : group) {
-      const AddedDecimals m = MostOf(f);
-      cap = {std::max(cap.first, m.first), std::max(cap.second, m.second),
-             std::max(cap.third, m.third), std::max(cap.fourth, m.fourth)};
-    }
-    return cap;
-  }
+  // None gives at any count: more digits would show the checker nothing;
+  // each line prints its table's and says why.
+  if (giving.empty()) return {};
   // Every one gives alone: together they are the group that gave at no count.
   if (giving.size() == group.size()) return most;
   return FormulaDecimals(giving, least).value_or(most);
@@ -78,9 +71,8 @@ namespace {
 bool GivesWithFixedExactAtSomeCount(const PrintedFormula& f) {
   DecimalKinds kinds{f.Takes(OperandDigits::kFirst), f.Takes(OperandDigits::kSecond),
                      f.Takes(OperandDigits::kThird), f.Takes(OperandDigits::kFourth)};
-  return FewestAddedDecimals(kinds, 0, [&](AddedDecimals a) {
-           return f.GivesWithFixedExact(a);
-         }).has_value();
+  return FewestAddedDecimals(kinds, 0, [&](AddedDecimals a) { return f.GivesWithFixedExact(a); })
+      .has_value();
 }
 }  // namespace
 

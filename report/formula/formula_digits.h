@@ -26,8 +26,8 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
 // alone is left out of the rule (its line says why, CannotShowWords), and
 // the rest take the fewest that give them; where they give together at no
 // count, each kind takes the most any of them needs alone. Where no formula
-// of the group gives at any count, each kind takes the cap: its lines print
-// the most a checker reads and say why.
+// of the group gives at any count, none: its lines print their own digits
+// and say why.
 AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least = 0);
 
 // The decimals of the first kind alone: FormulaDecimals' first, `fallback`

@@ -106,7 +106,9 @@ constexpr Word kWords[] = {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimals a mask prints a number with after `extra` more are added.
-int DecimalsWith(std::string_view mask, int extra) { return MaskDecimals(MaskWithAdded(mask, extra)); }
+int DecimalsWith(std::string_view mask, int extra) {
+  return MaskDecimals(MaskWithAdded(mask, extra));
+}
 
 // Appends the tokens of text (a template's piece without fields, or an "@"
 // slot's text); false at a word it cannot read.

@@ -518,8 +518,7 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load, Ad
 // ΣV･x／ΣV or ΣH･y／ΣH: the moment of the table's third kind, the sum of its
 // second, and the point with the decimals the table's arms add, `added`. None for a sum
 // of 0 or one too small for the table's two decimals.
-std::optional<PrintedFormula> PointQuotient(const UpperWallLoad& load, bool vertical,
-                                            int added) {
+std::optional<PrintedFormula> PointQuotient(const UpperWallLoad& load, bool vertical, int added) {
   const double sum = vertical ? load.V : load.H;
   const double moment = vertical ? load.Vx : load.Hy;
   if (sum == 0 || std::fabs(sum) < 0.005) return std::nullopt;

@@ -248,14 +248,20 @@ AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid) {
   return FormulaDecimalsOr(group);
 }
 
-// One line of the summary table: `head`, the formula with the group's
-// decimals, its result, `unit`, the words where it cannot give.
+// One line of the summary table: `head` (its name first), the formula with
+// the group's decimals, its result, `unit`. Where it cannot give, its words
+// go under the table, named, as the sum rows' do: a cell holds no sentence.
+struct SummaryNotes {
+  std::vector<std::string> lines;
+};
 void SummaryCell(PrnFile& f, int row, const std::string& head, const PrintedFormula& x,
                  AddedDecimals e, const std::string& equals, const std::string& unit,
-                 const std::vector<ReportValue>& after = {}) {
+                 SummaryNotes& notes, const std::vector<ReportValue>& after = {}) {
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>" + head + x.Text(e) + equals + x.ResultMask(e) + unit +
-             CannotShowNote(x, e) + "</TD>",
+             "</TD>",
          Joined({row}, x.Values(after)));
+  const std::string note = CannotShowNote(x, e);
+  if (!note.empty()) notes.lines.push_back("※ " + head.substr(0, head.find(' ')) + note);
 }
 
 // The volume, centroid, unit weight, weight and moments under the table.
@@ -263,6 +269,7 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
                     AddedDecimals e, bool centroid, bool buoyancy) {
   const bool quake = doc.bQuake != 0;
   const std::string& kN = kForceUnit;
+  SummaryNotes notes;
   f.Line("<TABLE ROW=##, COL=2, HALIGN=CENTER>", {quake ? 9 : 7});
   f.Line("<COLWIDTH=12, SCOL=0, ECOL=0>");
   f.Line("<COLWIDTH=53, SCOL=1, ECOL=1>");
@@ -273,8 +280,8 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
          {0, l.volume.Result()});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
   if (centroid) {
-    SummaryCell(f, 1, "Xc = ΣGy / ΣA = ", l.xc, e, " = ", " (m)");
-    SummaryCell(f, 2, "Yc = ΣGx / ΣA = ", l.yc, e, " = ", " (m)");
+    SummaryCell(f, 1, "Xc = ΣGy / ΣA = ", l.xc, e, " = ", " (m)", notes);
+    SummaryCell(f, 2, "Yc = ΣGx / ΣA = ", l.yc, e, " = ", " (m)", notes);
   } else {
     f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>ΣA が 0 のため、重心はない</TD>", {1});
   }
@@ -282,11 +289,11 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>γ = ##.## (@/m<sup>3</sup>)</TD>",
          {4, polygon.Gam(), kN});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {5, buoyancy ? "浮　　力" : "重　　量"});
-  SummaryCell(f, 5, "Wc = Vc × γ = ", l.weight, e, " = ", " (@/m)", {kN});
+  SummaryCell(f, 5, "Wc = Vc × γ = ", l.weight, e, " = ", " (@/m)", notes, {kN});
   int row = 6;
   if (quake) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>慣 性 力</TD>", {row});
-    SummaryCell(f, row, "Hc = Wc × k<sub>H</sub> = ", l.inertia, e, " = ", " (@/m)", {kN});
+    SummaryCell(f, row, "Hc = Wc × k<sub>H</sub> = ", l.inertia, e, " = ", " (@/m)", notes, {kN});
     ++row;
   }
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>モーメント</TD>", {row});
@@ -298,11 +305,12 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
              {row + 1, l.my.Result(), kN});
     }
   } else {
-    SummaryCell(f, row, "Mx = Wc × Xc = ", l.mx, e, " =", " (@･m/m)", {kN});
-    if (quake) SummaryCell(f, row + 1, "My = Hc × Yc = ", l.my, e, " =", " (@･m/m)", {kN});
+    SummaryCell(f, row, "Mx = Wc × Xc = ", l.mx, e, " =", " (@･m/m)", notes, {kN});
+    if (quake) SummaryCell(f, row + 1, "My = Hc × Yc = ", l.my, e, " =", " (@･m/m)", notes, {kN});
   }
   f.Line("</HEADER>");
   f.Line("</TABLE>");
+  for (const std::string& line : notes.lines) f.Line(line);
 }
 
 }  // namespace

@@ -870,8 +870,9 @@ inline void CheckForceTable(
     const bool noted = rowSaid.count({name, col}) > 0;
     std::string why;
     if (!Meet(*expected, *shown))
-      why = std::string(noted ? "the note says why, yet no rounding of the cells reaches it: " : "") +
-            "gives " + Show(*expected) + " against " + Show(*shown);
+      why =
+          std::string(noted ? "the note says why, yet no rounding of the cells reaches it: " : "") +
+          "gives " + Show(*expected) + " against " + Show(*shown);
     else if (point && !Gives(point->lo, *shown) && !noted)
       why = GivesWhy(point->lo, *shown);
     else if (noted && point && Gives(point->lo, *shown))
@@ -990,8 +991,42 @@ inline bool GoesOn(const std::u32string& carry, const std::u32string& text) {
          c == U'±' || c == U'∓' || c == U'^' || c == kOver || c == kBoxEnd;
 }
 
+// The text with the words a note under a table says of a cell ("※ Xc　(…計算
+//値を示す)" under "<TD …>Xc = ΣGy / ΣA = …</TD>") read beside the cell they
+// name, where its line would hold them: a cell holds no sentence.
+inline std::string CellNotesBeside(const std::string& utf8) {
+  std::vector<std::string> lines;
+  std::istringstream in(utf8);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  static const std::string kMark = "※ ", kWords = "計算値を示す", kSpace = "　";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& note = lines[i];
+    if (note.rfind(kMark, 0) != 0 || note.find(kWords) == std::string::npos) continue;
+    const std::size_t gap = note.find(kSpace, kMark.size());
+    if (gap == std::string::npos) continue;
+    const std::string name = note.substr(kMark.size(), gap - kMark.size());
+    // The table above the notes: its cell whose text opens with the name.
+    for (std::size_t k = i; k-- > 0 && lines[k].rfind("<TABLE", 0) != 0;) {
+      std::string& cell = lines[k];
+      const std::size_t open = cell.find('>');
+      if (cell.rfind("<TD", 0) != 0 || open == std::string::npos ||
+          cell.compare(open + 1, name.size() + 3, name + " = ") != 0)
+        continue;
+      const std::size_t close = cell.rfind("</TD>");
+      std::string words = note.substr(gap);
+      if (!words.empty() && words.back() == '\r') words.pop_back();
+      if (close != std::string::npos) cell.insert(close, words);
+      break;
+    }
+  }
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
 // The audit of report text (UTF-8); AuditMarkup takes the CP932 markup.
-inline void AuditText(const std::string& utf8, const std::string& wall, Audit& audit) {
+inline void AuditText(const std::string& text, const std::string& wall, Audit& audit) {
+  const std::string utf8 = CellNotesBeside(text);
   std::istringstream in(utf8);
   std::string line;
   Headings at;

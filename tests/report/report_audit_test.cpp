@@ -382,8 +382,9 @@ Audit RunEverything(std::vector<std::string>& standardSaid) {
 
 // The most lines of the standard set that may say why their printed
 // operands cannot give their result: its walls print operands that give
-// (nearly) every line.
-constexpr std::size_t kStandardSaidAtMost = 8;
+// every line but a few over a sliver, a spring's root or a tiny force, none
+// of which six decimals give (a note under a table counts with its cell).
+constexpr std::size_t kStandardSaidAtMost = 9;
 
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::vector<std::string> standardSaid;

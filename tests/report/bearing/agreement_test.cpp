@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -927,8 +928,19 @@ TEST(BearingAgreement, KeyedBearingPrintsAlikeOnTheSlidingAndKeyPages) {
     ASSERT_FALSE(key.empty());
     for (const std::string& b : key)
       EXPECT_NE(std::find(slide.begin(), slide.end(), b), slide.end()) << b;
-    // Every line of it gives: none says why it cannot.
-    for (const std::string& b : slide) EXPECT_EQ(b.find("計算値を示す"), std::string::npos) << b;
+    // Every line of it gives, but the reaction over the sliver and its load:
+    // the six decimals a sheet prints at most give x 0.000159, and 2ΣV/x
+    // from it misses q 529793.60 by far more than a unit, q x / 2 its V1;
+    // they say so (the audit below checks the claims).
+    for (const std::string& b : slide) {
+      std::istringstream in(b);
+      for (std::string l; std::getline(in, l);) {
+        if (l.find("計算値を示す") == std::string::npos) continue;
+        EXPECT_TRUE(l.find("<math>q_1_=") != std::string::npos ||
+                    l.find("<math>V_1_=") != std::string::npos)
+            << l;
+      }
+    }
     printed_audit::Audit audit;
     printed_audit::AuditText(Cp932ToUtf8(f.markup), name, audit);
     for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;

@@ -34,7 +34,8 @@ bool AnyEndsWith(const std::vector<std::string>& lines, const std::string& tail)
 // As printed, ½ × 13.51 × 2.921 = 19.7314 is 1.1 units off 19.72: H' takes
 // a decimal, ½ × 13.51 × 2.9207 = 19.7293, and K_A of its kind with it, in
 // its own line too, which the angles of two decimals give: cos²39.35°/(cos
-// 11.31° cos² 11.66° cos 12.65° × 1.6190²) = 0.248593 (0.24860).
+// 11.31° cos² 11.66° cos 12.65° × 1.6190²) = 0.248593 (0.24860, printed
+// 0.2486: the added decimal a 0).
 // The line of thrust of that case, from the printed numbers: its earth
 // pressure's overturning moment is PA·YP = 19.72 × 0.974 = 19.20 (11.05
 // before), so ΣMo = 10.93 + 19.20 = 30.13 and with ΣMr 29.02, ΣV 40.41
@@ -53,7 +54,7 @@ TEST(MixedCoulombReport, UpperWallsSeismicCoefficientTakesTheSeismicAngle) {
   const std::vector<std::string> lines = test::Lines(f.markup);
   EXPECT_TRUE(Has(lines,
                   "　　  <math>=<box>cos^2^(39.00 + 11.66-11.31)<over>cos11.31×cos^2^-11.66×cos(-"
-                  "11.66+13.00+11.31)×(1+ 0.6190)^2^</box>=0.24860</math>"));
+                  "11.66+13.00+11.31)×(1+ 0.6190)^2^</box>=0.2486</math>"));
   EXPECT_TRUE(Has(lines, "　　<math>P_AH_=P_A_=19.72 (kN/m)</math>"));
   EXPECT_FALSE(AnyEndsWith(lines, "=0.1431</math>"));
   EXPECT_TRUE(Has(lines, "　　X'= 0.956 ＜ X<sub>h</sub>= 1.143　　→　OUT"));

@@ -127,7 +127,7 @@ TEST(ForceSum, ASmallVerticalSumKeepsTheRowsDigitsAndSaysWhy) {
   auto has = [&](const std::string& l) { return text.find(l) != std::string::npos; };
   EXPECT_TRUE(
       has("=<box>-10.55 - 219.91<over> 0.02</box>=-14522.019 (m)　"
-          "(桁をそろえた表の値では示せないため、計算値を示す)</math>"));
+          "(表の値に桁を加えても示せないため、計算値を示す)</math>"));
   EXPECT_TRUE(has("<TD SROW= 7, SCOL=1>   0.02</TD>"));
   EXPECT_TRUE(has("<TD SROW= 7, SCOL=5> -10.55</TD>"));
   EXPECT_TRUE(has("<box> 1.110<over>2</box>-(-14522.019)=14522.574 (m)</math>"));
