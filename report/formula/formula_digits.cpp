@@ -69,6 +69,9 @@ namespace {
 // Whether some count within the cap gives the formula with its fixed-digit
 // operands taken as they stand.
 bool GivesWithFixedExactAtSomeCount(const PrintedFormula& f) {
+  // Without a fixed-digit operand its mask rounds, there is nothing to take
+  // as it stands: no search.
+  if (f.FixedOperandsThatKeep({}).empty()) return false;
   DecimalKinds kinds{f.Takes(OperandDigits::kFirst), f.Takes(OperandDigits::kSecond),
                      f.Takes(OperandDigits::kThird), f.Takes(OperandDigits::kFourth)};
   return FewestAddedDecimals(kinds, 0, [&](AddedDecimals a) { return f.GivesWithFixedExact(a); })
