@@ -12,9 +12,8 @@ AddedDecimals MostOf(const PrintedFormula& f) {
           cap(OperandDigits::kFourth)};
 }
 
-}  // namespace
-
-std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
+// The kinds of added decimals the read formulas of a group take.
+DecimalKinds KindsOf(const FormulaGroup& group) {
   DecimalKinds kinds;
   for (const PrintedFormula& f : group) {
     if (!f.Read()) continue;
@@ -23,6 +22,13 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
     kinds.third = kinds.third || f.Takes(OperandDigits::kThird);
     kinds.fourth = kinds.fourth || f.Takes(OperandDigits::kFourth);
   }
+  return kinds;
+}
+
+}  // namespace
+
+std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
+  const DecimalKinds kinds = KindsOf(group);
   // The formula that failed the last count tried is tried first at the
   // next: a search that goes on is mostly one formula failing count after
   // count, and the others need not be worked out there.
@@ -71,10 +77,9 @@ namespace {
 bool GivesWithFixedExactAtSomeCount(const PrintedFormula& f) {
   // Without a fixed-digit operand its mask rounds, there is nothing to take
   // as it stands: no search.
-  if (f.FixedOperandsThatKeep({}).empty()) return false;
-  DecimalKinds kinds{f.Takes(OperandDigits::kFirst), f.Takes(OperandDigits::kSecond),
-                     f.Takes(OperandDigits::kThird), f.Takes(OperandDigits::kFourth)};
-  return FewestAddedDecimals(kinds, 0, [&](AddedDecimals a) { return f.GivesWithFixedExact(a); })
+  if (!f.RoundsAFixedOperand()) return false;
+  return FewestAddedDecimals(KindsOf({f}), 0,
+                             [&](AddedDecimals a) { return f.GivesWithFixedExact(a); })
       .has_value();
 }
 }  // namespace

@@ -688,7 +688,7 @@ bool PrintedFormula::GivesWithFixedExact(AddedDecimals added, int exact) const {
                              ShownResultDecimals(added));
 }
 
-std::string PrintedFormula::FixedOperandsThatKeep(AddedDecimals added) const {
+std::vector<size_t> PrintedFormula::RoundedFixed() const {
   std::vector<size_t> rounded;
   for (size_t i = 0; i < fields_.size() && i < operands_.size(); ++i) {
     const FormulaOperand& o = operands_[i];
@@ -696,6 +696,13 @@ std::string PrintedFormula::FixedOperandsThatKeep(AddedDecimals added) const {
         IsReportNumber(o.value.number()) && !keeps_[i])
       rounded.push_back(i);
   }
+  return rounded;
+}
+
+bool PrintedFormula::RoundsAFixedOperand() const { return !RoundedFixed().empty(); }
+
+std::string PrintedFormula::FixedOperandsThatKeep(AddedDecimals added) const {
+  const std::vector<size_t> rounded = RoundedFixed();
   auto text = [&](size_t i) {
     const std::string mask(expression_, fields_[i].at, fields_[i].length);
     std::string t = FillTemplate(mask, {operands_[i].value}).text;

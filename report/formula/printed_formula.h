@@ -122,6 +122,8 @@ class PrintedFormula {
   // from giving: the one that alone does, else all that its mask rounds
   // ("2.8526", "0.30 と 2.8526").
   std::string FixedOperandsThatKeep(AddedDecimals added) const;
+  // Whether an operand of fixed digits is one its mask rounds.
+  bool RoundsAFixedOperand() const;
   bool Read() const { return read_; }
   double Result() const { return result_.value; }
   // Whether an operand or the result takes added decimals of that kind.
@@ -167,6 +169,8 @@ class PrintedFormula {
   double Eval(int node, AddedDecimals added, int exact) const;
   void Parse();
   void KeepMasks();
+  // The fields of fixed digits whose masks round their numbers.
+  std::vector<size_t> RoundedFixed() const;
 
   std::string expression_;
   std::vector<FormulaOperand> operands_;
