@@ -183,7 +183,7 @@ void FactorsBeyondCurve(PrnFile& f, const CDocument& doc, const CAntRes& r) {
 void Ground(PrnFile& f, const CDocument& doc, double e, double B, const FactorLines& l,
             AddedDecimals a) {
   const std::string& kN = kForceUnit;
-  const std::string width = MaskWithDecimals("##.###", MaskDecimals(l.width));
+  const std::string width = MaskWithAdded("##.###", MaskDecimals(l.width) - 3);
   f.Line("　　偏心量　　　e<sub> </sub>  = " + OperandMask(e, width, kWidth, a) + " (m)", {e});
   f.Line("　　基礎幅　　　B<sub> </sub>  = " + OperandMask(B, width, kWidth, a) + " (m)", {B});
   f.Line("　　基礎長　　　L<sub> </sub>  = ##.### (m)", {doc.WallL});
@@ -537,7 +537,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   // q_d and B' as their lines print them, Q_v with the decimals that give F.
   const PrintedFormula F(
       "<box>##.##×" +
-          OperandMask(Bd, MaskWithDecimals("##.###", MaskDecimals(l.width)), kWidth, e) +
+          OperandMask(Bd, MaskWithAdded("##.###", MaskDecimals(l.width) - 3), kWidth, e) +
           "<over>##.##</box>",
       {r.Qu, Bd, First(r.Qv)}, {r.fB, j.First("##.##")});
   const AddedDecimals k = FormulaDecimalsOr({F});
