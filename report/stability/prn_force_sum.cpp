@@ -656,17 +656,26 @@ PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V,
           {d, "##.###"}};
 }
 
-// The decimals of a table and the d line under it, which prints the table's
-// sums again: the table's own where they give d, else the fewest that give
-// d and every number the table's own give (a ΣV of 0.0159 printed 0.02); a
-// d that no such count gives says why.
-AddedDecimals WithResultant(const FormulaGroup& table, const PrintedFormula& q) {
-  const AddedDecimals own = FormulaDecimalsOr(table);
-  if (q.Gives(own)) return own;
-  FormulaGroup giving{q};
+// The decimals of a table and the lines that print its sums again (the d
+// line under it, the overturning factor's line), in turn: the table's own
+// where they give a line, else the fewest that give it, the lines before it
+// and every number the table's own give (a ΣV of 0.0159 printed 0.02); a
+// line that no such count gives says why.
+AddedDecimals WithSumLines(const FormulaGroup& table, const FormulaGroup& lines) {
+  AddedDecimals e = FormulaDecimalsOr(table);
+  FormulaGroup giving;
   for (const PrintedFormula& f : table)
-    if (f.Gives(own)) giving.push_back(f);
-  return FormulaDecimals(giving).value_or(own);
+    if (f.Gives(e)) giving.push_back(f);
+  for (const PrintedFormula& q : lines) {
+    giving.push_back(q);
+    if (q.Gives(e)) continue;
+    if (const std::optional<AddedDecimals> a = FormulaDecimals(giving)) {
+      e = *a;
+    } else {
+      giving.pop_back();
+    }
+  }
+  return e;
 }
 
 // The d line: its sums as the table's Σ row prints them with `e`; where they
@@ -699,7 +708,38 @@ void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDe
                    ResultantOf(r, largeBlock), r.SgmV, e);
 }
 
+// The tables and lines of the page that print the same numbers take their
+// decimals as one group; then the lines that print its Σ row again.
+AddedDecimals TableDecimals(const CDocument& doc, const CAntRes& r,
+                            const std::vector<ForceSumRow>& rows,
+                            const std::optional<UpperWallLoad>& upper, int16_t part, int32_t i) {
+  const bool largeBlock = LargeBlockMasonry(doc.Guide());
+  FormulaGroup group = GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
+  if (largeBlock) {
+    const FormulaGroup second = GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
+    group.insert(group.end(), second.begin(), second.end());
+  }
+  if (upper) {
+    const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
+    group.insert(group.end(), lines.begin(), lines.end());
+  }
+  FormulaGroup again{ResultantOf(r, largeBlock)};
+  if (const std::optional<PrintedFormula> fm = OverturningFactorOf(doc, part, i)) {
+    again.push_back(*fm);
+  }
+  return WithSumLines(group, again);
+}
+
 }  // namespace
+
+AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
+                               int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+  if (!r || PrnCaseNotCalculated(doc, part, i)) return {};
+  const std::optional<UpperWallLoad> upper =
+      IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
+  return TableDecimals(doc, *r, PrnForceSumRows(doc, p, part, i), upper, part, i);
+}
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
                  int16_t& flag) {
@@ -715,22 +755,11 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
     PrnNotCalculatedLine(f, "", *why, "作用力は集計していない。");
     return PrnBlockClose(f);
   }
-  // The tables and lines of the page that print the same numbers take their
-  // decimals as one group.
   const TableSums sums{r.SgmV, r.SgmH, r.SgmMr, r.SgmMo},
       products{r.SgmV, r.SgmH, r.SgmVX, r.SgmHY};
-  FormulaGroup group = GeneralTableLines(rows, sums, false);
-  if (largeBlock) {
-    const FormulaGroup second = GeneralTableLines(rows, products, true);
-    group.insert(group.end(), second.begin(), second.end());
-  }
   const std::optional<UpperWallLoad> upper =
       IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
-  if (upper) {
-    const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
-    group.insert(group.end(), lines.begin(), lines.end());
-  }
-  const AddedDecimals e = WithResultant(group, ResultantOf(r, largeBlock));
+  const AddedDecimals e = TableDecimals(doc, r, rows, upper, part, i);
   const TableDigits d = DigitsOf(e);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
   PrnGeneralTable(f, rows, sums, false, d);
@@ -782,8 +811,8 @@ AddedDecimals ThrustTableDecimals(const std::vector<ThrustLineItem>& items,
   }
   // Every item's moments enter the sums ΣMr and ΣMo (moments of both signs
   // that nearly cancel), a product or not.
-  return WithResultant(GeneralTableLines(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false),
-                       ThrustResultantOf(sum));
+  return WithSumLines(GeneralTableLines(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false),
+                      {ThrustResultantOf(sum)});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/outline.h"
+#include "document/printed_relation.h"
 
 namespace norva {
 
@@ -70,6 +71,14 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
 void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
                  int16_t& flag);
 
+// The decimals the general table of load case i of wall part `part` adds to
+// its arms, forces and moments (AddedDecimals), those its d line and the
+// overturning factor's line print its Σ row with: the table's own where they
+// give those lines, else the table takes the decimals a line needs where
+// every other number of it still gives, else the line says why. None for a
+// case without sums.
+AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
+                               int32_t i);
 // The line-of-thrust table of load case i with the resultant position; the
 // first call of a series starts a new page with "作用力の集計(示力線計算用)".
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,

@@ -24,6 +24,7 @@
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -160,17 +161,24 @@ void CaseNoResistingMoment(PrnFile& f, const CAntRes& r, const TentouJudgement& 
   OffBaseDistance(f, r, OffBaseNote(t) + "　　→　" + VerdictWord(t.ok));
 }
 
-void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t) {
+// Fm with three decimals, Fma with two.
+Judged JudgeFactor(const CAntRes& r, bool ok) {
+  return Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), ok, {r.Fm, 2, 3}, {r.Fma, 2, 2},
+               kAtLeastMarks);
+}
+
+// F_m = ΣMr／ΣMo with the moments as the force table's Σ row prints them.
+PrintedFormula FactorFormula(const CAntRes& r, const std::string& mask) {
+  return {"<box>####.##<over>####.##</box>", {Third(r.SgmMr), Third(r.SgmMo)}, {r.Fm, mask}};
+}
+
+// `added`: the decimals of the force table (ForceSumDecimals), whose Σ row the
+// line prints again; where they cannot give Fm, the words why.
+void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t, AddedDecimals added) {
   if (t.noMoment) return CaseNoMoment(f, r, t);
   if (t.noResistingMoment) return CaseNoResistingMoment(f, r, t);
-  // Fm with three decimals, Fma with two.
-  const Judged j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, {r.Fm, 2, 3},
-                         {r.Fma, 2, 2}, kAtLeastMarks);
-  // The moments with two decimals, or as many more as give Fm from them (a
-  // small ΣMo under a large Fm).
-  const PrintedFormula fm("<box>####.##<over>####.##</box>", {First(r.SgmMr), First(r.SgmMo)},
-                          {r.Fm, j.first});
-  const AddedDecimals added = FormulaDecimalsOr({fm});
+  const Judged j = JudgeFactor(r, t.ok);
+  const PrintedFormula fm = FactorFormula(r, j.first);
   f.Empty();
   f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=" + fm.Text(added) + "=" +
              fm.ResultMask() + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>" +
@@ -359,6 +367,17 @@ ResultCheck OverturningResultCheck(const CDocument& doc, int16_t part) {
   return ResultCheck::kOverturning;
 }
 
+std::optional<PrintedFormula> OverturningFactorOf(const CDocument& doc, int16_t part, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
+  if (!r || TentouCheckOf(doc, part) != TentouCheck::kFactor || WallLifted(r->SgmV) ||
+      PrnCaseNotCalculated(doc, part, i)) {
+    return std::nullopt;
+  }
+  const TentouJudgement t = JudgeTentou(doc, part, *r);
+  if (t.noMoment || t.noResistingMoment) return std::nullopt;
+  return FactorFormula(*r, JudgeFactor(*r, t.ok).first);
+}
+
 void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok) {
   f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0　　→　" + VerdictWord(ok) + "</math>",
          {r.SgmV, kForceUnit});
@@ -455,7 +474,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   t.ok = ok;
   switch (check) {
     case TentouCheck::kFactor:
-      CaseFactor(f, r, t);
+      CaseFactor(f, r, t, ForceSumDecimals(doc, in.outline, part, i));
       break;
     case TentouCheck::kDistance:
       CaseDistance(f, k.get(), r, t);

@@ -4,10 +4,12 @@
 // the distance of the resultant from the toe, its eccentricity, or the line
 // of thrust with its figure and limit height.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/run/line_of_thrust.h"
 #include "calc/stability/verdicts.h"
+#include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -60,6 +62,12 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::strin
 // The same with the chapter's input: its folder, part and the line of
 // thrust's outline the figure stands on.
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in);
+
+// The overturning factor's line of load case i of wall part `part`, F_m =
+// ΣMr／ΣMo, as a formula of the force table's Σ row (its moments of the third
+// kind, ForceSumDecimals): none where the case prints no factor (another
+// check, sums not formed, a lifted wall, no moment to turn it or to resist).
+std::optional<PrintedFormula> OverturningFactorOf(const CDocument& doc, int16_t part, int32_t i);
 
 // The judgement of an overturning, ground-reaction or bearing check of a wall
 // its loads lift: "ΣV = … (kN/m) ≦ 0 → OUT" (the check's verdict `ok`,
