@@ -103,6 +103,18 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
         "<math>v_1_=ΣV･<box>b_1_<over>B'</box>=599.79×<box>0.000066<over>3.570-2×1.784967"
         "</box>=599.79 (kN/m)</math>"},
        {"<over>0.000</box>", "<box>0.000<over>3.570-2×1.785</box>"}},
+      // A base entered as 3.29 under a resultant 0.0000036 m inside the toe:
+      // B' = 3.29 - 2 x 1.6449964 = 0.0000073 prints with six decimals, and
+      // |e| with it; B, which its mask prints exactly, keeps its three and
+      // adds no zeros, on its own line as in B' = B - 2|e| (3.290 - 2 x
+      // 1.644996 = 0.000008, one unit off 0.000007).
+      {"an entered width beside a sliver",
+       "tests/fixtures/inputs/bearing_width_sliver_entered_two_decimals",
+       nullptr,
+       {"　　基礎幅　　　B<sub> </sub>  =  3.290 (m)",
+        "　　偏心量　　　e<sub> </sub>  =  1.644996 (m)",
+        "<math>B'=B-2|e|=3.290-2×1.644996=0.000007 (m)</math>"},
+       {"3.290000"}},
   };
   for (const WallRow& row : rows) {
     SCOPED_TRACE(row.name);
