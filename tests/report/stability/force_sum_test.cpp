@@ -3,8 +3,11 @@
 // the stored resultant.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -165,6 +168,65 @@ TEST(ForceSum, TheTableTakesTheDecimalsItsDLineNeeds) {
   EXPECT_NEAR((5.0749 * 0.318 - 0.8351) / 5.0749, 0.15344, 0.00001);
   EXPECT_GT(std::fabs((1.61 - 0.84) / 5.07 - 0.153), 0.001);
   EXPECT_LT(std::fabs((1.614 - 0.835) / 5.075 - 0.153), 0.001);
+}
+
+// The overturning factor's line prints the Σ row of its case's force table
+// again, digit for digit, or says why. The small ΣMo of the first wall:
+// from the row's two decimals 13.49 / 0.35 = 38.543 is 0.41 off F_m 38.952;
+// by hand 13.49232 / 0.34638 = 38.9524 gives it, so the table takes five
+// decimals of its moments (its arms and forces as many as give each row's
+// moment) and the line reads them.
+TEST(ForceSum, TheOverturningFactorLinePrintsTheSumRow) {
+  const std::regex sumCell("<TD SROW=\\s*\\d+, SCOL=([56])>\\s*(\\S+)</TD>");
+  const std::regex factor(
+      "F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>\\s*(\\S+)<over>\\s*(\\S+)</box>");
+  for (const char* wall : {"overturning_factor_small_mo", "second_plane_sliding_forces_w00072",
+                           "section_force_point_w01532"}) {
+    SCOPED_TRACE(wall);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(
+        d, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + wall + ".nrv"));
+    const std::string markup = pipeline::RunDocument(d, test::ShippedFolder()).markup;
+    // Each case's Σ row (its first table's), by the case's heading.
+    std::map<std::string, std::array<std::string, 2>> rows;
+    std::string section, heading;
+    bool footer = false;
+    int lines = 0;
+    for (const std::string& line : test::Lines(markup)) {
+      // A mixed wall's parts head their sections a level lower.
+      if (line.rfind("<H", 0) == 0 && line.size() > 2 && std::isdigit(line[2])) {
+        if (line.find("荷重ケース.") != std::string::npos) {
+          heading = line;
+        } else {
+          section = line;
+          if (section.find(">作用力の集計<") != std::string::npos) rows.clear();
+        }
+      }
+      if (section.find(">作用力の集計<") != std::string::npos) {
+        if (line == "<FOOTER>") footer = !rows.count(heading);
+        if (line == "</FOOTER>") footer = false;
+        std::smatch m;
+        if (footer && std::regex_search(line, m, sumCell))
+          rows[heading][m[1] == "5" ? 0 : 1] = m[2];
+        continue;
+      }
+      std::smatch m;
+      if (!std::regex_search(line, m, factor) || line.find("計算値を示す") != std::string::npos)
+        continue;
+      ASSERT_TRUE(rows.count(heading)) << line;
+      EXPECT_EQ(m[1], rows[heading][0]) << line;
+      EXPECT_EQ(m[2], rows[heading][1]) << line;
+      ++lines;
+    }
+    EXPECT_GT(lines, 0);
+  }
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
+                                      "/tests/fixtures/designs/overturning_factor_small_mo.nrv"));
+  const std::string text = Cp932ToUtf8(pipeline::RunDocument(d, test::ShippedFolder()).markup);
+  EXPECT_NE(text.find("<box>  13.49232<over>   0.34638</box>=38.952&nbsp;"), std::string::npos);
+  EXPECT_NEAR(13.49232 / 0.34638, 38.952, 0.0005);
+  EXPECT_GT(std::fabs(13.49 / 0.35 - 38.952), 0.001);
 }
 
 TEST(ForceSum, NegativeOverturningSumReadsAsAnAddition) {
