@@ -76,7 +76,10 @@ bool GivesPrinted(double worked, double result, int decimals) {
 bool GivesShown(double worked, double shown, int decimals) {
   const double within = std::pow(10.0, -decimals);
   if (worked == 0 && shown != 0) return false;
-  return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9);
+  // One unit exactly, less the binary noise of numbers in the thousands
+  // (5002.9539 - 5002.9538 is a hair over 0.0001 in doubles).
+  const double noise = 1e-12 * std::max(std::fabs(worked), std::fabs(shown));
+  return std::isfinite(worked) && std::fabs(worked - shown) <= within * (1 + 1e-9) + noise;
 }
 
 std::optional<AddedDecimals> FewestAddedDecimals(DecimalKinds kinds, int least,

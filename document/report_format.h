@@ -64,9 +64,9 @@ void PrintUsing(VbTextWriter& out, std::string_view templ, const std::vector<Rep
 // number needs it, so an entered 3.29 or a 0 prints as its mask has it. A
 // sheet a checker reads never shows more than kMostAddedDecimals added to a
 // mask, nor more than kMostDecimals in all, whatever the mask asks (a length
-// of three decimals takes three more at most, a force of two four).
+// of three decimals prints five at most, a force of two four).
 inline constexpr char kAddedDecimal = '~';
-inline constexpr int kMostAddedDecimals = 4;
+inline constexpr int kMostAddedDecimals = 2;
 inline constexpr int kMostDecimals = 6;
 // The length of the mask starting at t[i] (a "#"): a run of "#" and "~"
 // with "." inside where one of them follows.

@@ -29,6 +29,10 @@ void PrnBlockOpen(PrnFile& f) { f.Line("<PROTECT><PRE>"); }
 void PrnBlockClose(PrnFile& f) { f.Line("</PRE></PROTECT>"); }
 void PrnPageBreak(PrnFile& f) { f.Line("<RP>"); }
 
+void PrnNoteUnder(PrnFile& f, const std::string& note) {
+  if (!note.empty()) f.Line("　　　@", {note});
+}
+
 int16_t PrnLevel(const CDocument& doc, int16_t depth) {
   return static_cast<int16_t>(depth + (IsMixed(doc.Wall()) ? 1 : 0));
 }

@@ -128,6 +128,10 @@ void PrnQuakeNote(PrnFile& f, const CDocument& doc, int32_t i);
 // true, the normal ones otherwise: for a chapter whose check took the levels
 // by a state of its own (the stem check, WallForceState).
 void PrnQuakeNoteLevels(PrnFile& f, const CDocument& doc, int32_t i, bool seismicLevels);
+// The words of a line that has no room for them beside its numbers (a line
+// of stresses and their allowables), on a line of their own under it; none
+// where there are none.
+void PrnNoteUnder(PrnFile& f, const std::string& note);
 // A slope ratio 1 : n as text: "0.50" for 0.5, "(-0.50)" for -0.5.
 std::string PrnFmtSlope(double value);
 

@@ -245,6 +245,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   f.Empty();
   f.Line("　　 <math>=" + l.axis.Text(l.added) + "=" + l.axis.ResultMask(l.added) + "(mm)</math>",
          l.axis.Values());
+  PrnNoteUnder(f, CannotShowNote(l.axis, l.added));
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -257,6 +258,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_ca_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
          c.values);
+  PrnNoteUnder(f, CannotShowNote(l.sigmaC, l.added));
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -269,6 +271,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_sa_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
          c.values);
+  PrnNoteUnder(f, CannotShowNote(l.sigmaS, l.added));
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -281,6 +284,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;τ_ca_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
          c.values);
+  PrnNoteUnder(f, CannotShowNote(l.tau, l.added));
   PrnBlockClose(f);
 }
 
@@ -347,6 +351,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
              MaskWithDecimals("####.#", rs.secondDecimals) + "(mm^2^)&sp;&sp;&sp;→@</math>",
          {R, Missing(R) ? "-----" : RelationMark(rs.relation, kEntityMarks), As,
           ReportVerdict(rOk, {R, As})});
+  PrnNoteUnder(f, CannotShowNote(steel, added));
   PrnBlockClose(f);
 
   if (stopsAt(KeyStressStopAt::kAfterSteel)) return;

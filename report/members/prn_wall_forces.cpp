@@ -393,23 +393,36 @@ PrintedFormula MomentSumOf(const CWallRes& w) {
   return ColumnSumFormula(M, w.ForceM, "######.##", OperandDigits::kThird);
 }
 
-AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
-  std::vector<double> N, S;
+// The table's moments as formulas of its printed cells: each row's
+// M = S･Y − N･X by the row's name, and the moments' sum.
+TableFormulas SectionMomentFormulas(const CWallRes& w) {
+  TableFormulas t;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
     const double n = w.AForceN(i), s = w.AForceS(i), x = w.AForceX(i), y = w.AForceY(i);
-    // The row's M = S･Y − N･X.
-    lines.emplace_back("######.##×###.###-######.##×###.###",
-                       std::vector<FormulaOperand>{Second(s), First(y), Second(n), First(x)},
-                       FormulaResult{y * s - x * n, "######.##", OperandDigits::kThird});
-    N.push_back(n);
-    S.push_back(s);
+    t.rows.push_back({w.sAForce(i), "M",
+                      PrintedFormula("######.##×###.###-######.##×###.###",
+                                     {Second(s), First(y), Second(n), First(x)},
+                                     {y * s - x * n, "######.##", OperandDigits::kThird})});
   }
+  t.sums.push_back({"M", MomentSumOf(w)});
+  return t;
+}
+
+AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
+  const TableFormulas moments = SectionMomentFormulas(w);
+  std::vector<double> N, S;
+  for (int i = 0; i < CWallRes::kAForceItems; ++i) {
+    if (w.nAForce(i) == 0) continue;
+    N.push_back(w.AForceN(i));
+    S.push_back(w.AForceS(i));
+  }
+  for (const TableRowProduct& row : moments.rows) lines.push_back(row.formula);
   // Each column's sum: forces of the second kind, moments of the third.
   const std::string column = "######.##";
   lines.push_back(ColumnSumFormula(N, w.ForceN, column, OperandDigits::kSecond));
   lines.push_back(ColumnSumFormula(S, w.ForceS, column, OperandDigits::kSecond));
-  const PrintedFormula momentSum = MomentSumOf(w);
+  const PrintedFormula& momentSum = moments.sums.front().formula;
   lines.push_back(momentSum);
   if (const std::optional<AddedDecimals> all = FormulaDecimals(lines)) return *all;
   // A sum of many moments falls within one unit of its last decimal only at
@@ -519,7 +532,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
-  PrnSumNotes(f, {{"M", MomentSumOf(w)}}, added);
+  PrnTableNotes(f, SectionMomentFormulas(w), added);
   if (upper) UpperWallArms(f, *upper, added);
   PrnBlockClose(f);
 }
@@ -530,9 +543,10 @@ namespace {
 
 // "N／(b･h) ± 6･M／(b･h²)" (or the block section's with cos α) in numbers,
 // the forces, lengths and cosine with the decimals that give the pair of
-// stresses (kN/m², upper and lower) printed below it.
-void NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w, bool compression,
-                         double upper, double lower) {
+// stresses (kN/m², upper and lower) printed below it; the words that say why
+// where they cannot give them.
+std::string NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w,
+                                bool compression, double upper, double lower) {
   const bool block = StemSectionIsBlock(doc);
   const double cosA = BlockSectionCos(doc);
   const char* lhs = compression ? "<math><box>σ_c1_<atop>σ_c2_</box>}&sp; = "
@@ -554,8 +568,8 @@ void NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w, bo
             : std::vector<FormulaOperand>{First(w.ForceN), First(w.Height(0)), First(M),
                                           First(w.Height(0))};
   const PrintedFormula pair(numbers, operands, {upper, "#.##"});
-  const AddedDecimals e = FormulaDecimalsOr(
-      {pair, PrintedFormula(numbers, operands, {lower, "#.##"}, {.plusMinus = -1})});
+  const PrintedFormula lowerPair(numbers, operands, {lower, "#.##"}, {.plusMinus = -1});
+  const AddedDecimals e = FormulaDecimalsOr({pair, lowerPair});
   f.Empty();
   if (!block) {
     f.Line(std::string(lhs) + "<box>N<over>b･h</box>±<box>6･M<over>b･h^2^</box> = " + pair.Text(e) +
@@ -567,6 +581,8 @@ void NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes& w, bo
     f.Empty();
     f.Line("　　<math>= " + pair.Text(e) + "</math>", pair.OperandValues());
   }
+  const std::string note = CannotShowNote(pair, e);
+  return note.empty() ? CannotShowNote(lowerPair, e) : note;
 }
 
 }  // namespace
@@ -607,8 +623,9 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     return;
   }
 
-  NormalStressFormula(f, doc, w, compression, Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMax),
-                      Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMin));
+  const std::string note = NormalStressFormula(f, doc, w, compression,
+                                               Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMax),
+                                               Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMin));
   f.Empty();
   const bool normalOk = c1 && (compression || c2);
   const std::string normalVerdict =
@@ -627,6 +644,8 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
            {Kilo(big), kN, big, V, cm.mark, w.Sgmca, V, Kilo(small), kN, small, V, tm.mark,
             -w.Sgmta, V});
   }
+  // The stresses' line has no room for the words: they go under it.
+  PrnNoteUnder(f, note);
   f.Empty();
   f.Line(arrow, {normalVerdict});
 

@@ -163,8 +163,8 @@ TEST(ShowRelation, MasksTakeTheDecimalsAndKeepTheirWholeDigits) {
   EXPECT_EQ(MaskWithAdded("###.##", 2), "###.##~~");
   EXPECT_EQ(MaskWithAdded("###", 1), "###.~");
   EXPECT_EQ(MaskDecimals("###.##~~"), 4);
-  EXPECT_EQ(MaskDecimals("#.##~~~~~"), 6);
-  EXPECT_EQ(MaskDecimals("##.##~~~"), 5);
+  EXPECT_EQ(MaskDecimals("#.##~~~~~"), 4);
+  EXPECT_EQ(MaskDecimals("##.##~~~"), 4);
   EXPECT_EQ(MaskDecimals("#.#####~~"), 6);
   EXPECT_EQ(MaskDecimals("#.##########"), 6);
 }
@@ -250,6 +250,27 @@ TEST(PrintedValue, IsThePrintedTextReadBack) {
                     << " against the text's " << want;
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// A sum of printed cells one unit off its printed sum gives it, in the
+// thousands too, where the doubles' difference is a hair over the unit:
+// 3392.4373 + 1590.4166 + 20.10 = 5002.9539 against 5002.9538; two units
+// do not.
+TEST(GivesShown, OneUnitOffGivesAtAnyMagnitude) {
+  const struct {
+    double worked, shown;
+    int decimals;
+    bool gives;
+  } cases[] = {
+      {3392.4373 + 1590.4166 + 20.10, 5002.9538, 4, true},
+      {3392.4373 + 1590.4166 + 20.10, 5002.9537, 4, false},
+      {0.15 + 0.16, 0.30, 2, true},
+      {0.15 + 0.16, 0.29, 2, false},
+      {123456.78 + 0.01, 123456.78, 2, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GivesShown(c.worked, c.shown, c.decimals), c.gives) << c.worked << " " << c.shown;
+  }
 }
 
 }  // namespace

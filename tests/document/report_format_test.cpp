@@ -53,7 +53,7 @@ TEST(PrintUsing, MasksAndTextSlots) {
       {"#.#.#", {2}, "2.000", true},  // every place after the first point
       {"#", {0}, "0", true},
       // Added places ("~") print only where the number needs them, at most
-      // four beyond the mask's own and six in all, padded as the mask would
+      // two beyond the mask's own and six in all, padded as the mask would
       // pad the digits it prints.
       {"#.##~~", {3.29}, "3.29", true},
       {"#.###~~", {0}, "0.000", true},
@@ -61,9 +61,9 @@ TEST(PrintUsing, MasksAndTextSlots) {
       {"#.##~~", {1.38796}, "1.388", true},  // 1.3880: the same number
       {"##.~~", {12}, "12", true},
       {"##.~~", {12.345}, "12.35", true},
-      {"#.###~~~", {0.1234567}, "0.123457", true},
-      {"##.##~~~~~", {0.1234567}, " 0.123457", true},
-      {"#.#~~~~~", {0.1234567}, "0.12346", true},  // four added at most
+      {"#.###~~~", {0.1234567}, "0.12346", true},
+      {"##.##~~~~~", {0.1234567}, " 0.1235", true},
+      {"#.#~~~~~", {0.1234567}, "0.123", true},  // two added at most
       {"#.#####~~", {0.123456789}, "0.123457", true},
       {"#.#########", {1.64499635207263}, "   1.644996", true},
       {"###", {0.4}, "  0", true},

@@ -1024,9 +1024,32 @@ inline std::string CellNotesBeside(const std::string& utf8) {
   return out;
 }
 
+// The text with the words a line has no room for, printed alone on the line
+// under it (blanks, then "(…計算値を示す)"), read at the end of that line.
+inline std::string NotesUnderBeside(const std::string& utf8) {
+  static const std::string kSpace = "　", kWords = "計算値を示す)";
+  std::vector<std::string> lines;
+  std::istringstream in(utf8);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::size_t at = 0;
+    while (l.compare(at, kSpace.size(), kSpace) == 0) at += kSpace.size();
+    const bool alone = at > 0 && l.compare(at, 1, "(") == 0 && l.size() >= kWords.size() &&
+                       l.compare(l.size() - kWords.size(), kWords.size(), kWords) == 0;
+    if (alone && !lines.empty()) {
+      lines.back() += kSpace + l.substr(at);
+      continue;
+    }
+    lines.push_back(l);
+  }
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
 // The audit of report text (UTF-8); AuditMarkup takes the CP932 markup.
 inline void AuditText(const std::string& text, const std::string& wall, Audit& audit) {
-  const std::string utf8 = CellNotesBeside(text);
+  const std::string utf8 = CellNotesBeside(NotesUnderBeside(text));
   std::istringstream in(utf8);
   std::string line;
   Headings at;

@@ -85,23 +85,24 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
        {"<box>2× 0.00+ 0.00<over> 0.00+ 0.00</box>"}},
       // A mixed wall whose normal resultant lies 0.0000329 m inside the toe: B' = 3.57 - 2 x
       // 1.7849671127241 = 0.0000657745518, printed where the table's 0.000
-      // would divide by 0 with the six decimals a sheet prints at most,
-      // 0.000066, e and B with them (3.57 as entered): κ = 1 + 0.3 x 0.530 /
-      // 0.000066 = 2410.1 and ΣV/B' = 599.79 / 0.000066 = 9.088e6 miss
-      // 2418.3483 and 9118927.56, and say why; the key's front takes all of
-      // it, b1 = B', so v1 = ΣV = 599.79.
+      // would divide by 0 with the five decimals a length prints at most,
+      // 0.00007, e with them (3.57 as entered; 3.570 - 2 x 1.78497 = 0.00006,
+      // one unit off): κ = 1 + 0.3 x 0.530 / 0.00007 = 2272.4 and ΣV/B' =
+      // 599.79 / 0.00007 = 8.57e6 miss 2418.3483 and 9118927.56, and say why;
+      // the key's front takes all of it, b1 = B', so v1 = ΣV = 599.79, which
+      // 599.79 x 0.00007 / 0.00006 = 699.8 misses: said too.
       {"an effective width that prints 0.000",
        "tests/fixtures/inputs/bearing_width_sliver",
        nullptr,
-       {"　　偏心量　　　e<sub> </sub>  =  1.784967 (m)",
-        "　　　　<math>B'=B-2|e|=3.570-2×1.784967=0.000066 (m)</math>",
-        "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>0.530<over>0.000066</box>"
+       {"　　偏心量　　　e<sub> </sub>  =  1.78497 (m)",
+        "　　　　<math>B'=B-2|e|=3.570-2×1.78497=0.00007 (m)</math>",
+        "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>0.530<over>0.00007</box>"
         "=2418.3483</math>　(表の値に桁を加えても示せないため、計算値を示す)",
-        "ΣV/B'=599.79/0.000066=9118927.56 "
+        "ΣV/B'=599.79/0.00007=9118927.56 "
         "&sp;(kN/m^2^)　　→　OUT</math>　(表の値に桁を加えても示せない"
         "ため、計算値を示す)",
-        "<math>v_1_=ΣV･<box>b_1_<over>B'</box>=599.79×<box>0.000066<over>3.570-2×1.784967"
-        "</box>=599.79 (kN/m)</math>"},
+        "<math>v_1_=ΣV･<box>b_1_<over>B'</box>=599.79×<box>0.00007<over>3.570-2×1.78497"
+        "</box>=599.79 (kN/m)</math>　(表の値に桁を加えても示せないため、計算値を示す)"},
        {"<over>0.000</box>", "<box>0.000<over>3.570-2×1.785</box>"}},
       // A base entered as 3.29 under a resultant 0.0000036 m inside the toe:
       // B' = 3.29 - 2 x 1.6449964 = 0.0000073 prints with six decimals, and

@@ -381,10 +381,12 @@ Audit RunEverything(std::vector<std::string>& standardSaid) {
 }
 
 // The most lines of the standard set that may say why their printed
-// operands cannot give their result: its walls print operands that give
-// every line but a few over a sliver, a spring's root or a tiny force, none
-// of which six decimals give (a note under a table counts with its cell).
-constexpr std::size_t kStandardSaidAtMost = 9;
+// operands cannot give their result, a note under a table counted with its
+// cell: with two decimals added at most, the centroid of a front-soil sliver
+// at the stem (an area of 0.00563 over a first moment of 0.00204, in the
+// samples and their variants), spring moduli under a root, bearing and
+// sliding factors over a small force, and the stresses of a thin upper wall.
+constexpr std::size_t kStandardSaidAtMost = 257;
 
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::vector<std::string> standardSaid;
@@ -517,6 +519,20 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       {"<math>σ = <box>29.45<over>1.000×0.692</box>±<box>6×3.40<over>1.000×0.692^2^</box></math>"
        "\r\n"
        "<math>={&sp;<box>85.11 (kN/m^2^) = 0.09 (N/mm^2^)<atop>-0.02 (kN/m^2^)</box></math>",
+       1, 1},
+      // The same saying why on the line under the pair (a line of stresses
+      // has no room for the words) is read as said, within the rounding of
+      // its print (a moment of 3.398 gives -0.018); words under a pair that
+      // gives (95.95 over 21.94 above) are untrue.
+      {"<math>σ = <box>29.45<over>1.000×0.692</box>±<box>6×3.40<over>1.000×0.692^2^</box></math>"
+       "\r\n"
+       "<math>={&sp;<box>85.11 (kN/m^2^) = 0.09 (N/mm^2^)<atop>-0.02 (kN/m^2^)</box></math>\r\n"
+       "　　　　(表の値に桁を加えても示せないため、計算値を示す)",
+       1, 0},
+      {"<math>σ = <box>141.47<over>1.000×2.400</box>±<box>6×35.52<over>1.000×2.400^2^</box></math>"
+       "\r\n"
+       "<math>={&sp;<box>95.95 (kN/m^2^) = 0.10 (N/mm^2^)<atop>21.94 (kN/m^2^)</box></math>\r\n"
+       "　　　　(表の値に桁を加えても示せないため、計算値を示す)",
        1, 1},
       // A single product with a factor printed 0 gives 0, not 308.38 (its
       // unit glued to the number); with x 0.000273, 1/2 x 2260964.30 x

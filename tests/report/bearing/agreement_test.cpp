@@ -976,10 +976,11 @@ TEST(BearingAgreement, RoadKeyResistancePrintsAlikeOnTheSlidingAndKeyPages) {
 }
 
 // An inclined base whose force along it is small (H 0.10451 under V 75.91):
-// θ, ΣV and ΣH take the decimals that give V, H and B', and those the
-// decimals that give the factor 545.52, which V 75.91 × 0.751 / H 0.10 (570)
-// did not; no line of the check says it cannot.
-TEST(BearingAgreement, InclinedBaseSmallForceAlongItGivesItsFactor) {
+// θ, ΣV and ΣH take the decimals that give V, H and B'; the factor 545.52
+// would need H to six decimals (0.1045 gives 545.52 ± 0.26, and V 75.91 ×
+// 0.751 / H 0.10 is 570), more than a force prints, so its line, and only
+// its line, says why.
+TEST(BearingAgreement, InclinedBaseSmallForceAlongItSaysWhyItsFactorCannotGive) {
   CDocument d;
   ASSERT_TRUE(
       DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
@@ -990,7 +991,12 @@ TEST(BearingAgreement, InclinedBaseSmallForceAlongItGivesItsFactor) {
   ASSERT_NE(at, std::string::npos);
   const std::string section = text.substr(at, text.find("<RP>", text.find("荷重ケース", at)) - at);
   ASSERT_NE(section.find("F_s_=<box>V･μ＋c_B_･B'<over>Ｈ</box>="), std::string::npos) << section;
-  EXPECT_EQ(section.find("計算値を示す"), std::string::npos) << section;
+  const std::size_t said = section.find("計算値を示す");
+  ASSERT_NE(said, std::string::npos) << section;
+  EXPECT_NE(section.rfind("→　OK</math>　(表の値に桁を加えても示せないため、計算値を示す)", said),
+            std::string::npos)
+      << section;
+  EXPECT_EQ(section.find("計算値を示す", said + 1), std::string::npos) << section;
   printed_audit::Audit audit;
   printed_audit::AuditText(section, "inclined_base_forces_digits_w02358", audit);
   for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;

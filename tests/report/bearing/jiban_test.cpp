@@ -360,7 +360,8 @@ TEST_F(Jiban, MethodHeadingsAndAllowableText) {
 // 26.565°, l = 3.0 × √1.25 = 3.354; the seismic case (Doat 1) doubles the
 // moduli 5600 and 2800: B_v = √(1.2 × 2.0) = 1.549193, k_v = 11200/0.3 ×
 // (1.549193/0.3)^-3/4 = 37333.33 × 0.291920 = 10898.29 (1.549 would give
-// 10899.31, 1.549193 gives 10898.30: six decimals), k_s = 0.5 × 10898.29 =
+// 10899.31, 1.54919 10898.31, 1.549193 10898.30: six decimals, more than a
+// sheet prints, so the line keeps 1.549 and says why), k_s = 0.5 × 10898.29 =
 // 5449.15; l' = √(3.354102 × 2.0) = 2.590020, k_t = 5600/0.3 ×
 // (2.590020/0.3)^-3/4 = 18666.67 × 0.198547 = 3706.21 (2.5900 gives 3706.23,
 // 2.59002 gives 3706.213: five decimals). u0 cos α + (v0 + Bθ) sin α + l1 θ = 0.0012 × 0.894427

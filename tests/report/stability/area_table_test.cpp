@@ -118,23 +118,29 @@ std::shared_ptr<CWeight> Polygon(std::initializer_list<DPoint> points) {
   return w;
 }
 
-// A sliver whose area prints 0.000 gives its centroid from sums printed with
-// the decimals that give it, and an outline of no area says it has none. The
-// triangle (0, 0), (0, 0.05), (0.01, 0): A = 0.01 x 0.05 / 2 = 0.00025,
-// xc = 0.01 / 3 = 0.00333, yc = 0.05 / 3 = 0.01667, ΣGy = 8.33e-7, ΣGx =
-// 4.17e-6. With three decimals ΣA prints 0.000; with four and five ΣGy
-// prints 0 under an xc of 0.003; with six 0.000001 / 0.00025 = 0.004 and
-// 0.000004 / 0.00025 = 0.016, each within one unit of 0.003 and 0.017 (the
-// area 0.00025 prints no zero after it).
+// A sliver whose area prints 0.000 prints its centroid and says why its sums
+// cannot give it, and an outline of no area says it has none. The triangle
+// (0, 0), (0, 0.05), (0.01, 0): A = 0.01 x 0.05 / 2 = 0.00025, xc = 0.01 / 3
+// = 0.00333, yc = 0.05 / 3 = 0.01667, ΣGy = 8.33e-7, ΣGx = 4.17e-6. With
+// three decimals ΣA prints 0.000; with four and five, the most an area
+// prints, ΣGy prints 0 under an xc of 0.003 (six would give 0.000001 /
+// 0.00025 = 0.004): the table keeps its three and the centroid's lines say
+// that a value prints 0.
 // Three points on a line have no area: no centroid, and the weight 0
 // carries no moment.
 TEST(AreaTable, ASliverPrintsItsCentroidAndAnOutlineWithoutAreaSaysItHasNone) {
   const std::string sliver =
       Cp932ToUtf8(Table(Polygon({{0, 0}, {0, 0.05}, {0.01, 0}}).get(), 0, 0, 0, false));
-  EXPECT_NE(sliver.find("Xc = ΣGy / ΣA =  0.000001 /  0.00025 =  0.003 (m)"), std::string::npos)
+  EXPECT_NE(sliver.find("Xc = ΣGy / ΣA =  0.000 /  0.000 =  0.003 (m)"), std::string::npos)
       << sliver;
-  EXPECT_NE(sliver.find("Yc = ΣGx / ΣA =  0.000004 /  0.00025 =  0.017 (m)"), std::string::npos)
+  EXPECT_NE(sliver.find("Yc = ΣGx / ΣA =  0.000 /  0.000 =  0.017 (m)"), std::string::npos)
       << sliver;
+  for (const char* name : {"Xc", "Yc"}) {
+    EXPECT_NE(sliver.find(std::string("※ ") + name +
+                          "　(表の桁で 0 となる値があり、表の値では示せないため、計算値を示す)"),
+              std::string::npos)
+        << sliver;
+  }
   const std::string line =
       Cp932ToUtf8(Table(Polygon({{0, 0}, {1, 0}, {2, 0}}).get(), -1, 0, 0, false));
   EXPECT_NE(line.find("ΣA が 0 のため、重心はない"), std::string::npos) << line;
