@@ -105,16 +105,19 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
         "</box>=599.79 (kN/m)</math>　(表の値に桁を加えても示せないため、計算値を示す)"},
        {"<over>0.000</box>", "<box>0.000<over>3.570-2×1.785</box>"}},
       // A base entered as 3.29 under a resultant 0.0000036 m inside the toe:
-      // B' = 3.29 - 2 x 1.6449964 = 0.0000073 prints with six decimals, and
-      // |e| with it; B, which its mask prints exactly, keeps its three and
-      // adds no zeros, on its own line as in B' = B - 2|e| (3.290 - 2 x
-      // 1.644996 = 0.000008, one unit off 0.000007).
+      // B' = 3.29 - 2 x 1.6449964 = 0.0000073 prints 0.00001 with the five
+      // decimals a length prints at most, and |e| at five is 1.64500, which
+      // prints 1.645 (its added zeros left off); 3.290 - 2 x 1.645 = 0 cannot
+      // give 0.00001, and the line says why. B, which its mask prints
+      // exactly, keeps its three and adds no zeros, on its own line as in
+      // B' = B - 2|e|.
       {"an entered width beside a sliver",
        "tests/fixtures/inputs/bearing_width_sliver_entered_two_decimals",
        nullptr,
        {"　　基礎幅　　　B<sub> </sub>  =  3.290 (m)",
-        "　　偏心量　　　e<sub> </sub>  =  1.644996 (m)",
-        "<math>B'=B-2|e|=3.290-2×1.644996=0.000007 (m)</math>"},
+        "　　偏心量　　　e<sub> </sub>  =  1.645 (m)",
+        "<math>B'=B-2|e|=3.290-2×1.645=0.00001 (m)</math>　(表の値に桁を加えても示せないため、"
+        "計算値を示す)"},
        {"3.290000"}},
   };
   for (const WallRow& row : rows) {

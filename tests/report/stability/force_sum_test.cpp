@@ -171,11 +171,12 @@ TEST(ForceSum, TheTableTakesTheDecimalsItsDLineNeeds) {
 }
 
 // The overturning factor's line prints the Σ row of its case's force table
-// again, digit for digit, or says why. The small ΣMo of the first wall:
-// from the row's two decimals 13.49 / 0.35 = 38.543 is 0.41 off F_m 38.952;
-// by hand 13.49232 / 0.34638 = 38.9524 gives it, so the table takes five
-// decimals of its moments (its arms and forces as many as give each row's
-// moment) and the line reads them.
+// again, digit for digit, and says why where those digits cannot give F_m.
+// The small ΣMo of the first wall: from the row's two decimals 13.49 / 0.35
+// = 38.543 is 0.41 off F_m 38.952; 13.4923 / 0.3464 = 38.950 still misses
+// it, and 13.49232 / 0.34638 = 38.9524, which gives it, asks five decimals
+// of a moment, more than a sheet prints: the line keeps the row's and says
+// so.
 TEST(ForceSum, TheOverturningFactorLinePrintsTheSumRow) {
   const std::regex sumCell("<TD SROW=\\s*\\d+, SCOL=([56])>\\s*(\\S+)</TD>");
   const std::regex factor(
@@ -211,8 +212,7 @@ TEST(ForceSum, TheOverturningFactorLinePrintsTheSumRow) {
         continue;
       }
       std::smatch m;
-      if (!std::regex_search(line, m, factor) || line.find("計算値を示す") != std::string::npos)
-        continue;
+      if (!std::regex_search(line, m, factor)) continue;
       ASSERT_TRUE(rows.count(heading)) << line;
       EXPECT_EQ(m[1], rows[heading][0]) << line;
       EXPECT_EQ(m[2], rows[heading][1]) << line;
@@ -224,8 +224,11 @@ TEST(ForceSum, TheOverturningFactorLinePrintsTheSumRow) {
   ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
                                       "/tests/fixtures/designs/overturning_factor_small_mo.nrv"));
   const std::string text = Cp932ToUtf8(pipeline::RunDocument(d, test::ShippedFolder()).markup);
-  EXPECT_NE(text.find("<box>  13.49232<over>   0.34638</box>=38.952&nbsp;"), std::string::npos);
+  EXPECT_NE(text.find("<box>  13.49<over>   0.35</box>=38.952&nbsp;≧&nbsp; 1.50　　→　OK</math>"
+                      "　(表の値に桁を加えても示せないため、計算値を示す)"),
+            std::string::npos);
   EXPECT_NEAR(13.49232 / 0.34638, 38.952, 0.0005);
+  EXPECT_GT(std::fabs(13.4923 / 0.3464 - 38.952), 0.001);
   EXPECT_GT(std::fabs(13.49 / 0.35 - 38.952), 0.001);
 }
 
