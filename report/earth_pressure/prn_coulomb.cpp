@@ -602,10 +602,10 @@ void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double 
       ThrustComponentsOf(P.Pa, a, delta, P.Pav, P.Pah, thrustMask, "##.##", leastAngle);
   auto components = [&] {
     f.Line("　　<math>P_AV_=P_A_･sin(α＋δ)=" + c.vertical.Text(c.added) + "=" +
-               c.vertical.ResultMask() + " (@/m)</math>",
+               c.vertical.ResultMask() + " (@/m)</math>" + CannotShowNote(c.vertical, c.added),
            c.vertical.Values({unit}));
     f.Line("　　<math>P_AH_=P_A_･cos(α＋δ)=" + c.horizontal.Text(c.added) + "=" +
-               c.horizontal.ResultMask() + " (@/m)</math>",
+               c.horizontal.ResultMask() + " (@/m)</math>" + CannotShowNote(c.horizontal, c.added),
            c.horizontal.Values({unit}));
   };
   if (horizontal) {

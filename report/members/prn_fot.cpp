@@ -403,7 +403,7 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
     f.Line("地盤反力の合力");
     f.Empty();
     f.Line("　　<math>Q=<box>1<over>2</box>q_1_･x=" + w.Q->Text() + "=" + w.Q->ResultMask() +
-               "(@/m)</math>",
+               "(@/m)</math>" + CannotShowNote(*w.Q, {}),
            w.Q->Values({kN}));
     f.Empty();
     f.Line("合力の作用位置(付け根からの距離)");
@@ -703,7 +703,9 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
                           {result, "#.##"}, {.plusMinus = sign});
   };
   const PrintedFormula upper = pair(Kilo(mixed ? sMax : s0), 1);
-  const AddedDecimals e = FormulaDecimalsOr({upper, pair(Kilo(mixed ? sMin : s1), -1)});
+  const PrintedFormula lower = pair(Kilo(mixed ? sMin : s1), -1);
+  const AddedDecimals e = FormulaDecimalsOr({upper, lower});
+  const std::string upperNote = CannotShowNote(upper, e);
   f.Empty();
   f.Line(std::string("<math><box>") + (mixed ? "σ_c_<atop>σ_t_" : "σ_c1_<atop>σ_c2_") +
              "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = " + upper.Text(e) + "</math>",
@@ -730,6 +732,8 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
            {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, c.mark, r.Sgmca, V});
     verdict = ReportVerdict(cOk, {s0, s1, r.Sgmca});
   }
+  // The stresses' line has no room for the words: they go under it.
+  PrnNoteUnder(f, upperNote.empty() ? CannotShowNote(lower, e) : upperNote);
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();

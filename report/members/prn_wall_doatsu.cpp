@@ -74,10 +74,10 @@ void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
   const double alpha = r.alpha * kCalcRadToDeg, delta = r.delta * kCalcRadToDeg;
   const ThrustComponents c = ThrustComponentsOf(r.Pa, alpha, delta, r.PV, r.PH, "#.##", "#####.##");
   f.Line("　P<sub>AV1</sub> = Ｐ<sub>A1</sub>･sin(" + a + "＋δ) = " + c.vertical.Text(c.added) +
-             " = " + c.vertical.ResultMask() + " (@/m)",
+             " = " + c.vertical.ResultMask() + " (@/m)" + CannotShowNote(c.vertical, c.added),
          c.vertical.Values({kN}));
   f.Line("　P<sub>AH1</sub> = Ｐ<sub>A1</sub>･cos(" + a + "＋δ) = " + c.horizontal.Text(c.added) +
-             " = " + c.horizontal.ResultMask() + " (@/m)",
+             " = " + c.horizontal.ResultMask() + " (@/m)" + CannotShowNote(c.horizontal, c.added),
          c.horizontal.Values({kN}));
 }
 
@@ -91,7 +91,8 @@ void ComponentFormulas(PrnFile& f, const std::string& indent, const Resultant& r
     const bool vertical = fn[0] == 's';
     const PrintedFormula& x = vertical ? c.vertical : c.horizontal;
     f.Line(indent + "<math>P_A" + (vertical ? "V" : "H") + "1_=P_A1_･" + fn +
-               "(α+δ)=" + x.Text(c.added) + "=" + x.ResultMask() + " (@/m)</math>",
+               "(α+δ)=" + x.Text(c.added) + "=" + x.ResultMask() + " (@/m)</math>" +
+               CannotShowNote(x, c.added),
            x.Values({kN}));
   }
 }

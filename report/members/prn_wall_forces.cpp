@@ -85,10 +85,12 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
       "安定計算で算出した、壁面地盤反力を元に断面位置より上部の壁面に作用する地盤反力による断面力を"
       "求める。");
   f.Empty();
-  f.Line("　N<sub>QZ</sub> = -Q<sub>tz</sub>sinα = ###.##×sin(##.##) = ##.## (@/m)",
-         {-Qtz, deg, q.V, kN});
-  f.Line("　S<sub>QZ</sub> = Q<sub>tz</sub>cosα = ###.##×cos(##.##) = ##.## (@/m)",
-         {Qtz, deg, q.H, kN});
+  // The force with the decimals that give each component from the angle as
+  // printed, else the line says why.
+  f.Line(LineOf({"###.##×sin(##.##)", {First(-Qtz), deg}, {q.V, "##.##"}},
+                "　N<sub>QZ</sub> = -Q<sub>tz</sub>sinα = ", " (@/m)", {kN}, " = "));
+  f.Line(LineOf({"###.##×cos(##.##)", {First(Qtz), deg}, {q.H, "##.##"}},
+                "　S<sub>QZ</sub> = Q<sub>tz</sub>cosα = ", " (@/m)", {kN}, " = "));
   f.Empty();
   f.Line("　ここに、N<sub>QZ</sub> ：壁面地盤反力による軸力 (@/m)", {kN});
   f.Line("　　　　　S<sub>QZ</sub> ：壁面地盤反力によるせん断力 (@/m)", {kN});

@@ -790,7 +790,7 @@ PrintedFormula ThrustResultantOf(const ThrustLineResultant& sum) {
 
 // The line-of-thrust table's decimals, as the general table's: each item's
 // moment that is its force times its arm, the sums and d.
-AddedDecimals ThrustTableDecimals(const std::vector<ThrustLineItem>& items,
+TableFormulas ThrustTableFormulas(const std::vector<ThrustLineItem>& items,
                                   const ThrustLineResultant& sum) {
   auto product = [](double force, double arm, double moment) -> Cell {
     if (std::fabs(force * arm - moment) > 1e-9 * std::max(1.0, std::fabs(moment))) return {};
@@ -811,8 +811,7 @@ AddedDecimals ThrustTableDecimals(const std::vector<ThrustLineItem>& items,
   }
   // Every item's moments enter the sums ΣMr and ΣMo (moments of both signs
   // that nearly cancel), a product or not.
-  return WithSumLines(GeneralTableLines(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false),
-                      {ThrustResultantOf(sum)});
+  return GeneralTableFormulas(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false);
 }
 
 }  // namespace
@@ -852,7 +851,8 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
     PrnNotCalculatedLine(f, "", *why, "示力線計算用の作用力は集計していない。");
     return PrnBlockClose(f);
   }
-  const AddedDecimals e = ThrustTableDecimals(items, sum);
+  const TableFormulas formulas = ThrustTableFormulas(items, sum);
+  const AddedDecimals e = WithSumLines(formulas.Group(), {ThrustResultantOf(sum)});
   const TableDigits d = DigitsOf(e);
   PrnForceTableOpen(
       f, {.rows = n + 3,
@@ -887,6 +887,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Line("<TD SROW=##, SCOL=6>" + moment + "</TD>", {n + 2, sum.Mo});
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
+  PrnTableNotes(f, formulas, e);
   PrnCrestLoadArm(f, *rp);
   if (!rp->ThrustLine.stored) {
     // The check stopped at its base section; the run said why.
