@@ -397,7 +397,8 @@ TEST(FotForces, EachRowsMomentGivesFromItsPrintedCells) {
 // equal to its allowable passes ("＝"), above it fails. M = 14.583333
 // prints with three decimals, which give the pair: 6×14.583/(1.000×0.500²)
 // = 87.498/0.25 = 349.992, one unit of 350.00 kN/m²; two would not
-// (6×14.58/0.25 = 349.92).
+// (6×14.58/0.25 = 349.92). The third case's pair, −100 and −230 under
+// ±6×1.00/0.25 = ±24, no decimals give: the words go under the stresses.
 TEST(FotStress, ThreeSignCasesMatchTheHandGolden) {
   auto d = ToeWall({"曲げなし", "引張あり", "全引張"});
   struct Row {
