@@ -675,7 +675,7 @@ void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, const Printed
   const AddedDecimals e = added.value_or(FormulaDecimalsOr({numbers}));
   f.Line(lines.numbers + numbers.Text(e) + "</math>", numbers.OperandValues());
   if (!added) {
-    f.Line(lines.value, {numbers.Result(), kForceUnit});
+    f.Line(lines.value + CannotShowNote(numbers, e), {numbers.Result(), kForceUnit});
     return;
   }
   f.Line(lines.numbers + numbers.ResultMask(e) + " (@･m/m)</math>" + CannotShowNote(numbers, e),

@@ -336,7 +336,7 @@ std::string CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r,
         {A.value_or(kNullBox), "#.####"});
     const AddedDecimals e = FormulaDecimalsOr({root});
     f.Line("　　　 = " + root.Part(0, e), root.PartValues(0));
-    f.Line("　　　　　" + root.Part(1, e) + " = " + root.ResultMask(e),
+    f.Line("　　　　　" + root.Part(1, e) + " = " + root.ResultMask(e) + CannotShowNote(root, e),
            Joined(root.PartValues(1), {A.value_or(kNullBox)}));
   }
   // K_A' as the diagram's lines print it.

@@ -799,6 +799,7 @@ TableFormulas ThrustTableFormulas(const std::vector<ThrustLineItem>& items,
   std::vector<ForceSumRow> rows;
   for (const ThrustLineItem& t : items) {
     ForceSumRow row;
+    row.label = t.label;
     row.V = t.V;
     row.x = t.X;
     row.H = t.H;

@@ -286,7 +286,8 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "wall_pa1_small_ka_operands_w02398",
                                  "sliding_small_sum_h_farm_block_w02466",
                                  "keyed_road_sliding_small_sum_h_w02716",
-                                 "wall_face_reaction_point_large_block_w01415"};
+                                 "wall_face_reaction_point_large_block_w01415",
+                                 "thrust_line_other_loads_note_w01094"};
 
 // The standard set: the samples, the table of variants, the mixed wall with
 // loads on its upper wall and the fixtures.
@@ -387,7 +388,7 @@ Audit RunEverything(std::vector<std::string>& standardSaid) {
 // samples and their variants), spring moduli under a root, bearing and
 // sliding factors over a small force, the stresses of a thin upper wall, and
 // overturning factors that print their table's sums over a small ΣMo.
-constexpr std::size_t kStandardSaidAtMost = 259;
+constexpr std::size_t kStandardSaidAtMost = 260;
 
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::vector<std::string> standardSaid;
