@@ -17,6 +17,7 @@
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/wedge_legend.h"
+#include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 #include "report/formula/thrust_components.h"
 #include "report/stability/stability_markup.h"
@@ -477,12 +478,16 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
   f.Line(indent + "<math>" + lhs + "=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
   f.Empty();
   const std::string dMask = HeelCarryDistanceMask(c);
-  PrnSignedLine(f,
-                indent + "  <math>=<sqrt>1-{(" + dMask +
-                    "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+  const std::string numbers = "<sqrt>1-{(" + dMask + "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##";
+  PrnSignedLine(f, indent + "  <math>=" + numbers + "</math>",
                 {c.d, c.faceTopDistance, c.faceTopDistance, c.PaWedges, c.PaHeel, c.PaHeel});
   f.Empty();
-  f.Line(indent + "  <math>=##.## (@/m)</math>", {c.Pa, kForceUnit});
+  // The thrusts print as their own lines did: where those digits cannot give
+  // the blend, the line says why.
+  const PrintedFormula blend(
+      numbers, {c.d, c.faceTopDistance, c.faceTopDistance, c.PaWedges, c.PaHeel, c.PaHeel},
+      {c.Pa, "##.##"});
+  f.Line(indent + "  <math>=##.## (@/m)</math>" + CannotShowNote(blend, {}), {c.Pa, kForceUnit});
 }
 
 bool PrnHeelCarry(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
