@@ -346,7 +346,7 @@ WidthLines WidthLinesOf(const HanryokuValues& v, const HanryokuForm& m, const st
 int WidthDecimals(const HanryokuValues& v, const HanryokuForm& m) {
   if (!v.known) return 3;
   const int least = DifferenceDecimals(v.x);
-  const WidthLines w = WidthLinesOf(v, m, DigitMask(1, least));
+  const WidthLines w = WidthLinesOf(v, m, DigitMask(1, 3, least - 3));
   FormulaGroup group;
   for (const std::optional<PrintedFormula>* x : {&w.width, &w.Q, &w.XQ})
     if (*x) group.push_back(**x);
@@ -497,7 +497,9 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   f.Line("安定計算で算出した地盤反力を用いる。");
   f.Empty();
   f.Line("地盤反力の作用幅");
-  const std::string L = DigitMask(1, WidthDecimals(v, m));
+  // A sliver's width takes its decimals as added ones: no more than the
+  // cap a sheet keeps.
+  const std::string L = DigitMask(1, 3, WidthDecimals(v, m) - 3);
   ActionWidth(f, v, m, res.get(), L);
   f.Empty();
   f.Line("つま先位置での地盤反力");

@@ -119,6 +119,22 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
         "<math>B'=B-2|e|=3.290-2×1.645=0.00001 (m)</math>　(表の値に桁を加えても示せないため、"
         "計算値を示す)"},
        {"3.290000"}},
+      // The width that bears where the base lifts, x = 3(B/2 - e): e takes
+      // one decimal finer than x where x's own do not give it, within the
+      // cap, and B as entered adds no zeros. 3 x (0.775 - 0.77478) =
+      // 0.00066, one unit of 0.00067 (0.774775 and 0.000675 were a length
+      // with three added); 3 x (0.460 - 0.3705) = 0.2685, one unit of 0.2686
+      // (B printed 0.9200 before).
+      {"a width that bears over a sliver of the base",
+       "tests/fixtures/designs/leaning_road_conditions_say_eccentricity_w00017",
+       nullptr,
+       {"x=3(B/2-e)=3×(1.550/2-0.77478)=0.00067 (m)"},
+       {"0.774775", "0.000675"}},
+      {"an entered base in the width that bears",
+       "tests/fixtures/designs/keyed_leaning_canal_heel_lifts_w00007",
+       nullptr,
+       {"x=3(B/2-e)=3×(0.920/2-0.3705)=0.2686 (m)"},
+       {"0.9200"}},
   };
   for (const WallRow& row : rows) {
     SCOPED_TRACE(row.name);
