@@ -479,27 +479,40 @@ double PrintedFormula::ShownResult(int extra) const {
   return c.value[e];
 }
 
-int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
-  // A template not read keeps its own digits, whatever its group takes.
-  if (!read_) return 0;
-  int n = 0;
-  switch (d) {
+namespace {
+
+int* AddedSlot(AddedDecimals& added, OperandDigits kind) {
+  switch (kind) {
     case OperandDigits::kFirst:
-      n = added.first;
-      break;
+      return &added.first;
     case OperandDigits::kSecond:
-      n = added.second;
-      break;
+      return &added.second;
     case OperandDigits::kThird:
-      n = added.third;
-      break;
+      return &added.third;
     case OperandDigits::kFourth:
-      n = added.fourth;
-      break;
+      return &added.fourth;
     case OperandDigits::kFixed:
       break;
   }
-  return std::clamp(n, 0, kMostAddedDecimals);
+  return nullptr;
+}
+
+}  // namespace
+
+int AddedOf(AddedDecimals added, OperandDigits kind) {
+  const int* n = AddedSlot(added, kind);
+  return n ? *n : 0;
+}
+
+AddedDecimals WithAdded(AddedDecimals added, OperandDigits kind, int n) {
+  if (int* slot = AddedSlot(added, kind)) *slot = n;
+  return added;
+}
+
+int PrintedFormula::AddedFor(OperandDigits d, AddedDecimals added) const {
+  // A template not read keeps its own digits, whatever its group takes.
+  if (!read_) return 0;
+  return std::clamp(AddedOf(added, d), 0, kMostAddedDecimals);
 }
 
 bool PrintedFormula::Takes(OperandDigits kind) const {

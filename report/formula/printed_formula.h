@@ -59,6 +59,12 @@ struct FormulaOperand {
   ReportValue value;
   OperandDigits digits = OperandDigits::kFixed;
 };
+// The added decimals a kind takes of `added` (none for kFixed), and `added`
+// with those of `kind` set to n: a chapter names its kinds (a length, an
+// arm, a force) and reads and sets them by name.
+int AddedOf(AddedDecimals added, OperandDigits kind);
+AddedDecimals WithAdded(AddedDecimals added, OperandDigits kind, int n);
+
 inline FormulaOperand First(double v) { return {v, OperandDigits::kFirst}; }
 inline FormulaOperand Second(double v) { return {v, OperandDigits::kSecond}; }
 inline FormulaOperand Third(double v) { return {v, OperandDigits::kThird}; }
