@@ -29,6 +29,21 @@ namespace norva {
 
 namespace {
 
+// The kinds of added decimals of the case section's groups.
+// The case's group, one chain through the pressure diagram: K_A, the loads,
+// the unit weights and the depths; the pressures P1, P2, P3; the parts'
+// resultants P_A1 and P_A2; P_A and the parts' moments, the numbers Y_P is
+// worked from, of one kind.
+constexpr OperandDigits kDiagramInput = OperandDigits::kFirst, kPressure = OperandDigits::kSecond,
+                        kPartThrust = OperandDigits::kThird, kThrust = OperandDigits::kFourth,
+                        kMoment = OperandDigits::kFourth;
+// The embankment's conversion in the same group: I_w as its own lines give
+// it, with the parts' resultants, and as q_w's line takes it, with the
+// pressures.
+constexpr OperandDigits kIw = OperandDigits::kThird, kIwInLoad = OperandDigits::kSecond;
+// The coefficient's group: the angles, and A.
+constexpr OperandDigits kAngle = OperandDigits::kFirst, kRootA = OperandDigits::kSecond;
+
 // The record the case section takes the terms of its formulas from: the
 // case's stored result r, or `none` (an empty record) where the calculation
 // formed no face.
@@ -359,23 +374,24 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& 
 void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes* embankment);
 
 // The trapezoidal embankment's conversion over the face of the stored
-// result r in numbers: I_w of X and H (the first kind of added decimals,
-// arctan in radians), itself of the third, and q_w of the first, as the
-// pressure at the face's top takes it.
+// result r in numbers: I_w of X and H (kDiagramInput, arctan in radians),
+// itself kIw, and q_w of kDiagramInput, as the pressure at the face's top
+// takes it.
 struct ConversionLines {
   PrintedFormula iw, qw;
 };
 ConversionLines ConversionLinesOf(const CDocument& doc, const CAntRes& r) {
   const double X = r.Ep.UraXw, H = r.Ep.H;
   const double iw = JyousaiCoef(X, H);
+  const FormulaOperand x{X, kDiagramInput}, h{H, kDiagramInput};
   return {{"1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
            "##.###)\n-<box>2<over>π</box>×(##.###/##.###)",
-           {First(X), First(H), First(X), First(H), First(X), First(H), First(X), First(H)},
-           {iw, "##.####", OperandDigits::kThird},
+           {x, h, x, h, x, h, x, h},
+           {iw, "##.####", kIw},
            {.degrees = true, .inverseDegrees = false}},
           {"##.##×#.###×#.####",
-           {doc.Gamb, doc.UraH0, Second(iw)},
-           {r.Ep.Qw, "##.##", OperandDigits::kFirst}}};
+           {doc.Gamb, doc.UraH0, {iw, kIwInLoad}},
+           {r.Ep.Qw, "##.##", kDiagramInput}}};
 }
 
 // The trapezoidal embankment converted over the face of the stored result
@@ -391,7 +407,8 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r,
   f.Empty();
   f.Line("　　仮想距離");
   // X as the lines of I_w print it.
-  const std::string x = KeepsMask(X, "##.###") ? "##.###" : MaskWithAdded("##.###", e.first);
+  const std::string x =
+      KeepsMask(X, "##.###") ? "##.###" : MaskWithAdded("##.###", AddedOf(e, kDiagramInput));
   f.Line("　　　<math>X=X_1_+<box>1<over>2</box>X_2_=##.###+<box>##.###<over>2</box>=" + x +
              "&nbsp;(m)</math>",
          {doc.UraX1, doc.UraX2, X});
@@ -472,33 +489,37 @@ struct CoefficientLines {
   PrintedFormula Ka, A;
   AddedDecimals added;
 };
+// The coefficient's angles (degrees) as operands of kAngle, α also as the
+// magnitude its sign word is printed before.
+struct AngleOperands {
+  FormulaOperand phi, d, i, a, absA, th;
+};
+AngleOperands AngleOperandsOf(double phi, double d, double i, double a, double th) {
+  auto angle = [](double v) { return FormulaOperand{v, kAngle}; };
+  return {angle(phi), angle(d), angle(i), angle(a), angle(std::fabs(a)), angle(th)};
+}
+
 CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, double th, double A,
                                     double Ka, bool seismic, bool zeroA,
                                     const std::string& kaMask) {
   const std::string sign = PrnSign(a, true);
-  const double absA = std::fabs(a);
+  const AngleOperands g = AngleOperandsOf(phi, d, i, a, th);
+  const FormulaOperand root{A, kRootA};
   const FormulaResult ka{Ka, kaMask};
-  const FormulaResult a4{A, "##.####", OperandDigits::kSecond};
+  const FormulaResult a4{A, "##.####", kRootA};
   CoefficientLines l{
       seismic ? PrintedFormula("<box>cos^2^(##.## @ ##.##-##.##)<over>cos##.##×cos^2^##.##×"
                                "cos(##.##+##.##+##.##)×(1+##.####)^2^</box>",
-                               {First(phi), sign, First(absA), First(th), First(th), First(a),
-                                First(a), First(d), First(th), Second(A)},
-                               ka)
-              : PrintedFormula(
-                    "<box>cos^2^(##.## @ ##.##)<over>cos^2^##.##×cos(##.##+##.##)×"
-                    "(1+##.####)^2^</box>",
-                    {First(phi), sign, First(absA), First(a), First(a), First(d), Second(A)}, ka),
+                               {g.phi, sign, g.absA, g.th, g.th, g.a, g.a, g.d, g.th, root}, ka)
+              : PrintedFormula("<box>cos^2^(##.## @ ##.##)<over>cos^2^##.##×cos(##.##+##.##)×"
+                               "(1+##.####)^2^</box>",
+                               {g.phi, sign, g.absA, g.a, g.a, g.d, root}, ka),
       seismic ? PrintedFormula("<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##-##.##)<over>"
                                "cos(##.##+##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
-                               {First(phi), First(d), First(phi), First(i), First(th), First(a),
-                                First(d), First(th), First(a), First(i)},
-                               a4)
+                               {g.phi, g.d, g.phi, g.i, g.th, g.a, g.d, g.th, g.a, g.i}, a4)
               : PrintedFormula("<sqrt><box>sin(##.##+##.##)×sin(##.##-##.##)<over>"
                                "cos(##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
-                               {First(phi), First(d), First(phi), First(i), First(a), First(d),
-                                First(a), First(i)},
-                               a4),
+                               {g.phi, g.d, g.phi, g.i, g.a, g.d, g.a, g.i}, a4),
       {}};
   FormulaGroup group = {l.Ka};
   if (!zeroA) group.push_back(l.A);
@@ -509,15 +530,16 @@ CoefficientLines CoefficientLinesOf(double phi, double d, double i, double a, do
 // The line of A where sin(φ − i − θ) is taken as 0 (its value printed
 // after it, 0.0000).
 PrintedFormula ZeroALine(double phi, double d, double i, double a, double th, bool seismic) {
+  const AngleOperands g = AngleOperandsOf(phi, d, i, a, th);
   if (seismic) {
     return {
         "<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##+##.##)×cos(##.##-##.##)</box>"
         "</sqrt>",
-        {First(phi), First(d), First(a), First(d), First(th), First(a), First(i)},
+        {g.phi, g.d, g.a, g.d, g.th, g.a, g.i},
         {0, "#.####"}};
   }
   return {"<sqrt><box>sin(##.##+##.##)×0.0000<over>cos(##.##+##.##)×cos(##.##-##.##)</box></sqrt>",
-          {First(phi), First(d), First(a), First(d), First(a), First(i)},
+          {g.phi, g.d, g.a, g.d, g.a, g.i},
           {0, "#.####"}};
 }
 
@@ -716,11 +738,11 @@ namespace {
 // height H with the water hw): the pressures and resultants with two
 // decimals, Ka four, γ two, H and hw three, with the added decimals that give
 // each line's result, one chain whose every number prints alike wherever it
-// stands: K_A, the loads and the depths of the first kind, the pressures of
-// the second, the resultants PA1 and PA2 of the third, PA and the moments of
-// the parts about the face's lower end of the fourth (a line's result and
-// the numbers it is worked from take decimals apart, or the decimals of a
-// chain run away together). A moment of a part without pressure and Y_P over a PA
+// stands: K_A, the loads and the depths kDiagramInput, the pressures
+// kPressure, the resultants PA1 and PA2 kPartThrust, PA kThrust and the
+// moments of the parts about the face's lower end kMoment (a line's result
+// and the numbers it is worked from take decimals apart, or the decimals of
+// a chain run away together). A moment of a part without pressure and Y_P over a PA
 // that prints 0.00 print their values alone, outside the group.
 struct DiagramLines {
   PrintedFormula P1, P2, P3, PA1, PA2, PA, MP1, MP2, YP;
@@ -728,29 +750,34 @@ struct DiagramLines {
 };
 DiagramLines DiagramLinesOf(double Ka, double qd, double qw, double gam, double gamd, double H,
                             double hw, const CoulombPressures& p, double Pa) {
-  auto pressure = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kSecond}; };
-  auto thrust = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kThird}; };
-  const MomentDigits m{OperandDigits::kSecond, OperandDigits::kFirst, OperandDigits::kThird,
-                       OperandDigits::kFourth};
+  auto pressure = [](double v) { return FormulaResult{v, "##.##", kPressure}; };
+  auto thrust = [](double v) { return FormulaResult{v, "##.##", kPartThrust}; };
+  const MomentDigits m{kPressure, kDiagramInput, kPartThrust, kMoment};
   DiagramLines d{
-      {"##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)}, pressure(p.P1)},
+      {"##.####×(##.##+##.##)",
+       {{Ka, kDiagramInput}, {qd, kDiagramInput}, {qw, kDiagramInput}},
+       pressure(p.P1)},
       {"##.##+##.####×##.##×(##.###－##.###)",
-       {Second(p.P1), First(Ka), First(gam), First(H), First(hw)},
+       {{p.P1, kPressure},
+        {Ka, kDiagramInput},
+        {gam, kDiagramInput},
+        {H, kDiagramInput},
+        {hw, kDiagramInput}},
        pressure(p.P2)},
       {"##.##+##.####×##.##×##.###",
-       {Second(p.P2), First(Ka), First(gamd), First(hw)},
+       {{p.P2, kPressure}, {Ka, kDiagramInput}, {gamd, kDiagramInput}, {hw, kDiagramInput}},
        pressure(p.P3)},
       {"<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)",
-       {Second(p.P1), Second(p.P2), First(H), First(hw)},
+       {{p.P1, kPressure}, {p.P2, kPressure}, {H, kDiagramInput}, {hw, kDiagramInput}},
        thrust(p.PA1)},
       {"<box>1<over>2</box>×(##.##＋##.##)×##.###",
-       {Second(p.P2), Second(p.P3), First(hw)},
+       {{p.P2, kPressure}, {p.P3, kPressure}, {hw, kDiagramInput}},
        thrust(p.PA2)},
-      {"##.##＋##.##", {Third(p.PA1), Third(p.PA2)}, {Pa, "##.##", OperandDigits::kFourth}},
+      {"##.##＋##.##", {{p.PA1, kPartThrust}, {p.PA2, kPartThrust}}, {Pa, "##.##", kThrust}},
       PressureMomentFormula(p.P1, p.P2, H, hw, p.PA1, p.MP1, true, m),
       PressureMomentFormula(p.P2, p.P3, hw, 0, p.PA2, p.MP2, false, m),
       {"<box>##.##+##.##<over>##.##</box>",
-       {Fourth(p.MP1), Fourth(p.MP2), Fourth(Pa)},
+       {{p.MP1, kMoment}, {p.MP2, kMoment}, {Pa, kThrust}},
        {p.Yp, "#.###"}},
       {}};
   FormulaGroup group = {d.P1, d.P2, d.P3, d.PA1, d.PA2, d.PA};
@@ -822,7 +849,8 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   if (c) EmbankmentConversion(f, doc, *embankment, *c, e);
   // K_A as the diagram's lines print it; the angles and A with the decimals
   // that give it.
-  const std::string kaMask = KeepsMask(Ka, "#.####") ? "#.####" : MaskWithAdded("#.####", e.first);
+  const std::string kaMask =
+      KeepsMask(Ka, "#.####") ? "#.####" : MaskWithAdded("#.####", AddedOf(e, kDiagramInput));
   const AddedDecimals angles = Coefficient(f, doc, t, p, Ka, kaMask);
   // Each block with what follows its result (`after`).
   auto block = [&](const char* title, const char* formula, const PrintedFormula& x,
@@ -856,7 +884,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
 
   // P_A and the angles as the lines above print them.
   CaseComponents(f, doc, P, a, delta, horizontal,
-                 MaskWithAdded("##.##", d.PA.ResultDecimals(e) - 2), angles.first);
+                 MaskWithAdded("##.##", d.PA.ResultDecimals(e) - 2), AddedOf(angles, kAngle));
 
   CaseMoments(f, p, d, e);
 
@@ -874,7 +902,7 @@ void CoulombPressure(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes*
   if (!horizontal) {
     // Y_P as its line prints it, α at least so.
     const PrintedFormula x = PointFormula(p.B, P.Pay, a, P.Pax, "#.###", true);
-    const AddedDecimals xe = FormulaDecimalsOr({x}, angles.first);
+    const AddedDecimals xe = FormulaDecimalsOr({x}, AddedOf(angles, kAngle));
     f.Line("　<math>X_P_=B-Y_P_･tanα=" + x.Text(xe) + "=" + x.ResultMask(xe) + " (m)</math>" +
                CannotShowNote(x, xe),
            x.Values());

@@ -72,12 +72,13 @@ struct CoulombMomentLines {
 };
 // M = ((2･top＋bottom)／(top＋bottom)･(h − low)／3 ＋ low)･P in numbers, the
 // pressures and P with two decimals, the lengths with three (without low:
-// the part under the water, h／3), all with as many more as give M: of the
-// first kind, M of its mask alone, unless `digits` gives the kinds of a
-// diagram whose lines print these numbers too.
+// the part under the water, h／3), all with as many more as give M: of one
+// kind, kMomentLineNumbers, M of its mask alone, unless `digits` gives the
+// kinds of a diagram whose lines print these numbers too.
+inline constexpr OperandDigits kMomentLineNumbers = OperandDigits::kFirst;
 struct MomentDigits {
-  OperandDigits pressure = OperandDigits::kFirst, length = OperandDigits::kFirst,
-                thrust = OperandDigits::kFirst, moment = OperandDigits::kFixed;
+  OperandDigits pressure = kMomentLineNumbers, length = kMomentLineNumbers,
+                thrust = kMomentLineNumbers, moment = OperandDigits::kFixed;
 };
 PrintedFormula PressureMomentFormula(double top, double bottom, double h, double low, double P,
                                      double M, bool withLow, MomentDigits digits = {});

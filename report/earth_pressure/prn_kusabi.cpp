@@ -17,6 +17,16 @@
 
 namespace norva {
 
+namespace {
+
+// The kinds of added decimals of the wedge's lines: a plane's numbers (W, l,
+// the angles, a cut face's P_1) and Z worked out of them, which P's quotient
+// takes; the numbers X_P is worked from (B, Y_P and α), one kind.
+constexpr OperandDigits kPlaneInput = OperandDigits::kFirst, kPlaneZ = OperandDigits::kSecond;
+constexpr OperandDigits kPointInput = OperandDigits::kFirst;
+
+}  // namespace
+
 std::string PrnKusabiGraphPath(const std::string& folder, std::string_view stem,
                                std::string_view pair, int32_t caseIndex) {
   return folder + "/" + std::string(stem) + std::string(pair) + FormatPattern(caseIndex, "00") +
@@ -215,26 +225,26 @@ double PrnKusabiFound(const CKusabiRes& k) { return KusabiHasMaximum(k) ? k.fPa 
 
 PrintedFormula WedgePlaneFormula(const WedgePlaneNumbers& n, double P, const std::string& minus,
                                  const std::string& plus) {
+  auto in = [](double v) { return FormulaOperand{v, kPlaneInput}; };
   return {"<box>##.##×sec(##.##)×sin(##.##" + minus + "##.##" + plus + "##.##)" + minus +
               "##.##×##.###×cos(##.##)<over>cos(##.##" + minus + "##.##" + minus + "##.##" + minus +
               "##.##)</box>",
-          {First(n.W), First(n.theta), First(n.eps), First(n.phi), First(n.theta), n.c, First(n.l),
-           First(n.phi), First(n.eps), First(n.phi), First(n.alpha), First(n.delta)},
+          {in(n.W), in(n.theta), in(n.eps), in(n.phi), in(n.theta), n.c, in(n.l), in(n.phi),
+           in(n.eps), in(n.phi), in(n.alpha), in(n.delta)},
           {P, "##.##"}};
 }
 
 PlaneByZ PlaneByZOf(const PlaneByZNumbers& n) {
-  PrintedFormula quotient(
-      "<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box>",
-      {Second(n.Z), First(n.eps), First(n.cutDelta), First(n.alpha), First(n.delta)},
-      {n.P, "##.##"});
+  auto in = [](double v) { return FormulaOperand{v, kPlaneInput}; };
+  PrintedFormula quotient("<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box>",
+                          {{n.Z, kPlaneZ}, in(n.eps), in(n.cutDelta), in(n.alpha), in(n.delta)},
+                          {n.P, "##.##"});
   PrintedFormula z(
       "##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)\n"
       "-##.##×cos(##.##-##.##-##.##-##.##)",
-      {First(n.W), First(n.theta), First(n.eps), First(n.cutDelta), First(n.theta), n.cCut,
-       First(n.l), First(n.cutDelta), First(n.P1), First(n.epsP1), First(n.cutDelta),
-       First(n.delta), First(n.alphaP1)},
-      {n.Z, "##.##", OperandDigits::kSecond});
+      {in(n.W), in(n.theta), in(n.eps), in(n.cutDelta), in(n.theta), n.cCut, in(n.l),
+       in(n.cutDelta), in(n.P1), in(n.epsP1), in(n.cutDelta), in(n.delta), in(n.alphaP1)},
+      {n.Z, "##.##", kPlaneZ});
   const AddedDecimals added = FormulaDecimalsOr({quotient, z});
   return {std::move(quotient), std::move(z), added};
 }
@@ -262,7 +272,9 @@ void PrnSignedFormulaLine(PrnFile& f, const PrintedFormula& p, const std::string
 PrintedFormula PointFormula(double B, double Y, double alphaDeg, double X, const std::string& bMask,
                             bool yFixed) {
   return {bMask + "-#.###×tan(##.##)",
-          {First(B), yFixed ? FormulaOperand(Y) : First(Y), First(alphaDeg)},
+          {{B, kPointInput},
+           yFixed ? FormulaOperand(Y) : FormulaOperand(Y, kPointInput),
+           {alphaDeg, kPointInput}},
           {X, "#.###"}};
 }
 

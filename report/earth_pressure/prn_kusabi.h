@@ -95,8 +95,8 @@ PrintedFormula WedgePlaneFormula(const WedgePlaneNumbers& n, double P,
                                  const std::string& minus = "-", const std::string& plus = "+");
 // A plane on a cut face by Z: P = Z ／ cos(ε－δ'－α－δ) and, over two line
 // parts, Z = W･secθ･sin(ε－δ'＋θ)－c'･l･cosδ' and －P_1･cos(ε1－δ'－δ－α_1),
-// in numbers sharing their decimals (Z of the second kind in both, its
-// numbers of the first).
+// in numbers sharing their decimals (Z, in both, of a kind apart from the
+// numbers it is worked from).
 struct PlaneByZ {
   PrintedFormula quotient, z;
   AddedDecimals added;

@@ -40,6 +40,21 @@ namespace {
 
 constexpr std::size_t kPageColumns = 82;  // a wide character takes two
 
+// The kinds of added decimals of the section's groups.
+// The comparison's safety factor: the forces it is worked from.
+constexpr OperandDigits kMechanismForce = OperandDigits::kFirst;
+// Lines of their own: the angles of sinΔ, ω_2 and A; H' of Y'_P and the
+// widths of the loads on the soil.
+constexpr OperandDigits kPlaneAngle = OperandDigits::kFirst, kPlaneLength = OperandDigits::kFirst;
+// X'_P: B, Y'_P and α', one kind.
+constexpr OperandDigits kPlanePoint = OperandDigits::kFirst;
+// The plane's pressure diagram, one chain: K_A', q_d, the heights and the
+// factor I_w; the pressures, q_w among them; P'_A; the moments.
+constexpr OperandDigits kDiagramInput = OperandDigits::kFirst,
+                        kDiagramPressure = OperandDigits::kSecond,
+                        kDiagramThrust = OperandDigits::kThird,
+                        kDiagramMoment = OperandDigits::kFourth;
+
 // Prints a sentence of the calculation's own words after lead, and what does
 // not fit the page's width on lines after next: broken after the last 、 or 。
 // that fits (at the width, where none does), so that the page's edge never
@@ -90,9 +105,10 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
   if (inclined) H = b.H;
   // The forces with two decimals, or as many more as give Fs from them; a
   // force too small for two is said so below.
-  const PrintedFormula q("####.##／####.##", {First(s.Hu), First(H)}, {fs, "####.###"});
+  const PrintedFormula q("####.##／####.##", {{s.Hu, kMechanismForce}, {H, kMechanismForce}},
+                         {fs, "####.###"});
   const AddedDecimals added = PressurePrintsZero(H) ? AddedDecimals{} : FormulaDecimalsOr({q});
-  const std::string force = MaskWithAdded("####.##", added.first);
+  const std::string force = MaskWithAdded("####.##", AddedOf(added, kMechanismForce));
   f.Line("　　　　ΣV = " + force + " (@/m)　　ΣH = " + force + " (@/m)",
          {s.SgmV, kForceUnit, s.SgmH, kForceUnit});
   if (inclined) {
@@ -152,11 +168,13 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   f.Empty();
   // The angles with two decimals, or as many more as give each line.
   if (seismic) {
-    f.Line(LineOf(PrintedFormula("sin(##.##+##.##)／sin##.##", {First(beta), First(th), First(phi)},
-                                 {s, "#.####"}),
-                  "　　sinΔ = sin(i＋θ)／sinφ = ", "", {}, " = "));
+    f.Line(LineOf(
+        PrintedFormula("sin(##.##+##.##)／sin##.##",
+                       {{beta, kPlaneAngle}, {th, kPlaneAngle}, {phi, kPlaneAngle}}, {s, "#.####"}),
+        "　　sinΔ = sin(i＋θ)／sinφ = ", "", {}, " = "));
   } else {
-    f.Line(LineOf(PrintedFormula("sin##.##／sin##.##", {First(beta), First(phi)}, {s, "#.####"}),
+    f.Line(LineOf(PrintedFormula("sin##.##／sin##.##", {{beta, kPlaneAngle}, {phi, kPlaneAngle}},
+                                 {s, "#.####"}),
                   "　　sinΔ = sin i／sinφ = ", "", {}, " = "));
   }
   if (s >= 1) {
@@ -166,15 +184,17 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   }
   if (seismic) {
     f.Line("　　ω<sub>2</sub> = 45－φ／2－θ／2＋(i－Δ)／2");
-    f.Line(LineOf(PrintedFormula("45－##.##／2－##.##／2＋(##.##－##.##)／2",
-                                 {First(phi), First(th), First(beta), First(Delta)},
-                                 {sp.xiRad * kCalcRadToDeg, "##.##"}),
-                  "　　　　 = ", " (度)", {}, " = "));
-  } else {
     f.Line(LineOf(
-        PrintedFormula("45－##.##／2＋(##.##－##.##)／2", {First(phi), First(beta), First(Delta)},
-                       {sp.xiRad * kCalcRadToDeg, "##.##"}),
-        "　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = ", " (度)", {}, " = "));
+        PrintedFormula(
+            "45－##.##／2－##.##／2＋(##.##－##.##)／2",
+            {{phi, kPlaneAngle}, {th, kPlaneAngle}, {beta, kPlaneAngle}, {Delta, kPlaneAngle}},
+            {sp.xiRad * kCalcRadToDeg, "##.##"}),
+        "　　　　 = ", " (度)", {}, " = "));
+  } else {
+    f.Line(LineOf(PrintedFormula("45－##.##／2＋(##.##－##.##)／2",
+                                 {{phi, kPlaneAngle}, {beta, kPlaneAngle}, {Delta, kPlaneAngle}},
+                                 {sp.xiRad * kCalcRadToDeg, "##.##"}),
+                  "　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = ", " (度)", {}, " = "));
   }
 }
 
@@ -234,11 +254,11 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
 }
 
 // The plane's pressure diagram in numbers, one chain whose every number
-// prints alike wherever it stands: K_A', q_d and the heights of the first
-// kind of added decimals, the pressures of the second, P'_A of the third and
-// the moments of the fourth, so that a line's result and the numbers it is
-// worked from take decimals apart. The embankment's q_w is a pressure, the
-// height and the factor it is worked from of the first kind.
+// prints alike wherever it stands: K_A', q_d and the heights kDiagramInput,
+// the pressures kDiagramPressure, P'_A kDiagramThrust and the moments
+// kDiagramMoment, so that a line's result and the numbers it is worked from
+// take decimals apart. The embankment's q_w is a pressure, the height and
+// the factor it is worked from kDiagramInput.
 struct PlaneDiagram {
   PrintedFormula qw, p1, p2, p3, pa, yp;
   bool water = false;
@@ -247,36 +267,35 @@ struct PlaneDiagram {
 PlaneDiagram PlaneDiagramOf(const CDocument& doc, const SecondPlaneRecord& sp) {
   const CoulombDiagram g = CoulombDiagramOf(
       CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
-  auto pressure = [](double v) { return FormulaResult{v, "###.##", OperandDigits::kSecond}; };
-  const FormulaResult thrust{sp.planeThrust.Pa, "####.##", OperandDigits::kThird};
+  auto pressure = [](double v) { return FormulaResult{v, "###.##", kDiagramPressure}; };
+  const FormulaResult thrust{sp.planeThrust.Pa, "####.##", kDiagramThrust};
   const double dry = sp.H - g.hw;
   const bool water = g.hw > 0;
   const bool embankment = doc.Backfill() == BackfillSurface::kTrapezoid && sp.H0 > 0;
-  PlaneDiagram l{
-      {"##.##×#.###×#.####",
-       {doc.Gamb, First(sp.H0), First(JyousaiCoef(sp.Xw, sp.H))},
-       {sp.Qw, "##.##", OperandDigits::kSecond}},
-      {"#.####×(##.##+##.##)", {First(sp.Ka), First(sp.Qd), Second(sp.Qw)}, pressure(g.p0)},
-      {"###.##＋#.####×##.##×##.###",
-       {Second(g.p0), First(sp.Ka), doc.Gamb, First(dry)},
-       pressure(g.p1)},
-      {"###.##＋#.####×##.##×##.###",
-       {Second(g.p1), First(sp.Ka), doc.Gambd, First(g.hw)},
-       pressure(g.p2)},
-      water ? PrintedFormula(
-                  "(###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2",
-                  {Second(g.p0), Second(g.p1), First(dry), Second(g.p1), Second(g.p2), First(g.hw)},
-                  thrust)
-            : PrintedFormula("(###.##+###.##)×##.###／2", {Second(g.p0), Second(g.p1), First(sp.H)},
-                             thrust),
-      water
-          ? PrintedFormula("(###.##+###.##)／###.##",
-                           {Fourth(g.M1), Fourth(g.M2), Third(sp.planeThrust.Pa)}, {g.Yp, "#.###"})
-          : PrintedFormula("(2×###.##+###.##)／(###.##+###.##)×##.###／3",
-                           {Second(g.p0), Second(g.p1), Second(g.p0), Second(g.p1), First(sp.H)},
-                           {g.Yp, "#.###"}),
-      water,
-      {}};
+  const FormulaOperand ka{sp.Ka, kDiagramInput}, h{sp.H, kDiagramInput}, hDry{dry, kDiagramInput},
+      hw{g.hw, kDiagramInput};
+  const FormulaOperand p0{g.p0, kDiagramPressure}, p1{g.p1, kDiagramPressure},
+      p2{g.p2, kDiagramPressure};
+  PlaneDiagram l{{"##.##×#.###×#.####",
+                  {doc.Gamb, {sp.H0, kDiagramInput}, {JyousaiCoef(sp.Xw, sp.H), kDiagramInput}},
+                  {sp.Qw, "##.##", kDiagramPressure}},
+                 {"#.####×(##.##+##.##)",
+                  {ka, {sp.Qd, kDiagramInput}, {sp.Qw, kDiagramPressure}},
+                  pressure(g.p0)},
+                 {"###.##＋#.####×##.##×##.###", {p0, ka, doc.Gamb, hDry}, pressure(g.p1)},
+                 {"###.##＋#.####×##.##×##.###", {p1, ka, doc.Gambd, hw}, pressure(g.p2)},
+                 water ? PrintedFormula("(###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2",
+                                        {p0, p1, hDry, p1, p2, hw}, thrust)
+                       : PrintedFormula("(###.##+###.##)×##.###／2", {p0, p1, h}, thrust),
+                 water ? PrintedFormula("(###.##+###.##)／###.##",
+                                        {{g.M1, kDiagramMoment},
+                                         {g.M2, kDiagramMoment},
+                                         {sp.planeThrust.Pa, kDiagramThrust}},
+                                        {g.Yp, "#.###"})
+                       : PrintedFormula("(2×###.##+###.##)／(###.##+###.##)×##.###／3",
+                                        {p0, p1, p0, p1, h}, {g.Yp, "#.###"}),
+                 water,
+                 {}};
   FormulaGroup group = {l.p1, l.p2, l.pa, l.yp};
   if (water) group.push_back(l.p3);
   if (embankment) group.push_back(l.qw);
@@ -296,7 +315,8 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, d
            {kForceUnit});
     return;
   }
-  const std::string height = KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithAdded("#.###", e.first);
+  const std::string height =
+      KeepsMask(sp.H0, "#.###") ? "#.###" : MaskWithAdded("#.###", AddedOf(e, kDiagramInput));
   f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
   f.Line("　　　　高さ H<sub>0</sub>' = " + height + " (m)、仮想距離 X' = ##.### (m)",
          {sp.H0, sp.Xw});
@@ -329,10 +349,11 @@ std::string CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r,
   } else {
     // The angles with two decimals, or as many more as give A from them (a
     // slope i just under φ − θ, as the face's section has it).
+    auto angle = [](double v) { return FormulaOperand{v, kPlaneAngle}; };
     const PrintedFormula root(
         "√(sin(##.##+##.##)×sin(##.##-##.##-##.##)\n／(cos(##.##+##.##+##.##)×cos(##.##-##.##)))",
-        {First(d), First(d), First(d), First(i), First(t), First(a), First(d), First(t), First(a),
-         First(i)},
+        {angle(d), angle(d), angle(d), angle(i), angle(t), angle(a), angle(d), angle(t), angle(a),
+         angle(i)},
         {A.value_or(kNullBox), "#.####"});
     const AddedDecimals e = FormulaDecimalsOr({root});
     f.Line("　　　 = " + root.Part(0, e), root.PartValues(0));
@@ -340,8 +361,9 @@ std::string CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r,
            Joined(root.PartValues(1), {A.value_or(kNullBox)}));
   }
   // K_A' as the diagram's lines print it.
-  const std::string ka =
-      KeepsMask(sp.Ka, "#.####") ? "#.####" : MaskWithAdded("#.####", l.added.first);
+  const std::string ka = KeepsMask(sp.Ka, "#.####")
+                             ? "#.####"
+                             : MaskWithAdded("#.####", AddedOf(l.added, kDiagramInput));
   f.Line("　　K<sub>A</sub>' = " + ka, {sp.Ka});
   Embankment(f, doc, sp, th, l.qw, l.added);
   auto line = [&f, &l](const PrintedFormula& x, const std::string& head, const char* unit) {
@@ -391,12 +413,12 @@ void Components(PrnFile& f, const CAntRes& r, bool wedge, const std::string& thr
          c.horizontal.Values({kForceUnit}));
   const double Yp = P.Pay - r.Ep.toeY, Xp = P.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
   if (wedge) {
-    f.Line(LineOf(PrintedFormula("#.###／3", {First(sp.H)}, {Yp, "#.###"}),
+    f.Line(LineOf(PrintedFormula("#.###／3", {{sp.H, kPlaneLength}}, {Yp, "#.###"}),
                   "　　Y'<sub>P</sub> = H'／3 = ", " (m)", {}, " = "));
   }
   // B, Y'_P and α' with their decimals, or as many more as give X'_P.
-  const PrintedFormula xp("##.###-#.###×tan(##.##)", {First(B), First(Yp), First(a)},
-                          {Xp, "##.###"});
+  const PrintedFormula xp("##.###-#.###×tan(##.##)",
+                          {{B, kPlanePoint}, {Yp, kPlanePoint}, {a, kPlanePoint}}, {Xp, "##.###"});
   PrnSignedFormulaLine(f, xp, "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = ", " (m)", " = ");
 }
 
@@ -420,11 +442,12 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, const C
   f.Empty();
   f.Line("第二すべり面と壁背面の間の上載荷重");
   for (const PlaneLoad& l : sp.loads) {
-    f.Line(LineOf(PrintedFormula("##.##×(##.###-##.###)", {l.q, First(l.xe), First(l.xs)},
-                                 {l.q * (l.xe - l.xs), "###.##"}),
-                  std::string("　　") + SurchargeOf(l.kind).name +
-                      "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ",
-                  " (@/m)", {kForceUnit}, " = "));
+    f.Line(LineOf(
+        PrintedFormula("##.##×(##.###-##.###)", {l.q, {l.xe, kPlaneLength}, {l.xs, kPlaneLength}},
+                       {l.q * (l.xe - l.xs), "###.##"}),
+        std::string("　　") + SurchargeOf(l.kind).name +
+            "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ",
+        " (@/m)", {kForceUnit}, " = "));
     f.Line("　　　　　　　　作用位置 x = (x<sub>1</sub>＋x<sub>2</sub>)／2 = ##.### (m)",
            {(l.xs + l.xe) / 2});
   }
@@ -489,7 +512,8 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
   const bool coulomb = !sp.wedge && !sp.blended;
   const std::optional<PlaneDiagram> diagram =
       coulomb ? std::optional<PlaneDiagram>(PlaneDiagramOf(doc, sp)) : std::nullopt;
-  const int heightAdded = diagram && !KeepsMask(sp.H, "#.###") ? diagram->added.first : 0;
+  const int heightAdded =
+      diagram && !KeepsMask(sp.H, "#.###") ? AddedOf(diagram->added, kDiagramInput) : 0;
   f.Line("第二すべり面の高さ　　　H' = " + MaskWithAdded("#.###", heightAdded) + " (m)", {sp.H});
   f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
   f.Empty();

@@ -22,14 +22,20 @@ namespace norva {
 
 namespace {
 
+// The kinds of added decimals of the uplift's group: the depths of the water
+// and the base's width; the pressures P1 and P2.
+constexpr OperandDigits kUpliftLength = OperandDigits::kFirst,
+                        kUpliftPressure = OperandDigits::kSecond;
+
 // The uplift's lines in numbers over a base of width B: U = B/2×(P1+P2)
 // and X_U = (P1+2P2)/(P1+P2)×B/3, the pressures P1 and P2 with two decimals
-// of the second kind (their own lines' results), B with three of the first.
+// of kUpliftPressure (their own lines' results), B with three of
+// kUpliftLength.
 struct UpliftLines {
   PrintedFormula U, Xu;
 };
 UpliftLines UpliftLinesOf(double B, const Uplift& u) {
-  const FormulaOperand b = First(B), p1 = Second(u.V1), p2 = Second(u.V2);
+  const FormulaOperand b{B, kUpliftLength}, p1{u.V1, kUpliftPressure}, p2{u.V2, kUpliftPressure};
   return {{"<box>#.###<over>2</box>×(#.##+#.##)", {b, p1, p2}, {u.V, "##.##"}},
           {"<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
            {p1, p2, p1, p2, b},
@@ -50,7 +56,7 @@ void UpliftPoint(PrnFile& f, const std::string& head, const PrintedFormula& Xu, 
   if (why == CannotShow::kPrintsZero) {
     f.Line(head + "#.### (m)</math>　揚圧力分布の図心をとる " +
                CannotShowWords(why, "P<sub>1</sub>＋P<sub>2</sub>",
-                               FormatPattern(0, DecimalPattern(2 + e.second))),
+                               FormatPattern(0, DecimalPattern(2 + AddedOf(e, kUpliftPressure)))),
            {u.Xc});
     return;
   }
@@ -386,10 +392,10 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     // group: each pressure prints alike in its line, in U and in X_U, also
     // those of the line of thrust's base.
     const Uplift u{r->YouatsuV, r->YouatsuV1, r->YouatsuV2, r->YouatsuXc};
-    const PrintedFormula p1("#.###×##.##", {First(doc.WatFH(k)), doc.Gamw},
-                            {u.V1, "#.##", OperandDigits::kSecond});
-    const PrintedFormula p2("#.###×##.##", {First(doc.WatBH(k)), doc.Gamw},
-                            {u.V2, "#.##", OperandDigits::kSecond});
+    const PrintedFormula p1("#.###×##.##", {{doc.WatFH(k), kUpliftLength}, doc.Gamw},
+                            {u.V1, "#.##", kUpliftPressure});
+    const PrintedFormula p2("#.###×##.##", {{doc.WatBH(k), kUpliftLength}, doc.Gamw},
+                            {u.V2, "#.##", kUpliftPressure});
     const UpliftLines l = UpliftLinesOf(B, u);
     FormulaGroup group = {p1, p2, l.U, l.Xu};
     ThrustLineUplift thrust;
