@@ -32,6 +32,10 @@ namespace {
 
 using Cell = std::optional<double>;
 
+// The kind of added decimals of the line of thrust's base section as the
+// crest load's arm takes it: its height, width and angle alike.
+constexpr OperandDigits kThrustSection = OperandDigits::kFirst;
+
 // A product of two cells: empty when either is, not computed when either is.
 Cell Times(const Cell& a, const Cell& b) {
   if (!a || !b) return std::nullopt;
@@ -117,10 +121,10 @@ Cell ArmOf(double moment, double force) {
   return moment / force;
 }
 
-// A column's sum as the table prints it: forces of the second kind, moments
-// of the third.
+// A column's sum as the table prints it: forces (kTableForce) or moments
+// (kTableMoment).
 PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
-                         OperandDigits kind = OperandDigits::kSecond) {
+                         OperandDigits kind = kTableForce) {
   return ColumnSumFormula(terms, sum, "####.##", kind);
 }
 
@@ -138,12 +142,12 @@ std::vector<TableSum> GeneralTableSums(const std::vector<ForceSumRow>& rows, con
       if (row.*of) terms.push_back(*(row.*of));
     out.push_back({name, ColumnSum(terms, *total, kind)});
   };
-  sum("V", &ForceSumRow::V, sums.V, OperandDigits::kSecond);
-  sum("H", &ForceSumRow::H, sums.H, OperandDigits::kSecond);
+  sum("V", &ForceSumRow::V, sums.V, kTableForce);
+  sum("H", &ForceSumRow::H, sums.H, kTableForce);
   sum(secondTable ? "V･x" : "Mr", secondTable ? &ForceSumRow::Vx : &ForceSumRow::Mr, sums.m1,
-      OperandDigits::kThird);
+      kTableMoment);
   sum(secondTable ? "H･y" : "Mo", secondTable ? &ForceSumRow::Hy : &ForceSumRow::Mo, sums.m2,
-      OperandDigits::kThird);
+      kTableMoment);
   return out;
 }
 
@@ -182,15 +186,17 @@ FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const Table
 
 // The table's digits with the decimals its group adds.
 TableDigits DigitsOf(AddedDecimals added) {
-  return {2 + added.second, 3 + added.first, 2 + added.third};
+  return {2 + AddedOf(added, kTableForce), 3 + AddedOf(added, kTableArm),
+          2 + AddedOf(added, kTableMoment)};
 }
 
 // The general table; secondTable shows the V·x and H·y columns (with the sums
 // SgmVX and SgmHY under the large-block guideline).
-// `d`, the digits of the group the table prints in (a number printed again
+// `e`, the decimals of the group the table prints in (a number printed again
 // on its page prints with the same digits).
 void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                     bool secondTable, const TableDigits& d) {
+                     bool secondTable, AddedDecimals e) {
+  const TableDigits d = DigitsOf(e);
   const int n = static_cast<int>(rows.size());
   const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
   const char* products[2][2] = {{"V･x", "(@･m/m)"}, {"H･y", "(@･m/m)"}};
@@ -234,8 +240,7 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
   Cellf(f, 6, n + 2, sums.m2, d);
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
-  PrnTableNotes(f, GeneralTableFormulas(rows, sums, secondTable),
-                {d.arm - 3, d.force - 2, d.moment - 2});
+  PrnTableNotes(f, GeneralTableFormulas(rows, sums, secondTable), e);
 }
 
 // Opening of one case's block; the first of a series starts the page.
@@ -434,24 +439,25 @@ struct ItemLine {
   std::vector<ReportValue> after;
 };
 
-// A point x_0 + X_P (or y_0 + Y_P): lengths of the first kind, as the
-// table prints the point.
+// A point x_0 + X_P (or y_0 + Y_P): lengths with the table's arms
+// (kTableArm), as the table prints the point.
 ItemLine PointLine(std::string head, double origin, double offset, double point) {
   return {std::move(head),
-          PrintedFormula("#.###＋#.###", {First(origin), First(offset)},
-                         {point, "#.###", OperandDigits::kFirst}),
+          PrintedFormula("#.###＋#.###", {{origin, kTableArm}, {offset, kTableArm}},
+                         {point, "#.###", kTableArm}),
           " (m)",
           {}};
 }
 
 // "ΣV･x_U ＋ x_0 × ΣV" (a moment about the upper wall's own toe shifted to
-// the lower wall's): moments of the third kind, the force of the second and
-// the shift of the first, as the table prints them.
+// the lower wall's): the moments, the force and the shift (an arm) as the
+// table prints them.
 ItemLine ShiftedMomentLine(std::string head, double moment, double shift, double force,
                            double shifted) {
   return {std::move(head),
-          PrintedFormula("####.##＋#.###×####.##", {Third(moment), First(shift), Second(force)},
-                         {shifted, "####.##", OperandDigits::kThird}),
+          PrintedFormula("####.##＋#.###×####.##",
+                         {{moment, kTableMoment}, {shift, kTableArm}, {force, kTableForce}},
+                         {shifted, "####.##", kTableMoment}),
           " (@･m/m)",
           {kForceUnit}};
 }
@@ -515,14 +521,14 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load, Ad
 }
 
 // The point of the upper wall's vertical (x) or horizontal (y) forces,
-// ΣV･x／ΣV or ΣH･y／ΣH: the moment of the table's third kind, the sum of its
-// second, and the point with the decimals the table's arms add, `added`. None for a sum
-// of 0 or one too small for the table's two decimals.
+// ΣV･x／ΣV or ΣH･y／ΣH: the moment and the sum with the table's decimals of
+// their kinds, and the point with the decimals the table's arms add, `added`.
+// None for a sum of 0 or one too small for the table's two decimals.
 std::optional<PrintedFormula> PointQuotient(const UpperWallLoad& load, bool vertical, int added) {
   const double sum = vertical ? load.V : load.H;
   const double moment = vertical ? load.Vx : load.Hy;
   if (sum == 0 || std::fabs(sum) < 0.005) return std::nullopt;
-  return PrintedFormula("###.##／###.##", {Third(moment), Second(sum)},
+  return PrintedFormula("###.##／###.##", {{moment, kTableMoment}, {sum, kTableForce}},
                         {moment / sum, DigitMask(1, 3, added)});
 }
 
@@ -537,7 +543,8 @@ void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical, Ad
   if (sum == 0) return;
   const double point = moment / sum;
   const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
-  if (const std::optional<PrintedFormula> q = PointQuotient(load, vertical, e.first)) {
+  if (const std::optional<PrintedFormula> q =
+          PointQuotient(load, vertical, AddedOf(e, kTableArm))) {
     const AddedDecimals a = SumsThatGive(*q, e);
     f.Line(line + q->Text(a) + " = " + q->ResultMask(a) + " (m)" + CannotShowNote(*q, a),
            q->Values());
@@ -596,7 +603,7 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const UpperWallLoad& l
   f.Empty();
   f.Line("上部擁壁からの荷重 (各力をその作用位置で下部擁壁のつま先回りに集計する)");
   f.Empty();
-  PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true, DigitsOf(e));
+  PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true, e);
   f.Empty();
   UpperItemPoints(f, *u, load, e);
   ResultantPointLine(f, load, true, e);
@@ -606,7 +613,7 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const UpperWallLoad& l
   f.Line(
       "　　　　　x<sub>0</sub>,y<sub>0</sub>：上部擁壁の底面(背面下端を通る水平面)の前面位置 "
       "(" +
-          DigitMask(1, 3, e.first) + ", " + DigitMask(1, 3, e.first) + ") (m)",
+          ArmMask(1, e) + ", " + ArmMask(1, e) + ") (m)",
       {load.base.X, load.base.Y});
   for (const UpperWallItem& it : load.items) {
     if (it.kind == UpperWallItemKind::kBody || it.kind == UpperWallItemKind::kFooting) {
@@ -631,9 +638,10 @@ void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
   f.Line("水平荷重の鉛直力は擁壁天端の中心に作用する。");
   // The lengths and the angle with the decimals that give x, as the check's
   // own page takes them.
-  const PrintedFormula x("#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>2</box>",
-                         {First(t.H), First(deg), First(t.b), First(deg)},
-                         {r.SForceX(kHorizontalLoads), "#.###"});
+  const PrintedFormula x(
+      "#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>2</box>",
+      {{t.H, kThrustSection}, {deg, kThrustSection}, {t.b, kThrustSection}, {deg, kThrustSection}},
+      {r.SForceX(kHorizontalLoads), "#.###"});
   f.Line(LineOf(x, "　<math>x=H･cotθ_0_＋<box>b･cosecθ_0_<over>2</box>=", " (m)</math>"));
   f.Empty();
 }
@@ -647,12 +655,12 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
 namespace {
 
 // d = (a − b) / V as its line prints it, the sums of the table's Σ row
-// with its decimals: moments of the third kind, the force of the second.
-// b is printed as its sign word and magnitude.
+// with its decimals: the moments and the force. b is printed as its sign
+// word and magnitude.
 PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V, double d,
                                  const std::string& minus) {
   return {"<box>##.##" + minus + "##.##<over>##.##</box>",
-          {Third(a), std::move(sign), Third(b), Second(V)},
+          {{a, kTableMoment}, std::move(sign), {b, kTableMoment}, {V, kTableForce}},
           {d, "##.###"}};
 }
 
@@ -683,8 +691,9 @@ AddedDecimals WithSumLines(const FormulaGroup& table, const FormulaGroup& lines)
 // report's numbers over it: the computed d alone).
 void PrnResultantLine(PrnFile& f, const std::string& head, const PrintedFormula& q, double V,
                       AddedDecimals e) {
-  const std::string zero = CellText(0.0, 2 + e.second);
-  if (V != 0 && CellText(V, 2 + e.second) == zero && !q.Gives(e)) {
+  const int forces = 2 + AddedOf(e, kTableForce);
+  const std::string zero = CellText(0.0, forces);
+  if (V != 0 && CellText(V, forces) == zero && !q.Gives(e)) {
     f.Line(head + "##.### (m)　" + CannotShowWords(CannotShow::kPrintsZero, "&sum;V", zero) +
                "</math>",
            {q.Result()});
@@ -760,14 +769,13 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
   const std::optional<UpperWallLoad> upper =
       IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
   const AddedDecimals e = TableDecimals(doc, r, rows, upper, part, i);
-  const TableDigits d = DigitsOf(e);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
-  PrnGeneralTable(f, rows, sums, false, d);
+  PrnGeneralTable(f, rows, sums, false, e);
   if (upper) UpperWallLoadLines(f, doc, *upper, i, e);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");
-    PrnGeneralTable(f, rows, products, true, d);
+    PrnGeneralTable(f, rows, products, true, e);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();

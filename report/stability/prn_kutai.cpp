@@ -197,20 +197,22 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0) {
 
 namespace {
 
+// The kinds of added decimals of an area table and its summary: the areas
+// and first moments (the columns, their sums and the volume, three
+// decimals), the centroid (three), the weight and the inertia force (two).
+constexpr OperandDigits kArea = OperandDigits::kFirst, kCentroid = OperandDigits::kSecond,
+                        kWeight = OperandDigits::kThird;
+
 // The table's sums and the summary's lines as one group of the one rule, each
-// number printed once with the digits it takes everywhere: the area and the
-// first moments (the columns, their sums and the volume, three decimals) of
-// the first kind, the centroid (three) of the second, the weight and the
-// inertia force (two) of the third; the moments Wc×Xc and Hc×Yc are worked
-// from them as they print. A sliver's centroid or a weight of 0.01 under a
-// moment of -0.04 takes as many more as give every line.
+// number printed once with the digits it takes everywhere (kArea, kCentroid,
+// kWeight); the moments Wc×Xc and Hc×Yc are worked from them as they print.
+// A sliver's centroid or a weight of 0.01 under a moment of -0.04 takes as
+// many more as give every line.
 struct AreaLines {
   FormulaGroup sums;  // ΣA, ΣGx, ΣGy from the rows
   PrintedFormula volume, xc, yc, weight, inertia, mx, my;
 };
 AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc, double yc) {
-  constexpr OperandDigits kArea = OperandDigits::kFirst, kArm = OperandDigits::kSecond,
-                          kForce = OperandDigits::kThird;
   const double w = polygon.w(), kh = polygon.Kh();
   auto rows = [](const std::vector<double>& v) {
     return std::vector<double>(v.begin(), v.empty() ? v.end() : v.end() - 1);
@@ -218,13 +220,13 @@ AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc,
   return {{ColumnSumFormula(rows(t.A), t.sumA, "###.###", kArea),
            ColumnSumFormula(rows(t.Gx), t.sumGx, "###.###", kArea),
            ColumnSumFormula(rows(t.Gy), t.sumGy, "###.###", kArea)},
-          {"##.###×1.000", {First(t.sumA)}, {t.sumA, "##.###", kArea}},
-          {"##.### / ##.###", {First(t.sumGy), First(t.sumA)}, {xc, "##.###", kArm}},
-          {"##.### / ##.###", {First(t.sumGx), First(t.sumA)}, {yc, "##.###", kArm}},
-          {"##.### × ##.##", {First(t.sumA), polygon.Gam()}, {w, "###.##", kForce}},
-          {"###.## × ##.##", {Third(w), kh}, {kh * w, "###.##", kForce}},
-          {"###.## × ##.###", {Third(w), Second(xc)}, {xc * w, "####.##"}},
-          {"###.## × ##.###", {Third(kh * w), Second(yc)}, {kh * w * yc, "####.##"}}};
+          {"##.###×1.000", {{t.sumA, kArea}}, {t.sumA, "##.###", kArea}},
+          {"##.### / ##.###", {{t.sumGy, kArea}, {t.sumA, kArea}}, {xc, "##.###", kCentroid}},
+          {"##.### / ##.###", {{t.sumGx, kArea}, {t.sumA, kArea}}, {yc, "##.###", kCentroid}},
+          {"##.### × ##.##", {{t.sumA, kArea}, polygon.Gam()}, {w, "###.##", kWeight}},
+          {"###.## × ##.##", {{w, kWeight}, kh}, {kh * w, "###.##", kWeight}},
+          {"###.## × ##.###", {{w, kWeight}, {xc, kCentroid}}, {xc * w, "####.##"}},
+          {"###.## × ##.###", {{kh * w, kWeight}, {yc, kCentroid}}, {kh * w * yc, "####.##"}}};
 }
 
 // Whether the polygon has a centroid to print: an area that is not 0 to the
@@ -324,13 +326,13 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   const bool centroid = HasCentroid(lines, t.sumA);
   const AddedDecimals e = AreaDecimals(lines, doc.bQuake != 0, centroid);
   // The columns of areas and first moments and their sums, alike.
-  const std::string mask = MaskWithAdded("###.###", e.first);
+  const std::string mask = MaskWithAdded("###.###", AddedOf(e, kArea));
   auto column = [&mask](int c) {
     return "<TD SROW=##, SCOL=" + std::to_string(c) + ">" + mask + "</TD>";
   };
 
   std::vector<ColumnTexts> texts{{1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}};
-  const int areas = 3 + e.first;
+  const int areas = 3 + AddedOf(e, kArea);
   for (int i = 0; i < m; ++i) {
     texts[0].texts.push_back(CellText(t.points[i].X, 3));
     texts[1].texts.push_back(CellText(t.points[i].Y, 3));

@@ -195,10 +195,10 @@ TableFormulas LoadTableFormulas(const std::vector<LoadTableRow>& rows, double su
       HY.push_back(*l.Y * *l.H);
     }
   }
-  t.Sum("V", V, sumV, OperandDigits::kSecond);
-  t.Sum("H", H, sumH, OperandDigits::kSecond);
-  t.Sum(vx, VX, sumVX, OperandDigits::kThird);
-  t.Sum(hy, HY, sumHY, OperandDigits::kThird);
+  t.Sum("V", V, sumV, kTableForce);
+  t.Sum("H", H, sumH, kTableForce);
+  t.Sum(vx, VX, sumVX, kTableMoment);
+  t.Sum(hy, HY, sumHY, kTableMoment);
   return t;
 }
 

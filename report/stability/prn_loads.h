@@ -93,22 +93,24 @@ void PrnNiniTable(PrnFile& f, const Res& r, int momentWhole) {
   const std::string force = ForceMask(3, e), arm = ArmMask(2, e);
   const std::string momentMask = MomentMask(momentWhole, e), sum = MomentMask(4, e);
   // Wide enough for the decimals the moments take.
+  const int forces = 2 + AddedOf(e, kTableForce), arms = 3 + AddedOf(e, kTableArm);
+  const int moments = 2 + AddedOf(e, kTableMoment);
   std::vector<ColumnTexts> texts{{1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}};
   for (const LoadTableRow& l : rows) {
     if (l.V) {
-      texts[0].texts.push_back(CellText(*l.V, 2 + e.second));
-      texts[2].texts.push_back(CellText(*l.X, 3 + e.first));
-      texts[4].texts.push_back(CellText(*l.X * *l.V, 2 + e.third));
+      texts[0].texts.push_back(CellText(*l.V, forces));
+      texts[2].texts.push_back(CellText(*l.X, arms));
+      texts[4].texts.push_back(CellText(*l.X * *l.V, moments));
     }
     if (l.H) {
-      texts[1].texts.push_back(CellText(*l.H, 2 + e.second));
-      texts[3].texts.push_back(CellText(*l.Y, 3 + e.first));
-      texts[5].texts.push_back(CellText(*l.Y * *l.H, 2 + e.third));
+      texts[1].texts.push_back(CellText(*l.H, forces));
+      texts[3].texts.push_back(CellText(*l.Y, arms));
+      texts[5].texts.push_back(CellText(*l.Y * *l.H, moments));
     }
   }
   for (const auto& [c, v] :
        {std::pair{0, r.NiniSgmV}, {1, r.NiniSgmH}, {4, r.NiniSgmVX}, {5, r.NiniSgmHY}}) {
-    texts[static_cast<size_t>(c)].texts.push_back(CellText(v, c <= 1 ? 2 + e.second : 2 + e.third));
+    texts[static_cast<size_t>(c)].texts.push_back(CellText(v, c <= 1 ? forces : moments));
   }
   f.Line("<TABLE ROW=##, COL=7>", {n + 3});
   PrnColWidths(f, FittedWidths({{16, 0, 0}, {9, 1, 6}}, texts));

@@ -33,6 +33,11 @@ namespace {
 
 constexpr double kMm = 56.7;  // twips per millimetre
 
+// The kind of added decimals of the line of thrust's base section on the
+// check's page: its height, width and angle and d, alike (the force table's
+// kinds are stability_markup.h's).
+constexpr OperandDigits kThrustSection = OperandDigits::kFirst;
+
 // Mark, verdict and the masks of the two compared numbers of a check; a check
 // that cannot be made shows a blank mark and "-----". The mark is the
 // relation the verdict used, the numbers print with the decimals that show it
@@ -169,7 +174,9 @@ Judged JudgeFactor(const CAntRes& r, bool ok) {
 
 // F_m = ΣMr／ΣMo with the moments as the force table's Σ row prints them.
 PrintedFormula FactorFormula(const CAntRes& r, const std::string& mask) {
-  return {"<box>####.##<over>####.##</box>", {Third(r.SgmMr), Third(r.SgmMo)}, {r.Fm, mask}};
+  return {"<box>####.##<over>####.##</box>",
+          {{r.SgmMr, kTableMoment}, {r.SgmMo, kTableMoment}},
+          {r.Fm, mask}};
 }
 
 // `added`: the decimals of the force table (ForceSumDecimals), whose Σ row the
@@ -295,11 +302,11 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
   // The lengths and the angle with the decimals that give Xh and X' from
   // them (a difference of two lengths 0.1 m apart, off its last digit).
   const std::string terms = "#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>";
+  const FormulaOperand h{H, kThrustSection}, angle{deg, kThrustSection}, width{b, kThrustSection};
   const FormulaGroup x = {
-      PrintedFormula(terms + "2</box>-##.###",
-                     {First(H), First(deg), First(b), First(deg), First(d)}, {r.Xh, "##.###"}),
-      PrintedFormula(terms + "6</box>", {First(H), First(deg), First(b), First(deg)},
-                     {r.Xd, "#.###"})};
+      PrintedFormula(terms + "2</box>-##.###", {h, angle, width, angle, {d, kThrustSection}},
+                     {r.Xh, "##.###"}),
+      PrintedFormula(terms + "6</box>", {h, angle, width, angle}, {r.Xd, "#.###"})};
   const AddedDecimals e = FormulaDecimalsOr(x);
   f.Line("　　<math>X<sub>h</sub>=H･cotθ_0_+<box>b･cosecθ_0_<over>2</box>-d</math>");
   f.Empty();

@@ -64,8 +64,8 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::strin
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in);
 
 // The overturning factor's line of load case i of wall part `part`, F_m =
-// ΣMr／ΣMo, as a formula of the force table's Σ row (its moments of the third
-// kind, ForceSumDecimals): none where the case prints no factor (another
+// ΣMr／ΣMo, as a formula of the force table's Σ row (its moments, kTableMoment,
+// ForceSumDecimals): none where the case prints no factor (another
 // check, sums not formed, a lifted wall, no moment to turn it or to resist).
 std::optional<PrintedFormula> OverturningFactorOf(const CDocument& doc, int16_t part, int32_t i);
 

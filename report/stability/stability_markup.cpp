@@ -136,14 +136,14 @@ void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals ad
 }
 
 PrintedFormula RowProduct(double force, double arm, double moment, const std::string& mask) {
-  return {"####.##×##.###", {Second(force), First(arm)}, {moment, mask, OperandDigits::kThird}};
+  return {"####.##×##.###", {{force, kTableForce}, {arm, kTableArm}}, {moment, mask, kTableMoment}};
 }
 
 PrintedFormula RowProductDifference(double force1, double arm1, double force2, double arm2,
                                     double moment) {
   return {"####.##×##.###-####.##×##.###",
-          {Second(force1), First(arm1), Second(force2), First(arm2)},
-          {moment, "####.##", OperandDigits::kThird}};
+          {{force1, kTableForce}, {arm1, kTableArm}, {force2, kTableForce}, {arm2, kTableArm}},
+          {moment, "####.##", kTableMoment}};
 }
 
 void TableFormulas::Product(std::string row, std::string column, double force, double arm,
@@ -171,10 +171,14 @@ void PrnTableNotes(PrnFile& f, const TableFormulas& t, AddedDecimals added) {
   PrnSumNotes(f, t.sums, added);
 }
 
-std::string ForceMask(int whole, AddedDecimals added) { return DigitMask(whole, 2, added.second); }
-std::string ArmMask(int whole, AddedDecimals added) { return DigitMask(whole, 3, added.first); }
+std::string ForceMask(int whole, AddedDecimals added) {
+  return DigitMask(whole, 2, AddedOf(added, kTableForce));
+}
+std::string ArmMask(int whole, AddedDecimals added) {
+  return DigitMask(whole, 3, AddedOf(added, kTableArm));
+}
 std::string MomentMask(int whole, AddedDecimals added, int decimals) {
-  return DigitMask(whole, decimals, added.third);
+  return DigitMask(whole, decimals, AddedOf(added, kTableMoment));
 }
 
 namespace {
@@ -250,7 +254,8 @@ void PrnSumRowOpen(PrnFile& f, int row) {
 
 AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table) {
   for (int more = 0; more <= kMostAddedDecimals; ++more) {
-    const AddedDecimals a{table.first, table.second + more, table.third + more, table.fourth};
+    AddedDecimals a = WithAdded(table, kTableForce, AddedOf(table, kTableForce) + more);
+    a = WithAdded(a, kTableMoment, AddedOf(table, kTableMoment) + more);
     if (q.Gives(a)) return a;
   }
   return table;

@@ -101,10 +101,18 @@ struct TableSum {
 // rule's words.
 void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals added);
 
+// The kinds of added decimals of a table of forces, arms and moments and of
+// the lines that print its cells again (the d line under a force table, the
+// overturning factor over its Σ row, a point of the upper wall's sums): its
+// arms and the lengths of its points, its forces, its moments.
+inline constexpr OperandDigits kTableArm = OperandDigits::kFirst,
+                               kTableForce = OperandDigits::kSecond,
+                               kTableMoment = OperandDigits::kThird;
+
 // A row's moment as a formula of its printed cells, force × arm, or the
 // difference of two such products (a large-block row's net moment): forces
-// of the second kind, arms of the first, the moment of the third, printed
-// with `moment`'s decimals.
+// kTableForce, arms kTableArm, the moment kTableMoment, printed with
+// `moment`'s decimals.
 PrintedFormula RowProduct(double force, double arm, double moment,
                           const std::string& mask = "####.##");
 PrintedFormula RowProductDifference(double force1, double arm1, double force2, double arm2,
@@ -127,7 +135,7 @@ struct TableFormulas {
   std::vector<TableSum> sums;
   void Product(std::string row, std::string column, double force, double arm, double moment,
                const std::string& mask = "####.##");
-  // A column of forces (the second kind) or moments (the third).
+  // A column of forces (kTableForce) or moments (kTableMoment).
   void Sum(std::string name, const std::vector<double>& terms, double sum, OperandDigits kind,
            const std::string& mask = "####.##");
   FormulaGroup Group() const;
@@ -164,9 +172,8 @@ void PrnForceTableOpen(PrnFile& f, const PrnForceTable& t);
 void PrnSumRowOpen(PrnFile& f, int row);
 
 // The decimals of a quotient of a table's sums (a point ΣV･x／ΣV printed as
-// the table prints it in a row): `table`, the table's, or as many more to the
-// second and third kinds (the sums) as give its result; `table` where none
-// does.
+// the table prints it in a row): `table`, the table's, or as many more to its
+// forces and moments (the sums) as give its result; `table` where none does.
 AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table);
 
 }  // namespace norva
