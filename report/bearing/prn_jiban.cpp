@@ -104,8 +104,8 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, bool ok) {
   // side of the centre.
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
   // ΣV, B and |e| with the decimals that give the pair from themselves.
-  const FormulaOperand sumV(r.SgmV, kReactionInput), width(r.Breadth, kReactionInput),
-      ecc(absE, kReactionInput);
+  const FormulaOperand sumV(r.SgmV, kGroundReactionInput), width(r.Breadth, kGroundReactionInput),
+      ecc(absE, kGroundReactionInput);
   FormulaGroup pair;
   for (const int sign : {1, -1}) {
     pair.emplace_back(

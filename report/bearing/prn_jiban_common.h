@@ -60,7 +60,7 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa, bool ok) 
 
 // The kind of added decimals of a reaction's line in numbers (q_max =
 // a･ΣV / (b･d), ΣV/B･(1 ± 6e/B)): ΣV and the widths it bears on, alike.
-inline constexpr OperandDigits kReactionInput = OperandDigits::kFirst;
+inline constexpr OperandDigits kGroundReactionInput = OperandDigits::kFirst;
 
 // q_max = a･ΣV / (b･denominator) in numbers: `over` ("2×##.##", ΣV with
 // its factor) over `under` ("3×#.###", the denominator with its), ΣV with
@@ -70,7 +70,7 @@ inline constexpr OperandDigits kReactionInput = OperandDigits::kFirst;
 inline PrintedFormula PrnQmaxFormula(const std::string& over, double sgmV, const std::string& under,
                                      double denominator, double qmax, std::string qmaxMask) {
   return PrintedFormula("<box>" + over + "<over>" + under + "</box>",
-                        {{sgmV, kReactionInput}, {denominator, kReactionInput}},
+                        {{sgmV, kGroundReactionInput}, {denominator, kGroundReactionInput}},
                         {qmax, std::move(qmaxMask)});
 }
 

@@ -86,8 +86,8 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
       "　　<math>q_max_ &sp;=&sp; <box>&sum;V<over>B</box>･<box>(<left>1+<box>6e<over>B</box>"
       "<right>)</box></math>");
   // ΣV, B and e with the decimals that give both reactions.
-  const FormulaOperand sumV(r.SgmV, kReactionInput), width(B, kReactionInput),
-      ecc(r.E, kReactionInput);
+  const FormulaOperand sumV(r.SgmV, kGroundReactionInput), width(B, kGroundReactionInput),
+      ecc(r.E, kGroundReactionInput);
   auto reaction = [&](const char* sign, double q, const std::string& mask) {
     return PrintedFormula(std::string("<box>#.##<over>#.###</box>×<box>(<left>1") + sign +
                               "<box>6×#.###<over>#.###</box><right>)</box>",
