@@ -79,10 +79,10 @@ void QmaxLine(PrnFile& f, const CAntRes& r, double qa, bool ok, double denominat
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, ok);
   const PrintedFormula qmax =
       PrnQmaxFormula(std::string(q.a) + "##.##", r.SgmV, std::string(q.b) + "#.###", denominator,
-                     r.Qmax, j.First("##.##"));
+                     r.Qmax, j.ValueMask("##.##"));
   const AddedDecimals e = FormulaDecimalsOr({qmax});
   f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + qmax.Text(e) + q.sep + qmax.ResultMask() +
-             q.unitGap + "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+             q.unitGap + "(@/m^2^) &sp;@&sp; q_a_=" + j.LimitMask("#.##") +
              " &sp;(@/m^2^)　→　@</math>" + CannotShowNote(qmax, e),
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
@@ -104,12 +104,14 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, bool ok) {
   // side of the centre.
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
   // ΣV, B and |e| with the decimals that give the pair from themselves.
+  const FormulaOperand sumV(r.SgmV, kGroundReactionInput), width(r.Breadth, kGroundReactionInput),
+      ecc(absE, kGroundReactionInput);
   FormulaGroup pair;
   for (const int sign : {1, -1}) {
     pair.emplace_back(
         "<box>##.##<over>#.###</box>×<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box>",
-        std::vector<FormulaOperand>{First(r.SgmV), First(r.Breadth), First(absE), First(r.Breadth)},
-        FormulaResult{sign > 0 ? r.Qmax : r.Qmin, j.First("##.##")},
+        std::vector<FormulaOperand>{sumV, width, ecc, width},
+        FormulaResult{sign > 0 ? r.Qmax : r.Qmin, j.ValueMask("##.##")},
         FormulaReading{.plusMinus = sign});
   }
   const AddedDecimals e = FormulaDecimalsOr(pair);
@@ -119,7 +121,8 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, bool ok) {
           pair[0].Text(e) + "</math>",
       pair[0].OperandValues());
   f.Line("<math>　　　=&sp; <box>{<left><box>" + pair[0].ResultMask() + " &sp;(@/m^2^)<atop>" +
-             pair[1].ResultMask() + " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.Second("#.##") +
+             pair[1].ResultMask() +
+             " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.LimitMask("#.##") +
              " &sp;(@/m^2^)　→　@</math>" + CannotShowNote(pair[0], e) + CannotShowNote(pair[1], e),
          {r.Qmax, kN, r.Qmin, kN, j.mark, qa, kN, j.word});
 }

@@ -173,6 +173,9 @@ void MethodStiffness(PrnFile& f) {
 constexpr OperandDigits kMove = OperandDigits::kFirst, kLength = OperandDigits::kSecond,
                         kAngle = OperandDigits::kSecond, kIntensity = OperandDigits::kThird,
                         kForce = OperandDigits::kFourth;
+// The kind of the width a spring constant is taken over (B_v, l'), on a
+// line of its own.
+constexpr OperandDigits kSpringWidth = OperandDigits::kFirst;
 
 // The formulas of a case's page whose numbers recur: the compatibility
 // value, Q_v = (q_v1 + q_v2)･b/2, Q_H = ΣH + Q_t･cosα, e' and the factor of
@@ -226,7 +229,7 @@ SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValu
                 {"<box>###.##×(##.###-2×#.###)<over>####.##</box>",
                  {r.Qu, FormulaOperand(r.Breadth, kLength),
                   FormulaOperand(std::fabs(v.eDash), kLength), FormulaOperand(r.Qv, kForce)},
-                 {r.fB, EnteredBearingJudged(r).First("##.##")}},
+                 {r.fB, EnteredBearingJudged(r).ValueMask("##.##")}},
                 {}};
   // The lines the case prints: no reaction without Q_v, no factor without
   // an entered capacity.
@@ -298,7 +301,7 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   f.Line("　　<math>k_v_=<box>1<over>0.3</box>α･E_0b_(B_v_/0.3)^-3/4^</math>");
   // The widths with three decimals, or as many more as give the constant.
   f.Line(LineOf(PrintedFormula("<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^",
-                               {v.ae0b, First(r.Bd)}, {r.Kv, "#.##"}),
+                               {v.ae0b, {r.Bd, kSpringWidth}}, {r.Kv, "#.##"}),
                 "　　  <math>=", " (@/m^3^)</math>", {kN}));
   PrnBlockClose(f);
 
@@ -316,7 +319,7 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   f.Empty();
   f.Line("　　<math>k_t_=<box>1<over>0.3</box>α･E_0w_(l'/0.3)^-3/4^</math>");
   f.Line(LineOf(PrintedFormula("<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^",
-                               {v.ae0w, First(r.Ld)}, {r.Kt, "#.##"}),
+                               {v.ae0w, {r.Ld, kSpringWidth}}, {r.Kt, "#.##"}),
                 "　　  <math>=", " (@/m^3^)</math>", {kN}));
   PrnBlockClose(f);
 
@@ -501,7 +504,7 @@ void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const SpringLines& l) {
   f.Line("　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>=" +
              l.Fb.Text(l.e) + "</math>",
          l.Fb.OperandValues());
-  f.Line("　　　　<math>=" + l.Fb.ResultMask(l.e) + " @ " + j.Second("##.##") + "　→　@</math>" +
+  f.Line("　　　　<math>=" + l.Fb.ResultMask(l.e) + " @ " + j.LimitMask("##.##") + "　→　@</math>" +
              CannotShowNote(l.Fb, l.e),
          {r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);

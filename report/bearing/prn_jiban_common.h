@@ -29,9 +29,13 @@ struct PrnJudged {
   std::string word;
   int firstDecimals = 2;
   int secondDecimals = 2;
-  // `mask` ("##.##") with the decimals of the first or second number.
-  std::string First(std::string_view mask) const { return MaskWithDecimals(mask, firstDecimals); }
-  std::string Second(std::string_view mask) const { return MaskWithDecimals(mask, secondDecimals); }
+  // `mask` ("##.##") with the decimals of the value or of the limit.
+  std::string ValueMask(std::string_view mask) const {
+    return MaskWithDecimals(mask, firstDecimals);
+  }
+  std::string LimitMask(std::string_view mask) const {
+    return MaskWithDecimals(mask, secondDecimals);
+  }
 };
 
 // A check printed with two decimals: value against limit, the verdict `ok`.
@@ -54,6 +58,10 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa, bool ok) 
   return PrnJudge(q, qa, ok, kAtMostMarks);
 }
 
+// The kind of added decimals of a reaction's line in numbers (q_max =
+// a･ΣV / (b･d), ΣV/B･(1 ± 6e/B)): ΣV and the widths it bears on, alike.
+inline constexpr OperandDigits kGroundReactionInput = OperandDigits::kFirst;
+
 // q_max = a･ΣV / (b･denominator) in numbers: `over` ("2×##.##", ΣV with
 // its factor) over `under` ("3×#.###", the denominator with its), ΣV with
 // two decimals and the denominator with three, both taking as many more as
@@ -62,7 +70,8 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa, bool ok) 
 inline PrintedFormula PrnQmaxFormula(const std::string& over, double sgmV, const std::string& under,
                                      double denominator, double qmax, std::string qmaxMask) {
   return PrintedFormula("<box>" + over + "<over>" + under + "</box>",
-                        {First(sgmV), First(denominator)}, {qmax, std::move(qmaxMask)});
+                        {{sgmV, kGroundReactionInput}, {denominator, kGroundReactionInput}},
+                        {qmax, std::move(qmaxMask)});
 }
 
 // The mask `v` prints with on a line of its own where it is an operand of

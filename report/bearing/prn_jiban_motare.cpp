@@ -68,10 +68,10 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   PrnAtBaseEdge(f, "　　", r.E, B);
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
   const PrintedFormula qmax =
-      PrnQmaxFormula("2×#.##", r.SgmV, "3×#.###", r.D, r.Qmax, j.First("#.##"));
+      PrnQmaxFormula("2×#.##", r.SgmV, "3×#.###", r.D, r.Qmax, j.ValueMask("#.##"));
   const AddedDecimals e = FormulaDecimalsOr({qmax});
   f.Line("　　　　<math>=&sp;" + qmax.Text(e) + " &sp;=&sp; " + qmax.ResultMask() +
-             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.LimitMask("#.##") +
              " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(qmax, e),
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
@@ -86,15 +86,18 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
       "　　<math>q_max_ &sp;=&sp; <box>&sum;V<over>B</box>･<box>(<left>1+<box>6e<over>B</box>"
       "<right>)</box></math>");
   // ΣV, B and e with the decimals that give both reactions.
+  const FormulaOperand sumV(r.SgmV, kGroundReactionInput), width(B, kGroundReactionInput),
+      ecc(r.E, kGroundReactionInput);
   auto reaction = [&](const char* sign, double q, const std::string& mask) {
     return PrintedFormula(std::string("<box>#.##<over>#.###</box>×<box>(<left>1") + sign +
                               "<box>6×#.###<over>#.###</box><right>)</box>",
-                          {First(r.SgmV), First(B), First(r.E), First(B)}, {q, mask});
+                          {sumV, width, ecc, width}, {q, mask});
   };
-  const FormulaGroup pair = {reaction("+", r.Qmax, j.First("#.##")), reaction("-", r.Qmin, "#.##")};
+  const FormulaGroup pair = {reaction("+", r.Qmax, j.ValueMask("#.##")),
+                             reaction("-", r.Qmin, "#.##")};
   const AddedDecimals e = FormulaDecimalsOr(pair);
   f.Line("　　　　<math>=&sp; " + pair[0].Text(e) + " &sp;=&sp; " + pair[0].ResultMask(e) +
-             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.LimitMask("#.##") +
              " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(pair[0], e),
          pair[0].Values({kN, j.mark, qa, kN, j.word}));
   f.Empty();
@@ -134,7 +137,7 @@ BackFaceLines BackFaceLinesOf(const CAntRes& r, double H, double n, const PrnJud
       {"#.##-#.##×sin#.##°", {v0, qt, th}, {r.Qv, "#.##", kReaction}},
       {"#.##+#.##×cos#.##°", {{r.SgmH, kLoad}, qt, th}, {r.Qh, "#.##"}},
       {"<box>2×#.##×(2-3×#.##)<over>#.###</box>", {qv, Kd, b}, {r.Qmin, "#.##"}},
-      {"<box>2×#.##×(3×#.##-1)<over>#.###</box>", {qv, Kd, b}, {r.Qmax, j.First("#.##")}},
+      {"<box>2×#.##×(3×#.##-1)<over>#.###</box>", {qv, Kd, b}, {r.Qmax, j.ValueMask("#.##")}},
       {"<box>2×#.##<over>#.###×#.###</box>", {qt, kl, ld}, {r.qtu, "#.##"}},
       {}};
   FormulaGroup group = {l.ma, l.l, l.qv, l.qh, l.qv1, l.qv2, l.qtu};
@@ -171,7 +174,7 @@ void BackFaceReactions(PrnFile& f, const BackFaceLines& l, double qa, const PrnJ
   f.Line("　　<math>q_v2_ &sp;=&sp; <box>2Q_v_･(3k_d_-1)<over>B</box></math>");
   f.Line("　　　 <math>&sp;=&sp; " + l.qv2.Text(e) + "</math> ", l.qv2.OperandValues());
   f.Line("　　　 <math>&sp;=&sp; " + l.qv2.ResultMask(e) +
-             " &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=" + j.Second("#.##") +
+             " &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=" + j.LimitMask("#.##") +
              " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(l.qv2, e),
          {l.qv2.Result(), kN, j.mark, qa, kN, j.word});
   f.Empty();

@@ -72,6 +72,12 @@ void CaseOpening(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnQuakeNote(f, doc, i);
 }
 
+// The kinds of added decimals of the lines that stand alone: the forces h
+// and v of the load's inclination, the angles of the velocity field, and
+// Q_v under the factor F.
+constexpr OperandDigits kTiltForce = OperandDigits::kFirst, kFieldAngle = OperandDigits::kFirst,
+                        kFactorReaction = OperandDigits::kFirst;
+
 // θ = tan⁻¹(h/v) in radians: h and v of two decimals, or as many more as
 // give θ (0.29/46.05 gives 0.00630 against 0.0064).
 void Inclination(PrnFile& f, const std::string& head, double h, double v) {
@@ -81,8 +87,8 @@ void Inclination(PrnFile& f, const std::string& head, double h, double v) {
   f.Line("支持力係数");
   f.Empty();
   f.Line("　　地盤反力の傾斜角");
-  const PrintedFormula t("tan^-1^(##.##/##.##)", {First(h), First(v)}, {theta, "##.####"},
-                         {.inverseDegrees = false});
+  const PrintedFormula t("tan^-1^(##.##/##.##)", {{h, kTiltForce}, {v, kTiltForce}},
+                         {theta, "##.####"}, {.inverseDegrees = false});
   f.Line(LineOf(t, "　　　　<math>" + head, " (rad)</math>"));
 }
 
@@ -99,34 +105,36 @@ void VelocityField(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　　　<math>ω=##.#### (rad)　,　φ=##.#### (rad)</math>", {omega, phi});
   // φ and ω with four decimals, or as many more as give each angle.
   const PrintedFormula lambda("<box>3<over>4</box>π+<box>#.####<over>2</box>-#.####",
-                              {First(phi), First(omega)}, {lambdaD * kCalcDegToRad, "#.####"});
+                              {{phi, kFieldAngle}, {omega, kFieldAngle}},
+                              {lambdaD * kCalcDegToRad, "#.####"});
   f.Line(LineOf(lambda,
                 "　　　　<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=", " (rad)</math>"));
-  const PrintedFormula rho("<box>π<over>2</box>-#.####", {First(phi)},
+  const PrintedFormula rho("<box>π<over>2</box>-#.####", {{phi, kFieldAngle}},
                            {rhoD * kCalcDegToRad, "#.####"});
   f.Line(LineOf(rho, "　　　　<math>ρ=<box>π<over>2</box>-φ=", " (rad)</math>"));
-  const PrintedFormula psi("<box>π<over>2</box>+#.####", {First(phi)},
+  const PrintedFormula psi("<box>π<over>2</box>+#.####", {{phi, kFieldAngle}},
                            {psiD * kCalcDegToRad, "#.####"});
   f.Line(LineOf(psi, "　　　　<math>Ψ=<box>π<over>2</box>+φ=", " (rad)</math>"));
   // ω and ρ with four decimals, or as many more as give ε, a small
   // difference of them.
-  const PrintedFormula eps("π-(#.####+#.####)", {First(omega), First(rhoD * kCalcDegToRad)},
+  const PrintedFormula eps("π-(#.####+#.####)",
+                           {{omega, kFieldAngle}, {rhoD * kCalcDegToRad, kFieldAngle}},
                            {epsD * kCalcDegToRad, "#.####"});
   f.Line(LineOf(eps, "　　　　<math>ε=π-(ω+ρ)=", " (rad)</math>"));
-  const PrintedFormula zeta("<box>π<over>4</box>-<box>#.####<over>2</box>", {First(phi)},
+  const PrintedFormula zeta("<box>π<over>4</box>-<box>#.####<over>2</box>", {{phi, kFieldAngle}},
                             {zetaD * kCalcDegToRad, "#.####"});
   f.Line(
       LineOf(zeta, "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=", " (rad)</math>"));
 }
 
 // The kinds of added decimals of a case's numbers, each printed on its own
-// line and again in a later one: the widths B, |e| and B' and the ratios c*,
-// q* and B*, the shape and embedment factors, the bearing factors and q, the
-// size factors (apart from the shape factors, whose decimals a narrow B'
-// drives up).
-constexpr OperandDigits kWidth = OperandDigits::kFirst, kRatio = OperandDigits::kFirst,
-                        kFactor = OperandDigits::kSecond, kChart = OperandDigits::kThird,
-                        kSize = OperandDigits::kFourth;
+// line and again in a later one: the widths B, |e| and B' with ΣV of the
+// pressure ΣV/B' held against q_a, and the ratios c*, q* and B*; the shape
+// and embedment factors; the bearing factors and q; the size factors (apart
+// from the shape factors, whose decimals a narrow B' drives up).
+constexpr OperandDigits kWidth = OperandDigits::kFirst, kSumV = OperandDigits::kFirst,
+                        kRatio = OperandDigits::kFirst, kFactor = OperandDigits::kSecond,
+                        kChart = OperandDigits::kThird, kSize = OperandDigits::kFourth;
 
 // The lines of a case's factors, whose numbers recur in q_a or q_d: B' =
 // B - 2|e| (`width` the mask of the three, WidthMask), α, β, κ,
@@ -375,13 +383,13 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
        FormulaOperand(r.Q, kChart), FormulaOperand(r.Nq, kChart), FormulaOperand(r.Sq, kSize),
        doc.SijiGam1, beta, FormulaOperand(Bd, kWidth), FormulaOperand(r.Ng, kChart),
        FormulaOperand(r.Sg, kSize)},
-      {r.Qa, j.First("###.##")});
+      {r.Qa, j.ValueMask("###.##")});
   // The pressure q_a is compared with, ΣV/B' (1.2ΣV/B of a block wall under
   // road earthworks), its width as its line prints it.
   const bool road = BlockUnderRoad(doc.Wall(), doc.Guide());
   const PrintedFormula q(std::string(road ? "1.2×##.##/" : "##.##/") + l.width,
-                         {FormulaOperand(r.SgmV, kWidth), FormulaOperand(road ? B : Bd, kWidth)},
-                         {r.Qmax, j.Second("#.##")});
+                         {FormulaOperand(r.SgmV, kSumV), FormulaOperand(road ? B : Bd, kWidth)},
+                         {r.Qmax, j.LimitMask("#.##")});
   FormulaGroup group = l.Group();
   group.insert(group.end(), {l.sc, l.sq, l.sg, qa, q});
   const AddedDecimals e = FormulaDecimalsOr(group);
@@ -539,10 +547,10 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
       "<box>##.##×" +
           OperandMask(Bd, MaskWithAdded("##.###", MaskDecimals(l.width) - 3), kWidth, e) +
           "<over>##.##</box>",
-      {r.Qu, Bd, First(r.Qv)}, {r.fB, j.First("##.##")});
+      {r.Qu, Bd, {r.Qv, kFactorReaction}}, {r.fB, j.ValueMask("##.##")});
   const AddedDecimals k = FormulaDecimalsOr({F});
   f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = " + F.Text(k) + " = " + F.ResultMask(k) +
-             " @ " + j.Second("##.##") + "　　→　@</math>" + CannotShowNote(F, k),
+             " @ " + j.LimitMask("##.##") + "　　→　@</math>" + CannotShowNote(F, k),
          F.Values({j.mark, r.Fba, j.word}));
   PrnBlockClose(f);
 }

@@ -50,6 +50,21 @@ void PrnRoadKeySymbols(PrnFile& f) {
 
 namespace {
 
+// The kinds of added decimals of a factor of safety's fraction (FsFraction):
+// ΣH, the push it divides by; the forces that resist (ΣV, P_P, H_k＋0.5P_P);
+// and |e| of the effective width B - 2|e|.
+constexpr OperandDigits kFsPush = OperandDigits::kFirst, kFsResistance = OperandDigits::kSecond,
+                        kFsEccentricity = OperandDigits::kThird;
+// Those of an inclined base's page: θ, ΣV, ΣH and B, which V, H and B' are
+// resolved from; and V, H and B', which the factor is worked from.
+constexpr OperandDigits kInclinedGiven = OperandDigits::kFirst,
+                        kInclinedResolved = OperandDigits::kSecond;
+// Those of a key's lines under road earthworks (RoadKeyLinesOf): the widths
+// b1..b3, B and |e|; the loads v1..v3 and the rest of the resistance (tanφ,
+// tanφ_B, c, ΣH, H_k).
+constexpr OperandDigits kRoadKeyWidth = OperandDigits::kFirst,
+                        kRoadKeyForce = OperandDigits::kSecond;
+
 bool WithPassive(const CDocument& doc) { return doc.nJyudo == 1; }
 
 void MethodFormula(PrnFile& f, SlideVariant v, bool pp) {
@@ -185,8 +200,8 @@ FsLine FsFraction(const std::string& resistance, std::vector<FormulaOperand> ope
 // `cannot`: the words of a fraction whose numbers do not give Fs.
 void PlainJudgement(PrnFile& f, const CAntRes& r, bool ok, const std::string& cannot = {}) {
   const PrnJudged j = JudgeFs(r, ok);
-  f.Line("　　　　　　　　　　<math>=" + j.First("##.##") +
-             "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") + "　→　@</math>" + cannot,
+  f.Line("　　　　　　　　　　<math>=" + j.ValueMask("##.##") +
+             "&nbsp;@&nbsp;F_a_=" + j.LimitMask("##.##") + "　→　@</math>" + cannot,
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
@@ -298,14 +313,15 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
          {Hk, kN});
   f.Empty();
   // H_k keeps the digits of its line above; H_k + 0.5P_P prints here alone.
-  const FormulaOperand resistance = passive ? Second(r.Hu) : FormulaOperand(Hk);
+  const FormulaOperand resistance =
+      passive ? FormulaOperand(r.Hu, kFsResistance) : FormulaOperand(Hk);
   const FsLine fs = FsFraction(MaskWithAdded("####.##", passive ? 0 : hkDecimals - 2), {resistance},
-                               First(r.SgmH), r, passive ? "" : "H<sub>k</sub>");
+                               {r.SgmH, kFsPush}, r, passive ? "" : "H<sub>k</sub>");
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
              "<over>&sum;H</box>=" + fs.text + "</math>",
          {resistance.value, r.SgmH});
   const PrnJudged j = JudgeFs(r, ok);
-  f.Line("　　　　　<math>=" + j.First("##.##") + "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") +
+  f.Line("　　　　　<math>=" + j.ValueMask("##.##") + "&nbsp;@&nbsp;F_a_=" + j.LimitMask("##.##") +
              "　→　@</math>" + fs.cannot,
          {r.Fs, j.mark, r.Fsa, j.word});
 }
@@ -316,14 +332,14 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   const std::string pass = passive ? "＋0.5×###.##" : "";
   // The entered μ, c_B and B print as entered; ΣV, |e| and P_P take the
   // decimals that give F_s, ΣV and P_P as forces.
-  std::vector<FormulaOperand> operands = {Second(r.SgmV), doc.Myu};
+  std::vector<FormulaOperand> operands = {{r.SgmV, kFsResistance}, doc.Myu};
   std::string resistance = "####.##×#.###", symbols = "&sum;V･μ";
   if (road && RoadFrictionAlone(SlideVariant::kRoad, doc, r)) {
     f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
   } else if (road) {
     resistance += "＋##.##×(#.###-2×#.###)";
     symbols += "+c_B_･B'";
-    operands.insert(operands.end(), {doc.cb, r.Breadth, Third(absE)});
+    operands.insert(operands.end(), {doc.cb, r.Breadth, {absE, kFsEccentricity}});
   } else {
     resistance += "＋##.##×##.###";
     symbols += "+c_B_･B";
@@ -332,12 +348,12 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   if (passive) {
     resistance += pass;
     symbols += "+0.5P_P_";
-    operands.push_back(Second(pp));
+    operands.push_back({pp, kFsResistance});
   }
   std::vector<ReportValue> values;
   for (const FormulaOperand& o : operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
-  const FsLine fs = FsFraction(resistance, operands, First(r.SgmH), r);
+  const FsLine fs = FsFraction(resistance, operands, {r.SgmH, kFsPush}, r);
   f.Line("<math>F_s_=<box>" + symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
   PlainJudgement(f, r, ok, fs.cannot);
 }
@@ -347,30 +363,36 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
                   bool ok) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
-  // θ, ΣV and ΣH print with the decimals (of the first kind) that give V, H
-  // and B'; those (of the second) with the decimals that give the factor,
-  // a small difference of two products over which the resistance divides.
+  // θ, ΣV and ΣH print with the decimals (kInclinedGiven, B's kBearingLength
+  // too) that give V, H and B'; those (kInclinedResolved) with the decimals
+  // that give the factor, a small difference of two products over which the
+  // resistance divides.
   const bool passive = WithPassive(doc);
   const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
-  const FormulaOperand theta = First(b.thetaDeg);
+  const FormulaOperand theta(b.thetaDeg, kInclinedGiven);
   const LengthOperand B = LengthOn(r.Breadth, "#.###");
   const PrintedFormula Bd(B.mask + " / cos#.##", {B.operand, theta},
-                          {b.Bd, "#.###", OperandDigits::kSecond});
-  const PrintedFormula V("#.##×cos#.##@#.##×sin#.##",
-                         {First(r.SgmV), theta, h.op, First(h.magnitude), theta},
-                         {b.V, "#.##", OperandDigits::kSecond});
-  const PrintedFormula H("#.##×cos#.##@#.##×sin#.##",
-                         {First(r.SgmH), theta, v.op, First(v.magnitude), theta},
-                         {b.H, "#.##", OperandDigits::kSecond});
-  std::vector<FormulaOperand> operands = {Second(b.V), doc.Myu, doc.cb, Second(b.Bd)};
+                          {b.Bd, "#.###", kInclinedResolved});
+  const PrintedFormula V(
+      "#.##×cos#.##@#.##×sin#.##",
+      {{r.SgmV, kInclinedGiven}, theta, h.op, {h.magnitude, kInclinedGiven}, theta},
+      {b.V, "#.##", kInclinedResolved});
+  const PrintedFormula H(
+      "#.##×cos#.##@#.##×sin#.##",
+      {{r.SgmH, kInclinedGiven}, theta, v.op, {v.magnitude, kInclinedGiven}, theta},
+      {b.H, "#.##", kInclinedResolved});
+  std::vector<FormulaOperand> operands = {
+      {b.V, kInclinedResolved}, doc.Myu, doc.cb, {b.Bd, kInclinedResolved}};
   if (passive) operands.emplace_back(pp);
   const PrintedFormula fs =
       FsFormula(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
-                operands, Second(b.H), r);
+                operands, {b.H, kInclinedResolved}, r);
   FormulaGroup group = {Bd, V, H};
   if (!omitted) group.push_back(fs);
   const AddedDecimals e = FormulaDecimalsOr(group);
-  f.Line("底面と水平面のなす角　θ = " + MaskWithAdded("###.##", e.first) + " (度)", {b.thetaDeg});
+  f.Line(
+      "底面と水平面のなす角　θ = " + MaskWithAdded("###.##", AddedOf(e, kInclinedGiven)) + " (度)",
+      {b.thetaDeg});
   f.Empty();
   f.Line("底面の長さ　　　　　　B' = B / cosθ = " + Bd.Text(e) + " = " + Bd.ResultMask(e) + " (m)" +
              CannotShowNote(Bd, e),
@@ -415,7 +437,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
       // Where the line v0 + θ·x reaches zero; x with the lengths' mask, as
       // the lines after it print it.
       const PrintedFormula w("-<box>" + kSlopeMask + "<over>" + kSlopeMask + "</box>", {dy, thet},
-                             {x, L, OperandDigits::kFirst});
+                             {x, L, kBearingLength});
       f.Line("　　<math>x=-<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
                  " (m)</math>" + CannotShowNote(w, {}),
              w.Values());
@@ -424,7 +446,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
     case ReactionWidthForm::kLineFromHeel: {
       const LengthOperand b = LengthOn(B, L);
       const PrintedFormula w(b.mask + "+<box>" + kSlopeMask + "<over>" + kSlopeMask + "</box>",
-                             {b.operand, dy, thet}, {x, L, OperandDigits::kFirst});
+                             {b.operand, dy, thet}, {x, L, kBearingLength});
       f.Line("　　<math>x=B+<box>v_0_<over>θ</box>=" + w.Text() + "=" + w.ResultMask() +
                  " (m)</math>" + CannotShowNote(w, {}),
              w.Values());
@@ -459,7 +481,7 @@ std::string ExactLengthMask(double v, const std::string& L) {
 
 LengthOperand LengthOn(double v, const std::string& L) {
   if (PrintsExactly(v, 3) && MaskDecimals(L) >= 3) return {DigitMask(1, 3), v};
-  return {L, First(v)};
+  return {L, {v, kBearingLength}};
 }
 
 namespace {
@@ -469,7 +491,7 @@ PrintedFormula WidthFormulaWith(double B, double e, double x, const std::string&
   const LengthOperand b = LengthOn(B, E), ecc = LengthOn(e, E);
   return {std::string("3×(") + b.mask + "/2" + sign + ecc.mask + ")",
           {b.operand, ecc.operand},
-          {x, L, OperandDigits::kFirst}};
+          {x, L, kBearingLength}};
 }
 
 }  // namespace
@@ -510,8 +532,9 @@ KeyedBearing KeyedBearingOf(const CDocument& doc, const CAntRes& r, const KeyedB
   return b;
 }
 
-// The lines of a keyed base's bearing in numbers, lengths with mask L (of the
-// first kind), reactions with Q (of the second): those the bearing prints.
+// The lines of a keyed base's bearing in numbers, lengths with mask L
+// (kBearingLength), reactions with Q (kBearingReaction): those the bearing
+// prints.
 struct KeyedBearingLines {
   std::optional<PrintedFormula> width;   // 3(B/2 − |e|), not on springs
   std::optional<PrintedFormula> edge;    // 2ΣV / x where the cap is not taken
@@ -523,9 +546,10 @@ struct KeyedBearingLines {
 std::optional<PrintedFormula> StretchFormula(const ReactionStretch& s, double sumV,
                                              const KeyedMasks& m) {
   if (!(s.length > 0) || SliverStretch(s, sumV, m.V)) return std::nullopt;
-  return PrintedFormula("<box>" + m.Q + "＋" + m.Q + "<over>2</box>×" + m.L,
-                        {Second(s.qFrom), Second(s.qTo), First(s.length)},
-                        {StretchReaction(s), m.V, OperandDigits::kThird});
+  return PrintedFormula(
+      "<box>" + m.Q + "＋" + m.Q + "<over>2</box>×" + m.L,
+      {{s.qFrom, kBearingReaction}, {s.qTo, kBearingReaction}, {s.length, kBearingLength}},
+      {StretchReaction(s), m.V, kBearingLoad});
 }
 
 KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
@@ -536,16 +560,18 @@ KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
   KeyedBearingLines l;
   if (!b.springs) l.width = TriangleWidthFormula(r.Breadth, std::fabs(r.E), b.x, L);
   if (b.uncapped) {
-    l.edge = PrintedFormula("<box>2×" + m.S + "<over>" + L + "</box>", {Fourth(r.SgmV), First(b.x)},
-                            {q, Q, OperandDigits::kSecond});
+    l.edge =
+        PrintedFormula("<box>2×" + m.S + "<over>" + L + "</box>",
+                       {{r.SgmV, kBearingSum}, {b.x, kBearingLength}}, {q, Q, kBearingReaction});
   }
   const LengthOperand edge = LengthOn(b.l, L);
+  const FormulaOperand x(b.x, kBearingLength);
   if (b.key) {
-    l.front = PrintedFormula("<box>" + Q + "<over>" + L + "</box>×(" + L + "-" + edge.mask + ")",
-                             {Second(q), First(b.x), First(b.x), edge.operand},
-                             {k.qKey, Q, OperandDigits::kSecond});
-    l.rest = PrintedFormula(L + "-" + edge.mask, {First(b.x), edge.operand},
-                            {b.fromToe ? k.back.length : k.front.length, L, OperandDigits::kFirst});
+    l.front =
+        PrintedFormula("<box>" + Q + "<over>" + L + "</box>×(" + L + "-" + edge.mask + ")",
+                       {{q, kBearingReaction}, x, x, edge.operand}, {k.qKey, Q, kBearingReaction});
+    l.rest = PrintedFormula(L + "-" + edge.mask, {x, edge.operand},
+                            {b.fromToe ? k.back.length : k.front.length, L, kBearingLength});
   }
   l.v1 = StretchFormula(k.front, r.SgmV, m);
   l.v2 = StretchFormula(k.back, r.SgmV, m);
@@ -572,10 +598,10 @@ double KeyedResistance(const CDocument& doc, const CAntRes& r, const KeyedBaseRe
 namespace {
 
 // A length of the key's lines: its mask and operand, three fixed decimals
-// where those print it exactly (an entered l1), else d's of the first kind.
+// where those print it exactly (an entered l1), else d's, of kBearingLength.
 LengthOperand KeyLength(double v, const KeyedDigits& d) {
   if (PrintsExactly(v, 3)) return {"##.###", v};
-  return {DigitMask(2, 3, d.length - 3), First(v)};
+  return {DigitMask(2, 3, d.length - 3), {v, kBearingLength}};
 }
 
 // H_k and H_T where the base bears over its whole width: the trapezoid of
@@ -590,23 +616,24 @@ KeyedResistanceLines WholeResistanceLines(const CDocument& doc, const CAntRes& r
   const std::string heel = "<box>" + Q + "@" + Q + "<over>2</box>×" + l2.mask;
   const double Hk = KeyedResistance(doc, r, k);
   const PrnSumTerm wide = PrnTermOf(k.qKey, false);
+  const FormulaOperand qToe(k.qToe, kBearingReaction), qHeel(k.qHeel, kBearingReaction),
+      qWide(wide.magnitude, kBearingReaction);
   KeyedResistanceLines l{
       PrintedFormula(toe + "×tan##.##\n＋" + heel + "×tan##.##＋##.##×" + l1.mask,
-                     {Second(k.qToe), wide.op, Second(wide.magnitude), l1.operand, doc.SijiFai,
-                      Second(k.qHeel), wide.op, Second(wide.magnitude), l2.operand, doc.Faib,
-                      doc.SijiC, l1.operand},
+                     {qToe, wide.op, qWide, l1.operand, doc.SijiFai, qHeel, wide.op, qWide,
+                      l2.operand, doc.Faib, doc.SijiC, l1.operand},
                      {Hk, "###.##"}),
       std::nullopt};
   if (!share) return l;
   const PrnSumTerm narrow = PrnTermOf(k.qKey, false, false);
+  const FormulaOperand qNarrow(narrow.magnitude, kBearingReaction);
   l.share =
       PrintedFormula("<box>{<left><box>" + Q + "@" + Q + "<over>2</box>×" + l1.mask +
                          "×(tan##.##-tan##.##)\n+<box>" + Q + "@" + Q + "<over>2</box>×" + l2.mask +
                          "×tan##.##+##.##×" + l1.mask + "<right>}</box>×<box>1<over>" +
                          MaskWithAdded("#.##", d.factor - 2) + "</box>",
-                     {Second(k.qToe), narrow.op, Second(narrow.magnitude), l1.operand, doc.SijiFai,
-                      doc.Faib, Second(k.qHeel), narrow.op, Second(narrow.magnitude), l2.operand,
-                      doc.Faib, doc.SijiC, l1.operand, share->Fs},
+                     {qToe, narrow.op, qNarrow, l1.operand, doc.SijiFai, doc.Faib, qHeel, narrow.op,
+                      qNarrow, l2.operand, doc.Faib, doc.SijiC, l1.operand, share->Fs},
                      {share->Ht, "##.##"});
   return l;
 }
@@ -618,7 +645,8 @@ KeyedResistanceLines LiftedResistanceLines(const CDocument& doc, const CAntRes& 
                                            const KeyedDigits& d) {
   const std::string Q = DigitMask(2, 2, d.load - 2);
   const LengthOperand l1 = LengthOn(k.front.length, DigitMask(2, 3, d.length - 3));
-  const FormulaOperand V1 = Third(StretchReaction(k.front)), V2 = Third(StretchReaction(k.back));
+  const FormulaOperand V1(StretchReaction(k.front), kBearingLoad),
+      V2(StretchReaction(k.back), kBearingLoad);
   KeyedResistanceLines l{PrintedFormula(Q + "×tan##.##＋" + Q + "×tan##.##＋##.##×" + l1.mask,
                                         {V1, doc.SijiFai, V2, doc.Faib, doc.SijiC, l1.operand},
                                         {KeyedResistance(doc, r, k), "###.##"}),
@@ -668,20 +696,22 @@ RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedB
   // A sliver of an effective width prints with the digits that show it.
   const std::string W = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
   const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
+  const FormulaOperand B(r.Breadth, kRoadKeyWidth), e(absE, kRoadKeyWidth);
   std::vector<PrintedFormula> loads;
   for (int n = 0; n < 3; ++n) {
-    loads.emplace_back(
-        "###.##×<box>" + W + "<over>" + W + "-2×" + W + "</box>",
-        std::vector<FormulaOperand>{r.SgmV, First(s[n]), First(r.Breadth), First(absE)},
-        FormulaResult{v[n], "###.##", OperandDigits::kSecond});
+    loads.emplace_back("###.##×<box>" + W + "<over>" + W + "-2×" + W + "</box>",
+                       std::vector<FormulaOperand>{r.SgmV, {s[n], kRoadKeyWidth}, B, e},
+                       FormulaResult{v[n], "###.##", kRoadKeyForce});
   }
   const PrnSumTerm v3 = PrnTermOf(k.v3, false);
-  const FormulaOperand tanF = Second(doc.SijiFai), tanB = Second(doc.Faib);
-  const FormulaOperand c = Second(doc.SijiC), b1 = First(k.b1), v1 = Second(k.v1);
+  const FormulaOperand tanF(doc.SijiFai, kRoadKeyForce), tanB(doc.Faib, kRoadKeyForce);
+  const FormulaOperand c(doc.SijiC, kRoadKeyForce), b1(k.b1, kRoadKeyWidth),
+      v1(k.v1, kRoadKeyForce);
   RoadKeyLines l{std::move(loads),
                  PrintedFormula("#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×" + W,
-                                {v1, tanF, Second(k.v2), v3.op, Second(v3.magnitude), tanB, c, b1},
-                                {Hk, "##.##", OperandDigits::kSecond}),
+                                {v1, tanF, FormulaOperand(k.v2, kRoadKeyForce), v3.op,
+                                 FormulaOperand(v3.magnitude, kRoadKeyForce), tanB, c, b1},
+                                {Hk, "##.##", kRoadKeyForce}),
                  std::nullopt,
                  {}};
   FormulaGroup g = l.loads;
@@ -691,7 +721,8 @@ RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedB
     l.share = PrintedFormula(
         "<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×" + W +
             "<right>}</box><box>#.##<over>#.##</box>",
-        {v1, tanF, tanB, v2.op, Second(v2.magnitude), tanB, c, b1, Second(r.SgmH), Second(Hk)},
+        {v1, tanF, tanB, v2.op, FormulaOperand(v2.magnitude, kRoadKeyForce), tanB, c, b1,
+         FormulaOperand(r.SgmH, kRoadKeyForce), FormulaOperand(Hk, kRoadKeyForce)},
         {share->Ht, "##.##"});
     g.push_back(*l.share);
   }
@@ -705,8 +736,9 @@ KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBas
   const KeyedDigits least{b.springs ? 3 : DifferenceDecimals(b.x), 2, 2, 2,
                           share ? FactorDecimals(share->Fs) : 2};
   auto with = [&](const AddedDecimals& a, int factor) {
-    return KeyedDigits{least.length + a.first, least.reaction + a.second, least.load + a.third,
-                       least.sum + a.fourth, factor};
+    return KeyedDigits{
+        least.length + AddedOf(a, kBearingLength), least.reaction + AddedOf(a, kBearingReaction),
+        least.load + AddedOf(a, kBearingLoad), least.sum + AddedOf(a, kBearingSum), factor};
   };
   // The group at each count of Fs's decimals, built as the searches below
   // ask: only the share (last) differs between them, so the other lines are

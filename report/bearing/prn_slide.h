@@ -41,6 +41,16 @@ void PrnSlide(PrnFile& f, const CDocument& doc);
 // first lines.
 void PrnRoadKeySymbols(PrnFile& f);
 
+// The kinds of added decimals of a base's bearing as the sliding page sets
+// it out and the key's and the toe slab's pages take it up (PrnReactionWidth,
+// LengthOn, TriangleWidthFormula, PrnKeyedBearing, KeyedDigits): the lengths
+// (the width x that bears, B, e and the lengths set out on it), the
+// reactions q, the loads V on the stretches that bear, and ΣV.
+inline constexpr OperandDigits kBearingLength = OperandDigits::kFirst,
+                               kBearingReaction = OperandDigits::kSecond,
+                               kBearingLoad = OperandDigits::kThird,
+                               kBearingSum = OperandDigits::kFourth;
+
 // The width x over which the ground reaction acts where part of the base
 // lifts, as the stability result r lies: on ground springs where the line
 // v0 + θ·x of a base bearing from the toe (kLineFromToe) or from the heel
@@ -57,7 +67,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
 std::string ExactLengthMask(double v, const std::string& L);
 // A length on a line of lengths with mask L: its mask and operand, three
 // fixed decimals where those print it exactly (an entered length), else L's,
-// of the first kind.
+// of kind kBearingLength.
 struct LengthOperand {
   std::string mask;
   FormulaOperand operand;
@@ -65,7 +75,7 @@ struct LengthOperand {
 LengthOperand LengthOn(double v, const std::string& L);
 // The triangle's width x = 3×(B/2 − e) (`sign` "-"; "+" for 3×(B/2 + e)) as
 // its line prints it, x with mask L, B (LengthOn) and e with the mask of
-// EccentricityMask, all of the first kind.
+// EccentricityMask, all of kind kBearingLength.
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
                                     const char* sign = "-");
 // The mask of e (and of B) on that line, and wherever its page prints e: L
@@ -129,8 +139,8 @@ KeyedResistanceLines KeyedResistanceLinesOf(const CDocument& doc, const CAntRes&
 // A key under road earthworks: the loads v1..v3 on the parts b1..b3 of the
 // effective width B' = B − 2|e| (the sliding page), the resistance H_k (both
 // pages) and the key's share H_T (the key's page, none without a share), in
-// numbers: the widths, B and |e| take the added decimals of the first kind,
-// the loads, ΣH, c and H_k those of the second, as many as give every line
+// numbers: the widths, B and |e| take the added decimals of one kind, the
+// loads, ΣH, c and H_k those of another, as many as give every line
 // from the printed numbers, so that both pages print them alike. Hk is the
 // resistance as the page prints it.
 struct RoadKeyLines {

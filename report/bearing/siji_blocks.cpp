@@ -241,11 +241,17 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
 
 // ---- Per case ----------------------------------------------------------------
 
+// The forces ΣH and ΣV of the load's inclination tanθ = ΣH/ΣV, on a line
+// of its own.
+constexpr OperandDigits kTiltForce = OperandDigits::kFirst;
+
 // The residential case's numbers, each printed on its own line and again in
-// a later one: B and |e| (first), B_e (second, apart from what it is taken
-// from), the factors α, β, i_c and i_γ (third), the angle θ (fourth).
-constexpr OperandDigits kResWidth = OperandDigits::kFirst, kResBe = OperandDigits::kSecond,
-                        kResFactor = OperandDigits::kThird, kResAngle = OperandDigits::kFourth;
+// a later one: B and |e|, one kind with the ground's numbers and the bearing
+// factors q_a takes as they stand (c, γ1, γ2, Df, N_c, N_γ, N_q); B_e (apart
+// from what it is taken from); the factors α, β, i_c and i_γ; the angle θ.
+constexpr OperandDigits kResWidth = OperandDigits::kFirst, kResGround = OperandDigits::kFirst,
+                        kResBe = OperandDigits::kSecond, kResFactor = OperandDigits::kThird,
+                        kResAngle = OperandDigits::kFourth;
 
 void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const double phi = doc.SijiFai, L = doc.WallL;
@@ -265,10 +271,12 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const PrintedFormula qa(
       "<box>" + fMask + "<over>3</box>×(#.##×#.##×#.#×#.##</math>\n" +
           "　　<math>　　　+ #.##×#.##×#.#×#.###×#.## + #.##×#.#×#.###×#.##)</math>",
-      {fNum, ic, FormulaOperand(r.Alpha, kResFactor), First(doc.SijiC), First(r.Nc),
-       FormulaOperand(r.Sg, kResFactor), FormulaOperand(r.Beta, kResFactor), First(doc.SijiGam1), b,
-       First(r.Ng), FormulaOperand(r.Sq, kResFactor), First(doc.SijiGam2), First(doc.Df),
-       First(r.Nq)},
+      {fNum, ic, FormulaOperand(r.Alpha, kResFactor), FormulaOperand(doc.SijiC, kResGround),
+       FormulaOperand(r.Nc, kResGround), FormulaOperand(r.Sg, kResFactor),
+       FormulaOperand(r.Beta, kResFactor), FormulaOperand(doc.SijiGam1, kResGround), b,
+       FormulaOperand(r.Ng, kResGround), FormulaOperand(r.Sq, kResFactor),
+       FormulaOperand(doc.SijiGam2, kResGround), FormulaOperand(doc.Df, kResGround),
+       FormulaOperand(r.Nq, kResGround)},
       {r.Qa, "#.#"});
   const PrintedFormula alpha("1.0+0.2×#.###/#.###", {be, L}, {r.Alpha, "#.##", kResFactor});
   const PrintedFormula beta("0.5-0.2×#.###/#.###", {be, L}, {betaRaw, "#.##", kResFactor});
@@ -308,8 +316,9 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   f.Line("　　　　荷重の傾斜角");
   // θ with the digits the factors below take it with.
   const std::string thetaMask = OperandMask(theta, "#.#", kResAngle, e);
-  f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.##"}),
-                "　　　　tanθ = ΣH/ΣV = ", " ,　θ = " + thetaMask + " (度)", {theta}, " = "));
+  f.Line(LineOf(
+      PrintedFormula("#.##/#.##", {{absH, kTiltForce}, {r.SgmV, kTiltForce}}, {tanTh, "#.##"}),
+      "　　　　tanθ = ΣH/ΣV = ", " ,　θ = " + thetaMask + " (度)", {theta}, " = "));
   if (SijiKnown(theta, phi) && theta > phi) {
     f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = " +
                OperandMask(phi, "#.#", kResAngle, e) + "とする。",
@@ -326,6 +335,10 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   PrnBlockClose(f);
 }
 
+// The farm-road case's numbers of q_a that take decimals: c, γ1, γ2, B, Df
+// and the bearing factors, one kind.
+constexpr OperandDigits kFarmInput = OperandDigits::kFirst;
+
 void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
   const std::string& kN = kForceUnit;
   const double m = c.QuPremium > 0 ? c.QuPremium : kNullBox;
@@ -339,11 +352,13 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   const PrintedFormula qa(
       "<box>1<over>" + mMask + "</box>･(1.0×#.#×#.#</math>\n" +
           "　　　　　　<math>+ <box>1<over>2</box>×0.5×#.#×#.###×#.# + #.#×#.###×#.#)</math>",
-      {m, First(doc.SijiC), First(r.Nc), First(doc.SijiGam1), First(r.Breadth), First(r.Ng),
-       First(doc.SijiGam2), First(doc.Df), First(r.Nq)},
+      {m, FormulaOperand(doc.SijiC, kFarmInput), FormulaOperand(r.Nc, kFarmInput),
+       FormulaOperand(doc.SijiGam1, kFarmInput), FormulaOperand(r.Breadth, kFarmInput),
+       FormulaOperand(r.Ng, kFarmInput), FormulaOperand(doc.SijiGam2, kFarmInput),
+       FormulaOperand(doc.Df, kFarmInput), FormulaOperand(r.Nq, kFarmInput)},
       {r.Qa, "#.##"});
   const AddedDecimals e = FormulaDecimalsOr({qa});
-  const std::string n = MaskWithAdded("#.#", e.first);
+  const std::string n = MaskWithAdded("#.#", AddedOf(e, kFarmInput));
   const std::string factors =
       "N<sub>c</sub>=" + n + ", N<sub>q</sub>=" + n + ", N<sub>γ</sub>=" + n;
   if (StandsOnBlockFooting(doc.Wall())) {
@@ -351,8 +366,9 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   } else {
     const double tanTh = SijiDiv(r.SgmH, r.SgmV);
     const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kCalcRadToDeg, tanTh);
-    f.Line(LineOf(PrintedFormula("#.##/#.##", {First(r.SgmH), First(r.SgmV)}, {tanTh, "#.##"}),
-                  "　　tanθ=ΣH/ΣV=", " → θ=#.#°", {theta}));
+    f.Line(LineOf(
+        PrintedFormula("#.##/#.##", {{r.SgmH, kTiltForce}, {r.SgmV, kTiltForce}}, {tanTh, "#.##"}),
+        "　　tanθ=ΣH/ΣV=", " → θ=#.#°", {theta}));
     f.Line("　　φ=#.#°より、" + factors, {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   }
   f.Empty();
@@ -374,7 +390,8 @@ std::string CanalFraction(double premium) {
   return "<box>1<over>" + FillTemplate(SijiFactorMask(premium), {premium}).text + "</box>";
 }
 // The canal case's numbers, each printed on its own line and again in q_a:
-// the angle θ and the width B (first), the factors i_c, i_γ and η (second).
+// the angle θ and the width B, one kind with α, β, q and the bearing factors
+// q_a takes as they stand; the factors i_c, i_γ and η.
 constexpr OperandDigits kCanalInput = OperandDigits::kFirst, kCanalFactor = OperandDigits::kSecond;
 
 void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
@@ -395,9 +412,11 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   const FormulaOperand theta(thetaD, kCanalInput);
   const PrintedFormula qa(
       std::string("@×") + kCanalBlockTerms + "\n" + kCanalBlockLastTerm,
-      {frac, ic, First(r.Alpha), doc.SijiC, First(r.Nc), FormulaOperand(r.Sg, kCanalFactor),
-       First(r.Beta), doc.SijiGam1, b, FormulaOperand(eta, kCanalFactor), First(r.Ng),
-       FormulaOperand(r.Sq, kCanalFactor), First(r.Q), First(r.Nq)},
+      {frac, ic, FormulaOperand(r.Alpha, kCanalInput), doc.SijiC, FormulaOperand(r.Nc, kCanalInput),
+       FormulaOperand(r.Sg, kCanalFactor), FormulaOperand(r.Beta, kCanalInput), doc.SijiGam1, b,
+       FormulaOperand(eta, kCanalFactor), FormulaOperand(r.Ng, kCanalInput),
+       FormulaOperand(r.Sq, kCanalFactor), FormulaOperand(r.Q, kCanalInput),
+       FormulaOperand(r.Nq, kCanalInput)},
       {r.Qa, "#.##"});
   const PrintedFormula etaLine("(#.###/1.0)<sup>-1/3</sup>", {b}, {r.Eta, "#.###", kCanalFactor});
   const PrintedFormula icLine("(1-#.##/90)<sup>2</sup>", {theta}, {r.Sc, "#.###", kCanalFactor});
@@ -424,8 +443,9 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   } else {
     f.Line("　　基礎の寸法による補正係数　η=1.0");
   }
-  f.Line(LineOf(PrintedFormula("#.##/#.##", {First(absH), First(r.SgmV)}, {tanTh, "#.###"}),
-                "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
+  f.Line(LineOf(
+      PrintedFormula("#.##/#.##", {{absH, kTiltForce}, {r.SgmV, kTiltForce}}, {tanTh, "#.###"}),
+      "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
   }
@@ -442,6 +462,11 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
     line(igLine, "　　　　i<sub>γ</sub> = (1-θ/φ)<sup>2</sup> = ");
   }
 }
+
+// The numbers of the canal method's sums that take decimals, one kind: q =
+// γ2･Df and γ2, B, η and the bearing factors, as the sums and the legend
+// print them.
+constexpr OperandDigits kExampleInput = OperandDigits::kFirst;
 
 // The canal method's legend: q, B, γ2 and the factors as its sums print
 // them (`e`, the decimals of the block masonry's sums and of q).
@@ -460,11 +485,11 @@ void CanalLegend(PrnFile& f, const CDocument& doc, const PrintedFormula& qLine, 
              qLine.ResultMask(e) + " (@/m<sup>2</sup>)" + CannotShowNote(qLine, e),
          qLine.Values({kN}));
   f.Line("　　　　　B<sub> </sub>  ：底面幅　　　　　　　　" +
-             OperandMask(B, "##.###", OperandDigits::kFirst, block ? e : AddedDecimals{}) + " (m)",
+             OperandMask(B, "##.###", kExampleInput, block ? e : AddedDecimals{}) + " (m)",
          {B});
   f.Line("　　　　　γ<sub>1</sub> ：支持地盤の単位重量　　 ###.# (@/m<sup>3</sup>)", {g1, kN});
   f.Line("　　　　　γ<sub>2</sub> ：根入れ地盤の単位重量　 " +
-             OperandMask(g2, "###.#", OperandDigits::kFirst, e) + " (@/m<sup>3</sup>)",
+             OperandMask(g2, "###.#", kExampleInput, e) + " (@/m<sup>3</sup>)",
          {g2, kN});
   f.Line("　　　　　Df<sub> </sub> ：有効根入れ深さ　　　　##.### (m)", {doc.Df});
   f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {phi});
@@ -473,9 +498,9 @@ void CanalLegend(PrnFile& f, const CDocument& doc, const PrintedFormula& qLine, 
   const AddedDecimals n = block ? e : AddedDecimals{};
   f.Line(
       "　　　　　N<sub>c</sub>, N<sub>q</sub>, N<sub>γ</sub>：支持力係数　次表より N<sub>c</sub>=" +
-          OperandMask(Nc, "#.##", OperandDigits::kFirst, n) +
-          " , N<sub>q</sub>=" + OperandMask(Nq, "#.##", OperandDigits::kFirst, n) +
-          " , N<sub>γ</sub>=" + OperandMask(Ng, "#.##", OperandDigits::kFirst, n),
+          OperandMask(Nc, "#.##", kExampleInput, n) +
+          " , N<sub>q</sub>=" + OperandMask(Nq, "#.##", kExampleInput, n) +
+          " , N<sub>γ</sub>=" + OperandMask(Ng, "#.##", kExampleInput, n),
       {Nc, Nq, Ng});
   f.Line("　　　　　i<sub>c</sub>, i<sub>q</sub>, i<sub>γ</sub>：荷重の傾斜・偏心に対する補正係数");
   if (block) {
@@ -518,15 +543,18 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
   // The example's sums, q and the factors with the decimals that give them,
   // alike in the sums and in the legend.
   auto sum = [&](const char* frac, double etaValue, double qa) {
-    return PrintedFormula(std::string("<box>") + frac + "<over>3</box>×" + kCanalBlockTerms + "\n" +
-                              kCanalBlockLastTerm,
-                          {1.0, alpha, c, First(Nc), 1.0, beta, g1, First(B), First(etaValue),
-                           First(Ng), 1.0, First(q), First(Nq)},
-                          {qa, "#.##"});
+    return PrintedFormula(
+        std::string("<box>") + frac + "<over>3</box>×" + kCanalBlockTerms + "\n" +
+            kCanalBlockLastTerm,
+        {1.0, alpha, c, FormulaOperand(Nc, kExampleInput), 1.0, beta, g1,
+         FormulaOperand(B, kExampleInput), FormulaOperand(etaValue, kExampleInput),
+         FormulaOperand(Ng, kExampleInput), 1.0, FormulaOperand(q, kExampleInput),
+         FormulaOperand(Nq, kExampleInput)},
+        {qa, "#.##"});
   };
   const PrintedFormula sums[] = {sum("1", 1.0, qaLong), sum("2", eta, qaShort)};
-  const PrintedFormula qLine("##.#×#.###", {First(g2), doc.Df},
-                             {q, "##.##", OperandDigits::kFirst});
+  const PrintedFormula qLine("##.#×#.###", {{g2, kExampleInput}, doc.Df},
+                             {q, "##.##", kExampleInput});
   FormulaGroup group = {qLine};
   if (block) group.insert(group.end(), std::begin(sums), std::end(sums));
   const AddedDecimals e = FormulaDecimalsOr(group);
@@ -543,7 +571,7 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
       f.Line(std::string("　<math>&sp; &sp; =<box>") + frac +
                  "<over>3</box>×(i_c_×#.##×##.##×##.## + i_γ_×#.##×##.##×#.###×#.###×##.## + "
                  "i_q_×" +
-                 OperandMask(q, "##.##", OperandDigits::kFirst, e) + "×##.##)</math>",
+                 OperandMask(q, "##.##", kExampleInput, e) + "×##.##)</math>",
              {alpha, c, Nc, beta, g1, B, etaValue, Ng, q, Nq});
     }
   };
