@@ -34,7 +34,9 @@ struct ShearLine {
   std::string note;
 };
 inline ShearLine ShearFraction(double S, double h, double tauKn) {
-  const PrintedFormula tau("<box>##.##<over>1.000×#.###</box>", {Second(S), First(h)},
+  // The height and the shear force, each a kind of its own.
+  constexpr OperandDigits kHeight = OperandDigits::kFirst, kShear = OperandDigits::kSecond;
+  const PrintedFormula tau("<box>##.##<over>1.000×#.###</box>", {{S, kShear}, {h, kHeight}},
                            {tauKn, "#.##"});
   const AddedDecimals added = FormulaDecimalsOr({tau});
   return {tau.Text(added), CannotShowNote(tau, added)};
