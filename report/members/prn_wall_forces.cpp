@@ -391,12 +391,6 @@ void UpperWallArms(PrnFile& f, const UpperWallArmLines& lines, AddedDecimals e) 
 
 namespace {
 
-// The decimals the section-force table adds to its forces and moments (two)
-// and arms (three), each of its own kind, that give each row's M = S･Y − N･X
-// and the sums of the forces and moments from the printed numbers (the
-// moment of an earth pressure, the small difference of two products of
-// 20 kN and 0.6 m, off its last digit from arms of three decimals), and
-// `lines`, which print the table's numbers again.
 // The moments' column of the section-force table and its sum, the cells'
 // M = S･Y − N･X.
 PrintedFormula MomentSumOf(const CWallRes& w) {
@@ -424,8 +418,15 @@ TableFormulas SectionMomentFormulas(const CWallRes& w) {
   return t;
 }
 
-AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
-  const TableFormulas moments = SectionMomentFormulas(w);
+// The decimals the section-force table adds to its forces and moments (two)
+// and arms (three), each of its own kind, that give each row's M = S･Y − N･X
+// (`moments`, SectionMomentFormulas of w) and the sums of the forces and
+// moments from the printed numbers (the moment of an earth pressure, the
+// small difference of two products of 20 kN and 0.6 m, off its last digit
+// from arms of three decimals), and `lines`, which print the table's numbers
+// again.
+AddedDecimals SectionForceDecimals(const CWallRes& w, const TableFormulas& moments,
+                                   FormulaGroup lines) {
   std::vector<double> N, S;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
@@ -512,7 +513,9 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
       IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0
           ? UpperWallArmLinesOf(doc, s, k)
           : std::nullopt;
-  const AddedDecimals added = SectionForceDecimals(w, upper ? upper->Group() : FormulaGroup{});
+  const TableFormulas moments = SectionMomentFormulas(w);
+  const AddedDecimals added =
+      SectionForceDecimals(w, moments, upper ? upper->Group() : FormulaGroup{});
   const std::string force = DigitMask(6, 2, AddedOf(added, kForce)),
                     arm = DigitMask(3, 3, AddedOf(added, kArm)),
                     moment = DigitMask(6, 2, AddedOf(added, kMoment));
@@ -549,7 +552,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
-  PrnTableNotes(f, SectionMomentFormulas(w), added);
+  PrnTableNotes(f, moments, added);
   if (upper) UpperWallArms(f, *upper, added);
   PrnBlockClose(f);
 }
