@@ -729,7 +729,6 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   const PrintedFormula upper = pair(Kilo(mixed ? sMax : s0), 1);
   const PrintedFormula lower = pair(Kilo(mixed ? sMin : s1), -1);
   const AddedDecimals e = FormulaDecimalsOr({upper, lower});
-  const std::string upperNote = CannotShowNote(upper, e);
   f.Empty();
   f.Line(std::string("<math><box>") + (mixed ? "σ_c_<atop>σ_t_" : "σ_c1_<atop>σ_c2_") +
              "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = " + upper.Text(e) + "</math>",
@@ -757,7 +756,7 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
     verdict = ReportVerdict(cOk, {s0, s1, r.Sgmca});
   }
   // The stresses' line has no room for the words: they go under it.
-  PrnNoteUnder(f, upperNote.empty() ? CannotShowNote(lower, e) : upperNote);
+  PrnNoteUnder(f, StressPairNote(upper, lower, e));
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();

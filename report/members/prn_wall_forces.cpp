@@ -604,8 +604,7 @@ std::string NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes
     f.Empty();
     f.Line("　　<math>= " + pair.Text(e) + "</math>", pair.OperandValues());
   }
-  const std::string note = CannotShowNote(pair, e);
-  return note.empty() ? CannotShowNote(lowerPair, e) : note;
+  return StressPairNote(pair, lowerPair, e);
 }
 
 }  // namespace
