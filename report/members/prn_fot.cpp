@@ -38,6 +38,17 @@ namespace norva {
 
 namespace {
 
+// The kinds of added decimals: the levels, pressures and lengths each line
+// of the uplift is worked from; the reaction's width x and the lengths on
+// its lines (LengthOn's and TriangleWidthFormula's kind, FirstDecimals);
+// the reactions and lengths the root reaction and the resultant are worked
+// from; the tables' forces and moments, as their row products and sums take
+// them; the moment and height the stresses are worked from.
+constexpr OperandDigits kUpliftInput = OperandDigits::kFirst, kWidth = OperandDigits::kFirst;
+constexpr OperandDigits kReactionInput = OperandDigits::kFirst;
+constexpr OperandDigits kForce = OperandDigits::kSecond, kMoment = OperandDigits::kThird;
+constexpr OperandDigits kStressInput = OperandDigits::kFirst;
+
 bool Missing(double v) { return IsNullValue(v) || !std::isfinite(v); }
 // A stress in N/mm² printed in kN/m².
 double Kilo(double v) { return Missing(v) ? kNullBox : v * 1000; }
@@ -204,30 +215,41 @@ void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
     f.Empty();
     f.Line("つま先位置での揚圧力");
     // Each line's numbers with their decimals, or as many more as give it.
-    f.Line(LineOf(PrintedFormula("#.###×##.##", {First(hwf), gw}, {P1, "##.##"}),
+    f.Line(LineOf(PrintedFormula("#.###×##.##", {{hwf, kUpliftInput}, gw}, {P1, "##.##"}),
                   "　　<math>P_1_=h_wf_･γ_w_=", " (@/m<sup>2</sup>)</math>", {kN}));
     f.Empty();
     f.Line("かかと位置での揚圧力");
-    f.Line(LineOf(PrintedFormula("#.###×##.##", {First(hwb), gw}, {P2, "##.##"}),
+    f.Line(LineOf(PrintedFormula("#.###×##.##", {{hwb, kUpliftInput}, gw}, {P2, "##.##"}),
                   "　　<math>P_2_=h_wb_･γ_w_=", " (@/m<sup>2</sup>)</math>", {kN}));
     f.Empty();
     f.Line("つま先版付け根位置での揚圧力");
-    f.Line(LineOf(
-        PrintedFormula("##.##+<box>##.##-##.##<over>#.###</box>×#.###",
-                       {First(P1), First(P2), First(P1), First(B), First(l)}, {P3, "##.##"}),
-        "　　<math>P_3_=P_1_+<box>P_2_-P_1_<over>B</box>･l=", " (@/m<sup>2</sup>)</math>", {kN}));
+    f.Line(LineOf(PrintedFormula("##.##+<box>##.##-##.##<over>#.###</box>×#.###",
+                                 {{P1, kUpliftInput},
+                                  {P2, kUpliftInput},
+                                  {P1, kUpliftInput},
+                                  {B, kUpliftInput},
+                                  {l, kUpliftInput}},
+                                 {P3, "##.##"}),
+                  "　　<math>P_3_=P_1_+<box>P_2_-P_1_<over>B</box>･l=", " (@/m<sup>2</sup>)</math>",
+                  {kN}));
     f.Empty();
     f.Line("揚圧力の合力");
     f.Line(LineOf(PrintedFormula("(##.##+##.##)×<box>#.###<over>2</box>",
-                                 {First(P1), First(P3), First(l)}, {s.uplift[st], "##.##"}),
+                                 {{P1, kUpliftInput}, {P3, kUpliftInput}, {l, kUpliftInput}},
+                                 {s.uplift[st], "##.##"}),
                   "　　<math>P=(P_1_+P_3_)･<box>l<over>2</box>=", " (@/m)</math>", {kN}));
     f.Empty();
     f.Line("合力の作用位置(付け根からの距離)");
-    f.Line(LineOf(
-        PrintedFormula("<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
-                       {First(P1), First(P3), First(P1), First(P3), First(l)}, {XP, "#.###"}),
-        "　　<math>X_P_=<box>2･P_1_+P_3_<over>P_1_+P_3_</box>･<box>l<over>3</box>=",
-        " (m)</math>"));
+    f.Line(
+        LineOf(PrintedFormula("<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
+                              {{P1, kUpliftInput},
+                               {P3, kUpliftInput},
+                               {P1, kUpliftInput},
+                               {P3, kUpliftInput},
+                               {l, kUpliftInput}},
+                              {XP, "#.###"}),
+               "　　<math>X_P_=<box>2･P_1_+P_3_<over>P_1_+P_3_</box>･<box>l<over>3</box>=",
+               " (m)</math>"));
     f.Empty();
     f.Line("ここに、h<sub>wf</sub>：前面水位 (m)");
     f.Line("　　　　h<sub>wb</sub>：背面水位 (m)");
@@ -242,14 +264,14 @@ void CommonEnding(PrnFile& f, double q1, double q0, double l, double Q, double X
   const std::string& kN = kForceUnit;
   f.Line("地盤反力の合力");
   f.Empty();
-  f.Line(LineOf(PrintedFormula("<box>1<over>2</box>×(##.##+##.##)×#.###",
-                               {First(q1), First(q0), First(l)}, {Q, "##.##"}),
-                "　　<math>Q=<box>1<over>2</box>(q_1_+q_0_)･l=", "(@/m)</math>", {kN}));
+  f.Line(
+      LineOf(PrintedFormula("<box>1<over>2</box>×(##.##+##.##)×#.###", {q1, q0, l}, {Q, "##.##"}),
+             "　　<math>Q=<box>1<over>2</box>(q_1_+q_0_)･l=", "(@/m)</math>", {kN}));
   f.Empty();
   f.Line("合力の作用位置(付け根からの距離)");
   f.Line(LineOf(
       PrintedFormula("<box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>",
-                     {First(q1), First(q0), First(q1), First(q0), First(l)}, {XQ, "#.###"}),
+                     {q1, q0, q1, q0, l}, {XQ, "#.###"}),
       "　　<math>X_q_=<box>2･q_1_+q_0_<over>q_1_+q_0_</box>･<box>l<over>3</box>=", " (m)</math>"));
 }
 
@@ -326,14 +348,14 @@ WidthLines WidthLinesOf(const HanryokuValues& v, const HanryokuForm& m, const st
   }
   const LengthOperand Bm = LengthOn(B, L), lm = LengthOn(l, L);
   if (m.toeSide && !m.lineWhole && x < l) {
-    w.Q = PrintedFormula("<box>1<over>2</box>×##.##×" + L, {v.q1, First(x)}, {v.Q, "##.##"});
-    w.XQ = PrintedFormula(lm.mask + "-<box>" + L + "<over>3</box>", {lm.operand, First(x)},
+    w.Q = PrintedFormula("<box>1<over>2</box>×##.##×" + L, {v.q1, {x, kWidth}}, {v.Q, "##.##"});
+    w.XQ = PrintedFormula(lm.mask + "-<box>" + L + "<over>3</box>", {lm.operand, {x, kWidth}},
                           {v.XQ, "#.###"});
   } else if (m.heelTriangle && !(x < B - l)) {
     const std::string run = L + "-" + Bm.mask + "+" + lm.mask;
     w.Q = PrintedFormula("<box>1<over>2</box>×##.##×(" + run + ")",
-                         {v.q0, First(x), Bm.operand, lm.operand}, {v.Q, "##.##"});
-    w.XQ = PrintedFormula("<box>" + run + "<over>3</box>", {First(x), Bm.operand, lm.operand},
+                         {v.q0, {x, kWidth}, Bm.operand, lm.operand}, {v.Q, "##.##"});
+    w.XQ = PrintedFormula("<box>" + run + "<over>3</box>", {{x, kWidth}, Bm.operand, lm.operand},
                           {v.XQ, "#.###"});
   }
   return w;
@@ -373,12 +395,14 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
   }
 }
 
-// A root-reaction line q_0 in numbers (`numbers`, reactions "##.##" and
-// lengths "#.###" of the first kind) with two and three decimals, or as many
-// more as give the printed q0 from the printed numbers themselves (a length
-// rounded to three decimals can move a q0 taken from a short difference far
-// off its last digit).
-std::string RootLine(const std::string& numbers, std::vector<FormulaOperand> operands, double q0) {
+// A root-reaction line q_0 in numbers (`numbers`; `values`, its reactions
+// "##.##" and lengths "#.###" of kReactionInput) with two and three
+// decimals, or as many more as give the printed q0 from the printed numbers
+// themselves (a length rounded to three decimals can move a q0 taken from a
+// short difference far off its last digit).
+std::string RootLine(const std::string& numbers, const std::vector<double>& values, double q0) {
+  std::vector<FormulaOperand> operands;
+  for (const double v : values) operands.emplace_back(v, kReactionInput);
   const PrintedFormula root(numbers, std::move(operands), {q0, "##.##"});
   return root.Text(FormulaDecimalsOr({root}));
 }
@@ -415,14 +439,12 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
     f.Empty();
     if (whole) {
       f.Line("　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=" +
-                 RootLine("##.##-<box>##.##-##.##<over>#.###</box>×#.###",
-                          {First(q1), First(q1), First(q2), First(B), First(l)}, q0) +
+                 RootLine("##.##-<box>##.##-##.##<over>#.###</box>×#.###", {q1, q1, q2, B, l}, q0) +
                  "=##.## (@/m<sup>2</sup>)</math>",
              {q1, q1, q2, B, l, q0, kN});
     } else {
       f.Line("　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=" +
-                 RootLine("<box>##.##<over>#.###</box>×(#.###-#.###)",
-                          {First(q1), First(x), First(x), First(l)}, q0) +
+                 RootLine("<box>##.##<over>#.###</box>×(#.###-#.###)", {q1, x, x, l}, q0) +
                  "=##.## (@/m<sup>2</sup>)</math>",
              {q1, x, x, l, q0, kN});
     }
@@ -440,15 +462,14 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
     if (heelTriangle) {
-      f.Line("　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=" +
-                 RootLine("##.##-<box>##.##<over>#.###</box>×(#.###-#.###)",
-                          {First(q2), First(q2), First(x), First(B), First(l)}, q0) +
-                 "=##.## (@/m<sup>2</sup>)</math>",
-             {q2, q2, x, B, l, q0, kN});
+      f.Line(
+          "　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=" +
+              RootLine("##.##-<box>##.##<over>#.###</box>×(#.###-#.###)", {q2, q2, x, B, l}, q0) +
+              "=##.## (@/m<sup>2</sup>)</math>",
+          {q2, q2, x, B, l, q0, kN});
     } else {
       f.Line("　　<math>q_0_=q_1_+<box>q_2_-q_1_<over>B</box>･l=" +
-                 RootLine("##.##+<box>##.##-##.##<over>#.###</box>×#.###",
-                          {First(q1), First(q2), First(q1), First(B), First(l)}, q0) +
+                 RootLine("##.##+<box>##.##-##.##<over>#.###</box>×#.###", {q1, q2, q1, B, l}, q0) +
                  "=##.## (@/m<sup>2</sup>)</math>",
              {q1, q2, q1, B, l, q0, kN});
     }
@@ -546,8 +567,8 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
     sumV += r.NiniLoad(k);
     sumM += r.NiniX(k) * r.NiniLoad(k);
   }
-  formulas.Sum("鉛直荷重", V, sumV, OperandDigits::kSecond);
-  formulas.Sum("ﾓｰﾒﾝﾄ", M, sumM, OperandDigits::kThird, "#.###");
+  formulas.Sum("鉛直荷重", V, sumV, kForce);
+  formulas.Sum("ﾓｰﾒﾝﾄ", M, sumM, kMoment, "#.###");
   const AddedDecimals e = formulas.Decimals();
   const std::string force = ForceMask(2, e), moment = MomentMask(1, e, 3);
   for (int k = 0; k < n; ++k) {
@@ -610,8 +631,8 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
     S.push_back(w.S);
     M.push_back(w.M);
   }
-  formulas.Sum("S", S, r.ForceS, OperandDigits::kSecond);
-  formulas.Sum("M", M, r.ForceM, OperandDigits::kThird);
+  formulas.Sum("S", S, r.ForceS, kForce);
+  formulas.Sum("M", M, r.ForceM, kMoment);
   const AddedDecimals e = formulas.Decimals();
   const std::string force = ForceMask(6, e), arm = ArmMask(3, e), moment = MomentMask(6, e);
 
@@ -701,13 +722,13 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   const double M = Missing(r.ForceM) ? r.ForceM : std::fabs(r.ForceM);
   // The moment and the height with the decimals that give the pair below.
   auto pair = [&](double result, int sign) {
-    return PrintedFormula("±<box>6×#.##<over>1.000×#.###^2^</box>", {First(M), First(r.Height)},
-                          {result, "#.##"}, {.plusMinus = sign});
+    return PrintedFormula("±<box>6×#.##<over>1.000×#.###^2^</box>",
+                          {{M, kStressInput}, {r.Height, kStressInput}}, {result, "#.##"},
+                          {.plusMinus = sign});
   };
   const PrintedFormula upper = pair(Kilo(mixed ? sMax : s0), 1);
   const PrintedFormula lower = pair(Kilo(mixed ? sMin : s1), -1);
   const AddedDecimals e = FormulaDecimalsOr({upper, lower});
-  const std::string upperNote = CannotShowNote(upper, e);
   f.Empty();
   f.Line(std::string("<math><box>") + (mixed ? "σ_c_<atop>σ_t_" : "σ_c1_<atop>σ_c2_") +
              "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = " + upper.Text(e) + "</math>",
@@ -735,7 +756,7 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
     verdict = ReportVerdict(cOk, {s0, s1, r.Sgmca});
   }
   // The stresses' line has no room for the words: they go under it.
-  PrnNoteUnder(f, upperNote.empty() ? CannotShowNote(lower, e) : upperNote);
+  PrnNoteUnder(f, StressPairNote(upper, lower, e));
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();

@@ -33,6 +33,12 @@ namespace norva {
 
 namespace {
 
+// The kinds of added decimals: the moment, shear, compressive stress and
+// neutral axis the key section's stresses are worked from; the moment and
+// root the required steel is worked from.
+constexpr OperandDigits kSectionInput = OperandDigits::kFirst;
+constexpr OperandDigits kSteelInput = OperandDigits::kFirst;
+
 bool Missing(double v) { return IsNullValue(v) || !std::isfinite(v); }
 double Milli(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
@@ -206,7 +212,7 @@ KeyCheck Check(double v, double allow, const char* mask) {
 
 // The lines of the key section's neutral axis and stresses in numbers: the
 // moment, shear and compressive stress (two decimals) and the neutral axis
-// (one, in mm) take the added decimals of the first kind, none or as many as
+// (one, in mm) take the added decimals of kSectionInput, none or as many as
 // give each stress from the printed numbers (a compressive stress of 0.01
 // under a steel stress of 0.53).
 struct SectionLines {
@@ -218,13 +224,15 @@ SectionLines SectionLinesOf(const CTokRes& t, double As, double d, double x, con
   SectionLines l{
       PrintedFormula("<box>15×###.#<over>1000</box><box>×(<left>-1+<sqrt>1+<box>2×1000×####"
                      "<over>15×###.#</box></sqrt><right>)</box>",
-                     {As, d, As}, {x, "###.#", OperandDigits::kFirst}),
+                     {As, d, As}, {x, "###.#", kSectionInput}),
       PrintedFormula("<box>2×##.##×10^6^<over>1000×###.#<box>(<left>####-<box>###.#<over>3"
                      "</box><right>)</box></box>",
-                     {First(t.ForceM), First(x), d, First(x)}, {t.Sgmc, c.valueMask}),
+                     {{t.ForceM, kSectionInput}, {x, kSectionInput}, d, {x, kSectionInput}},
+                     {t.Sgmc, c.valueMask}),
       PrintedFormula("15×###.##×<box>####-###.#<over>###.#</box>",
-                     {First(t.Sgmc), d, First(x), First(x)}, {t.Sgms, s.valueMask}),
-      PrintedFormula("<box>##.##×10^3^<over>1000×####</box>", {First(t.ForceS), d},
+                     {{t.Sgmc, kSectionInput}, d, {x, kSectionInput}, {x, kSectionInput}},
+                     {t.Sgms, s.valueMask}),
+      PrintedFormula("<box>##.##×10^3^<over>1000×####</box>", {{t.ForceS, kSectionInput}, d},
                      {t.Tauc, tau.valueMask}),
       {}};
   l.added = FormulaDecimalsOr({l.axis, l.sigmaC, l.sigmaS, l.tau});
@@ -340,9 +348,11 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   const double root = Milli(t.fAsX);
   const PrintedFormula steel(
       "<box>##.##×10^6^<over>###.#×<box>(<left>###-<box>###.#<over>3</box><right>)</box></box>",
-      {First(t.ForceM), t.Sgmsa, d, First(root)}, {R, MaskWithDecimals("###.#", rs.firstDecimals)});
+      {{t.ForceM, kSteelInput}, t.Sgmsa, d, {root, kSteelInput}},
+      {R, MaskWithDecimals("###.#", rs.firstDecimals)});
   const AddedDecimals added = FormulaDecimalsOr({steel});
-  f.Line("これを解くと、x=" + DigitMask(4, 1, added.first) + " (mm) となり、", {root});
+  f.Line("これを解くと、x=" + DigitMask(4, 1, AddedOf(added, kSteelInput)) + " (mm) となり、",
+         {root});
   f.Empty();
   f.Line("必要鉄筋量は、");
   f.Line("　　<math><bar>A</bar>_s_=" + steel.Text(added) + "</math>", steel.OperandValues());

@@ -40,6 +40,16 @@ namespace norva {
 
 namespace {
 
+// The kinds of added decimals: the numbers a point of action is worked from
+// (the width, height and angle of X_P1; the moments and thrusts of Y_P1);
+// the back-calculation's thrust and heights, and the K_A it works out of
+// them; the pressure diagram's K_A, loads and depths, its pressures and its
+// thrusts.
+constexpr OperandDigits kPointInput = OperandDigits::kFirst;
+constexpr OperandDigits kBackInput = OperandDigits::kFirst, kBackKa = OperandDigits::kSecond;
+constexpr OperandDigits kDiagramInput = OperandDigits::kFirst, kPressure = OperandDigits::kSecond,
+                        kThrust = OperandDigits::kThird;
+
 // Heights of the section, as the check's earth pressure took them: H the
 // soil on the back face above it (the lower wall of a mixed wall: on its own
 // back, up to its top or to the ground where that is lower), SoilAboveH the
@@ -121,8 +131,10 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant
   const double shown = h.arm.value_or(X);
   // h, Y_P1 and α with their decimals, or as many more as give X_P1; the
   // table's arm where it is not that (the note below says so).
-  const PrintedFormula x("<box>1<over>2</box>×#.###-#.###×tan(##.##)",
-                         {First(h.b), First(Y), First(alpha * kCalcRadToDeg)}, {shown, "#.###"});
+  const PrintedFormula x(
+      "<box>1<over>2</box>×#.###-#.###×tan(##.##)",
+      {{h.b, kPointInput}, {Y, kPointInput}, {alpha * kCalcRadToDeg, kPointInput}},
+      {shown, "#.###"});
   const AddedDecimals e = FormulaDecimalsOr({x});
   f.Line("　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=" + x.Text(e) + "=" + x.ResultMask(e) +
              " (m)</math>",
@@ -169,10 +181,10 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
   // kind of its own. The section's height is worked out, not entered: its
   // third decimal alone moves P_A1 past its last (0.903 of 0.90348).
   const PrintedFormula k("<box>2×##.##<over>##.##×##.###^2^</box>",
-                         {First(rec.PaWhole), gam, First(rec.KaH)},
-                         {Ka, "#.####", OperandDigits::kSecond});
+                         {{rec.PaWhole, kBackInput}, gam, {rec.KaH, kBackInput}},
+                         {Ka, "#.####", kBackKa});
   const PrintedFormula pa1("<box>1<over>2</box>×##.##×#.###^2^×#.####",
-                           {gam, First(rec.H), Second(Ka)}, {r.Pa, "##.##"});
+                           {gam, {rec.H, kBackInput}, {Ka, kBackKa}}, {r.Pa, "##.##"});
   const AddedDecimals e = FormulaDecimalsOr({k, pa1});
   f.Line("<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=" + k.Text(e) + "=" + k.ResultMask(e) +
              "</math>" + CannotShowNote(k, e),
@@ -187,6 +199,41 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
   ComponentFormulas(f, "", r, r.delta * kCalcRadToDeg);
 }
 
+// The diagram's moments about the section and the point of action they give.
+void CoulombMoments(PrnFile& f, const SectionHeights& h, const CSecDoatsuRes& d,
+                    const Resultant& r) {
+  const double H1 = d.H, hw = d.hw;
+  const std::string numbers = "　   <math>=", m = "　   <math>=##.##&nbsp;(@･m/m)</math>";
+  f.Line("上端から水位面までの土圧によるモーメント");
+  PrnCoulombMoment(f,
+                   {"　", "M_P1_", "P<sub>1</sub>＋P<sub>2</sub>",
+                    "　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_"
+                    "<over>3</box>+h_w_<right>)</box>P_A1_'</math>",
+                    numbers, m},
+                   PressureMomentFormula(d.p0, d.p1, H1, hw, d.P1, d.M1, true), d.p0, d.p1);
+  f.Empty();
+  f.Line("水位面から下端までの土圧によるモーメント");
+  PrnCoulombMoment(f,
+                   {"　", "M_P2_", "P<sub>2</sub>＋P<sub>3</sub>",
+                    "　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_"
+                    "<over>3</box><right>)</box>P_A2_'</math>",
+                    numbers, m},
+                   PressureMomentFormula(d.p1, d.p2, hw, 0, d.P2, d.M2, false), d.p1, d.p2);
+  f.Empty();
+  f.Line("土圧の作用位置X<sub>P1</sub>,Y<sub>P1</sub>は、");
+  if (PressurePrintsZero(d.P1) && PressurePrintsZero(d.P2)) {
+    PrnCoulombArmAlone(f, "Y_P1_", "P<sub>A1</sub>", "断面位置", d.P1 + d.P2, d.Yp);
+  } else {
+    // Two decimals, or as many as give the printed arm from themselves.
+    const PrintedFormula y(
+        "<box>##.##+##.##<over>##.##+##.##</box>",
+        {{d.M1, kPointInput}, {d.M2, kPointInput}, {d.P1, kPointInput}, {d.P2, kPointInput}},
+        {d.Yp, "#.###"});
+    f.Line(LineOf(y, "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=", " (m)</math>"));
+  }
+  DistanceLine(f, h, d.Yp, r);
+}
+
 // The diagram the check summed over the face it took, H1 high, hw of it
 // under water.
 void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, const CSecDoatsuRes& d,
@@ -199,23 +246,33 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "P<sub>A1</sub>を求める。");
   f.Empty();
   // The diagram's numbers with the decimals that give each of its lines:
-  // K_A, the loads and the depths of the first kind, the pressures of the
-  // second and the thrusts of the third (a line's result and the numbers it
-  // is worked from take decimals apart, or some lines would give at none).
-  auto pressureOf = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kSecond}; };
-  auto thrust = [](double v) { return FormulaResult{v, "##.##", OperandDigits::kThird}; };
-  const PrintedFormula p1("##.####×(##.##+##.##)", {First(Ka), First(qd), First(qw)},
+  // K_A, the loads and the depths kDiagramInput, the pressures kPressure and
+  // the thrusts kThrust (a line's result and the numbers it is worked from
+  // take decimals apart, or some lines would give at none).
+  auto pressureOf = [](double v) { return FormulaResult{v, "##.##", kPressure}; };
+  auto thrust = [](double v) { return FormulaResult{v, "##.##", kThrust}; };
+  const PrintedFormula p1("##.####×(##.##+##.##)",
+                          {{Ka, kDiagramInput}, {qd, kDiagramInput}, {qw, kDiagramInput}},
                           pressureOf(d.p0));
   const PrintedFormula p2("##.##＋##.####×##.##×(##.###－##.###)",
-                          {Second(d.p0), First(Ka), First(doc.Gamb), First(H1), First(hw)},
+                          {{d.p0, kPressure},
+                           {Ka, kDiagramInput},
+                           {doc.Gamb, kDiagramInput},
+                           {H1, kDiagramInput},
+                           {hw, kDiagramInput}},
                           pressureOf(d.p1));
-  const PrintedFormula p3("##.##＋##.####×##.##×##.###",
-                          {Second(d.p1), First(Ka), First(doc.Gambd), First(hw)}, pressureOf(d.p2));
-  const PrintedFormula pa1("<box>1<over>2</box>×(##.##+##.##)(#.###-#.###)",
-                           {Second(d.p0), Second(d.p1), First(H1), First(hw)}, thrust(d.P1));
+  const PrintedFormula p3(
+      "##.##＋##.####×##.##×##.###",
+      {{d.p1, kPressure}, {Ka, kDiagramInput}, {doc.Gambd, kDiagramInput}, {hw, kDiagramInput}},
+      pressureOf(d.p2));
+  const PrintedFormula pa1(
+      "<box>1<over>2</box>×(##.##+##.##)(#.###-#.###)",
+      {{d.p0, kPressure}, {d.p1, kPressure}, {H1, kDiagramInput}, {hw, kDiagramInput}},
+      thrust(d.P1));
   const PrintedFormula pa2("<box>1<over>2</box>×(##.##+##.##)×#.###",
-                           {Second(d.p1), Second(d.p2), First(hw)}, thrust(d.P2));
-  const PrintedFormula pa("##.##＋##.##", {Third(d.P1), Third(d.P2)}, {r.Pa, "##.##"});
+                           {{d.p1, kPressure}, {d.p2, kPressure}, {hw, kDiagramInput}},
+                           thrust(d.P2));
+  const PrintedFormula pa("##.##＋##.##", {{d.P1, kThrust}, {d.P2, kThrust}}, {r.Pa, "##.##"});
   const AddedDecimals e = FormulaDecimalsOr({p1, p2, p3, pa1, pa2, pa});
   auto pressure = [&](const char* title, const char* formula, const PrintedFormula& x) {
     f.Line(title);
@@ -256,33 +313,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
-  const std::string numbers = "　   <math>=", m = "　   <math>=##.##&nbsp;(@･m/m)</math>";
-  f.Line("上端から水位面までの土圧によるモーメント");
-  PrnCoulombMoment(f,
-                   {"　", "M_P1_", "P<sub>1</sub>＋P<sub>2</sub>",
-                    "　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_"
-                    "<over>3</box>+h_w_<right>)</box>P_A1_'</math>",
-                    numbers, m},
-                   PressureMomentFormula(d.p0, d.p1, H1, hw, d.P1, d.M1, true), d.p0, d.p1);
-  f.Empty();
-  f.Line("水位面から下端までの土圧によるモーメント");
-  PrnCoulombMoment(f,
-                   {"　", "M_P2_", "P<sub>2</sub>＋P<sub>3</sub>",
-                    "　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_"
-                    "<over>3</box><right>)</box>P_A2_'</math>",
-                    numbers, m},
-                   PressureMomentFormula(d.p1, d.p2, hw, 0, d.P2, d.M2, false), d.p1, d.p2);
-  f.Empty();
-  f.Line("土圧の作用位置X<sub>P1</sub>,Y<sub>P1</sub>は、");
-  if (PressurePrintsZero(d.P1) && PressurePrintsZero(d.P2)) {
-    PrnCoulombArmAlone(f, "Y_P1_", "P<sub>A1</sub>", "断面位置", d.P1 + d.P2, d.Yp);
-  } else {
-    // Two decimals, or as many as give the printed arm from themselves.
-    const PrintedFormula y("<box>##.##+##.##<over>##.##+##.##</box>",
-                           {First(d.M1), First(d.M2), First(d.P1), First(d.P2)}, {d.Yp, "#.###"});
-    f.Line(LineOf(y, "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=", " (m)</math>"));
-  }
-  DistanceLine(f, h, d.Yp, r);
+  CoulombMoments(f, h, d, r);
 }
 
 }  // namespace

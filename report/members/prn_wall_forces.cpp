@@ -33,6 +33,16 @@ namespace norva {
 
 namespace {
 
+// The kinds of added decimals: the reaction Q_tz on the lines of its
+// components; the width and the face length the reaction's point is worked
+// from; the section-force table's arms (and the upper wall's points under
+// it), forces and moments, as its row products and sums take them; the
+// forces, lengths and cosine the stresses are worked from.
+constexpr OperandDigits kReaction = OperandDigits::kFirst, kLength = OperandDigits::kFirst;
+constexpr OperandDigits kArm = OperandDigits::kFirst, kForce = OperandDigits::kSecond,
+                        kMoment = OperandDigits::kThird;
+constexpr OperandDigits kStressInput = OperandDigits::kFirst;
+
 std::shared_ptr<CWallRes> Record(const CDocument& doc, int16_t part, int32_t k, int i) {
   return doc.pWallRes(part, k, i);
 }
@@ -87,9 +97,9 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Empty();
   // The force with the decimals that give each component from the angle as
   // printed, else the line says why.
-  f.Line(LineOf({"###.##×sin(##.##)", {First(-Qtz), deg}, {q.V, "##.##"}},
+  f.Line(LineOf({"###.##×sin(##.##)", {{-Qtz, kReaction}, deg}, {q.V, "##.##"}},
                 "　N<sub>QZ</sub> = -Q<sub>tz</sub>sinα = ", " (@/m)", {kN}, " = "));
-  f.Line(LineOf({"###.##×cos(##.##)", {First(Qtz), deg}, {q.H, "##.##"}},
+  f.Line(LineOf({"###.##×cos(##.##)", {{Qtz, kReaction}, deg}, {q.H, "##.##"}},
                 "　S<sub>QZ</sub> = Q<sub>tz</sub>cosα = ", " (@/m)", {kN}, " = "));
   f.Empty();
   f.Line("　ここに、N<sub>QZ</sub> ：壁面地盤反力による軸力 (@/m)", {kN});
@@ -102,8 +112,9 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   // The lengths with the decimals that give the point; α as the lines above
   // print it.
   const FormulaGroup at = {
-      PrintedFormula("#.###/2+#.###×sin(##.##)", {First(bz), First(Alpz), deg}, {x, "#.###"}),
-      PrintedFormula("#.###×cos(##.##)", {First(Alpz), deg}, {q.dy, "#.###"})};
+      PrintedFormula("#.###/2+#.###×sin(##.##)", {{bz, kLength}, {Alpz, kLength}, deg},
+                     {x, "#.###"}),
+      PrintedFormula("#.###×cos(##.##)", {{Alpz, kLength}, deg}, {q.dy, "#.###"})};
   const AddedDecimals e = FormulaDecimalsOr(at);
   f.Line(LineOf(at[0], e, "　x = b<sub>z</sub>/2＋a<sub>z</sub>･sinα = ", " (m)", {}, " = "));
   f.Line(LineOf(at[1], e, "　y = a<sub>z</sub>･cosα = ", " (m)", {}, " = "));
@@ -260,8 +271,8 @@ struct WithoutNames {
 // section counts the upper wall's other loads itself, each force without
 // them, F = ΣF − F_n, and its point p = (ΣM − M_n)／F; then the arms X = x −
 // x_r and Y = y − y_r. They print the row's numbers again, so they take
-// their decimals in the table's group: forces of the second kind, moments of
-// the third, arms and points of the first.
+// their decimals in the table's group: forces kForce, moments kMoment, arms
+// and points kArm.
 struct WithoutLine {
   WithoutNames names;
   double other, otherMoment, moment, momentLeft;
@@ -269,8 +280,10 @@ struct WithoutLine {
   // The point with the table's arms' decimals (`decimals`).
   PrintedFormula Point(int added) const {
     return PrintedFormula("(######.## @ ######.##)／######.##",
-                          {Third(moment), PrnSign(otherMoment, true), Third(std::fabs(otherMoment)),
-                           Second(F.Result())},
+                          {{moment, kMoment},
+                           PrnSign(otherMoment, true),
+                           {std::fabs(otherMoment), kMoment},
+                           {F.Result(), kForce}},
                           {momentLeft / F.Result(), DigitMask(1, 3, added)});
   }
 };
@@ -294,8 +307,8 @@ WithoutLine WithoutOtherLoads(const WithoutNames& s, double sum, double other, d
           moment,
           momentLeft,
           PrintedFormula("######.## @ ######.##",
-                         {Second(sum), PrnSign(other, true), Second(std::fabs(other))},
-                         {force, "######.##", OperandDigits::kSecond})};
+                         {{sum, kForce}, PrnSign(other, true), {std::fabs(other), kForce}},
+                         {force, "######.##", kForce})};
 }
 
 std::optional<UpperWallArmLines> UpperWallArmLinesOf(const CDocument& doc,
@@ -305,8 +318,8 @@ std::optional<UpperWallArmLines> UpperWallArmLinesOf(const CDocument& doc,
   const UpperWallLoad load = UpperWallStemLoadOf(doc, s.outline, *u);
   const DPoint q = UpperWallLoadPoint(load);
   auto arm = [](double at, double ref) {
-    return PrintedFormula("#.### @ #.###", {First(at), PrnSign(ref, true), First(std::fabs(ref))},
-                          {at - ref, "#.###", OperandDigits::kFirst});
+    return PrintedFormula("#.### @ #.###", {{at, kArm}, PrnSign(ref, true), {std::fabs(ref), kArm}},
+                          {at - ref, "#.###", kArm});
   };
   UpperWallArmLines lines{{}, arm(q.X, s.ref.X), arm(q.Y, s.ref.Y)};
   if (const auto n = OtherLoadsItem(UpperWallLoadOf(doc, s.outline, *u))) {
@@ -333,12 +346,12 @@ void PrnWithoutOtherLoads(PrnFile& f, const WithoutLine& w, AddedDecimals e) {
   const int decimals = w.F.ResultDecimals(e);
   if (std::fabs(w.F.Result()) < 0.5 * std::pow(10.0, -decimals)) {
     const std::string zero = FormatPattern(0, "0." + std::string(decimals, '0'));
-    f.Line(std::string("　") + s.point + " = " + DigitMask(1, 3, e.first) + " (m)　" +
+    f.Line(std::string("　") + s.point + " = " + DigitMask(1, 3, AddedOf(e, kArm)) + " (m)　" +
                CannotShowWords(CannotShow::kPrintsZero, s.force, zero),
            {w.momentLeft / w.F.Result()});
     return;
   }
-  const PrintedFormula p = w.Point(e.first);
+  const PrintedFormula p = w.Point(AddedOf(e, kArm));
   const AddedDecimals a = SumsThatGive(p, e);
   f.Line(std::string("　") + s.point + " = (" + s.moment + " @ " + s.otherMoment +
              "<sub>n</sub>)／" + s.force + " = " + p.Text(a) + " = " + p.ResultMask(a) + " (m)" +
@@ -378,12 +391,6 @@ void UpperWallArms(PrnFile& f, const UpperWallArmLines& lines, AddedDecimals e) 
 
 namespace {
 
-// The decimals the section-force table adds to its forces and moments (two)
-// and arms (three), each of its own kind, that give each row's M = S･Y − N･X
-// and the sums of the forces and moments from the printed numbers (the
-// moment of an earth pressure, the small difference of two products of
-// 20 kN and 0.6 m, off its last digit from arms of three decimals), and
-// `lines`, which print the table's numbers again.
 // The moments' column of the section-force table and its sum, the cells'
 // M = S･Y − N･X.
 PrintedFormula MomentSumOf(const CWallRes& w) {
@@ -392,7 +399,7 @@ PrintedFormula MomentSumOf(const CWallRes& w) {
     if (w.nAForce(i) == 0) continue;
     M.push_back(w.AForceY(i) * w.AForceS(i) - w.AForceX(i) * w.AForceN(i));
   }
-  return ColumnSumFormula(M, w.ForceM, "######.##", OperandDigits::kThird);
+  return ColumnSumFormula(M, w.ForceM, "######.##", kMoment);
 }
 
 // The table's moments as formulas of its printed cells: each row's
@@ -404,15 +411,22 @@ TableFormulas SectionMomentFormulas(const CWallRes& w) {
     const double n = w.AForceN(i), s = w.AForceS(i), x = w.AForceX(i), y = w.AForceY(i);
     t.rows.push_back({w.sAForce(i), "M",
                       PrintedFormula("######.##×###.###-######.##×###.###",
-                                     {Second(s), First(y), Second(n), First(x)},
-                                     {y * s - x * n, "######.##", OperandDigits::kThird})});
+                                     {{s, kForce}, {y, kArm}, {n, kForce}, {x, kArm}},
+                                     {y * s - x * n, "######.##", kMoment})});
   }
   t.sums.push_back({"M", MomentSumOf(w)});
   return t;
 }
 
-AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
-  const TableFormulas moments = SectionMomentFormulas(w);
+// The decimals the section-force table adds to its forces and moments (two)
+// and arms (three), each of its own kind, that give each row's M = S･Y − N･X
+// (`moments`, SectionMomentFormulas of w) and the sums of the forces and
+// moments from the printed numbers (the moment of an earth pressure, the
+// small difference of two products of 20 kN and 0.6 m, off its last digit
+// from arms of three decimals), and `lines`, which print the table's numbers
+// again.
+AddedDecimals SectionForceDecimals(const CWallRes& w, const TableFormulas& moments,
+                                   FormulaGroup lines) {
   std::vector<double> N, S;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
@@ -420,10 +434,10 @@ AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
     S.push_back(w.AForceS(i));
   }
   for (const TableRowProduct& row : moments.rows) lines.push_back(row.formula);
-  // Each column's sum: forces of the second kind, moments of the third.
+  // Each column's sum: forces kForce, moments kMoment.
   const std::string column = "######.##";
-  lines.push_back(ColumnSumFormula(N, w.ForceN, column, OperandDigits::kSecond));
-  lines.push_back(ColumnSumFormula(S, w.ForceS, column, OperandDigits::kSecond));
+  lines.push_back(ColumnSumFormula(N, w.ForceN, column, kForce));
+  lines.push_back(ColumnSumFormula(S, w.ForceS, column, kForce));
   const PrintedFormula& momentSum = moments.sums.front().formula;
   lines.push_back(momentSum);
   if (const std::optional<AddedDecimals> all = FormulaDecimals(lines)) return *all;
@@ -440,7 +454,8 @@ AddedDecimals SectionForceDecimals(const CWallRes& w, FormulaGroup lines) {
 // The section-force table's names and numbers by column, as it prints them.
 std::vector<ColumnTexts> SectionForceTexts(const CWallRes& w, AddedDecimals added) {
   std::vector<ColumnTexts> texts{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}};
-  const int force = 2 + added.second, arm = 3 + added.first, moment = 2 + added.third;
+  const int force = 2 + AddedOf(added, kForce), arm = 3 + AddedOf(added, kArm),
+            moment = 2 + AddedOf(added, kMoment);
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
     const double N = w.AForceN(i), S = w.AForceS(i), X = w.AForceX(i), Y = w.AForceY(i);
@@ -498,9 +513,12 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
       IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0
           ? UpperWallArmLinesOf(doc, s, k)
           : std::nullopt;
-  const AddedDecimals added = SectionForceDecimals(w, upper ? upper->Group() : FormulaGroup{});
-  const std::string force = DigitMask(6, 2, added.second), arm = DigitMask(3, 3, added.first),
-                    moment = DigitMask(6, 2, added.third);
+  const TableFormulas moments = SectionMomentFormulas(w);
+  const AddedDecimals added =
+      SectionForceDecimals(w, moments, upper ? upper->Group() : FormulaGroup{});
+  const std::string force = DigitMask(6, 2, AddedOf(added, kForce)),
+                    arm = DigitMask(3, 3, AddedOf(added, kArm)),
+                    moment = DigitMask(6, 2, AddedOf(added, kMoment));
   f.Empty();
   PrnForceTableOpen(f, {.rows = n + 3,
                         .cols = 6,
@@ -534,7 +552,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
-  PrnTableNotes(f, SectionMomentFormulas(w), added);
+  PrnTableNotes(f, moments, added);
   if (upper) UpperWallArms(f, *upper, added);
   PrnBlockClose(f);
 }
@@ -564,11 +582,14 @@ std::string NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes
               "1.000×(#.### - #.###)^2^</box>"
             : "<box>##.##<over>1.000×#.###</box>±<box>6×#.##<over>1.000×" + squared + "^2^</box>";
   const std::vector<FormulaOperand> operands =
-      block ? std::vector<FormulaOperand>{First(w.ForceN),  First(cosA),     First(doc.BlkT),
-                                          First(doc.BlkT2), First(M),        First(cosA),
-                                          First(doc.BlkT),  First(doc.BlkT2)}
-            : std::vector<FormulaOperand>{First(w.ForceN), First(w.Height(0)), First(M),
-                                          First(w.Height(0))};
+      block ? std::vector<FormulaOperand>{{w.ForceN, kStressInput}, {cosA, kStressInput},
+                                          {doc.BlkT, kStressInput}, {doc.BlkT2, kStressInput},
+                                          {M, kStressInput},        {cosA, kStressInput},
+                                          {doc.BlkT, kStressInput}, {doc.BlkT2, kStressInput}}
+            : std::vector<FormulaOperand>{{w.ForceN, kStressInput},
+                                          {w.Height(0), kStressInput},
+                                          {M, kStressInput},
+                                          {w.Height(0), kStressInput}};
   const PrintedFormula pair(numbers, operands, {upper, "#.##"});
   const PrintedFormula lowerPair(numbers, operands, {lower, "#.##"}, {.plusMinus = -1});
   const AddedDecimals e = FormulaDecimalsOr({pair, lowerPair});
@@ -583,8 +604,7 @@ std::string NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes
     f.Empty();
     f.Line("　　<math>= " + pair.Text(e) + "</math>", pair.OperandValues());
   }
-  const std::string note = CannotShowNote(pair, e);
-  return note.empty() ? CannotShowNote(lowerPair, e) : note;
+  return StressPairNote(pair, lowerPair, e);
 }
 
 }  // namespace
@@ -658,9 +678,10 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
            {w.ForceS, w.Height(1)});
   }
   // S and cosα with the decimals that give the block's shear stress.
-  const PrintedFormula blockTau("<box>##.##×#.###<over>1.000×(#.### - 2×#.###)</box>",
-                                {First(w.ForceS), First(cosA), doc.BlkT, doc.BlkT2},
-                                {Kilo(w.Tauc), "#.##"});
+  const PrintedFormula blockTau(
+      "<box>##.##×#.###<over>1.000×(#.### - 2×#.###)</box>",
+      {{w.ForceS, kStressInput}, {cosA, kStressInput}, doc.BlkT, doc.BlkT2},
+      {Kilo(w.Tauc), "#.##"});
   const AddedDecimals te = block ? FormulaDecimalsOr({blockTau}) : AddedDecimals{};
   if (block) {
     f.Line("<math>τ_c_ = <box>S･cosα<over>b･(t-2Δt)</box> = " + blockTau.Text(te) + "</math>",

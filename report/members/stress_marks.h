@@ -24,6 +24,15 @@ inline StressMark StressAgainst(double value, double limit, const char* mask = "
           MaskWithDecimals(mask, s.firstDecimals), MaskWithDecimals(mask, s.secondDecimals)};
 }
 
+// The words under a pair of stresses worked from one formula ("±"): the
+// upper's where its numbers do not give it, else the lower's; empty where
+// both give. The pair's line has room for one note under it.
+inline std::string StressPairNote(const PrintedFormula& upper, const PrintedFormula& lower,
+                                  AddedDecimals added) {
+  const std::string note = CannotShowNote(upper, added);
+  return note.empty() ? CannotShowNote(lower, added) : note;
+}
+
 // τ = S／(b･h) in numbers, "<box>S<over>1.000×h</box>": S with two decimals
 // and h with three, each with as many more of its own kind as give the shear
 // stress printed in kN/m² with two decimals (a height of -0.0033 printed
@@ -34,7 +43,9 @@ struct ShearLine {
   std::string note;
 };
 inline ShearLine ShearFraction(double S, double h, double tauKn) {
-  const PrintedFormula tau("<box>##.##<over>1.000×#.###</box>", {Second(S), First(h)},
+  // The height and the shear force, each a kind of its own.
+  constexpr OperandDigits kHeight = OperandDigits::kFirst, kShear = OperandDigits::kSecond;
+  const PrintedFormula tau("<box>##.##<over>1.000×#.###</box>", {{S, kShear}, {h, kHeight}},
                            {tauKn, "#.##"});
   const AddedDecimals added = FormulaDecimalsOr({tau});
   return {tau.Text(added), CannotShowNote(tau, added)};
