@@ -43,9 +43,10 @@
 
 namespace norva {
 
-// Whose added decimals a number takes: none (its mask's own), or those of the
-// first, the second, the third or the fourth kind (lengths, forces and
-// moments, say).
+// Whose added decimals a number takes: none (its mask's own), or those of
+// one of the four slots a group of formulas shares. Each chapter names the
+// slots it uses by what they hold (an arm, a force, a moment) and writes
+// its operands {x, kArm}: the slots themselves mean nothing.
 enum class OperandDigits { kFixed, kFirst, kSecond, kThird, kFourth };
 
 // One field of a template, in order: a number with its kind of digits, or the
@@ -64,11 +65,6 @@ struct FormulaOperand {
 // arm, a force) and reads and sets them by name.
 int AddedOf(AddedDecimals added, OperandDigits kind);
 AddedDecimals WithAdded(AddedDecimals added, OperandDigits kind, int n);
-
-inline FormulaOperand First(double v) { return {v, OperandDigits::kFirst}; }
-inline FormulaOperand Second(double v) { return {v, OperandDigits::kSecond}; }
-inline FormulaOperand Third(double v) { return {v, OperandDigits::kThird}; }
-inline FormulaOperand Fourth(double v) { return {v, OperandDigits::kFourth}; }
 
 // The result as the report prints it: its value, its "#" mask and the kind
 // of added decimals it takes (a result that is the operand of a next line).

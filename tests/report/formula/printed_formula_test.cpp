@@ -13,6 +13,10 @@
 namespace norva {
 namespace {
 
+// The rule's four slots of added decimals, as a chapter would name them.
+FormulaOperand First(double v) { return {v, OperandDigits::kFirst}; }
+FormulaOperand Second(double v) { return {v, OperandDigits::kSecond}; }
+
 // Templates as the report lines print them, worked out by hand from the
 // operands as printed (each rounded to its mask's decimals):
 struct EvalRow {
