@@ -250,7 +250,9 @@ void RandomWalls(Audit& audit) {
 // an inclined base's H (a small difference of two products), the second
 // plane's Y'_P and the velocity field's ε (a small difference of ω and ρ);
 // the road earthworks' θ = tan⁻¹(ΣH/ΣV) of a small ΣH, and a stem's P_A1 of
-// a small K_A back-calculated from the stability's thrust.
+// a small K_A back-calculated from the stability's thrust. Last, a stem and
+// an upper wall whose lower stress alone cannot be given, so its words go
+// under the pair.
 const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "second_plane_coulomb_rise",
                                  "block_cut_face_footing",
@@ -287,7 +289,9 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "sliding_small_sum_h_farm_block_w02466",
                                  "keyed_road_sliding_small_sum_h_w02716",
                                  "wall_face_reaction_point_large_block_w01415",
-                                 "thrust_line_other_loads_note_w01094"};
+                                 "thrust_line_other_loads_note_w01094",
+                                 "resultant_over_thin_sigma_v_w02753",
+                                 "mixed_interface_choice_backfill_taken_unsaid_w00001"};
 
 // The standard set: the samples, the table of variants, the mixed wall with
 // loads on its upper wall and the fixtures.
@@ -386,9 +390,10 @@ Audit RunEverything(std::vector<std::string>& standardSaid) {
 // cell: with two decimals added at most, the centroid of a front-soil sliver
 // at the stem (an area of 0.00563 over a first moment of 0.00204, in the
 // samples and their variants), spring moduli under a root, bearing and
-// sliding factors over a small force, the stresses of a thin upper wall, and
+// sliding factors over a small force, the stresses of a thin stem or upper
+// wall (the lower alone, in two fixtures), and
 // overturning factors that print their table's sums over a small ΣMo.
-constexpr std::size_t kStandardSaidAtMost = 260;
+constexpr std::size_t kStandardSaidAtMost = 263;
 
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::vector<std::string> standardSaid;
