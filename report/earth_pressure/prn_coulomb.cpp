@@ -37,10 +37,9 @@ namespace {
 constexpr OperandDigits kDiagramInput = OperandDigits::kFirst, kPressure = OperandDigits::kSecond,
                         kPartThrust = OperandDigits::kThird, kThrust = OperandDigits::kFourth,
                         kMoment = OperandDigits::kFourth;
-// The embankment's conversion in the same group: I_w as its own lines give
-// it, with the parts' resultants, and as q_w's line takes it, with the
-// pressures.
-constexpr OperandDigits kIw = OperandDigits::kThird, kIwInLoad = OperandDigits::kSecond;
+// The embankment's conversion in the same group: I_w, in its own line and in
+// q_w's alike, with the parts' resultants.
+constexpr OperandDigits kIw = OperandDigits::kThird;
 // The coefficient's group: the angles, and A.
 constexpr OperandDigits kAngle = OperandDigits::kFirst, kRootA = OperandDigits::kSecond;
 
@@ -384,14 +383,13 @@ ConversionLines ConversionLinesOf(const CDocument& doc, const CAntRes& r) {
   const double X = r.Ep.UraXw, H = r.Ep.H;
   const double iw = JyousaiCoef(X, H);
   const FormulaOperand x{X, kDiagramInput}, h{H, kDiagramInput};
-  return {{"1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
-           "##.###)\n-<box>2<over>π</box>×(##.###/##.###)",
-           {x, h, x, h, x, h, x, h},
-           {iw, "##.####", kIw},
-           {.degrees = true, .inverseDegrees = false}},
-          {"##.##×#.###×#.####",
-           {doc.Gamb, doc.UraH0, {iw, kIwInLoad}},
-           {r.Ep.Qw, "##.##", kDiagramInput}}};
+  return {
+      {"1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
+       "##.###)\n-<box>2<over>π</box>×(##.###/##.###)",
+       {x, h, x, h, x, h, x, h},
+       {iw, "##.####", kIw},
+       {.degrees = true, .inverseDegrees = false}},
+      {"##.##×#.###×#.####", {doc.Gamb, doc.UraH0, {iw, kIw}}, {r.Ep.Qw, "##.##", kDiagramInput}}};
 }
 
 // The trapezoidal embankment converted over the face of the stored result
