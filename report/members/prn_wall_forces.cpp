@@ -153,14 +153,17 @@ std::string HorzExpression(const CDocument& doc, int item, double d) {
 // force's, so that neither is drawn over the other.
 std::vector<PrnColWidth> HorzWidths(const CDocument& doc, const std::vector<int>& items,
                                     double crestDepth) {
-  constexpr int kExpression = 20, kBox = 34, kForce = 8;
+  constexpr int kExpression = 20, kBox = 34, kForceColumn = 8;
   int widest = 0;
   for (const int i : items) {
     widest = std::max(widest, static_cast<int>(Cp932ByteCount(HorzExpression(doc, i, crestDepth))));
   }
   const int expression = std::max(kExpression, widest + 2);  // the leading blank and a gap
   if (expression == kExpression) return {{16, 0, 0}, {kExpression, 1, 1}, {14, 2, 4}};
-  return {{16, 0, 0}, {expression, 1, 1}, {std::max(kForce, kBox - expression), 2, 2}, {14, 3, 4}};
+  return {{16, 0, 0},
+          {expression, 1, 1},
+          {std::max(kForceColumn, kBox - expression), 2, 2},
+          {14, 3, 4}};
 }
 
 void HorzGrid(PrnFile& f, int r) {
