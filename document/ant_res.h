@@ -42,6 +42,9 @@ struct ThrustLineRecord {
   // wall); empty reason otherwise.
   double haTrialH = 0;
   std::string haReason;
+  // Whether the critical-height search went up from the wall's height (its
+  // line of thrust inside the middle third) rather than down.
+  bool haRising = false;
 };
 
 // How the run works the earth pressure of a wall part out.

@@ -160,15 +160,13 @@ ShownPair Show(double a, double b, int decimals) {
 }
 
 JudgedLine ThrustLine(double Xd, double Xh) {
-  const bool ok = ThrustLineOk(Xh, Xd);
   const ShownPair p = Show(Xd, Xh, 3);
-  return {"X'=" + p.first + p.between + "Xh=" + p.second, ok ? kJudgeBlack : kJudgeRed};
+  return {"X'=" + p.first + p.between + "Xh=" + p.second};
 }
 
 JudgedLine SafetyLine(const char* name, double value, double allowed) {
-  const bool ok = PassesLowerBound(value, allowed);
   const ShownPair p = Show(value, allowed, 2);
-  return {std::string(name) + "=" + p.first + p.between + p.second, ok ? kJudgeBlack : kJudgeRed};
+  return {std::string(name) + "=" + p.first + p.between + p.second};
 }
 
 JudgedLine EccentricityLine(const TentouJudgement& t, double divisor) {
@@ -339,17 +337,31 @@ struct CaseNotes {
   std::string reaction;
   std::string bearing;
   bool overturningOk = false, slideOk = false, reactionOk = false, bearingOk = false;
+  // Failed without a value, the resultant off the base: the condition
+  // (kOffBaseCell) stands in place of the numbers.
+  bool slideOffBase = false, reactionOffBase = false, bearingOffBase = false;
+  bool slideOmitted = false;
 };
+
+// Whether a check fails for want of a base its numbers need.
+bool FailsOffBase(const CheckVerdict& v) { return v.offBase && v.verdict == CheckVerdict::kOut; }
 
 CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r) {
   CaseNotes n;
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
   const auto verdict = [&](ResultCheck c) { return CheckVerdictOf(doc, part, j, c); };
   const CheckVerdict o = verdict(OverturningResultCheck(doc, part));
+  const CheckVerdict slide = verdict(ResultCheck::kSliding);
+  const CheckVerdict reaction = verdict(ResultCheck::kReaction);
+  const CheckVerdict bearing = verdict(ResultCheck::kBearing);
   n.overturningOk = o.Passes();
-  n.slideOk = verdict(ResultCheck::kSliding).Passes();
-  n.reactionOk = verdict(ResultCheck::kReaction).Passes();
-  n.bearingOk = verdict(ResultCheck::kBearing).Passes();
+  n.slideOk = slide.Passes();
+  n.reactionOk = reaction.Passes();
+  n.bearingOk = bearing.Passes();
+  n.slideOmitted = slide.verdict == CheckVerdict::kOmitted;
+  n.slideOffBase = FailsOffBase(slide) && !IsDisplayable(r.Fs);
+  n.reactionOffBase = FailsOffBase(reaction) && !Shown(r.Qmax, r.Qmin);
+  n.bearingOffBase = FailsOffBase(bearing) && !IsDisplayable(r.fB);
   // The case's own reason stands under its label instead.
   if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   (o.Passes() ? n.passes : n.overturning) = o.Reason();
@@ -533,7 +545,7 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
       break;
     case TentouCheck::kNotMade:
       // The lower wall of a mixed wall: its line of thrust is not checked.
-      line = ThrustLine(kNullBox, kNullBox);
+      line = Verdicted(ThrustLine(kNullBox, kNullBox), t.ok, kJudgeBlack);
       break;
   }
   pen.Judged(x, pen.n, line);
@@ -548,9 +560,9 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
 void DrawSliding(SummaryPen& pen, const CAntRes& r, const CaseNotes& notes) {
   pen.Plain(pen.a + pen.w, "滑　動");
   pen.n += 1;
-  const JudgedLine line = Verdicted(JudgeSlide(r.Fs, r.Fsa, r.SgmH) == SlideVerdict::kNoForce
-                                        ? JudgedLine{kSlideOmittedLine, kJudgeBlack}
-                                        : SafetyLine("Fs", r.Fs, r.Fsa),
+  const JudgedLine line = Verdicted(notes.slideOmitted   ? JudgedLine{kSlideOmittedLine}
+                                    : notes.slideOffBase ? JudgedLine{kOffBaseCell}
+                                                         : SafetyLine("Fs", r.Fs, r.Fsa),
                                     notes.slideOk, kJudgeBlack);
   pen.Judged(pen.a + 2 * pen.w, pen.n, line);
   pen.n += 1;
@@ -591,7 +603,9 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     pen.Note(notes.reaction, kJudgeRed);
     pen.Plain(pen.a + pen.w, "支持力");
     pen.n += 1;
-    const JudgedLine fb = Verdicted(lifted ? LiftedLine() : SafetyLine("Fb", r.fB, r.Fba),
+    const JudgedLine fb = Verdicted(lifted                 ? LiftedLine()
+                                    : notes.bearingOffBase ? JudgedLine{kOffBaseCell}
+                                                           : SafetyLine("Fb", r.fB, r.Fba),
                                     notes.bearingOk, kJudgeBlack);
     pen.Judged(x, pen.n, fb);
     pen.n += 1;
@@ -602,6 +616,13 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     // No reaction to hold against qa: the check fails for the reason above.
     pen.Judged(x, pen.n, Verdicted(LiftedLine(), notes.reactionOk, kJudgeBlack));
     pen.n += 2;
+    return;
+  }
+  if (notes.reactionOffBase) {
+    // No reaction to hold against qa: the condition, then why.
+    pen.Judged(x, pen.n, Verdicted({kOffBaseCell}, notes.reactionOk, kJudgeBlack));
+    pen.n += 2;
+    pen.Note(notes.reaction, kJudgeRed);
     return;
   }
   const double qa = AllowableReaction(doc, kc, r.Qa);

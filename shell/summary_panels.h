@@ -55,7 +55,9 @@ ResultPanelSize DrawResultSummary(Canvas& surface, const CDocument* doc,
                                   const ResultPanelFrame& frame);
 
 // The judged text lines of one case, as the panel draws them (exposed for
-// the tests of the signs and colours).
+// the tests of the signs and colours). The line of thrust's and a factor's
+// give the numbers and the mark of their relation; the panel colours them
+// with their check's verdict.
 struct JudgedLine {
   std::string text;
   uint32_t color = kJudgeBlack;

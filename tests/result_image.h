@@ -60,7 +60,7 @@ struct RecordFields {
   NORVA_RECORD_FIELDS(PlaneSliding, summed, formed, SgmV, SgmH, Hu, D, Breadth, why)
   NORVA_RECORD_FIELDS(ThrustLineLevel, X, y, V, Mr, Mo)
   NORVA_RECORD_FIELDS(ThrustLineRecord, stored, H, b, theta0Rad, V, Hsum, Mr, Mo, d, levels,
-                      topCentre, sectionForces, haTrialH, haReason)
+                      topCentre, sectionForces, haTrialH, haReason, haRising)
   NORVA_RECORD_FIELDS(KusabiStandingEdge, face, force, steeper)
   NORVA_RECORD_FIELDS(KusabiSearched, omega, pa)
   NORVA_RECORD_FIELDS(HeelCarry, d, faceTopDistance, PaHeel, PaWedges, Pa, heel, heelOther,

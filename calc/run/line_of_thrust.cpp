@@ -185,6 +185,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustLineOutlines&
   r.ThrustLine.sectionForces = 0;
   r.ThrustLine.haTrialH = 0;
   r.ThrustLine.haReason.clear();
+  r.ThrustLine.haRising = false;
   // The trials below replace it by the outline of each trial height.
   KutaiOutline o = outlines.thrustLine;
   ThrustLineSums s;
@@ -218,6 +219,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustLineOutlines&
   const int limit = mixed ? 250 : 100;
 
   double step = X < Xd ? 1.0 : (X > Xd ? -1.0 : 0.0);
+  r.ThrustLine.haRising = step > 0;
   int g = Sign(X - Xd);
   double h = restore.Saved() + step;
   // A wall (or upper wall) lower than the first step turns back at once: a

@@ -20,9 +20,9 @@ JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r) {
   const Guideline s = doc.Guide();
   if (SpringGround(s)) return JibanForm::kSpring;
   if (WallLifted(r.SgmV)) return JibanForm::kLifted;
+  if (ReactionOutsideBase(r)) return JibanForm::kOutside;
   if (BlockBearsUniformly(wt, s)) return JibanForm::kUniform;
   if (BlockUnderRoad(wt, s)) return JibanForm::kUniformRoad;
-  if (ReactionOutsideBase(r)) return JibanForm::kOutside;
   if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return JibanForm::kTrapezoid;
   const double B = r.Breadth, e = std::fabs(r.E);
   if (e < B / 6) return JibanForm::kTrapezoid;

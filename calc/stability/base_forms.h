@@ -14,14 +14,15 @@ class CDocument;
 // resultant is not inside the base (its marker kReactionOutside in Qmax).
 bool ReactionOutsideBase(const CAntRes& r);
 
-// The form of a case's reaction lines:
-//   kUniform        block masonry under farm roads and canals: ΣV/B
-//   kUniformRoad    block masonry under road earthworks: 1.2ΣV/B
+// The form of a case's reaction lines, the first that holds:
 //   kSpring         large-block guideline: the spring model
 //   kLifted         ΣV <= 0 (WallLifted): the wall its loads lift has no
 //                   reaction to judge; the check prints PrnLiftedCheck
 //   kOutside        the stored Qmax is the 1e10 marker: the resultant is not
-//                   inside the base (|e| >= B/2), nothing can be computed
+//                   inside the base (|e| >= B/2), nothing can be computed,
+//                   whatever form the reaction would take
+//   kUniform        block masonry under farm roads and canals: ΣV/B
+//   kUniformRoad    block masonry under road earthworks: 1.2ΣV/B
 //   kTrapezoid      |e| < B/6, or e not computed (the lines print "-----")
 //   kFourV          residential land with |e| > B/3: 4ΣV/B
 //   kToeTriangle    otherwise with e > 0: 2ΣV/3d

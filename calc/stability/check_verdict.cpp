@@ -161,7 +161,7 @@ CheckDecision BearingDecision(const CDocument& doc, const CAntRes& r) {
   if (WallLifted(r.SgmV)) return Judged(false, {CheckReason::kLifted});
   // Springs the base lifts off carry nothing: the resultant is off the base.
   if (!IsComputedResult(r.fB) && SpringGround(doc.Guide()) && SpringsLiftedOffBase(r))
-    return Judged(false, {CheckReason::kWithoutValue});
+    return Judged(false, {CheckReason::kNotWorkedOffBase});
   if (!IsComputedResult(r.fB) || !IsComputedResult(r.Fba))
     return Decided(Kind::kNoValue, {CheckReason::kWithoutValue});
   return Judged(BearingFactorOk(r.fB, r.Fba));

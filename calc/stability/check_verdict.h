@@ -37,7 +37,7 @@ enum class CheckReason {
   kThrustLineUpper,   // the line of thrust is the upper wall's alone
   kLifted,            // ΣV <= 0
   kOffBase,           // the overturning of a resultant off the base
-  kNotWorkedOffBase,  // a reaction or a resistance with no base to stand on
+  kNotWorkedOffBase,  // a reaction, a resistance or springs with no base to stand on
   kNoOverturningMoment,
   kHeelSide,
   kAtBaseEdge,          // numbers worked on the nearly bare width at the edge
@@ -55,6 +55,13 @@ struct CheckDecision {
   // Most telling first.
   std::vector<CheckReason> reasons;
   bool Passes() const { return verdict == kOk || verdict == kOmitted; }
+  // Whether it fails because the resultant leaves the base: its numbers, or
+  // the values it could not work out there.
+  bool OffBase() const {
+    for (CheckReason r : reasons)
+      if (r == CheckReason::kOffBase || r == CheckReason::kNotWorkedOffBase) return true;
+    return false;
+  }
 };
 
 // Check `check` of case i of wall part `part` (1 the lower wall of a mixed

@@ -584,13 +584,16 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRe
   ClearSpring(r);
   ClearBackFace(r);
 
+  // A uniform pressure presumes a base to spread ΣV over: a resultant not
+  // inside it leaves none, as it does every other form.
+  const bool outside = ResultantOutsideBase(r);
   if (BlockBearsUniformly(wt, s)) {
-    Uniform(r, V / B);
+    Uniform(r, outside ? kReactionOutside : V / B);
     return StabStatus::Ok();
   }
   const MeanReaction mean = MeanReactionOf(doc);
   if (mean == MeanReaction::kBlockRoad) {
-    Uniform(r, 1.2 * V / B);
+    Uniform(r, outside ? kReactionOutside : 1.2 * V / B);
     return StabStatus::Ok();
   }
   if (IsNullValue(r.E) || IsNullValue(r.D)) {

@@ -74,6 +74,11 @@ BaseSide ResultantSide(double D, double Breadth);
 // off the base in these words (基礎外).
 inline constexpr const char* kOffBaseWords = "合力の作用位置が基礎外";
 inline constexpr const char* kOffBaseOut = "合力の作用位置が基礎外となるため、OUT。";
+// What a cell or a line with no room for the verdict's word shows in place of
+// the value of a check that fails because the resultant leaves the base
+// without one (a reaction, a resistance, springs), so that it reads as
+// failing, not as not worked out; the reason goes beside it.
+inline constexpr const char* kOffBaseCell = "基礎外";
 
 // The verdict of an eccentricity beyond the allowed one on the heel side of
 // a wall that passes it (a block wall, a mixed wall's lower wall): the wall

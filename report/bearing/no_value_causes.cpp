@@ -16,6 +16,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "report/bearing/prn_jiban.h"
+#include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_jiban_motare.h"
 #include "report/bearing/prn_siji_qa.h"
 #include "report/bearing/prn_slide.h"
@@ -113,7 +114,9 @@ std::string ReasonText(const CDocument& doc, int16_t part, int32_t i, const CAnt
     case CheckReason::kOffBase:
       return kOffBaseOut;
     case CheckReason::kNotWorkedOffBase:
-      return kOutsideBaseNotComputable;
+      // Springs the base lifts off say so in their own words.
+      return check == ResultCheck::kBearing ? CheckCause(doc, part, i, r, check)
+                                            : kOutsideBaseNotComputable;
     case CheckReason::kNoOverturningMoment:
       return kNoOverturningMoment;
     case CheckReason::kHeelSide:
@@ -136,10 +139,14 @@ std::string CheckVerdict::Reason() const {
   return text;
 }
 
+std::string ReasonLine(const std::string& reason, const CheckVerdict& v) {
+  const bool judged = v.verdict != CheckVerdict::kNoValue && v.verdict != CheckVerdict::kNotJudged;
+  return judged ? reason + "　　→　" + VerdictWord(v.verdict) : reason;
+}
+
 std::string OutsideBaseLine(const CDocument& doc, int32_t i, ResultCheck check) {
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
-  const bool out = CheckVerdictOf(doc, part, i, check).verdict == CheckVerdict::kOut;
-  return std::string(kOutsideBaseNotComputable) + (out ? "　　→　OUT" : "");
+  return ReasonLine(kOutsideBaseNotComputable, CheckVerdictOf(doc, part, i, check));
 }
 
 CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, ResultCheck check) {
@@ -152,6 +159,7 @@ CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, const
   const CheckDecision d = DecideCheck(doc, part, i, r, check);
   CheckVerdict v;
   v.verdict = d.verdict;
+  v.offBase = d.OffBase();
   for (const CheckReason why : d.reasons)
     if (std::string text = ReasonText(doc, part, i, r, check, why); !text.empty())
       v.reasons.push_back(std::move(text));

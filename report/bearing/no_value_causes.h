@@ -81,6 +81,10 @@ struct CheckVerdict {
   // reaction on the effective width may have two (at the edge of the base,
   // and an allowable of 0 from factors read as 0, FactorsBeyondCurveNote).
   std::vector<std::string> reasons;
+  // Failed because the resultant leaves the base (CheckDecision::OffBase): a
+  // display with no room for a verdict word shows kOffBaseCell in place of a
+  // value it has not.
+  bool offBase = false;
   // Passed or omitted: what a display colours as passing.
   bool Passes() const { return verdict == kOk || verdict == kOmitted; }
   // The reasons one a line.
@@ -92,6 +96,10 @@ CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, Resul
 // The same of result r, the case's record as the caller holds it.
 CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r,
                             ResultCheck check);
+
+// A line a section prints alone in place of a check's numbers, `reason`,
+// with the verdict of the check `v` after it where it has one ("　　→　OUT").
+std::string ReasonLine(const std::string& reason, const CheckVerdict& v);
 
 // The line the section of check `check` (the ground reaction, the sliding)
 // prints alone for case i where the resultant leaves the base

@@ -73,10 +73,10 @@ struct QmaxForm {
   const char* sep;
   const char* unitGap;
 };
-void QmaxLine(PrnFile& f, const CAntRes& r, double qa, bool ok, double denominator,
+void QmaxLine(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d, double denominator,
               const QmaxForm& q) {
   const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, ok);
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
   const PrintedFormula qmax =
       PrnQmaxFormula(std::string(q.a) + "##.##", r.SgmV, std::string(q.b) + "#.###", denominator,
                      r.Qmax, j.ValueMask("##.##"));
@@ -87,19 +87,19 @@ void QmaxLine(PrnFile& f, const CAntRes& r, double qa, bool ok, double denominat
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
-void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool ok, bool road) {
+void CaseUniform(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d, bool road) {
   if (road) {
-    QmaxLine(f, r, qa, ok, r.Breadth,
+    QmaxLine(f, r, qa, d, r.Breadth,
              {"<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", "", " &sp;=&sp; ", " &sp;"});
   } else {
-    QmaxLine(f, r, qa, ok, r.Breadth,
+    QmaxLine(f, r, qa, d, r.Breadth,
              {"<box>&sum;V<over>B</box> &sp;=&sp; ", "", "", " &sp;=&sp; ", " &sp;"});
   }
 }
 
-void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, bool ok) {
+void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d) {
   const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, ok);
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
   // |e|, as the stem lines print |M|: the upper sign then gives qmax on either
   // side of the centre.
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
@@ -132,20 +132,20 @@ void CaseQmin(PrnFile& f) {
   f.Line("<math>q_min_&sp;=&sp;0.00&sp;(@/m^2^)</math>", {kForceUnit});
 }
 
-void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool ok, bool toe) {
+void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d, bool toe) {
   PrnAtBaseEdge(f, "", r.E, r.Breadth);
   if (toe) {
-    QmaxLine(f, r, qa, ok, r.D,
+    QmaxLine(f, r, qa, d, r.D,
              {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", "3×", " &sp;=&sp; ", " "});
   } else {
-    QmaxLine(f, r, qa, ok, r.Breadth - r.D,
+    QmaxLine(f, r, qa, d, r.Breadth - r.D,
              {"<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", "3×", " = ", " "});
   }
   CaseQmin(f);
 }
 
-void CaseFourV(PrnFile& f, const CAntRes& r, double qa, bool ok) {
-  QmaxLine(f, r, qa, ok, r.Breadth,
+void CaseFourV(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d) {
+  QmaxLine(f, r, qa, d, r.Breadth,
            {"<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", "", " &sp;=&sp; ", " "});
   CaseQmin(f);
 }
@@ -207,7 +207,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
   const JibanForm form = JibanFormOf(doc, r);
   // The page prints the check's one verdict.
   const auto verdictPart = static_cast<int16_t>(GroundPart(doc.Wall()));
-  const bool ok = DecideCheck(doc, verdictPart, i, r, ResultCheck::kReaction).Passes();
+  const CheckDecision d = DecideCheck(doc, verdictPart, i, r, ResultCheck::kReaction);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -224,30 +224,29 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
     case JibanForm::kSpring:
       // The spring model closes the case's block itself.
       PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i),
-                       DecideCheck(doc, verdictPart, i, r, ResultCheck::kBearing).verdict ==
-                           CheckDecision::kOut);
+                       CheckVerdictOf(doc, verdictPart, i, r, ResultCheck::kBearing));
       return;
     case JibanForm::kOutside:
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       PrnBlockClose(f);
       return;
     case JibanForm::kLifted:
-      PrnLiftedCheck(f, r, ok);
+      PrnLiftedCheck(f, r, d.Passes());
       PrnBlockClose(f);
       return;
     case JibanForm::kUniform:
     case JibanForm::kUniformRoad:
-      CaseUniform(f, r, qa, ok, form == JibanForm::kUniformRoad);
+      CaseUniform(f, r, qa, d, form == JibanForm::kUniformRoad);
       break;
     case JibanForm::kTrapezoid:
-      CaseTrapezoid(f, r, qa, ok);
+      CaseTrapezoid(f, r, qa, d);
       break;
     case JibanForm::kFourV:
-      CaseFourV(f, r, qa, ok);
+      CaseFourV(f, r, qa, d);
       break;
     case JibanForm::kToeTriangle:
     case JibanForm::kHeelTriangle:
-      CaseTriangle(f, r, qa, ok, form == JibanForm::kToeTriangle);
+      CaseTriangle(f, r, qa, d, form == JibanForm::kToeTriangle);
       break;
   }
   // The case's allowable by the guideline's own derivation.

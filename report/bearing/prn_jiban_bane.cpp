@@ -210,8 +210,8 @@ PrintedFormula Eccentricity(const CAntRes& r, const BaneValues& v) {
           {v.eDash, "#.###", kLength}};
 }
 
-PrnJudged EnteredBearingJudged(const CAntRes& r) {
-  return PrnJudge(r.fB, r.Fba, PassesLowerBound(r.fB, r.Fba), kAtLeastMarks);
+PrnJudged EnteredBearingJudged(const CAntRes& r, CheckDecision::Kind verdict) {
+  return PrnJudge(r.fB, r.Fba, verdict, kAtLeastMarks);
 }
 
 SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValues& v) {
@@ -229,7 +229,7 @@ SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValu
                 {"<box>###.##×(##.###-2×#.###)<over>####.##</box>",
                  {r.Qu, FormulaOperand(r.Breadth, kLength),
                   FormulaOperand(std::fabs(v.eDash), kLength), FormulaOperand(r.Qv, kForce)},
-                 {r.fB, EnteredBearingJudged(r).ValueMask("##.##")}},
+                 {r.fB, EnteredBearingJudged(r, CheckDecision::kNotJudged).ValueMask("##.##")}},
                 {}};
   // The lines the case prints: no reaction without Q_v, no factor without
   // an entered capacity.
@@ -495,8 +495,9 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v, const Spri
 // With the bearing capacity entered, no bearing section follows: the factor
 // the result panel shows is derived here, from B, |e'| and Q_v as the lines
 // above print them.
-void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const SpringLines& l) {
-  const PrnJudged j = EnteredBearingJudged(r);
+void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const SpringLines& l,
+                        CheckDecision::Kind verdict) {
+  const PrnJudged j = EnteredBearingJudged(r, verdict);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("鉛直支持力に対する安全率（極限支持力度 q<sub>u</sub> は入力値）");
@@ -549,7 +550,7 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 }
 
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, bool bearingOut) {
+                      int16_t s, const CheckVerdict& bearing) {
   const BaneValues v = BaneValuesOf(doc, p, r, s);
   const SpringLines l = SpringLinesOf(doc, r, v);
   CaseTable(f, doc, r, v, l.e);
@@ -557,7 +558,7 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     // No springs hold down a wall its loads lift: no displacement, no reaction.
     PrnBlockOpen(f);
     f.Empty();
-    PrnLiftedCheck(f, r, !bearingOut);
+    PrnLiftedCheck(f, r, bearing.Passes());
     PrnBlockClose(f);
     return;
   }
@@ -579,13 +580,14 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     PrnBlockOpen(f);
     f.Empty();
     // Springs the base lifts off leave the bearing's factor beyond any bound.
-    f.Line("　" + SpringsWithoutReaction(r) + (bearingOut ? "　　→　OUT" : ""));
+    f.Line("　" + ReasonLine(SpringsWithoutReaction(r), bearing));
     PrnBlockClose(f);
     return;
   }
   CaseDisplacements(f, doc, r, v, l);
   CaseReactions(f, r, v, l);
-  if (doc.Bearing() == BearingInput::kAllowableEntered) CaseEnteredBearing(f, r, l);
+  if (doc.Bearing() == BearingInput::kAllowableEntered)
+    CaseEnteredBearing(f, r, l, bearing.verdict);
 }
 
 }  // namespace norva

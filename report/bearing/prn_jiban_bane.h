@@ -13,6 +13,7 @@ namespace norva {
 class CAntRes;
 class CDocument;
 class PrnFile;
+struct CheckVerdict;
 
 // The method of the model, written inside the section's open block: it closes
 // that block after the reaction coefficients and opens the next one (left
@@ -46,10 +47,11 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 // first; every block it opens it closes. A wall its loads lift (ΣV <= 0) has
 // its loads and shape, then the lifted check (PrnLiftedCheck, with the
 // bearing's verdict) and nothing of the model; springs that hold no reaction
-// say why, and "→ OUT" where `bearingOut`, the bearing's verdict. The factor of an entered capacity
-// takes B' = B - 2|e'|. A case without its force sums has no springs to load: its caller says why
-// instead (PrnJibanHanryokuCase).
+// say why, with the verdict of the bearing check `bearing` after it where it
+// fails. The factor of an entered capacity takes B' = B - 2|e'| and prints
+// that verdict. A case without its force sums has no springs to load: its
+// caller says why instead (PrnJibanHanryokuCase).
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, bool bearingOut);
+                      int16_t s, const CheckVerdict& bearing);
 
 }  // namespace norva

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -38,24 +39,45 @@ struct PrnJudged {
   }
 };
 
-// A check printed with two decimals: value against limit, the verdict `ok`.
-inline PrnJudged PrnJudge(double value, double limit, bool ok, const RelationMarks& marks) {
+// The word a page prints for a check's one verdict (DecideCheck): "OK"
+// where it passes, "OUT" where it fails, "-----" where it has no value;
+// nothing for a check not judged.
+inline const char* VerdictWord(CheckDecision::Kind verdict) {
+  switch (verdict) {
+    case CheckDecision::kOk:
+    case CheckDecision::kOmitted:
+      return "OK";
+    case CheckDecision::kOut:
+      return "OUT";
+    case CheckDecision::kNoValue:
+      return kReportNullText;
+    case CheckDecision::kNotJudged:
+      break;
+  }
+  return "";
+}
+
+// A check printed with two decimals: value against limit, the mark their
+// relation as printed, the word the check's verdict (DecideCheck).
+inline PrnJudged PrnJudge(double value, double limit, CheckDecision::Kind verdict,
+                          const RelationMarks& marks) {
   if (!IsComputedResult(value) || !IsComputedResult(limit)) return {"　", kReportNullText};
   const ShownRelation s = ShowRelation(value, limit, 2);
-  return {RelationMark(s.relation, marks, "　"), ok ? "OK" : "OUT", s.firstDecimals,
+  return {RelationMark(s.relation, marks, "　"), VerdictWord(verdict), s.firstDecimals,
           s.secondDecimals};
 }
 
 // The ground reaction against its allowable qa: the mark of the governing
-// reaction max(Qmax, Qmin) against qa and the check's verdict `ok`
+// reaction max(Qmax, Qmin) against qa and the word of the check's verdict
 // (DecideCheck). A reaction beyond what prints (a resultant at the edge of
 // its base, over a width that prints 0) prints "-----" beside the verdict.
-inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa, bool ok) {
+inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa,
+                                  CheckDecision::Kind verdict) {
   if (IsMissingResult(Qmax) || IsMissingResult(Qmin) || !IsComputedResult(qa))
     return {"　", kReportNullText};
   const double q = std::max(Qmax, Qmin);
-  if (!IsComputedResult(q)) return {kAtMostMarks.greater, ok ? "OK" : "OUT"};
-  return PrnJudge(q, qa, ok, kAtMostMarks);
+  if (!IsComputedResult(q)) return {kAtMostMarks.greater, VerdictWord(verdict)};
+  return PrnJudge(q, qa, verdict, kAtMostMarks);
 }
 
 // The kind of added decimals of a reaction's line in numbers (q_max =

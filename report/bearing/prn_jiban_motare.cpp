@@ -293,8 +293,8 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double qa = AllowableReaction(doc, k.get(), r.Qa);
   // The page prints the check's one verdict.
-  const bool ok = DecideCheck(doc, 0, i, r, ResultCheck::kReaction).Passes();
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, ok);
+  const CheckDecision d = DecideCheck(doc, 0, i, r, ResultCheck::kReaction);
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
@@ -306,7 +306,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       break;
     case MotareRegime::kLifted:
-      PrnLiftedCheck(f, r, ok);
+      PrnLiftedCheck(f, r, d.Passes());
       break;
     case MotareRegime::kTriangle:
       CaseTriangle(f, r, qa, j);

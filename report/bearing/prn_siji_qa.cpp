@@ -267,10 +267,12 @@ bool LiftedCase(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r, R
   return true;
 }
 
-// Mark and verdict of value >= limit, equality passing.
-PrnJudged AtLeast(double value, double limit) {
-  if (!SijiKnown(value, limit)) return {"　", kReportNullText};
-  return PrnJudge(value, limit, PassesLowerBound(value, limit), kAtLeastMarks);
+// The mark of value against limit as printed, the word of check `check`'s
+// decision.
+PrnJudged AtLeast(const CDocument& doc, int32_t i, const CAntRes& r, ResultCheck check,
+                  double value, double limit) {
+  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+  return PrnJudge(value, limit, DecideCheck(doc, part, i, r, check).verdict, kAtLeastMarks);
 }
 
 }  // namespace
@@ -374,7 +376,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const FactorLines l = FactorLinesOf(doc, r, B, absE, Bd, RoadScaleRatiosOf(doc.SijiC, r.Q, Bd));
   // The factors with the decimals that give q_a from the printed numbers,
   // and the lines they come from with the same digits.
-  const PrnJudged j = AtLeast(r.Qa, r.Qmax);
+  const PrnJudged j = AtLeast(doc, i, r, ResultCheck::kReaction, r.Qa, r.Qmax);
   const FormulaOperand alpha(r.Alpha, kFactor), kappa(r.Kappa, kFactor), beta(r.Beta, kFactor);
   const PrintedFormula qa(
       "<box>1<over>" + SijiFactorMask(n) + "</box>×(#.####×#.####×#.##×#.##×#.####\n" +
@@ -481,7 +483,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
     // Why the springs hold no reaction, as every display says it.
     const CheckVerdict v =
         CheckVerdictOf(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, ResultCheck::kBearing);
-    NoBearingWidth(f, doc, i, v.reasons.empty() ? kNoReaction : v.Reason().c_str());
+    NoBearingWidth(f, doc, i, ReasonLine(v.reasons.empty() ? kNoReaction : v.Reason(), v).c_str());
     return;
   }
   const std::string& kN = kForceUnit;
@@ -509,7 +511,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const AddedDecimals e = FormulaDecimalsOr(group);
 
   CaseOpening(f, doc, i);
-  const PrnJudged j = AtLeast(r.fB, r.Fba);
+  const PrnJudged j = AtLeast(doc, i, r, ResultCheck::kBearing, r.fB, r.Fba);
   Inclination(f, "θ=tan^-1^(Q_H_/Q_V_)=", qh, r.Qv);
   VelocityField(f, doc, r);
   Factors(f, r, e);

@@ -155,12 +155,12 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
   }
 }
 
-// Fs against Fsa with the check's verdict `ok` (DecideCheck).
-PrnJudged JudgeFs(const CAntRes& r, bool ok) {
+// Fs against Fsa with the check's decision `verdict`.
+PrnJudged JudgeFs(const CAntRes& r, const CheckDecision& verdict) {
   switch (JudgeSlide(r.Fs, r.Fsa, r.SgmH)) {
     case SlideVerdict::kOk:
     case SlideVerdict::kOut:
-      return PrnJudge(r.Fs, r.Fsa, ok, kAtLeastMarks);
+      return PrnJudge(r.Fs, r.Fsa, verdict.verdict, kAtLeastMarks);
     default:
       return {"　", kReportNullText};
   }
@@ -177,7 +177,7 @@ PrintedFormula FsFormula(const std::string& resistance, std::vector<FormulaOpera
                          const FormulaOperand& H, const CAntRes& r) {
   operands.push_back(H);
   return PrintedFormula("<box>" + resistance + "<over>####.##</box>", std::move(operands),
-                        {r.Fs, MaskWithDecimals("##.##", JudgeFs(r, false).firstDecimals)});
+                        {r.Fs, MaskWithDecimals("##.##", JudgeFs(r, {}).firstDecimals)});
 }
 
 // F_s's fraction in numbers, and the words its judgement's line says where
@@ -198,8 +198,9 @@ FsLine FsFraction(const std::string& resistance, std::vector<FormulaOperand> ope
 }
 
 // `cannot`: the words of a fraction whose numbers do not give Fs.
-void PlainJudgement(PrnFile& f, const CAntRes& r, bool ok, const std::string& cannot = {}) {
-  const PrnJudged j = JudgeFs(r, ok);
+void PlainJudgement(PrnFile& f, const CAntRes& r, const CheckDecision& verdict,
+                    const std::string& cannot = {}) {
+  const PrnJudged j = JudgeFs(r, verdict);
   f.Line("　　　　　　　　　　<math>=" + j.ValueMask("##.##") +
              "&nbsp;@&nbsp;F_a_=" + j.LimitMask("##.##") + "　→　@</math>" + cannot,
          {r.Fs, j.mark, r.Fsa, j.word});
@@ -254,7 +255,8 @@ std::optional<KeyedShare> KeyShareOf(const CDocument& doc, const CAntRes& r, int
   return KeyedShare{t->Ht, IsReportNumber(Hu) ? SlideFactorOf(Hu, r.SgmH) : kNullBox};
 }
 
-void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool road, bool ok) {
+void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool road,
+             const CheckDecision& verdict) {
   const std::string& kN = kForceUnit;
   const KeyedBaseRecord& k = r.KeyedBase;
   const bool formed = !road && !IsNullValue(k.qToe);
@@ -320,13 +322,14 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
              "<over>&sum;H</box>=" + fs.text + "</math>",
          {resistance.value, r.SgmH});
-  const PrnJudged j = JudgeFs(r, ok);
+  const PrnJudged j = JudgeFs(r, verdict);
   f.Line("　　　　　<math>=" + j.ValueMask("##.##") + "&nbsp;@&nbsp;F_a_=" + j.LimitMask("##.##") +
              "　→　@</math>" + fs.cannot,
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
-void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road, bool ok) {
+void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
+              const CheckDecision& verdict) {
   const bool passive = WithPassive(doc);
   const double absE = std::fabs(r.E);
   const std::string pass = passive ? "＋0.5×###.##" : "";
@@ -355,12 +358,12 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   values.emplace_back(r.SgmH);
   const FsLine fs = FsFraction(resistance, operands, {r.SgmH, kFsPush}, r);
   f.Line("<math>F_s_=<box>" + symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
-  PlainJudgement(f, r, ok, fs.cannot);
+  PlainJudgement(f, r, verdict, fs.cannot);
 }
 
 // `omitted`: no force pushes the wall along the base (SlideOmitted).
 void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted,
-                  bool ok) {
+                  const CheckDecision& verdict) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
   // θ, ΣV and ΣH print with the decimals (kInclinedGiven, B's kBearingLength
@@ -421,7 +424,7 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   f.Line(std::string("　　<math>F_s_=<box>V･μ＋c_B_･B'") + (passive ? "＋0.5P_P_" : "") +
              "<over>Ｈ</box>=" + fs.Text(e) + "</math>",
          fs.OperandValues());
-  PlainJudgement(f, r, ok, CannotShowNote(fs, e));
+  PlainJudgement(f, r, verdict, CannotShowNote(fs, e));
 }
 
 }  // namespace
@@ -914,9 +917,8 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // forces along it (CaseInclined).
   const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
   // The page prints the check's one verdict.
-  const bool ok =
-      DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, ResultCheck::kSliding)
-          .Passes();
+  const CheckDecision verdict =
+      DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, ResultCheck::kSliding);
   const bool noForce =
       omission == SlideOmission::kSumNotPositive ||
       (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
@@ -933,14 +935,14 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
     switch (v) {
       case SlideVariant::kRoadKey:
       case SlideVariant::kKey:
-        CaseKey(f, doc, r, i, v == SlideVariant::kRoadKey, ok);
+        CaseKey(f, doc, r, i, v == SlideVariant::kRoadKey, verdict);
         break;
       case SlideVariant::kInclined:
-        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked, ok);
+        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked, verdict);
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:
-        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, ok);
+        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, verdict);
         break;
     }
   }

@@ -331,8 +331,9 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
       "は下の通りとなる。");
   f.Empty();
   if (r.Ha == kNullBox && computed) {
+    // Which way the search went from the wall's height.
     f.Line(
-        ThrustLineOk(r.Xh, r.Xd)
+        r.ThrustLine.haRising
             ? "　　限界高さ H<sub>A</sub> = 擁壁高さを増加させて計算してもOUTになる高さが見つから"
               "ない。"
             : "　　限界高さ H<sub>A</sub> = 擁壁高さを減少させて計算してもOKになる高さが見つから"

@@ -28,26 +28,22 @@ namespace norva {
 
 namespace {
 
-// Mark, judgement and the masks of the two numbers of one check column; not
-// computed: no mark, "-----".
+// The mark and the masks of the two numbers of one check column; not
+// computed: no mark. The verdict is the check's (CaseRow::Verdict).
 struct Judged {
   std::string mark;
-  std::string verdict;
   std::string first;
   std::string second;
 };
 
-// The mark is the relation the verdict used, and the numbers print with the
-// decimals that show it (three, or two for the reactions, and more where
-// those would read equal); the verdict is the check's rule.
-Judged Judge(bool computed, bool ok, double a, double b, int whole, int decimals,
-             const char* okText = "OK") {
-  if (!computed) {
-    return {" ", kReportNullText, DigitMask(whole, decimals), DigitMask(whole, decimals)};
-  }
+// The mark is the numbers' relation, and they print with the decimals that
+// show it (three, or two for the reactions, and more where those would read
+// equal).
+Judged Judge(bool computed, double a, double b, int whole, int decimals) {
+  if (!computed) return {" ", DigitMask(whole, decimals), DigitMask(whole, decimals)};
   const ShownRelation s = ShowRelation(a, b, decimals);
-  return {RelationMark(s.relation, kEntityMarks, " "), ok ? okText : "OUT",
-          DigitMask(whole, s.firstDecimals), DigitMask(whole, s.secondDecimals)};
+  return {RelationMark(s.relation, kEntityMarks, " "), DigitMask(whole, s.firstDecimals),
+          DigitMask(whole, s.secondDecimals)};
 }
 
 std::string CaseName(const CDocument& doc, int32_t k) {
@@ -138,8 +134,7 @@ void ConditionCell(const CaseRow& c, const TentouJudgement& t, int col) {
 // base width B.
 Judged DistanceCells(PrnFile& f, const CAntRes& r, const TentouJudgement& t, double n, int row,
                      int last, int col) {
-  const Judged j =
-      Judge(IsComputedResult(r.D) && IsComputedResult(t.bound), t.ok, r.D, t.bound, 2, 3, "OK ");
+  const Judged j = Judge(IsComputedResult(r.D) && IsComputedResult(t.bound), r.D, t.bound, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>d=" + j.first + "</TD>", {row, col, r.D});
   if (t.against == TentouBound::kBreadth) {
     f.Line("<TD SROW=##, SCOL=##> @ B=" + j.second + "</TD>", {row + 1, col, j.mark, t.bound});
@@ -167,7 +162,7 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
         ConditionCell(c, t, col);
         break;
       }
-      j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), t.ok, r.Fm, r.Fma, 1, 3, "OK ");
+      j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), r.Fm, r.Fma, 1, 3);
       // "Fm" as on the overturning pages; "Fb" is the bearing column's.
       f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
       f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fma});
@@ -178,7 +173,7 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
       // check, has none to show.
       const bool made = t.check == TentouCheck::kThrustLine;
       const double Xh = made ? r.Xh : kNullBox, Xd = made ? r.Xd : kNullBox;
-      j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), made && t.ok, Xh, Xd, 2, 3);
+      j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), Xh, Xd, 2, 3);
       f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, Xh});
       f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, Xd});
       break;
@@ -189,8 +184,8 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
     case TentouCheck::kEccentricity: {
       // A heel-side resultant of a block wall passes, yet |e| still reads
       // ">"; off the base it is held against B/2.
-      j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.ok, t.value,
-                t.bound, 2, 3, "OK ");
+      j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.value, t.bound,
+                2, 3);
       const char* bound = t.against == TentouBound::kHalfBreadth ? "B/2=" : " ";
       f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, t.value});
       f.Line("<TD SROW=##, SCOL=##> @ @" + j.second + "</TD>",
@@ -206,15 +201,13 @@ void SlidingColumn(const CaseRow& c, int col) {
   PrnFile& f = c.f;
   const CAntRes& r = c.r;
   const int row = c.row;
-  const SlideVerdict v = JudgeSlide(r.Fs, r.Fsa, r.SgmH);
   // No horizontal force to resist: no check.
-  if (v == SlideVerdict::kNoForce) {
+  if (CheckVerdictOf(c.doc, c.part, c.k, ResultCheck::kSliding).verdict == CheckVerdict::kOmitted) {
     f.Line("<TD SROW=##, SCOL=##>滑動力≦0</TD>", {row + 1, col});
     f.Line("<TD SROW=##, SCOL=##>→ 検討省略</TD>", {row + 2, col});
     return;
   }
-  const Judged j = Judge(v == SlideVerdict::kOk || v == SlideVerdict::kOut, v == SlideVerdict::kOk,
-                         r.Fs, r.Fsa, 2, 3);
+  const Judged j = Judge(IsComputedResult(r.Fs) && IsComputedResult(r.Fsa), r.Fs, r.Fsa, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fs=" + j.first + "</TD>", {row, col, r.Fs});
   f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fsa});
   c.Verdict(col, ResultCheck::kSliding);
@@ -237,8 +230,8 @@ void ReactionColumn(const CaseRow& c, int col) {
   const bool judged = !JudgesBearingByFactor(doc.Guide());
   if (judged && LiftedColumn(c, col, ResultCheck::kReaction)) return;
   // 1e10 (outside the base) prints as dashes and still exceeds qa.
-  const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
-                         std::max(r.Qmax, r.Qmin), qa, 4, 2);
+  const Judged j =
+      Judge(judged && !missing && IsComputedResult(qa), std::max(r.Qmax, r.Qmin), qa, 4, 2);
   const MeanReaction mean = MeanReactionOf(doc);
   if (mean != MeanReaction::kNone) {
     // One mean pressure, not two edge reactions: named, then its value.
@@ -280,8 +273,7 @@ void BearingColumn(const CaseRow& c, int col) {
   PrnFile& f = c.f;
   const CAntRes& r = c.r;
   if (LiftedColumn(c, col, ResultCheck::kBearing)) return;
-  const Judged j = Judge(IsComputedResult(r.fB) && IsComputedResult(r.Fba),
-                         BearingFactorOk(r.fB, r.Fba), r.fB, r.Fba, 2, 3);
+  const Judged j = Judge(IsComputedResult(r.fB) && IsComputedResult(r.Fba), r.fB, r.Fba, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {c.row, col, r.fB});
   f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {c.row + 1, col, j.mark, r.Fba});
   c.Verdict(col, ResultCheck::kBearing);
@@ -409,8 +401,7 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
       f.Line("<TD SROW=##, SCOL=4>→　OUT@</TD>", {f0 + 1, notes.Mark(kStabReasonLifted)});
       continue;
     }
-    const Judged j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd),
-                           ThrustLineOk(r.Xh, r.Xd), r.Xh, r.Xd, 2, 3);
+    const Judged j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd), r.Xh, r.Xd, 2, 3);
     f.Line("<TD SROW=##, SCOL=4>Xh=" + j.first + " (m) @ X'=" + j.second + " (m)</TD>",
            {f0, r.Xh, j.mark, r.Xd});
     const CheckVerdict v = CheckVerdictOf(doc, 0, k, ResultCheck::kThrustLine);

@@ -655,9 +655,8 @@ void frmAnteiRes::ShowLines(QLabel* l, const std::vector<std::string>& lines) {
 }
 
 void frmAnteiRes::ShowThrustLine(int first, const CAntRes& r) {
-  ThrustLinePage p = ThrustLinePageModel(r);
   const int part = first == 0 ? 0 : GroundPart(doc_->Wall());
-  p.row = WithCause(p.row, *doc_, part, detailCase_, ResultCheck::kThrustLine);
+  const ThrustLinePage p = ThrustLinePageModel(*doc_, part, detailCase_, r);
   ShowCauses(first == 0 ? 0 : 1, {p.row.reason});
   SetNumBox(imnSiryoku[first], p.Ka);
   if (imnSiryoku[first]) imnSiryoku[first]->setToolTip(QString::fromStdString(p.kaNote));

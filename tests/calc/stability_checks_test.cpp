@@ -173,9 +173,16 @@ TEST(CalcJibanHanryoku, RulesByGuidelineWallTypeAndEccentricity) {
   };
   const double out = 1e10;
   const Row rows[] = {
-      {0, 0, 0, 1.0, 40, 40},     // block, farm roads: V/B whatever E
-      {0, 5, 0, -1.2, 40, 40},    // block, canals
-      {0, 2, 0, 0.9, 48, 48},     // block, road earthworks: 1.2 V/B
+      {0, 0, 0, 1.0, 40, 40},   // block, farm roads: V/B, the eccentricity aside
+      {0, 5, 0, -1.2, 40, 40},  // block, canals
+      {0, 5, 0, 1.49, 40, 40},  // a hair inside the toe
+      {0, 2, 0, 0.9, 48, 48},   // block, road earthworks: 1.2 V/B
+      // A uniform pressure needs a base to spread over: none where the
+      // resultant leaves it, on the edge as beyond it.
+      {0, 0, 0, 1.6, out, out},
+      {0, 5, 0, -1.5, out, out},
+      {0, 2, 0, -1.7, out, out},
+      {0, 2, 0, 1.5, out, out},
       {1, 2, 0, 0.3, 50, 50},     // B' = 3 - 0.6
       {1, 2, 0, -0.3, 50, 50},    // B' = B - 2|E| for a negative E as well
       {1, 2, 0, 1.5, out, out},   // B' = 0: on the edge

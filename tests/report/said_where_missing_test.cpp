@@ -160,18 +160,21 @@ TEST(SaidWhereMissing, EveryDashOfTheMemberListsIsMarkedWithTheSectionPagesWords
   }
 }
 
-// The summary table of the wall above holds two notes (※1 the normal case's
-// resultant off the base, ※2 the seismic case's heel side): the report sets
-// them out of preformatted text, where only a line break keeps the second
-// from running on after the first's 「OK」.
+// The summary table of the wall above holds three notes (※1 the normal
+// case's overturning off the base, ※2 its reaction, which has no base to
+// bear on, ※3 the seismic case's heel side): the report sets them out of
+// preformatted text, where only a line break keeps each from running on
+// after the one before.
 TEST(SaidWhereMissing, TheSummaryTablesNotesStandOnLinesOfTheirOwn) {
   const Worked w = Work("water_search_no_force_behind_heel.nrv");
   std::vector<std::string> notes;
   for (const std::string& l : w.lines)
-    if (l.rfind("※1：", 0) == 0 || l.rfind("※2：", 0) == 0) notes.push_back(l);
-  ASSERT_EQ(notes.size(), 2u);
+    if (l.rfind("※1：", 0) == 0 || l.rfind("※2：", 0) == 0 || l.rfind("※3：", 0) == 0)
+      notes.push_back(l);
+  ASSERT_EQ(notes.size(), 3u);
   EXPECT_EQ(notes[0], "※1：合力の作用位置が基礎外となるため、OUT。<BR>");
-  EXPECT_EQ(notes[1], "※2：背面側への転倒故、OK");
+  EXPECT_EQ(notes[1], "※2：合力の作用位置が基礎外となるため、計算不能。<BR>");
+  EXPECT_EQ(notes[2], "※3：背面側への転倒故、OK");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -322,14 +323,15 @@ TEST_F(MainWindowTest, ResultPanelShowsTheCalculatedDocumentAndClearsWithTheLast
   // factors of 0 would bring the report's note under it.
   doc->AntRes(0, 1)->Qa = 300;
   UpdateResultSummary(doc.get());
-  bool eccentricity = false, dashes = false;
+  bool eccentricity = false, offBase = false;
   for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops()) {
     if (op.text == "e=0.120 < B/6=0.300") eccentricity = op.style.textColor == 0xFF0000;
-    // Road earthworks with a computed capacity: the mean pressure ΣV/B'.
-    if (op.text == "ΣV/B'=-----") dashes = op.style.textColor == 0x0000FF;
+    // Road earthworks with a computed capacity: no mean pressure ΣV/B' off
+    // the base, which fails it.
+    if (op.text == kOffBaseCell) offBase = op.style.textColor == 0x0000FF;
   }
   EXPECT_TRUE(eccentricity);
-  EXPECT_TRUE(dashes);
+  EXPECT_TRUE(offBase);
   // The drawing is as tall as its lines: 2 cases x (8 lines + 2 reserved
   // under the road guideline) and the note's, twips to pixels.
   const double tpp = 1440.0 / main_->logicalDpiX();
@@ -340,6 +342,7 @@ TEST_F(MainWindowTest, ResultPanelShowsTheCalculatedDocumentAndClearsWithTheLast
   int noteLines = 0;
   for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops()) {
     if (op.kind != CanvasOpKind::Text || op.style.textColor != 0x0000FF || op.text.empty() ||
+        op.text == kOffBaseCell ||
         std::string(kOutsideBaseNotComputable).find(op.text) == std::string::npos)
       continue;
     note += op.text;

@@ -104,22 +104,25 @@ void ExpectLines(const std::vector<JudgedRow>& rows) {
   }
 }
 
+// The line of thrust's and a factor's lines give the numbers and their
+// mark; the panel colours them with their check's verdict, as the whole
+// panel's tests show.
 TEST(JudgedLines, SignsAndColoursOfEveryKindOfCheck) {
   ExpectLines({
       {"thrust inside", ThrustLine(0.61, 0.6), "X'=0.610 > Xh=0.600", kJudgeBlack},
       {"thrust on the middle third", ThrustLine(0.6, 0.6), "X'=0.600 = Xh=0.600", kJudgeBlack},
-      {"thrust outside", ThrustLine(0.5, 0.6), "X'=0.500 < Xh=0.600", kJudgeRed},
+      {"thrust outside", ThrustLine(0.5, 0.6), "X'=0.500 < Xh=0.600", kJudgeBlack},
       {"Fm enough", SafetyLine("Fm", 2.0, 1.5), "Fm=2.00 > 1.50", kJudgeBlack},
-      // 1.495 rounds to the allowed 1.50 yet fails: one more decimal shows
-      // why (1.495 < 1.50); the set allowable keeps its two decimals.
-      {"Fm just short", SafetyLine("Fm", 1.495, 1.5), "Fm=1.495 < 1.50", kJudgeRed},
+      // 1.495 rounds to the allowed 1.50 yet falls short: one more decimal
+      // shows it (1.495 < 1.50); the set allowable keeps its two decimals.
+      {"Fm just short", SafetyLine("Fm", 1.495, 1.5), "Fm=1.495 < 1.50", kJudgeBlack},
       // 1.49996 needs three more: 1.5000 would still read equal.
-      {"Fs a hair short", SafetyLine("Fs", 1.49996, 1.5), "Fs=1.49996 < 1.50", kJudgeRed},
+      {"Fs a hair short", SafetyLine("Fs", 1.49996, 1.5), "Fs=1.49996 < 1.50", kJudgeBlack},
       // B/6 of B = 3.91 is 0.651666..: e = 0.652 and B/6 both print 0.652 at
       // three decimals; B/6 takes a fourth (e is exact): 0.652 > 0.6517.
       {"e a hair beyond", EccLine(0.652, 3.91 / 6, 6, WallKind::kGravity), "e=0.652 > B/6=0.6517",
        kJudgeRed},
-      {"Fs short", SafetyLine("Fs", 1.2, 1.5), "Fs=1.20 < 1.50", kJudgeRed},
+      {"Fs short", SafetyLine("Fs", 1.2, 1.5), "Fs=1.20 < 1.50", kJudgeBlack},
       {"Fb enough", SafetyLine("Fb", 3.456, 3.0), "Fb=3.46 > 3.00", kJudgeBlack},
       {"e inside", EccLine(0.12, 0.3, 6, WallKind::kGravity), "e=0.120 < B/6=0.300", kJudgeBlue},
       {"e on the limit", EccLine(0.3, 0.3, 6, WallKind::kGravity), "e=0.300 = B/6=0.300",
@@ -198,11 +201,12 @@ TEST(JudgedLines, NotComputableValuesShowDashesAndFail) {
   EXPECT_EQ(DisplayNumberAligned(kNullBox, "#0.00"), "-----");
 
   ExpectLines({
-      // Nothing to compare: no mark between the numbers.
-      {"Fs null", SafetyLine("Fs", kNullBox, 1.5), "Fs=----- 1.50", kJudgeRed},
-      {"Fsa null", SafetyLine("Fs", 2.0, kNullBox), "Fs=2.00 -----", kJudgeRed},
-      {"Fm infinite", SafetyLine("Fm", inf, 1.5), "Fm=----- 1.50", kJudgeRed},
-      {"thrust null", ThrustLine(kNullBox, 0.6), "X'=----- Xh=0.600", kJudgeRed},
+      // Nothing to compare: no mark between the numbers (the panel colours
+      // them with their check's verdict of no value).
+      {"Fs null", SafetyLine("Fs", kNullBox, 1.5), "Fs=----- 1.50", kJudgeBlack},
+      {"Fsa null", SafetyLine("Fs", 2.0, kNullBox), "Fs=2.00 -----", kJudgeBlack},
+      {"Fm infinite", SafetyLine("Fm", inf, 1.5), "Fm=----- 1.50", kJudgeBlack},
+      {"thrust null", ThrustLine(kNullBox, 0.6), "X'=----- Xh=0.600", kJudgeBlack},
       // A null e would pass as "far behind" on a block wall: it fails instead.
       {"e null, block", EccLine(kNullBox, 0.3, 6, WallKind::kBlockMasonry), "e=----- B/6=0.300",
        kJudgeRed},
@@ -284,9 +288,11 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
   ExpectAt(t, "2.地震時", 10, 259.2 * 8 + 10);
   ExpectAt(t, "e=0.450 > B/3=0.300", 370, 259.2 * 10 + 10, kJudgeRed);
   ExpectAt(t, "滑動力≦0 → 検討省略", 370, 259.2 * 12 + 10);  // ΣH 0
-  ExpectAt(t, "q1=-----", 370, 259.2 * 14 + 10, kJudgeRed);
-  ExpectAt(t, "q2=-----", 370, 259.2 * 15 + 10, kJudgeRed);
-  ExpectAt(t, "> qa=300.00", 370 + 810, 259.2 * 14.5 + 10, kJudgeRed);
+  // No reaction off the base, which fails it: the condition in place of q1
+  // and q2, and no qa to hold them against.
+  ExpectAt(t, kOffBaseCell, 370, 259.2 * 14 + 10, kJudgeRed);
+  EXPECT_EQ(Find(t, "q1=-----"), nullptr);
+  EXPECT_EQ(Find(t, "> qa=300.00"), nullptr);
   // The report's line for a resultant outside the base, 17 ems to "、"
   // (3060 of the 3170 from x 370), in the reaction's red.
   ExpectAt(t, "合力の作用位置が基礎外となるため、", 370, 259.2 * 16 + 10, kJudgeRed);
@@ -385,14 +391,16 @@ TEST_F(ResultPanelTest, AllowableBearingOfRoadGuidelineComesFromTheCase) {
   doc_.Sisin = 2;
   doc_.nQa = 1;
   doc_.Qa = 100;
-  // Case 1: 100 x 1.0 = 100 < 123.456: exceeded. Case 2 keeps its -----.
+  // Case 1: 100 x 1.0 = 100 < 123.456: exceeded. Case 2's resultant left
+  // the base: no reaction to hold against its 100 x 1.5.
   DrawResultSummary(canvas_, &doc_, Frame());
   const auto t = Texts(canvas_);
   const Drawn* qa = Find(t, "> qa=100.00");
   ASSERT_NE(qa, nullptr);
   EXPECT_EQ(qa->color, kJudgeRed);
   EXPECT_EQ(Find(t, "q1=123.46")->color, kJudgeRed);
-  EXPECT_NE(Find(t, "> qa=150.00"), nullptr);  // 100 x 1.5
+  EXPECT_EQ(Find(t, "> qa=150.00"), nullptr);
+  EXPECT_EQ(Find(t, kOffBaseCell)->color, kJudgeRed);
 }
 
 // q1 is the toe and q2 the heel: a heel-side resultant (E < 0) has its
@@ -492,7 +500,7 @@ TEST_F(ResultPanelTest, ALiftedCaseGivesItsReasonAndFailsItsChecks) {
   EXPECT_EQ(Find(t, "q1=123.46"), nullptr);
   EXPECT_EQ(Find(t, "< qa=300.00"), nullptr);
   ExpectAt(t, "2.地震時", 10, 259.2 * 10 + 10);
-  ExpectAt(t, "q1=-----", 370, 259.2 * 16 + 10, kJudgeRed);
+  ExpectAt(t, kOffBaseCell, 370, 259.2 * 16 + 10, kJudgeRed);
 
   // The upper wall of a mixed wall lifted off the lower one: its reason under
   // its thrust line (x = 100 + 180; 3060 within 3540 - 280).
@@ -549,7 +557,8 @@ TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
   ExpectAt(t, "e=0.500 > B/6=0.300", 370, line(2), kJudgeBlue);
   ExpectAt(t, "背面側への転倒故、OK", 370, line(3), kJudgeBlue);
   ExpectAt(t, "滑　動", 190, line(4));
-  ExpectAt(t, "Fs=----- 1.50", 370, line(5), kJudgeRed);
+  // No B' for the adhesion: the resultant off the base fails the sliding.
+  ExpectAt(t, kOffBaseCell, 370, line(5), kJudgeRed);
   ExpectAt(t, "合力の作用位置が基礎外となるため、", 370, line(6), kJudgeRed);
   ExpectAt(t, "計算不能。", 370, line(7), kJudgeRed);
   ExpectAt(t, "地盤反力度", 190, line(8));
@@ -635,7 +644,8 @@ TEST_F(ResultPanelTest, ACaseWithoutValuesSaysWhyUnderItsLines) {
   auto t = Texts(canvas_);
   ExpectAt(t, "q1=-----", 370, line(6));
   ExpectAt(t, "支持力", 190, line(8));
-  ExpectAt(t, "Fb=----- 3.00", 370, line(9), kJudgeRed);
+  // Springs the base lifts off: the condition in place of the factor.
+  ExpectAt(t, kOffBaseCell, 370, line(9), kJudgeRed);
   ExpectAt(t, "地盤ばねは引張に抵抗しないため、底", 370, line(10), kJudgeRed);
   ExpectAt(t, "面が浮き上がり地盤反力が求まりませ", 370, line(11), kJudgeRed);
   ExpectAt(t, "ん（合力の作用位置が基礎外となりま", 370, line(12), kJudgeRed);
@@ -674,7 +684,7 @@ TEST(ResultPanelOfAWall, SaysWhyAChecksValueIsMissing) {
     std::vector<std::string> lines;  // in this order, each whole
   } rows[] = {
       {"large_block_springs_resultant_outside.nrv",
-       {"q1=-----", "q2=-----", "支持力", "Fb=----- 3.00", "地盤ばねは引張に抵抗しないため、底",
+       {"q1=-----", "q2=-----", "支持力", kOffBaseCell, "地盤ばねは引張に抵抗しないため、底",
         "面が浮き上がり地盤反力が求まりませ", "ん（合力の作用位置が基礎外となりま", "す）。"}},
       {"large_block_blend_not_formed.nrv",
        {"1.ケース", "土圧が求まらないため、", "検討は行っていない。", "転　倒", "e=----- B/6=-----",

@@ -34,32 +34,31 @@ bool Missing(double value, double limit) {
   return IsMissingResult(value) || IsMissingResult(limit);
 }
 
-// The verdict is the check's rule; the mark the relation it used, with the
-// decimals the boxes need to show it. A value beyond 1e8 (a reaction outside
-// the base) is compared and fails; its box stays blank.
-JudgeRow VerdictRow(double value, double limit, int decimals, bool ok) {
+// The boxes of a check and their mark, the relation of the two numbers with
+// the decimals the boxes need to show it; the verdict is its check's, given
+// apart (WithVerdict). A value beyond 1e8 (a reaction outside the base) is
+// compared; its box stays blank.
+JudgeRow ShownRow(double value, double limit, int decimals) {
   if (Missing(value, limit)) return NotComputedRow(value, limit, decimals);
   const ShownRelation s = ShowRelation(value, limit, decimals);
   return {value,
           limit,
           RelationMark(s.relation, kAsciiMarks),
-          ok ? "OK" : "OUT",
-          ok,
+          "",
+          false,
           s.firstDecimals,
           s.secondDecimals,
           ""};
 }
 
-// The row of a check that fails because nothing presses the wall onto the
-// ground: the boxes keep what was computed, the mark gives way to the reason.
+// The boxes of a check that fails because nothing presses the wall onto the
+// ground: they keep what was computed, the mark gives way to the reason its
+// verdict gives.
 JudgeRow LiftedIf(bool lifted, JudgeRow row) {
   if (!lifted) return row;
   row.value = Shown(row.value);
   row.limit = Shown(row.limit);
   row.mark.clear();
-  row.verdict = "OUT";
-  row.ok = false;
-  row.reason = kStabReasonLifted;
   return row;
 }
 
@@ -97,12 +96,8 @@ JudgeRow WithCause(JudgeRow row, const CDocument& doc, int part, int caseIndex, 
   return row;
 }
 
-JudgeRow LowerBoundRow(double value, double limit, int decimals) {
-  return VerdictRow(value, limit, decimals, PassesLowerBound(value, limit));
-}
-
-JudgeRow UpperBoundRow(double value, double limit, int decimals) {
-  return VerdictRow(value, limit, decimals, PassesUpperBound(value, limit));
+JudgeRow CheckRow(double value, double limit, int decimals, const CheckVerdict& v) {
+  return WithVerdict(ShownRow(value, limit, decimals), v);
 }
 
 std::string ActiveCoefficientNote(const CAntRes& r) {
@@ -130,14 +125,18 @@ std::string CarriedThrustNote(const CAntRes& r) {
              .text;
 }
 
-ThrustLinePage ThrustLinePageModel(const CAntRes& r) {
+ThrustLinePage ThrustLinePageModel(const CDocument& doc, int part, int caseIndex,
+                                   const CAntRes& r) {
   ThrustLinePage p;
   p.Ka = r.Ep.Ka;
   p.kaNote = ActiveCoefficientNote(r);
   p.Xh = r.Xh;
   p.Xd = r.Xd;
   p.Ha = r.Ha;
-  p.row = LiftedIf(WallLifted(r.SgmV), UpperBoundRow(r.Xh, r.Xd, 3));
+  const auto p16 = static_cast<int16_t>(part);
+  p.row = WithCause(WithVerdict(LiftedIf(WallLifted(r.SgmV), ShownRow(r.Xh, r.Xd, 3)),
+                                CheckVerdictOf(doc, p16, caseIndex, r, ResultCheck::kThrustLine)),
+                    doc, part, caseIndex, ResultCheck::kThrustLine);
   return p;
 }
 
@@ -149,17 +148,16 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
   p.D = r.D;
   p.E = r.E;
   const bool lifted = WallLifted(r.SgmV);
-  p.factor = LiftedIf(lifted, LowerBoundRow(r.Fm, r.Fma, 2));
+  p.factor = LiftedIf(lifted, ShownRow(r.Fm, r.Fma, 2));
   // A ratio below 0 (both moments one way) is no factor, shown nowhere.
   if (IsComputedResult(p.factor.value) && p.factor.value < 0) p.factor.value = kNullBox;
   const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
-  p.position = LiftedIf(lifted, LowerBoundRow(r.D, L, 3));
+  p.position = LiftedIf(lifted, ShownRow(r.D, L, 3));
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
-  p.eccentricity =
-      LiftedIf(lifted, VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.Wall())));
-  // The row of the check the part on the ground makes is its judgement: off
-  // the base it fails, and the distance and the eccentricity are held
-  // against the edge of the base.
+  p.eccentricity = LiftedIf(lifted, ShownRow(absE, r.Ea, 3));
+  // The row of the check the part on the ground makes bears its verdict: off
+  // the base the distance and the eccentricity are held against the edge of
+  // the base.
   const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
   JudgeRow* own = t.check == TentouCheck::kFactor         ? &p.factor
                   : t.check == TentouCheck::kDistance     ? &p.position
@@ -167,13 +165,15 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
                                                           : nullptr;
   if (own && (t.noMoment || t.noResistingMoment)) {
     // No factor to show: the box stays blank, the verdict says why.
-    *own = {kNullBox, Shown(t.bound), "", "", t.ok, 2, 2, ""};
+    *own = {kNullBox, Shown(t.bound), "", "", false, 2, 2, ""};
   } else if (own && t.offBase) {
-    *own = VerdictRow(t.value, t.bound, own == &p.factor ? 2 : 3, false);
+    *own = ShownRow(t.value, t.bound, own == &p.factor ? 2 : 3);
   }
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
-  if (own)
-    *own = WithVerdict(*own, CheckVerdictOf(doc, part, caseIndex, r, ResultCheck::kOverturning));
+  const CheckVerdict v = CheckVerdictOf(doc, part, caseIndex, r, ResultCheck::kOverturning);
+  // A wall its loads lift fails the check in every form.
+  for (JudgeRow* row : {&p.factor, &p.position, &p.eccentricity})
+    if (row == own || lifted) *row = WithVerdict(*row, v);
   if (t.against == TentouBound::kBreadth) {
     p.positionTerms = "B=";
     return p;
@@ -215,7 +215,7 @@ SlidePage SlidePageModel(const CDocument& doc, int caseIndex, const CAntRes& r) 
   const CheckVerdict v = CheckVerdictOf(doc, static_cast<int16_t>(GroundPart(doc.Wall())),
                                         caseIndex, r, ResultCheck::kSliding);
   p.omitted = v.verdict == CheckVerdict::kOmitted;
-  p.fs = WithVerdict(LowerBoundRow(r.Fs, r.Fsa, 2), v);
+  p.fs = CheckRow(r.Fs, r.Fsa, 2, v);
   return p;
 }
 
@@ -274,7 +274,7 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
       }
     }
     p.factor = WithVerdict(
-        LiftedIf(WallLifted(r.SgmV), LowerBoundRow(r.fB, r.Fba, 2)),
+        LiftedIf(WallLifted(r.SgmV), ShownRow(r.fB, r.Fba, 2)),
         CheckVerdictOf(doc, static_cast<int16_t>(part), caseIndex, r, ResultCheck::kBearing));
     return p;
   }
@@ -285,7 +285,7 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   const double qa =
       BearsOnEffectiveWidth(doc.Guide()) ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
   p.reaction = WithVerdict(
-      LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa))),
+      LiftedIf(WallLifted(r.SgmV), ShownRow(q, qa, 2)),
       CheckVerdictOf(doc, static_cast<int16_t>(part), caseIndex, r, ResultCheck::kReaction));
   // The reactions show the decimals the mark against qa needs.
   if (shown) {

@@ -42,12 +42,11 @@ struct JudgeRow {
   int limitDecimals = -1;
   std::string reason;  // why the check failed beyond its numbers (the verdict box's tip)
 };
-// Mark "<", "=" or ">": the relation the verdict used, with the boxes showing
-// `decimals` decimals, or more where those would read equal (1.4996 against
-// 1.50 shows "1.4996 < 1.50"; ShowRelation). Lower bound: OK when
-// value >= limit. Upper bound: OK when value <= limit.
-JudgeRow LowerBoundRow(double value, double limit, int decimals);
-JudgeRow UpperBoundRow(double value, double limit, int decimals);
+// The row of a check: its two numbers with the mark "<", "=" or ">" of their
+// relation, the boxes showing `decimals` decimals, or more where those would
+// read equal (1.4996 against 1.50 shows "1.4996 < 1.50"; ShowRelation), and
+// the verdict of the check `v` (WithVerdict).
+JudgeRow CheckRow(double value, double limit, int decimals, const CheckVerdict& v);
 
 // The row with the verdict of its check and why (CheckVerdictOf): "OK"
 // (passed or omitted), "OUT" or "-----", its colour, and the reason where
@@ -81,9 +80,12 @@ std::string CarriedThrustNote(const CAntRes& r);
 struct ThrustLinePage {
   double Ka = 0, Xh = 0, Xd = 0, Ha = 0;
   std::string kaNote;  // ActiveCoefficientNote
-  JudgeRow row;        // Xh against Xd, upper bound
+  JudgeRow row;        // Xh against Xd
 };
-ThrustLinePage ThrustLinePageModel(const CAntRes& r);
+// The line of thrust of wall part `part` (0 the upper wall of a mixed wall,
+// else the part on the ground) of case caseIndex, on its result r: the row
+// bears the check's verdict and why it has no value where it has none.
+ThrustLinePage ThrustLinePageModel(const CDocument& doc, int part, int caseIndex, const CAntRes& r);
 
 struct OverturningPage {
   double Mr = 0, Mo = 0, V = 0, D = 0, E = 0;

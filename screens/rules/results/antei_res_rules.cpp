@@ -120,9 +120,8 @@ std::string ResultCellText(double v, int decimals) {
 namespace {
 
 SummaryCell Plain(std::string text) { return {std::move(text), false, kResultBlack, ""}; }
-SummaryCell Judged(std::string text, bool ok) {
-  return {std::move(text), true, ok ? kResultBlue : kResultRed, ""};
-}
+// A cell in the colour of its check's verdict, which GiveVerdict gives it.
+SummaryCell Judged(std::string text) { return {std::move(text), true, kResultBlack, ""}; }
 
 // A check that fails because nothing presses the wall onto the ground: the
 // value gives way to the condition, the reason goes with it.
@@ -132,24 +131,19 @@ SummaryGroupCells Lifted(double limit, int decimals) {
           Plain(ResultCellText(limit, decimals))};
 }
 
-// Value, mark and allowable of a check: the colour is the verdict, the mark
-// the relation it used, the cells with the decimals that show it (a value
-// beyond 1e8 shows "-----" and still exceeds the allowable).
-SummaryGroupCells Verdict(double value, double limit, int decimals, bool ok) {
+// Value, mark and allowable of a check: the mark their relation, the cells
+// with the decimals that show it (a value beyond 1e8 shows "-----" and still
+// exceeds the allowable); the value in the colour of the check's verdict.
+SummaryGroupCells Verdict(double value, double limit, int decimals) {
   const ShownRelation s = ShowRelation(value, limit, decimals);
-  return {Judged(ResultCellText(value, s.firstDecimals), ok),
+  return {Judged(ResultCellText(value, s.firstDecimals)),
           Plain(RelationMark(s.relation, kAsciiMarks)),
           Plain(ResultCellText(limit, s.secondDecimals))};
 }
 
-// A safety factor: blue when it reaches its allowable.
-SummaryGroupCells Factor(double value, double limit, int decimals) {
-  return Verdict(value, limit, decimals, PassesLowerBound(value, limit));
-}
-
 SummaryGroupCells Thrust(const CAntRes& r) {
   if (WallLifted(r.SgmV)) return Lifted(r.Xd, 3);
-  return Verdict(r.Xh, r.Xd, 3, ThrustLineOk(r.Xh, r.Xd));
+  return Verdict(r.Xh, r.Xd, 3);
 }
 
 // The leaning wall's limit L as its cell's tip tells the terms it is worked
@@ -169,37 +163,33 @@ SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, cons
       return Thrust(r);
     case TentouCheck::kNotMade:
       // The lower wall of a mixed wall has no line of thrust of its own.
-      return Verdict(kNullBox, kNullBox, 3, false);
+      return Verdict(kNullBox, kNullBox, 3);
     default:
       break;
   }
   const int decimals = t.check == TentouCheck::kFactor ? 2 : 3;
   if (t.noMoment || t.noResistingMoment) {
     // No factor: the condition in its place.
-    return {Judged(t.noMoment ? kNoOverturningMomentCell : kNoResistingMomentCell, t.ok), Plain(""),
+    return {Judged(t.noMoment ? kNoOverturningMomentCell : kNoResistingMomentCell), Plain(""),
             Plain(ResultCellText(t.bound, decimals))};
   }
-  SummaryGroupCells g =
-      t.lifted ? Lifted(t.bound, decimals) : Verdict(t.value, t.bound, decimals, t.ok);
+  SummaryGroupCells g = t.lifted ? Lifted(t.bound, decimals) : Verdict(t.value, t.bound, decimals);
   if (t.check == TentouCheck::kDistance) g.limit.tip = DistanceTip(r, kase, t, g);
   if (t.against == TentouBound::kHalfBreadth) g.limit.tip = "B/2=" + g.limit.text;
   return g;
 }
 
-SummaryGroupCells Sliding(const CAntRes& r) {
-  switch (JudgeSlide(r.Fs, r.Fsa, r.SgmH)) {
-    case SlideVerdict::kNoForce: {
-      // No horizontal force to resist: nothing to compare, as the detail
-      // page says.
-      SummaryGroupCells g{Judged("", true), Plain("------"), Plain("")};
-      g.mark.tip = kSlideOmittedText;
-      return g;
-    }
-    case SlideVerdict::kNotComputed:
-      return {Judged(kNotComputedCell, false), Plain(""), Plain(ResultCellText(r.Fsa, 2))};
-    default:
-      return Factor(r.Fs, r.Fsa, 2);
+SummaryGroupCells Sliding(const CAntRes& r, const CheckVerdict& v) {
+  if (v.verdict == CheckVerdict::kOmitted) {
+    // No horizontal force to resist: nothing to compare, as the detail page
+    // says.
+    SummaryGroupCells g{Judged(""), Plain("------"), Plain("")};
+    g.mark.tip = kSlideOmittedText;
+    return g;
   }
+  if (!IsComputedResult(r.Fs) || !IsComputedResult(r.Fsa))
+    return {Judged(kNotComputedCell), Plain(""), Plain(ResultCellText(r.Fsa, 2))};
+  return Verdict(r.Fs, r.Fsa, 2);
 }
 
 void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
@@ -208,7 +198,7 @@ void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
     const std::string qText = ResultCellText(GoverningReaction(r.Qmax, r.Qmin), 2);
     // Judged by the bearing factor in the next group.
     groups.push_back({SummaryCell{qText, true, kResultBlack, ""}, Plain(""), Plain("")});
-    groups.push_back(WallLifted(r.SgmV) ? Lifted(r.Fba, 2) : Factor(r.fB, r.Fba, 2));
+    groups.push_back(WallLifted(r.SgmV) ? Lifted(r.Fba, 2) : Verdict(r.fB, r.Fba, 2));
     return;
   }
   const double qa = AllowableReaction(doc, kase, r.Qa);
@@ -217,13 +207,12 @@ void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
     if (wide) groups.push_back({});
     return;
   }
-  const bool ok = ReactionOk(r.Qmax, r.Qmin, qa);
   // The governing reaction against qa; a reaction outside the base (1e10)
   // reads "----- >".
   const ShownRelation s = IsMissingResult(r.Qmin) || IsMissingResult(r.Qmax)
                               ? ShownRelation{2, 2, PrintedRelation::kNone}
                               : ShowRelation(std::max(r.Qmax, r.Qmin), qa, 2);
-  groups.push_back({Judged(ResultCellText(GoverningReaction(r.Qmax, r.Qmin), s.firstDecimals), ok),
+  groups.push_back({Judged(ResultCellText(GoverningReaction(r.Qmax, r.Qmin), s.firstDecimals)),
                     Plain(RelationMark(s.relation, kAsciiMarks)),
                     Plain(ResultCellText(qa, s.secondDecimals))});
   if (wide) groups.push_back({});
@@ -233,14 +222,17 @@ bool ShowsNoValue(const std::string& text) {
   return text.find(kNotComputedCell) != std::string::npos;
 }
 
-// The check's verdict (CheckVerdictOf) in the colour of the group's value,
-// and its reason as the value's tip and the tip of each other cell that
-// shows no value.
-void GiveVerdict(SummaryGroupCells& g, const CDocument& doc, int part, int caseIndex,
-                 const CAntRes& r, ResultCheck check) {
-  const CheckVerdict v = CheckVerdictOf(doc, static_cast<int16_t>(part), caseIndex, r, check);
+// The check's verdict `v` in the colour of the group's value, and its
+// reason as the value's tip and the tip of each other cell that shows no
+// value. A check the resultant off the base fails without a value shows the
+// condition in the value's place, so that it reads as failing.
+void GiveVerdict(SummaryGroupCells& g, const CheckVerdict& v) {
   if (g.value.coloured && v.verdict != CheckVerdict::kNotJudged)
     g.value.colour = v.Passes() ? kResultBlue : kResultRed;
+  if (v.offBase && v.verdict == CheckVerdict::kOut && ShowsNoValue(g.value.text)) {
+    g.value.text = kOffBaseCell;
+    g.mark.text.clear();
+  }
   const std::string reason = v.Reason();
   if (reason.empty()) return;
   if (g.value.tip.empty()) g.value.tip = reason;
@@ -269,6 +261,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   row.sums = {ResultCellText(r->SgmV, 2), ResultCellText(r->SgmH, 2), ResultCellText(r->SgmMr, 2),
               ResultCellText(r->SgmMo, 2)};
   std::vector<ResultCheck> checks = GroupChecks(doc);
+  const auto verdict = [&](ResultCheck c) { return CheckVerdictOf(doc, p, caseIndex, *r, c); };
   if (grid == 0) {
     // The upper wall's only check is its line of thrust: the sums its Xh
     // comes from, those of the masonry above its base section.
@@ -279,11 +272,11 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
     checks = {ResultCheck::kThrustLine};
   } else {
     row.groups.push_back(Overturning(doc, kase.get(), *r));
-    row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r) : SummaryGroupCells{});
+    row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r, verdict(ResultCheck::kSliding))
+                                           : SummaryGroupCells{});
     Bearing(doc, *r, kase.get(), row.groups, ChecksBearingCapacity(doc.Guide()));
   }
-  for (size_t k = 0; k < row.groups.size(); ++k)
-    GiveVerdict(row.groups[k], doc, part, caseIndex, *r, checks[k]);
+  for (size_t k = 0; k < row.groups.size(); ++k) GiveVerdict(row.groups[k], verdict(checks[k]));
   for (const std::string& sum : row.sums)
     if (ShowsNoValue(sum)) row.sumsTip = WithoutValueCause(doc, p, caseIndex, checks[0]);
   return row;

@@ -419,8 +419,10 @@ namespace {
 //   V = 23 * 3 w = 38.572173 at x = w/2 + 3/4 = 1.029508; Coulomb with the
 //   back face at -atan 0.5: Ka = 0.139201883, Pa = 9 * 9 Ka = 11.275353 at
 //   y = 1, all horizontal. Mr = 39.710289, Mo = 11.275353,
-//   D = (Mr - Mo) / V = 0.737189, E = w/2 - D = -0.457680, q = V / w
-//   = 69.0003 (blocks bear uniformly), Fm = 3.521862, Fs = 0.6 V / Pa = 2.052531.
+//   D = (Mr - Mo) / V = 0.737189, E = w/2 - D = -0.457680, Fm = 3.521862,
+//   Fs = 0.6 V / Pa = 2.052531. D > w: the resultant lies behind the heel, so
+//   the blocks' uniform pressure V / w = 69.0003 has no base to bear on: the
+//   reaction is the marker of a resultant off the base, 1e10 (fB 300 / 1e10).
 TEST(CalcAntei, BlockWallByHand) {
   ScopedMessages msg;
   auto d = BlockWall();
@@ -440,12 +442,13 @@ TEST(CalcAntei, BlockWallByHand) {
   EXPECT_NEAR(r.Breadth, w, 1e-12);
   EXPECT_NEAR(r.D, (Mr - Mo) / V, 1e-7);
   EXPECT_NEAR(r.E, w / 2 - (Mr - Mo) / V, 1e-7);
-  EXPECT_NEAR(r.Qmax, V / w, 1e-9);
-  EXPECT_NEAR(r.Qmin, V / w, 1e-9);
+  ASSERT_GT(r.D, w);
+  EXPECT_EQ(r.Qmax, kReactionOutside);
+  EXPECT_EQ(r.Qmin, kReactionOutside);
   EXPECT_NEAR(r.Fm, Mr / Mo, 1e-6);
   EXPECT_NEAR(r.Fs, 0.6 * V / Pa, 1e-6);
   EXPECT_NEAR(r.Qa, 300, 1e-9);
-  EXPECT_NEAR(r.fB, 300 / (V / w), 1e-9);
+  EXPECT_NEAR(r.fB, 300 / kReactionOutside, 1e-15);
 }
 
 // Leaning and mixed walls: the run must give each record exactly what the

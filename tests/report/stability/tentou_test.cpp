@@ -490,6 +490,9 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
     r.Xd = 1.850374;
     r.Xh = i == 2 ? 1.951121 : 1.451121;
     r.Ha = i == 0 ? 4.25 : kNullBox;
+    // The critical height's search rose from the wall's height where the
+    // line lies inside the middle third, and fell where it lies outside.
+    r.ThrustLine.haRising = i != 2;
   }
 
   const std::string bytes = Cases(*doc, 0);

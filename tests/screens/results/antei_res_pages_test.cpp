@@ -19,6 +19,7 @@
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
@@ -35,54 +36,62 @@ void ExpectRow(const JudgeRow& r, const char* mark, const char* verdict, bool ok
   EXPECT_EQ(r.ok, ok);
 }
 
-TEST(AnteiResJudgeRows, MarksAndVerdictsAroundEquality) {
+// The row shows the two numbers with the mark of their relation as shown,
+// and prints the verdict its check was given, whatever the numbers say.
+TEST(AnteiResJudgeRows, MarksOfTheNumbersAndTheVerdictGiven) {
   struct Row {
     const char* name;
     double v, lim;
-    const char* lowerMark;
-    const char* lowerVerdict;
-    const char* upperVerdict;
+    const char* mark;
   } rows[] = {
-      {"below", 1.4, 1.5, "<", "OUT", "OK"},
-      {"equal reads = and OK both ways", 1.5, 1.5, "=", "OK", "OK"},
-      // At two decimals both read 1.50, yet Fs < Fsa fails: the mark is "<",
+      {"below", 1.4, 1.5, "<"},
+      {"equal", 1.5, 1.5, "="},
+      // At two decimals both read 1.50, yet 1.4996 < 1.50: the mark is "<",
       // and the value box takes the decimals that show it (1.4996).
-      {"equal as shown, below as computed", 1.4996, 1.5, "<", "OUT", "OK"},
-      {"above as shown", 1.506, 1.5, ">", "OK", "OUT"},
-      {"above", 1.6, 1.5, ">", "OK", "OUT"},
-      {"value not computed", kNullBox, 1.5, "", "-----", "-----"},
-      {"limit not computed", 1.5, kNullBox, "", "-----", "-----"},
+      {"equal as shown, below as computed", 1.4996, 1.5, "<"},
+      {"above as shown", 1.506, 1.5, ">"},
+      // Beyond 1e8 (a reaction outside the base): compared, its box blank.
+      {"beyond what shows", 1e10, 200, ">"},
   };
+  CheckVerdict ok, out;
+  ok.verdict = CheckVerdict::kOk;
+  out.verdict = CheckVerdict::kOut;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const JudgeRow lo = LowerBoundRow(r.v, r.lim, 2);
-    const JudgeRow up = UpperBoundRow(r.v, r.lim, 2);
-    ExpectRow(lo, r.lowerMark, r.lowerVerdict, std::string(r.lowerVerdict) == "OK");
-    ExpectRow(up, r.lowerMark, r.upperVerdict, std::string(r.upperVerdict) == "OK");
+    ExpectRow(CheckRow(r.v, r.lim, 2, ok), r.mark, "OK", true);
+    ExpectRow(CheckRow(r.v, r.lim, 2, out), r.mark, "OUT", false);
   }
-  const JudgeRow shown = LowerBoundRow(1.4996, 1.5, 2);
+  const JudgeRow shown = CheckRow(1.4996, 1.5, 2, out);
   EXPECT_EQ(shown.valueDecimals, 4);
   EXPECT_EQ(shown.limitDecimals, 2);
-  // A value that was not computed leaves its box blank, the other shows.
-  const JudgeRow r = LowerBoundRow(kNullBox, 1.5, 2);
+  // A value that was not computed leaves its box blank, the other shows,
+  // and reads "-----" with its check's verdict of no value.
+  CheckVerdict none;
+  none.verdict = CheckVerdict::kNoValue;
+  const JudgeRow r = CheckRow(kNullBox, 1.5, 2, none);
   EXPECT_EQ(r.value, kNullBox);
   EXPECT_EQ(r.limit, 1.5);
-  // Beyond 1e8: compared and failing.
-  ExpectRow(UpperBoundRow(1e10, 200, 2), ">", "OUT", false);
+  ExpectRow(r, "", "-----", false);
 }
 
+// Xh against X' with the line of thrust's verdict: on the middle third it
+// passes, a millimetre outside it fails.
 TEST(AnteiResThrustPage, LimitHeightAndJudgement) {
+  CDocument doc;
+  doc.SetWallType(Code(WallKind::kBlockMasonry));
+  doc.Sisin = 4;
+  doc.SetOverturning(OverturningCheck::kLineOfThrust);
   CAntRes r;
   r.SgmV = 60;  // pressing on the ground
   r.Ep.Ka = 0.297;
   r.Xh = 0.45;
   r.Xd = 0.45;
   r.Ha = kNullBox;  // no limit height found: its box stays blank
-  const ThrustLinePage p = ThrustLinePageModel(r);
+  const ThrustLinePage p = ThrustLinePageModel(doc, 0, 0, r);
   ExpectRow(p.row, "=", "OK", true);
   EXPECT_EQ(p.Ha, kNullBox);
   r.Xh = 0.451;
-  ExpectRow(ThrustLinePageModel(r).row, ">", "OUT", false);
+  ExpectRow(ThrustLinePageModel(doc, 0, 0, r).row, ">", "OUT", false);
 }
 
 std::unique_ptr<CDocument> Doc(int32_t wallType, int32_t sisin = 0) {
@@ -105,12 +114,19 @@ TEST(AnteiResOverturningPage, EqualityAndTheHeelSide) {
   r.Ea = 0.5;
   r.D = 1.0;  // L = 3/2 - 0.5 = 1.0
   r.E = 0.5;
+  // Each row bears a verdict where its check is the one the wall makes.
   auto gravity = Doc(1);
-  OverturningPage p = OverturningPageModel(*gravity, 0, r);
-  ExpectRow(p.factor, "=", "OK", true);
-  ExpectRow(p.position, "=", "OK", true);
-  EXPECT_DOUBLE_EQ(p.position.limit, 1.0);
-  ExpectRow(p.eccentricity, "=", "OK", true);  // E = Ea
+  gravity->SetOverturning(OverturningCheck::kSafetyFactor);
+  ExpectRow(OverturningPageModel(*gravity, 0, r).factor, "=", "OK", true);
+  EXPECT_EQ(OverturningPageModel(*gravity, 0, r).eccentricity.verdict, "");
+  auto leaning = Doc(2, 2);
+  leaning->SetOverturning(OverturningCheck::kEccentricity);
+  const OverturningPage lean = OverturningPageModel(*leaning, 0, r);
+  ExpectRow(lean.position, "=", "OK", true);
+  EXPECT_DOUBLE_EQ(lean.position.limit, 1.0);
+  EXPECT_EQ(lean.factor.verdict, "");
+  gravity->SetOverturning(OverturningCheck::kEccentricity);
+  ExpectRow(OverturningPageModel(*gravity, 0, r).eccentricity, "=", "OK", true);  // E = Ea
 
   // -1.5 Ea, beyond the heel: the row compares |e| = 0.750 > 0.500, as the
   // verdict does (the e box above keeps -0.750).
@@ -128,15 +144,19 @@ TEST(AnteiResOverturningPage, EqualityAndTheHeelSide) {
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
-    const JudgeRow e = OverturningPageModel(*Doc(x.wallType), 0, r).eccentricity;
+    auto doc = Doc(x.wallType);
+    doc->SetOverturning(OverturningCheck::kEccentricity);
+    const JudgeRow e = OverturningPageModel(*doc, 0, r).eccentricity;
     const bool ok = std::string(x.verdict) == "OK";
     ExpectRow(e, x.mark, x.verdict, ok);
     // Why it passes where its numbers read beyond B/6.
     EXPECT_EQ(e.reason, ok ? kHeelSideOverturningOk : "");
   }
   r.E = 0.51;
-  ExpectRow(OverturningPageModel(*Doc(0), 0, r).eccentricity, ">", "OUT", false);
+  r.D = 0.99;
+  ExpectRow(OverturningPageModel(*gravity, 0, r).eccentricity, ">", "OUT", false);
   r.Fm = 0;  // a factor of 0 over a moment that turns the wall fails
+  gravity->SetOverturning(OverturningCheck::kSafetyFactor);
   ExpectRow(OverturningPageModel(*gravity, 0, r).factor, "<", "OUT", false);
 }
 
@@ -628,14 +648,14 @@ TEST(AnteiResDoatsuBoxes, CoefficientNoteSaysWhatKaIs) {
   coulomb.SetKusabi(0, nullptr);
   EXPECT_EQ(EmbankmentBoxes(coulomb).kaNote, "");
   CAntRes fresh;  // a new result's empty wedge
-  EXPECT_EQ(ThrustLinePageModel(fresh).kaNote, "");
+  EXPECT_EQ(ActiveCoefficientNote(fresh), "");
 
   CAntRes wedge;
   wedge.Kusabi(0)->SetNq(0);
   const DoatsuBoxes w = EmbankmentBoxes(wedge);
   EXPECT_EQ(w.kaBox, 2);
   EXPECT_NE(w.kaNote.find("2P_A / (γH²)"), std::string::npos) << w.kaNote;
-  EXPECT_EQ(ThrustLinePageModel(wedge).kaNote, w.kaNote);
+  EXPECT_EQ(ActiveCoefficientNote(wedge), w.kaNote);
 
   CAntRes lower;
   lower.Kusabi(0)->SetNq(0);

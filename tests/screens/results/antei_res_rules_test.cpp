@@ -710,7 +710,8 @@ TEST(AnteiResSummaryRow, BearingByGuidelineAndEntry) {
        .Qmax = 1e10,
        .Qmin = 1e10,
        .Qa = 100,
-       .e = {"-----", ">", "100.00", kRed}},
+       // Fails for want of a base: the condition in the value's place.
+       .e = {kOffBaseCell, "", "100.00", kRed}},
       // Road earthworks, entered: qa = 1.5 x 200 = 300.
       {.name = "road earthworks entered",
        .sisin = 2,
@@ -732,7 +733,7 @@ TEST(AnteiResSummaryRow, BearingByGuidelineAndEntry) {
        .Qmax = 1e10,
        .Qmin = 1e10,
        .Qa = 100,
-       .e = {"-----", ">", "300.00", kRed}},
+       .e = {kOffBaseCell, "", "300.00", kRed}},
       {.name = "not computed",
        .sisin = 5,
        .nQa = 0,

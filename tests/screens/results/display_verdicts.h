@@ -136,7 +136,9 @@ inline void ReadGrid(const CDocument& doc, int i, CaseSaid& out) {
     } else if (v.colour == kResultBlue) {
       s.verdict = "OK";
     } else {
-      s.verdict = v.text.find(kNotComputedCell) != std::string::npos ? "-----" : "OUT";
+      // A value beyond what shows, marked beyond its allowable, fails.
+      const bool dashes = v.text.find(kNotComputedCell) != std::string::npos;
+      s.verdict = dashes && cells.mark.text.empty() ? "-----" : "OUT";
     }
     for (const SummaryCell* cell : {&cells.value, &cells.mark, &cells.limit})
       AddReasons(s.reasons, cell->tip);
@@ -177,8 +179,7 @@ inline void ReadDetail(const CDocument& doc, int i, CaseSaid& out) {
             row(page.eccentricity);
             break;
           case TentouCheck::kThrustLine:
-            FromRow(WithCause(ThrustLinePageModel(*r).row, doc, part, i, ResultCheck::kThrustLine),
-                    s);
+            FromRow(ThrustLinePageModel(doc, part, i, *r).row, s);
             break;
           case TentouCheck::kNotMade:
             break;
@@ -283,8 +284,9 @@ inline void ReadPanel(const CDocument& doc, int i, const std::vector<std::vector
     }
     const bool judged = t.text.find('=') != std::string::npos || t.text == kLiftedCell ||
                         t.text == kNoOverturningMomentCell || t.text == kNoOverturningMomentLine ||
-                        t.text == "ΣMr＜0" || t.text.find("検討省略") != std::string::npos ||
-                        t.text.rfind(">", 0) == 0 || t.text.rfind("<", 0) == 0;
+                        t.text == "ΣMr＜0" || t.text == kOffBaseCell ||
+                        t.text.find("検討省略") != std::string::npos || t.text.rfind(">", 0) == 0 ||
+                        t.text.rfind("<", 0) == 0;
     if (first) {
       first = false;
       s->dashes = t.text.find("-----") != std::string::npos;
@@ -305,6 +307,9 @@ inline void ReadPanel(const CDocument& doc, int i, const std::vector<std::vector
       continue;
     }
     if (judged) {
+      // A value beyond what shows, marked beyond its allowable, fails.
+      if (s->verdict == "-----" && t.colour == kJudgeRed && t.text.rfind(">", 0) == 0)
+        s->verdict = "OUT";
       close();
       continue;
     }
@@ -568,7 +573,7 @@ inline std::string Disagreement(const std::array<Said, 5>& said) {
     const Said& s = said[d];
     if (!s.shown) continue;
     passes.insert(s.verdict == "" ? "" : s.Fails() ? "fails" : s.verdict);
-    if (d != kGrid && d != kPanel) words.insert(s.verdict);
+    words.insert(s.verdict);
     if (s.reasons != reasons) why << "reasons ";
   }
   if (passes.size() > 1) why << "passes ";

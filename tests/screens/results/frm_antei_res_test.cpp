@@ -20,6 +20,7 @@
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/recalc_case.h"
+#include "calc/stability/base_forms.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -242,7 +243,9 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
                 VbColor(SlideOk(r.Fs, r.Fsa, r.SgmH) ? 0xFF0000 : 0x0000FF));
     }
     const double qa = AllowableReaction(d, &k, r.Qa);
-    EXPECT_EQ(Cell(g, 12, row), Value(std::max(r.Qmax, r.Qmin), 2));
+    // A reaction off the base fails with the condition in its value's place.
+    EXPECT_EQ(Cell(g, 12, row),
+              ReactionOutsideBase(r) ? kOffBaseCell : Value(std::max(r.Qmax, r.Qmin), 2));
     EXPECT_EQ(Cell(g, 14, row), Value(qa, 2));
     EXPECT_EQ(g->CellForeColor(12, row),
               VbColor(ReactionOk(r.Qmax, r.Qmin, qa) ? 0xFF0000 : 0x0000FF));

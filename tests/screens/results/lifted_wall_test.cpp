@@ -152,7 +152,8 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     const OverturningPage over = OverturningPageModel(d, 0, r);
     for (const JudgeRow* j : {&over.factor, &over.position, &over.eccentricity})
       ExpectLiftedRow(*j);
-    ExpectLiftedRow(ThrustLinePageModel(r).row);
+    // A mixed wall's line of thrust is its upper wall's, on its own result.
+    if (d.WallType() != 3) ExpectLiftedRow(ThrustLinePageModel(d, 0, 0, r).row);
     const BearingPage bearing = BearingPageModel(d, 0, r);
     ExpectLiftedRow(d.Sisin == 3 ? bearing.factor : bearing.reaction);
 

@@ -21,10 +21,12 @@
 
 #include "calc/stability/base_forms.h"
 #include "calc/stability/check_verdict.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/overturning_check.h"
 #include "fuzz/document_pipeline.h"
 #include "screens/results/display_verdicts.h"
 #include "temp_folder.h"
@@ -47,17 +49,11 @@ std::string Input(const char* file) {
   return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + file;
 }
 
-// What a display says where it gives a verdict: the grid and the panel
-// colour it only, so that a failing colour reads for "OUT" and "-----"
-// alike.
-void ExpectVerdict(const Said& s, Display d, const std::string& verdict) {
-  if (d == kGrid || d == kPanel) {
-    if (verdict == "OUT" || verdict == "-----")
-      EXPECT_TRUE(s.Fails()) << s.verdict;
-    else
-      EXPECT_EQ(s.verdict, verdict);
-    return;
-  }
+// What a display says where it gives a verdict. The grid and the panel give
+// it in their colours: a failing check shows its value, or in place of a
+// value it has not the condition that fails it (ΣV≦0, 基礎外), and reads
+// "OUT"; "-----" only where the check has no value and no verdict.
+void ExpectVerdict(const Said& s, Display, const std::string& verdict) {
   EXPECT_EQ(s.verdict, verdict);
 }
 
@@ -224,27 +220,40 @@ TEST(OneVerdict, TheGridsNotesTakeTheColourOfTheirVerdict) {
 
 // ---- Every reason over random walls ----------------------------------------------
 
-// What a check says by one of the rules of a verdict, read from the numbers
-// of its result alone: the verdict word, the key of its reason ("" where the
-// reason is the check's own cause of having no value) and the rule.
+// What a check says by one of the rules of a verdict, worked here from the
+// numbers of its result and the guideline's formulas alone: the verdict
+// word, the key of its reason ("" where the reason is the check's own cause
+// of having no value, or the numbers tell it) and the rule.
 struct Expected {
   std::string verdict;
   std::string reason;
   std::string rule;
 };
 
-// Whether the resultant of r leaves its base: d off [0, B], or the
-// reaction's marker of a resultant not inside it.
+// Whether the resultant of r leaves its base: d off [0, B], |e| of B/2 or
+// more, or the reaction's marker of a resultant not inside it.
 bool LeavesTheBase(const CAntRes& r) {
   const BaseSide side = ResultantSide(r.D, r.Breadth);
   return side == BaseSide::kBeyondToe || side == BaseSide::kBeyondHeel ||
-         (std::isfinite(r.Qmax) && r.Qmax >= 1e10);
+         (std::isfinite(r.Qmax) && r.Qmax >= 1e10) ||
+         (IsComputedResult(r.E) && r.Breadth > 0 && !(r.Breadth - 2 * std::fabs(r.E) > 0));
+}
+
+// Value against a lower bound: equal passes.
+Expected Bound(bool ok, const char* rule) { return {ok ? "OK" : "OUT", "", rule}; }
+
+std::optional<Expected> ThrustLineRule(const CAntRes& r) {
+  if (r.SgmV <= 0) return Expected{"OUT", "lifted", "lifted"};
+  if (!IsComputedResult(r.Xh) || !IsComputedResult(r.Xd)) return std::nullopt;
+  // X' >= Xh: the line of thrust within the middle third.
+  return Bound(r.Xd >= r.Xh, "line of thrust");
 }
 
 std::optional<Expected> OverturningRule(const CDocument& doc, const CAntRes& r) {
   const TentouCheck tc = TentouCheckOf(doc, static_cast<int16_t>(GroundPart(doc.Wall())));
+  if (tc == TentouCheck::kNotMade) return std::nullopt;
+  if (tc == TentouCheck::kThrustLine) return ThrustLineRule(r);
   if (r.SgmV <= 0) return Expected{"OUT", "lifted", "lifted"};
-  if (tc == TentouCheck::kThrustLine || tc == TentouCheck::kNotMade) return std::nullopt;
   if (tc == TentouCheck::kFactor && r.SgmMr < 0 && r.SgmMo > 0)
     return Expected{"OUT", "off the base, OUT", "ΣMr < 0"};
   // Said as the reason where the numbers alone would pass it.
@@ -254,17 +263,33 @@ std::optional<Expected> OverturningRule(const CDocument& doc, const CAntRes& r) 
   if (tc == TentouCheck::kEccentricity && HasBlockMasonry(doc.Wall()) && IsComputedResult(r.Ea) &&
       IsComputedResult(r.E) && r.E < -r.Ea)
     return Expected{"OK", "heel side", "heel side"};
-  return std::nullopt;
+  switch (tc) {
+    case TentouCheck::kFactor:
+      if (!IsComputedResult(r.Fm) || !IsComputedResult(r.Fma)) return std::nullopt;
+      return Bound(r.Fm >= r.Fma, "factor against overturning");
+    case TentouCheck::kEccentricity:
+      if (!IsComputedResult(r.E) || !IsComputedResult(r.Ea)) return std::nullopt;
+      return Bound(std::fabs(r.E) <= r.Ea, "eccentricity");
+    case TentouCheck::kDistance:
+      // d >= L = B/2 - B/n.
+      if (!IsComputedResult(r.D) || !IsComputedResult(r.Ea)) return std::nullopt;
+      return Bound(r.D >= r.Breadth / 2 - r.Ea, "distance");
+    default:
+      return std::nullopt;
+  }
 }
 
 std::optional<Expected> SlidingRule(const CDocument& doc, const CAntRes& r) {
   if (doc.ChkSlide != 1 || SlideOmitted(r.Fs, r.SgmH)) return std::nullopt;
   if (r.SgmV <= 0) return Expected{"-----", "lifted", "lifted"};
-  if (!IsMissingResult(r.Fs)) return std::nullopt;
-  if (LeavesTheBase(r) ||
-      (BearsOnEffectiveWidth(doc.Guide()) && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
-    return Expected{"OUT", "off the base, no value", "off the base"};
-  return Expected{"-----", "", "no value"};
+  if (IsMissingResult(r.Fs)) {
+    if (LeavesTheBase(r) ||
+        (BearsOnEffectiveWidth(doc.Guide()) && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
+      return Expected{"OUT", "off the base, no value", "off the base"};
+    return Expected{"-----", "", "no value"};
+  }
+  if (!IsComputedResult(r.Fs) || !IsComputedResult(r.Fsa)) return std::nullopt;
+  return Bound(r.Fs >= r.Fsa, "factor against sliding");
 }
 
 std::optional<Expected> ReactionRule(const CDocument& doc, int i, const CAntRes& r) {
@@ -272,7 +297,12 @@ std::optional<Expected> ReactionRule(const CDocument& doc, int i, const CAntRes&
   if (r.SgmV <= 0) return Expected{"OUT", "lifted", "lifted"};
   const bool entered = doc.Bearing() == BearingInput::kAllowableEntered;
   const bool effective = BearsOnEffectiveWidth(doc.Guide()) && !entered;
-  if (LeavesTheBase(r) || (effective && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
+  // Whatever form the reaction takes, the uniform pressure of a block wall
+  // included: off the base no pressure under it holds the wall.
+  const bool leaningBackFace =
+      LeaningUnderRoad(doc.Wall(), doc.Guide()) && entered && IsComputedResult(r.E) && r.E < 0;
+  if ((LeavesTheBase(r) && !leaningBackFace) ||
+      (effective && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
     return Expected{"OUT", "off the base, no value", "off the base"};
   const bool triangle = JibanFormOf(doc, r) == JibanForm::kToeTriangle ||
                         JibanFormOf(doc, r) == JibanForm::kHeelTriangle;
@@ -282,7 +312,9 @@ std::optional<Expected> ReactionRule(const CDocument& doc, int i, const CAntRes&
   const double qa = AllowableReaction(doc, doc.pCase(i).get(), r.Qa);
   if (IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin) || !IsComputedResult(qa))
     return Expected{"-----", "", "no value"};
-  return std::nullopt;
+  if (!IsComputedResult(r.Qmax) || !IsComputedResult(r.Qmin)) return std::nullopt;
+  // The larger reaction within the allowable.
+  return Bound(std::max(r.Qmax, r.Qmin) <= qa, "reaction");
 }
 
 std::optional<Expected> BearingRule(const CAntRes& r) {
@@ -293,7 +325,8 @@ std::optional<Expected> BearingRule(const CAntRes& r) {
       r.springReason == kStabReasonSpringLifted)
     return Expected{"OUT", kStabReasonSpringLifted, "springs lifted off"};
   if (!IsComputedResult(r.fB)) return Expected{"-----", "", "no value"};
-  return std::nullopt;
+  if (!IsComputedResult(r.Fba)) return std::nullopt;
+  return Bound(r.fB >= r.Fba, "bearing factor");
 }
 
 // The rule check c of case i of doc's part on the ground comes under, where
@@ -314,10 +347,34 @@ std::optional<Expected> RuleOf(const CDocument& doc, int i, Check c) {
   return std::nullopt;
 }
 
+// How check c of doc's part on the ground is worked out, where the walls
+// must reach each way: the overturning by the line of thrust, the reaction
+// as a block wall's uniform pressure, on the effective width, or on springs,
+// the large block's bearing factor.
+std::string WayOf(const CDocument& doc, Check c) {
+  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+  switch (c) {
+    case kOverturning:
+      return TentouCheckOf(doc, part) == TentouCheck::kThrustLine ? "by the line of thrust" : "";
+    case kReaction:
+      if (SpringGround(doc.Guide())) return "on springs";
+      if (BlockBearsUniformly(doc.Wall(), doc.Guide()) || BlockUnderRoad(doc.Wall(), doc.Guide()))
+        return "uniform";
+      if (MeanReactionOf(doc) == MeanReaction::kEffectiveWidth) return "on the effective width";
+      return "";
+    case kBearing:
+      return "large block's factor";
+    case kSliding:
+      return "";
+  }
+  return "";
+}
+
 // Every check of every case of wall `name` reads alike on the five displays,
 // no "-----" stands without its reason, and a check that comes under a rule
-// says on every display what the rule says; the rules it reached join
-// `reached`.
+// says on every display what the rule says; the rules it reached, and where
+// a rule's verdict fails off the base or passes, the way the check is worked
+// with it, join `reached`.
 void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::string>& reached) {
   test::RecordingSink sink;
   const test::TempFolder work{"norva_one_verdict"};
@@ -327,7 +384,11 @@ void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::str
       SCOPED_TRACE(name + " case " + std::to_string(i + 1) + " " + kCheckNames[check]);
       EXPECT_EQ(Disagreement(five), "") << Told(five);
       const std::optional<Expected> rule = RuleOf(doc, i, check);
-      if (rule) reached.insert(rule->rule);
+      if (rule) {
+        reached.insert(rule->rule);
+        if (const std::string way = WayOf(doc, check); !way.empty())
+          reached.insert(rule->rule + " " + way);
+      }
       for (size_t d = 0; d < five.size(); ++d) {
         const Said& s = five[d];
         if (!s.shown) continue;
@@ -346,12 +407,15 @@ void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::str
 }
 
 // Random walls drawn as the sweeps draw them (RandomizeDesign, from each
-// sample in turn), and the walls that hold the reasons a random draw seldom
-// reaches (a resultant a hair inside the toe, ΣMr < 0 < ΣMo, a wall its
-// loads lift, a masonry face's heel side): every check of every case gives
-// one verdict and one reason on all five displays, and between them the
-// walls reach every reason a verdict has. A rule of the decision changed
-// for one display alone, or for none, shows here.
+// sample in turn), block walls by the line of thrust among them, and the
+// walls that hold the reasons and the ways of working a check a random draw
+// seldom reaches (a resultant a hair inside the toe, ΣMr < 0 < ΣMo, a wall
+// its loads lift, a masonry face's heel side, a block wall's uniform
+// reaction off the base, springs the base lifts off): every check of every
+// case gives one verdict and one reason on all five displays, the verdict
+// the numbers give by the guideline's formulas, and between them the walls
+// reach every rule of a verdict in every way it is worked. A rule of the
+// decision changed for one display alone, or for all of them, shows here.
 TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
   std::set<std::string> reached;
   const char* more = std::getenv("NORVA_ONE_VERDICT_RANDOM");
@@ -364,6 +428,14 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
     doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + start + ".nrv";
     ASSERT_TRUE(DataFileRead(doc)) << start;
     pipeline::RandomizeDesign(doc, rng, NORVA_SOURCE_DIR);
+    // Every third block wall by the line of thrust, in turn under each
+    // guideline that checks it.
+    if (doc.Wall() == WallKind::kBlockMasonry && k % 3 == 0) {
+      const Guideline g[] = {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
+                             Guideline::kResidentialLand, Guideline::kCanals};
+      doc.Sisin = static_cast<int32_t>(g[(k / 3) % std::size(g)]);
+      doc.SetOverturning(OverturningCheck::kLineOfThrust);
+    }
     if (!Refusals(doc).empty()) continue;
     ExpectOneVerdict(doc, "random " + start + " " + std::to_string(k), reached);
   }
@@ -371,16 +443,55 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
        {"block_factor_no_overturning_moment.nrv", "factor_negative_resisting_moment.nrv",
         "block_heel_side_on_the_base.nrv", "keyed_resultant_at_the_toe_edge.nrv",
         "keyed_canal_resultant_before_toe.nrv", "water_search_states_level_lifts_another_case.nrv",
-        "large_block_springs_resultant_outside.nrv", "large_block_seismic_springs_lift_off.nrv"}) {
+        "large_block_springs_resultant_outside.nrv", "large_block_seismic_springs_lift_off.nrv",
+        "block_thrust_line_road_resultant_behind_heel.nrv",
+        "block_thrust_line_canal_resultant_behind_heel.nrv",
+        "block_road_uniform_resultant_behind_heel.nrv",
+        "block_canal_uniform_resultant_before_toe.nrv",
+        "large_block_springs_lifted_factor_page.nrv",
+        "water_search_least_factor_at_the_edge_of_floating.nrv",
+        "residential_resultant_off_base_qa_worked_out.nrv",
+        "leaning_road_seismic_n2_distance_limit_zero.nrv",
+        "leaning_road_resultant_behind_heel.nrv"}) {
     CDocument doc;
     doc.FileName = Input(file);
     ASSERT_TRUE(DataFileRead(doc)) << file;
     ExpectOneVerdict(doc, file, reached);
   }
+  // The same walls with q_a worked out, where they enter it: the reaction
+  // on the effective width, a block wall's q_a on it.
+  for (const char* file : {"leaning_road_resultant_behind_heel.nrv",
+                           "block_thrust_line_road_resultant_behind_heel.nrv"}) {
+    CDocument doc;
+    doc.FileName = Input(file);
+    ASSERT_TRUE(DataFileRead(doc)) << file;
+    doc.SetBearing(BearingInput::kFromGround);
+    ExpectOneVerdict(doc, std::string(file) + " q_a worked out", reached);
+  }
   const std::set<std::string> every = {
-      "ΣMo ≦ 0", "ΣMr < 0",           "heel side", "off the base", "at the base's edge",
-      "lifted",  "springs lifted off"};
-  EXPECT_EQ(reached, every);
+      "ΣMo ≦ 0",
+      "ΣMr < 0",
+      "heel side",
+      "off the base",
+      "at the base's edge",
+      "lifted",
+      "springs lifted off",
+      "springs lifted off large block's factor",
+      "line of thrust",
+      "line of thrust by the line of thrust",
+      "factor against overturning",
+      "eccentricity",
+      "distance",
+      "factor against sliding",
+      "reaction",
+      "reaction uniform",
+      "reaction on the effective width",
+      "off the base uniform",
+      "off the base on the effective width",
+      "bearing factor",
+      "bearing factor large block's factor",
+  };
+  for (const std::string& rule : every) EXPECT_TRUE(reached.count(rule)) << rule;
 }
 
 // ---- Measured over many walls ----------------------------------------------------
@@ -468,6 +579,100 @@ bool OffTheBase(const CDocument& doc, int i) {
   if (!r || !IsComputedResult(r->SgmV) || WallLifted(r->SgmV)) return false;
   const BaseSide side = ResultantSide(r->D, r->Breadth);
   return side == BaseSide::kBeyondToe || side == BaseSide::kBeyondHeel || ReactionOutsideBase(*r);
+}
+
+// Over NORVA_OFF_BASE_EVERY random walls (none: skipped) drawn as the sweeps
+// draw them, each third block wall checked by the line of thrust under each
+// guideline in turn: for every case whose resultant leaves its base, the
+// displays (page, summary table, grid, detail tab, panel) that show no OUT
+// for any of its checks, and where the wall's q_a can be found either way,
+// whether its twin with q_a the other way gives the reaction another verdict
+// on any display. Counts by kind of wall on the standard output. Not a test
+// of the program: run by hand, e.g.
+//   NORVA_OFF_BASE_EVERY=3000 test_screens --gtest_filter='OneVerdict.MeasuredOffTheBaseOnEvery*'
+TEST(OneVerdict, MeasuredOffTheBaseOnEveryDisplay) {
+  const char* count = std::getenv("NORVA_OFF_BASE_EVERY");
+  if (!count) GTEST_SKIP() << "NORVA_OFF_BASE_EVERY not set";
+  const int n = std::atoi(count);
+  std::mt19937 rng(1901);
+  constexpr int kSamples = static_cast<int>(std::size(pipeline::kSampleDesigns));
+  std::map<std::string, int> walls, cases, noOut, pairs, apart;
+  std::array<int, 5> byDisplay{};
+  const test::TempFolder work{"norva_one_verdict"};
+  test::RecordingSink sink;
+  for (int k = 0; k < n; ++k) {
+    const std::string start = pipeline::kSampleDesigns[k % kSamples];
+    CDocument doc;
+    doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + start + ".nrv";
+    ASSERT_TRUE(DataFileRead(doc)) << start;
+    pipeline::RandomizeDesign(doc, rng, NORVA_SOURCE_DIR);
+    if (doc.Wall() == WallKind::kBlockMasonry && k % 3 == 0) {
+      const Guideline g[] = {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
+                             Guideline::kResidentialLand, Guideline::kCanals};
+      doc.Sisin = static_cast<int32_t>(g[(k / 3) % std::size(g)]);
+      doc.SetOverturning(OverturningCheck::kLineOfThrust);
+    }
+    if (!Refusals(doc).empty()) continue;
+    const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+    const std::string kind =
+        std::string(TentouCheckOf(doc, part) == TentouCheck::kThrustLine ? "thrust line"
+                                                                         : "eccentricity/factor") +
+        " " + std::to_string(doc.Sisin) +
+        (doc.Bearing() == BearingInput::kAllowableEntered ? " q_a entered" : " q_a worked out");
+    ++walls[kind];
+    const std::map<int, CaseSaid> said = ReadDisplays(doc, work.path());
+    // The twin with q_a found the other way.
+    std::map<int, CaseSaid> twin;
+    std::vector<bool> offBase;
+    for (int i = 0; i < doc.nCase(); ++i) offBase.push_back(OffTheBase(doc, i));
+    if (!JudgesBearingByFactor(doc.Guide())) {
+      const std::string path = work.path() + "/twin.nrv";
+      ASSERT_TRUE(DataFileWrite(doc, path));
+      CDocument other;
+      other.FileName = path;
+      ASSERT_TRUE(DataFileRead(other));
+      const bool entered = doc.Bearing() == BearingInput::kAllowableEntered;
+      other.SetBearing(entered ? BearingInput::kFromGround : BearingInput::kAllowableEntered);
+      if (!entered && IsNullValue(other.Qa)) other.Qa = 300;
+      if (Refusals(other).empty()) twin = ReadDisplays(other, work.path());
+    }
+    for (const auto& [i, checks] : said) {
+      if (!offBase[static_cast<size_t>(i)]) continue;
+      ++cases[kind];
+      bool none = false;
+      for (size_t d = 0; d < 5; ++d) {
+        bool out = false;
+        for (const auto& [check, five] : checks) out = out || five[d].verdict == "OUT";
+        if (out) continue;
+        none = true;
+        ++byDisplay[d];
+      }
+      if (none) {
+        ++noOut[kind];
+        std::cout << "NO OUT random " << start << " " << k << " case " << i + 1 << ": "
+                  << Told(checks.at(kReaction)) << "\n";
+      }
+      if (!twin.count(i) || !twin.at(i).count(kReaction)) continue;
+      ++pairs[kind];
+      const std::array<Said, 5>& a = checks.at(kReaction);
+      const std::array<Said, 5>& b = twin.at(i).at(kReaction);
+      bool differ = false;
+      for (size_t d = 0; d < 5; ++d) differ = differ || a[d].verdict != b[d].verdict;
+      if (differ) {
+        ++apart[kind];
+        std::cout << "APART random " << start << " " << k << " case " << i + 1 << ": " << Told(a)
+                  << "| " << Told(b) << "\n";
+      }
+    }
+  }
+  for (const auto& [kind, w] : walls)
+    std::cout << "KIND " << kind << ": walls " << w << " off-base cases " << cases[kind]
+              << " with no OUT " << noOut[kind] << " pairs " << pairs[kind] << " reaction apart "
+              << apart[kind] << "\n";
+  std::cout << "NO OUT BY DISPLAY";
+  for (size_t d = 0; d < byDisplay.size(); ++d)
+    std::cout << " " << kDisplayNames[d] << " " << byDisplay[d];
+  std::cout << "\n";
 }
 
 // A report's markup as the reading of the displays takes it.

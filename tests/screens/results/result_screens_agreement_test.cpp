@@ -15,6 +15,8 @@
 
 #include "calc/member/fot_stress.h"
 #include "calc/member/wall_stress.h"
+#include "calc/stability/base_forms.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -211,8 +213,11 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
         ASSERT_TRUE(Finite(qa)) << "the sample has a capacity to enter";
         const double q = std::max(r.Qmax, r.Qmin);
         const bool ok = Finite(q) && q <= qa;
-        EXPECT_EQ(Cell(g, 12, row), Value(q, 2));
-        EXPECT_EQ(Cell(g, 13, row), ShownMark(q, qa, 2));
+        // A reaction off the base fails with the condition in its value's
+        // place, and no mark.
+        const bool off = ReactionOutsideBase(r);
+        EXPECT_EQ(Cell(g, 12, row), off ? kOffBaseCell : Value(q, 2));
+        EXPECT_EQ(Cell(g, 13, row), off ? "" : ShownMark(q, qa, 2));
         EXPECT_EQ(Cell(g, 14, row), Value(qa, 2));
         EXPECT_EQ(g->CellForeColor(12, row), ok ? kBlueText : kRedText);
         EXPECT_TRUE(g->isColumnHidden(14));  // columns 15 to 17

@@ -47,6 +47,7 @@ bool Red(const CanvasOp& op) { return op.style.textColor == 0x0000FF; }
 struct PanelCase {
   std::string label;
   bool dashes = false;
+  bool offBase = false;  // the condition in red in place of a value
   std::string said;
 };
 std::vector<PanelCase> PanelCases(const Canvas& panel) {
@@ -54,12 +55,14 @@ std::vector<PanelCase> PanelCases(const Canvas& panel) {
   for (const CanvasOp& op : panel.Ops()) {
     if (op.kind != CanvasOpKind::Text) continue;
     if (op.style.font.bold) {
-      cases.push_back({op.text, false, ""});
+      cases.push_back({op.text, false, false, ""});
       continue;
     }
     if (cases.empty()) continue;
     if (op.text.find("-----") != std::string::npos) cases.back().dashes = true;
-    if (Red(op) && op.text.find('=') == std::string::npos && op.text != kLiftedCell)
+    if (op.text == kOffBaseCell) cases.back().offBase = Red(op);
+    if (Red(op) && op.text.find('=') == std::string::npos && op.text != kLiftedCell &&
+        op.text != kOffBaseCell)
       cases.back().said += op.text;
   }
   return cases;
@@ -91,7 +94,8 @@ TEST_F(ResultsSayWhy, AResultantBeyondTheToeSaysWhyItsReactionHasNoValue) {
   ASSERT_GT(seismic.E, seismic.Breadth / 2);  // beyond the toe
 
   const SpreadGrid* g = s->vsAntRes[1];
-  EXPECT_EQ(g->Text(12, 3).toStdString(), "-----");
+  // It fails for want of a base: the condition in place of its value.
+  EXPECT_EQ(g->Text(12, 3).toStdString(), kOffBaseCell);
   EXPECT_EQ(g->item(2, 11)->toolTip().toStdString(), kOutside);
   EXPECT_NE(g->Text(12, 2).toStdString(), "-----");
   EXPECT_TRUE(s->lblAntNotes[1]->isVisible());
@@ -111,7 +115,8 @@ TEST_F(ResultsSayWhy, AResultantBeyondTheToeSaysWhyItsReactionHasNoValue) {
   ASSERT_EQ(panel.size(), 2u);
   EXPECT_FALSE(panel[0].dashes);
   EXPECT_EQ(panel[0].said, "");
-  EXPECT_TRUE(panel[1].dashes);
+  EXPECT_FALSE(panel[1].dashes);
+  EXPECT_TRUE(panel[1].offBase);
   EXPECT_EQ(panel[1].said, kOutside);
   sink_.answers = {MsgAnswer::No};
   CloseAll();
