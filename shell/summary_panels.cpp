@@ -619,10 +619,12 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     return;
   }
   if (notes.reactionOffBase) {
-    // No reaction to hold against qa: the condition, then why.
+    // No reaction to hold against qa: the condition, why under it, then the
+    // line q2 would have taken.
     pen.Judged(x, pen.n, Verdicted({kOffBaseCell}, notes.reactionOk, kJudgeBlack));
-    pen.n += 2;
+    pen.n += 1;
     pen.Note(notes.reaction, kJudgeRed);
+    pen.n += 1;
     return;
   }
   const double qa = AllowableReaction(doc, kc, r.Qa);

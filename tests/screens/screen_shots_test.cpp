@@ -585,17 +585,24 @@ TEST_F(ScreenShots, OverturningVerdictsSayWhy) {
 // on the grid, the sliding page and the panel), a wall whose moments both
 // overturn it (no factor, OUT off the base), and the notes under the grid in
 // the colour of the verdict each explains (the factor of a wall nothing
-// turns over its toe, OK, in blue).
+// turns over its toe, OK, in blue); reactions the resultant off the base
+// fails, 「基礎外」 in red where they have no value (a block wall's uniform
+// pressure by the line of thrust, a residential wall's with q_a worked out,
+// springs the base lifts off).
 TEST_F(ScreenShots, OneVerdictWithItsReason) {
   const struct {
     const char* file;
     int tab;
     const char* shot;
+    int row = 0;
   } walls[] = {
       {"block_road_no_force_resultant_behind_heel.nrv", kTabKatsudou,
        "o_no_force_off_base_sliding"},
       {"factor_negative_resisting_moment.nrv", kTabTentou, "o_negative_resisting_moment"},
       {"block_factor_no_overturning_moment.nrv", kTabTentou, "o_ok_note_in_blue"},
+      {"block_thrust_line_road_resultant_behind_heel.nrv", kTabSiji, "o_uniform_off_base"},
+      {"residential_resultant_off_base_qa_worked_out.nrv", kTabSiji, "o_reaction_off_base"},
+      {"large_block_springs_lifted_factor_page.nrv", kTabSiji, "o_springs_lifted_off", 2},
   };
   for (const auto& w : walls) {
     auto doc = OpenInput(w.file);
@@ -604,7 +611,7 @@ TEST_F(ScreenShots, OneVerdictWithItsReason) {
     WindowOf(*doc)->showMaximized();
     auto* s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
     ASSERT_NE(s, nullptr);
-    s->lsAntDetail->setCurrentRow(0);
+    s->lsAntDetail->setCurrentRow(w.row);
     s->vstAntDetail[1]->SetCurrentTab(w.tab);
     Save(w.shot);
     sink_.answers = {MsgAnswer::No};

@@ -293,10 +293,10 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
   ExpectAt(t, kOffBaseCell, 370, 259.2 * 14 + 10, kJudgeRed);
   EXPECT_EQ(Find(t, "q1=-----"), nullptr);
   EXPECT_EQ(Find(t, "> qa=300.00"), nullptr);
-  // The report's line for a resultant outside the base, 17 ems to "、"
-  // (3060 of the 3170 from x 370), in the reaction's red.
-  ExpectAt(t, "合力の作用位置が基礎外となるため、", 370, 259.2 * 16 + 10, kJudgeRed);
-  ExpectAt(t, "計算不能。", 370, 259.2 * 17 + 10, kJudgeRed);
+  // The report's line for a resultant outside the base right under it, 17
+  // ems to "、" (3060 of the 3170 from x 370), in the reaction's red.
+  ExpectAt(t, "合力の作用位置が基礎外となるため、", 370, 259.2 * 15 + 10, kJudgeRed);
+  ExpectAt(t, "計算不能。", 370, 259.2 * 16 + 10, kJudgeRed);
   EXPECT_EQ(Find(t, "支持力"), nullptr);
 }
 
