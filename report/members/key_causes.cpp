@@ -1,11 +1,9 @@
 #include "report/members/key_causes.h"
 
-#include <cmath>
-
+#include "calc/member/member_verdict.h"
 #include "document/document.h"
 #include "document/member_res.h"
-#include "document/nulls.h"
-#include "document/numeric.h"
+#include "document/printed_relation.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
 
@@ -13,18 +11,9 @@ namespace norva {
 
 namespace {
 
-bool Missing(double v) { return IsNullValue(v) || !std::isfinite(v); }
-
 // The line of PrnNotCalculatedLine.
 KeyLine NotCalculated(const std::string& cause, const char* what) {
   return {"@", {NotCalculatedText(cause, what)}};
-}
-
-// Why a key that took its force has no required steel: its section has no
-// effective depth, or the steel no allowable stress. Empty when it has.
-std::optional<std::string> KeySteelMissing(const CTokRes& t) {
-  if (!Missing(t.fAs)) return std::nullopt;
-  return t.D > 0 ? "必要鉄筋量が求まらないため" : "突起の有効高が 0 のため";
 }
 
 }  // namespace
@@ -60,22 +49,39 @@ std::optional<KeyLine> KeyTakesNoneLine(const CTokRes& t, const char* what) {
 
 std::optional<KeyStressStop> KeyStressStopOf(const CDocument& doc, int32_t i, const CTokRes& t) {
   using At = KeyStressStopAt;
-  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, t))
-    return KeyStressStop{At::kStart, NotCalculated(*why, kStressesNotCalculated)};
-  if (std::optional<KeyLine> none = KeyTakesNoneLine(t, "応力度の照査を省略する。"))
-    return KeyStressStop{At::kStart, std::move(*none)};
-  if (const std::optional<std::string> why = KeySteelMissing(t))
-    return KeyStressStop{At::kAfterBars,
-                         NotCalculated(*why, "必要鉄筋量及び応力度は計算していない。")};
-  // The neutral axis needs the steel in use and the depth.
-  const double As = RebarArea(doc.TokDia, "mm") * MaxOf(doc.TokHon, {0.0});
-  if (As == 0 || !(t.D > 0)) {
-    return KeyStressStop{
-        At::kAfterSteel,
-        NotCalculated(As == 0 ? "使用鉄筋が入力されていないため" : "突起の有効高が 0 のため",
-                      "中立軸の位置及び応力度は計算していない。")};
+  const MemberDecision d = DecideKey(doc, t);
+  if (d.reasons.empty()) return std::nullopt;
+  switch (d.reasons.front()) {
+    case MemberReason::kWithoutValue:
+      return KeyStressStop{At::kStart, NotCalculated(KeyNotCalculated(doc, i, t).value_or(""),
+                                                     kStressesNotCalculated)};
+    case MemberReason::kNoSlidingForce:
+    case MemberReason::kShareNotPositive:
+      return KeyStressStop{At::kStart, *KeyTakesNoneLine(t, "応力度の照査を省略する。")};
+    case MemberReason::kNoRequiredSteel:
+      return KeyStressStop{At::kAfterBars, NotCalculated(t.D > 0 ? "必要鉄筋量が求まらないため"
+                                                                 : "突起の有効高が 0 のため",
+                                                         "必要鉄筋量及び応力度は計算していない。")};
+    case MemberReason::kNoSteelInUse:
+    case MemberReason::kNoDepth:
+      break;
   }
-  return std::nullopt;
+  // The neutral axis needs the steel in use and the depth.
+  return KeyStressStop{At::kAfterSteel, NotCalculated(d.Has(MemberReason::kNoSteelInUse)
+                                                          ? "使用鉄筋が入力されていないため"
+                                                          : "突起の有効高が 0 のため",
+                                                      "中立軸の位置及び応力度は計算していない。")};
+}
+
+std::string KeySteelShortText(const MemberDecision& d) {
+  if (!d.Has(MemberReason::kNoSteelInUse)) return "";
+  const MemberCheckDecision area = d.Of(MemberCheck::kSteelArea);
+  // The decimals the page's line prints the two with.
+  const ShownRelation s = ShowRelation(area.value, 1, area.limit, 1);
+  return "必要鉄筋量 " + FormatPattern(area.value, DecimalPattern(s.firstDecimals)) +
+         " (mm<sup>2</sup>) " + RelationMark(s.relation, kFormulaMarks) +
+         " A<sub>s</sub>=" + FormatPattern(area.limit, DecimalPattern(s.secondDecimals)) +
+         " (mm<sup>2</sup>)、";
 }
 
 }  // namespace norva

@@ -13,6 +13,7 @@ namespace norva {
 
 class CDocument;
 class CTokRes;
+struct MemberDecision;
 
 // Why the key check of case i took no horizontal force, as the run kept it
 // (CTokRes::outcome) and as the line of an item that stops there begins: the
@@ -47,6 +48,14 @@ struct KeyStressStop {
   KeyStressStopAt at = KeyStressStopAt::kStart;
   KeyLine line;
 };
+// The stop follows the key's decision (DecideKey): its first reason.
 std::optional<KeyStressStop> KeyStressStopOf(const CDocument& doc, int32_t i, const CTokRes& t);
+
+// Where no bars are entered (MemberReason::kNoSteelInUse of decision d),
+// the required steel against the 0 in use that fails the key, as the list
+// and the screen say it before the line its stress item stops at:
+// "必要鉄筋量 1072.4 (mm<sup>2</sup>) ＞ A<sub>s</sub>=0.0 (mm<sup>2</sup>)、";
+// the numbers with the decimals the page prints them with. Empty elsewhere.
+std::string KeySteelShortText(const MemberDecision& d);
 
 }  // namespace norva

@@ -1,11 +1,13 @@
 #include "report/members/member_lists.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "calc/member/member_verdict.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
@@ -18,6 +20,7 @@
 #include "report/driver/table_notes.h"
 #include "report/members/key_causes.h"
 #include "report/members/prn_fot.h"
+#include "report/members/stress_marks.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
 #include "report/stability/stability_markup.h"
@@ -59,56 +62,53 @@ const Column kColumns[3] = {
      "<TD SROW=##, SCOL= 6>→ @</TD>", "<TD SROW=##, SCOL= 6, EROW=##, ECOL=6>－</TD>"},
 };
 
-// One compared stress in column 4 + c: the stress, the sign with the
-// allowable, the verdict. The sign is the relation the verdict used, with the
-// decimals that show it (ShowRelation). A value or allowable not computed
-// prints "-----" with no sign and verdict "-----" marked with why (`mark`).
-void CheckCell(PrnFile& f, int c, int r, const char* valueMask, double value, bool ok,
-               double allowable, const CellNote& mark) {
+// One compared stress in column 4 + c: the stress as printed (`shown`), the
+// sign with the allowable, the verdict decided for it (d). The sign is the
+// relation the verdict used, with the decimals that show it (ShowRelation).
+// A stress or allowable without a number prints "-----" for both with no
+// sign, and its verdict ("-----", or a failure its numbers cannot show)
+// marked with why (`mark`).
+void CheckCell(PrnFile& f, int c, int r, const char* valueMask, double shown,
+               const MemberCheckDecision& d, const CellNote& mark) {
   const Column& col = kColumns[c];
-  const bool blank = Missing(value) || Missing(allowable);
+  const bool blank = Missing(shown) || Missing(d.limit);
   const char* allowableMask = "###.##";
   const ShownRelation s =
-      ShowRelation(value, MaskDecimals(valueMask), allowable, MaskDecimals(allowableMask));
+      ShowRelation(d.value, MaskDecimals(valueMask), d.limit, MaskDecimals(allowableMask));
   f.Line(std::string(col.value) + MaskWithDecimals(valueMask, s.firstDecimals) + " </TD>",
-         {r, blank ? kNullBox : value});
-  f.Line(
-      std::string(col.allowable) + MaskWithDecimals(allowableMask, s.secondDecimals) + " </TD>",
-      {r + 1, blank ? "" : RelationMark(s.relation, kEntityMarks), blank ? kNullBox : allowable});
-  f.Line(col.verdict, {r + 2, blank ? std::string(kReportNullText) + mark.Mark()
-                                    : std::string(ok ? "OK " : "OUT")});
+         {r, blank ? kNullBox : shown});
+  f.Line(std::string(col.allowable) + MaskWithDecimals(allowableMask, s.secondDecimals) + " </TD>",
+         {r + 1, blank ? "" : RelationMark(s.relation, kEntityMarks), blank ? kNullBox : d.limit});
+  f.Line(col.verdict, {r + 2, VerdictWord(d.verdict, "OK ") + (blank ? mark.Mark() : "")});
 }
 
-void DashCell(PrnFile& f, int c, int r) { f.Line(kColumns[c].dash, {r, r + 2}); }
-
-// A stress that fails only when strictly above its allowable.
-void UpperCheck(PrnFile& f, int c, int r, const char* valueMask, double value, double allowable,
-                const CellNote& mark) {
-  CheckCell(f, c, r, valueMask, value, !(value > allowable), allowable, mark);
+// A column without a check, marked with why where its row has a cause (a
+// key that takes no force).
+void DashCell(PrnFile& f, int c, int r, const CellNote& mark) {
+  std::string dash = kColumns[c].dash;
+  dash.insert(dash.rfind("</TD>"), mark.Mark());
+  f.Line(dash, {r, r + 2});
 }
 
-// The stem's and the toe slab's columns from the two edge stresses.
-void EdgeStressCells(PrnFile& f, int r, const char* valueMask, double s0, double s1, double sgmca,
-                     double sgmta, double tauc, double taua, const CellNote& mark) {
-  if (Missing(s0) || Missing(s1)) {
-    CheckCell(f, 0, r, valueMask, kNullBox, true, sgmca, mark);
-    CheckCell(f, 1, r, valueMask, kNullBox, true, -sgmta, mark);
-  } else {
-    const double c = MaxOf(s0, {s1});
-    const double t = MinOf(s0, {s1});
-    if (c >= 0) {
-      UpperCheck(f, 0, r, valueMask, c, sgmca, mark);
+// The three columns of a case: each check as decided, a dash where it is
+// not made; `shown` the stresses as printed.
+void DecidedCells(PrnFile& f, int r, const char* const masks[3],
+                  const std::array<MemberCheckDecision, 3>& checks,
+                  const std::array<double, 3>& shown, const CellNote& mark) {
+  for (int c = 0; c < 3; ++c) {
+    if (checks[c].verdict == MemberCheckDecision::kNotMade) {
+      DashCell(f, c, r, mark);
     } else {
-      DashCell(f, 0, r);
-    }
-    if (t > 0) {
-      DashCell(f, 1, r);
-    } else {
-      const double ta = -sgmta;
-      CheckCell(f, 1, r, valueMask, t, !(ta > t), ta, mark);
+      CheckCell(f, c, r, masks[c], shown[c], checks[c], mark);
     }
   }
-  UpperCheck(f, 2, r, valueMask, tauc, taua, mark);
+}
+
+// Three columns without a record: no value.
+void BlankCells(PrnFile& f, int r, const char* const masks[3], const CellNote& mark) {
+  const MemberCheckDecision none{MemberCheck::kCompression, MemberCheckDecision::kNoValue, kNullBox,
+                                 kNullBox};
+  DecidedCells(f, r, masks, {none, none, none}, {kNullBox, kNullBox, kNullBox}, mark);
 }
 
 // Opening of a table of every case; `sigma2` is the heading of column 5.
@@ -196,34 +196,30 @@ void ListPage(PrnFile& f, const CDocument& doc, const char* title, const char* s
   f.Line("</PROTECT>");
 }
 
-// The stem's or the toe slab's stresses of a case from its record; all
-// "-----" without one.
+// The stem's or the toe slab's stresses of a case as decided (d) from its
+// record; all "-----" without one. The shear prints with its sign.
 template <class Record>
 void EdgeStressesOf(PrnFile& f, int r, const char* valueMask, const Record* rec,
-                    const CellNote& mark) {
-  if (rec) {
-    EdgeStressCells(f, r, valueMask, rec->Sgmc(0), rec->Sgmc(1), rec->Sgmca, rec->Sgmta, rec->Tauc,
-                    rec->Taua, mark);
-  } else {
-    EdgeStressCells(f, r, valueMask, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox,
-                    mark);
-  }
+                    MemberDecision (*decide)(const Record&), const CellNote& mark) {
+  const char* const masks[3] = {valueMask, valueMask, valueMask};
+  if (!rec) return BlankCells(f, r, masks, mark);
+  const MemberDecision d = decide(*rec);
+  const std::array<MemberCheckDecision, 3> checks = {
+      d.Of(MemberCheck::kCompression), d.Of(MemberCheck::kTension), d.Of(MemberCheck::kShear)};
+  DecidedCells(f, r, masks, checks, {checks[0].value, checks[1].value, rec->Tauc}, mark);
 }
 
-// The key's σc, σs and τ of a case, each against its allowable.
-void KeyStresses(PrnFile& f, int r, const CTokRes* t, const CellNote& mark) {
-  const double none = kNullBox;
-  const double v[3] = {t ? t->Sgmc : none, t ? t->Sgms : none, t ? t->Tauc : none};
-  const double a[3] = {t ? t->Sgmca : none, t ? t->Sgmsa : none, t ? t->Taua : none};
-  const char* masks[3] = {"##.###", "###.##", "##.###"};
-  for (int c = 0; c < 3; ++c) {
-    // A stress the check did not compute (no steel in use) has no check.
-    if (t && v[c] == kNullBox) {
-      DashCell(f, c, r);
-    } else {
-      UpperCheck(f, c, r, masks[c], v[c], a[c], mark);
-    }
-  }
+// The key's σc, σs and τ of a case as decided: the steel's column holds its
+// area in use against the required with its stress, so that a key without
+// bars fails there.
+void KeyStresses(PrnFile& f, int r, const CDocument& doc, const CTokRes* t, const CellNote& mark) {
+  const char* const masks[3] = {"##.###", "###.##", "##.###"};
+  if (!t) return BlankCells(f, r, masks, mark);
+  const MemberDecision d = DecideKey(doc, *t);
+  MemberCheckDecision steel = d.Of(MemberCheck::kSteelStress);
+  steel.verdict = Together({d.Of(MemberCheck::kSteelArea), steel});
+  DecidedCells(f, r, masks, {d.Of(MemberCheck::kCompression), steel, d.Of(MemberCheck::kShear)},
+               {t->Sgmc, t->Sgms, t->Tauc}, mark);
 }
 
 }  // namespace
@@ -243,7 +239,9 @@ std::string KeyRowCause(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CTokRes> t = doc.pTokRes(i);
   if (!t) return "";
   const std::optional<KeyStressStop> stop = KeyStressStopOf(doc, i, *t);
-  return stop ? FillTemplate(stop->line.templ, stop->line.values).text : "";
+  if (!stop) return "";
+  return KeySteelShortText(DecideKey(doc, *t)) +
+         FillTemplate(stop->line.templ, stop->line.values).text;
 }
 
 void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
@@ -263,7 +261,7 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
     CaseTable(
         f, doc, "σt",
         [&](int32_t j, int r, const CellNote& mark) {
-          EdgeStressesOf(f, r, "###.##", doc.pWallRes(part, j, s).get(), mark);
+          EdgeStressesOf(f, r, "###.##", doc.pWallRes(part, j, s).get(), &DecideStemSection, mark);
         },
         [&](int32_t j) { return WallRowCause(doc, part, s, j); }, false);
     f.Line("</PROTECT>");
@@ -274,7 +272,7 @@ void PrnFotList(PrnFile& f, const CDocument& doc) {
   ListPage(
       f, doc, "つま先版の応力度一覧", "σt",
       [&](int32_t j, int r, const CellNote& mark) {
-        EdgeStressesOf(f, r, "##.###", doc.pFotRes(j).get(), mark);
+        EdgeStressesOf(f, r, "##.###", doc.pFotRes(j).get(), &DecideToeSlab, mark);
       },
       [&](int32_t j) { return FotRowCause(doc, j); }, false);
 }
@@ -283,7 +281,7 @@ void PrnTokList(PrnFile& f, const CDocument& doc) {
   ListPage(
       f, doc, "突起の応力度一覧", "σs",
       [&](int32_t j, int r, const CellNote& mark) {
-        KeyStresses(f, r, doc.pTokRes(j).get(), mark);
+        KeyStresses(f, r, doc, doc.pTokRes(j).get(), mark);
       },
       [&](int32_t j) { return KeyRowCause(doc, j); }, true);
 }

@@ -4,8 +4,11 @@
 //
 // Each table lists every load case of the document, ticked for its chapter
 // or not, in three rows: the stress, the sign and allowable value, the
-// verdict. A column without a check (no compression, no tension) shows "－";
-// a case without results, or a stress not computed, shows "-----".
+// verdict as decided (calc/member/member_verdict.h). A column without a check
+// (no compression, no tension, a key that takes no force) shows "－"; a
+// case without results, or a stress not computed, shows "-----". A "-----",
+// a key's dash and a failure whose numbers do not show are marked with why,
+// the causes under the table.
 #include <cstdint>
 #include <string>
 
@@ -27,7 +30,8 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part);
 void PrnFotList(PrnFile& f, const CDocument& doc);
 
 // The shear-key table: "<RP>" and the title "突起の応力度一覧"; σc, σs and τ
-// each against its allowable.
+// each against its allowable, the σs column failing too where the steel in
+// use falls short of the required (a key without bars).
 void PrnTokList(PrnFile& f, const CDocument& doc);
 
 // Why the cells of a case's row that read "-----" have no value, in the
@@ -36,8 +40,9 @@ void PrnTokList(PrnFile& f, const CDocument& doc);
 // the toe slab (FotSlabNotCalculated), each with "、応力度は計算していない。";
 // the key as its stress item stops (KeyStressStopOf), in the report's markup
 // ("H<sub>T</sub>=-1.23 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査
-// を省略する。"). Empty where the row has all its values, and for a case
-// without a record.
+// を省略する。"), where no bars are entered after the required steel against
+// the 0 in use (KeySteelShortText). Empty where the row has all its values,
+// and for a case without a record.
 std::string WallRowCause(const CDocument& doc, int16_t part, int section, int32_t i);
 std::string FotRowCause(const CDocument& doc, int32_t i);
 std::string KeyRowCause(const CDocument& doc, int32_t i);

@@ -9,6 +9,7 @@
 
 #include "calc/member/fot_stress.h"
 #include "calc/member/member_common.h"
+#include "calc/member/member_verdict.h"
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -706,14 +707,13 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   const bool blank = Missing(s0) || Missing(s1);
   const double sMax = blank ? kNullBox : MaxOf(s0, {s1});
   const double sMin = blank ? kNullBox : MinOf(s0, {s1});
-  const bool cOk = !blank && sMax <= r.Sgmca;
-  const bool tOk = !blank && sMin >= -r.Sgmta;
-  const bool tauOk = r.Tauc <= r.Taua;
+  const MemberDecision decided = DecideToeSlab(r);
+  const MemberCheckDecision tauCheck = decided.Of(MemberCheck::kShear);
   // Marks of the verdicts' relations; the N/mm2 numbers take the decimals
   // that show them.
   const StressMark c = StressAgainst(sMax, r.Sgmca);
   const StressMark t = StressAgainst(sMin, -r.Sgmta);
-  const StressMark tau = StressAgainst(r.Tauc, r.Taua);
+  const StressMark tau = StressAgainst(tauCheck.value, tauCheck.limit);
   const char* arrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";
 
   ItemOpen(f, doc, i, "応力度計算", flag);
@@ -734,26 +734,25 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
              "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = " + upper.Text(e) + "</math>",
          upper.OperandValues());
   f.Empty();
-  std::string verdict;
+  // Compression and tension as one, whichever of them the form shows.
+  const std::string verdict = VerdictWord(
+      Together({decided.Of(MemberCheck::kCompression), decided.Of(MemberCheck::kTension)}));
   if (mixed) {
     f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + c.valueMask + " (@m^2^) @ σ_ca_ = " +
                c.limitMask + " (@m^2^)<atop>#.## (@/m^2^) = " + t.valueMask +
                " (@m^2^) @ σ_ta_ = " + t.limitMask + " (@m^2^)</box></math>",
            {Kilo(sMax), kN, sMax, V, c.mark, r.Sgmca, V, Kilo(sMin), kN, sMin, V, t.mark, -r.Sgmta,
             V});
-    verdict = ReportVerdict(cOk && tOk, {s0, s1, r.Sgmca, r.Sgmta});
   } else if (tension) {
     f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + t.valueMask +
                " (@m^2^)<atop>#.## (@/m^2^) = " + t.valueMask +
                " (@m^2^)</box> @ σ_ta_ = " + t.limitMask + " (@m^2^)</math>",
            {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, t.mark, -r.Sgmta, V});
-    verdict = ReportVerdict(tOk, {s0, s1, r.Sgmta});
   } else {
     f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + c.valueMask +
                " (@m^2^)<atop>#.## (@/m^2^) = " + c.valueMask +
                " (@m^2^)</box> @ σ_ca_ = " + c.limitMask + " (@m^2^)</math>",
            {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, c.mark, r.Sgmca, V});
-    verdict = ReportVerdict(cOk, {s0, s1, r.Sgmca});
   }
   // The stresses' line has no room for the words: they go under it.
   PrnNoteUnder(f, StressPairNote(upper, lower, e));
@@ -767,7 +766,7 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
              " (@m^2^)</math>" + shear.note,
          {Kilo(r.Tauc), kN, r.Tauc, V, tau.mark, r.Taua, V});
   f.Empty();
-  f.Line(arrow, {ReportVerdict(tauOk, {r.Tauc, r.Taua})});
+  f.Line(arrow, {VerdictWord(tauCheck.verdict)});
   PrnBlockClose(f);
 }
 

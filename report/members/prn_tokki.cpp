@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/member/member_verdict.h"
 #include "calc/member/tok_stress.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
@@ -26,6 +27,7 @@
 #include "report/members/key_causes.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
+#include "report/members/stress_marks.h"
 #include "report/stability/stability_markup.h"
 #include "text/markup_text.h"
 
@@ -201,11 +203,11 @@ struct KeyCheck {
   std::string valueMask;
   std::string limitMask;
 };
-KeyCheck Check(double v, double allow, const char* mask) {
-  if (Missing(v)) return {{kNullBox, "-----", allow, "-----"}, mask, mask};
-  const bool ok = !(v > allow);
-  const ShownRelation s = ShowRelation(v, allow, MaskDecimals(mask));
-  return {{v, RelationMark(s.relation, kEntityMarks), allow, ReportVerdict(ok, {v, allow})},
+KeyCheck Check(double v, const MemberCheckDecision& d, const char* mask) {
+  if (Missing(v) || d.verdict == MemberCheckDecision::kNoValue)
+    return {{kNullBox, "-----", d.limit, "-----"}, mask, mask};
+  const ShownRelation s = ShowRelation(d.value, d.limit, MaskDecimals(mask));
+  return {{v, RelationMark(s.relation, kEntityMarks), d.limit, VerdictWord(d.verdict)},
           MaskWithDecimals(mask, s.firstDecimals),
           MaskWithDecimals(mask, s.secondDecimals)};
 }
@@ -239,10 +241,11 @@ SectionLines SectionLinesOf(const CTokRes& t, double As, double d, double x, con
   return l;
 }
 
-void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x) {
-  KeyCheck c = Check(t.Sgmc, t.Sgmca, "##.##");
-  const KeyCheck s = Check(t.Sgms, t.Sgmsa, "###.##");
-  const KeyCheck tau = Check(t.Tauc, t.Taua, "##.##");
+void SectionStresses(PrnFile& f, const CTokRes& t, const MemberDecision& key, double As, double d,
+                     double x) {
+  KeyCheck c = Check(t.Sgmc, key.Of(MemberCheck::kCompression), "##.##");
+  const KeyCheck s = Check(t.Sgms, key.Of(MemberCheck::kSteelStress), "###.##");
+  const KeyCheck tau = Check(t.Tauc, key.Of(MemberCheck::kShear), "##.##");
   const SectionLines l = SectionLinesOf(t, As, d, x, c, s, tau);
   PrnBlockOpen(f);
   f.Empty();
@@ -299,7 +302,9 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
 void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
   const CTokRes t = tp ? *tp : CTokRes{};
-  const double As = RebarArea(doc.TokDia, "mm") * MaxOf(doc.TokHon, {0.0});
+  const MemberDecision key = DecideKey(doc, t);
+  const MemberCheckDecision area = key.Of(MemberCheck::kSteelArea);
+  const double As = area.limit;
   const double d = Milli(t.D), x = Milli(t.fX);
   // Where the item stops short of the stresses: the line that says why, in
   // a block of its own after the first.
@@ -335,14 +340,13 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       "</box></box></math>");
   PrnBlockClose(f);
   if (stopsAt(KeyStressStopAt::kAfterBars)) return;
-  const double R = Missing(t.fAs) ? kNullBox : t.fAs * 1000000;
-  const bool rOk = !Missing(R) && R < As;
+  const double R = area.value;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("上式より、");
   f.Line("　　<math>x^3^-3d･x^2^-<box>6M･n<over>σ_sa_･b</box>(x-d)=0</math>");
   f.Empty();
-  // The required steel must stay below what is placed.
+  // The required steel's relation to what is placed, as its verdict took it.
   const ShownRelation rs = ShowRelation(R, 1, As, 1);
   // The moment and the root with the decimals that give the steel from them.
   const double root = Milli(t.fAsX);
@@ -360,12 +364,12 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Line("　　  <math>=" + steel.ResultMask() + "(mm^2^)&sp;@&sp;A_s_=" +
              MaskWithDecimals("####.#", rs.secondDecimals) + "(mm^2^)&sp;&sp;&sp;→@</math>",
          {R, Missing(R) ? "-----" : RelationMark(rs.relation, kEntityMarks), As,
-          ReportVerdict(rOk, {R, As})});
+          VerdictWord(area.verdict)});
   PrnNoteUnder(f, CannotShowNote(steel, added));
   PrnBlockClose(f);
 
   if (stopsAt(KeyStressStopAt::kAfterSteel)) return;
-  SectionStresses(f, t, As, d, x);
+  SectionStresses(f, t, key, As, d, x);
 }
 
 }  // namespace

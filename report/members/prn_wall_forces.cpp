@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/member/member_verdict.h"
 #include "calc/member/wall_force.h"
 #include "calc/member/wall_stress.h"
 #include "calc/stability/force_sum.h"
@@ -620,14 +621,13 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   const double s0 = w.Sgmc(0), s1 = w.Sgmc(1);
   const double sMax = MaxOf(s0, {s1}), sMin = MinOf(s0, {s1});
   const bool compression = s0 >= 0 && s1 >= 0;
-  const bool c1 = sMax <= w.Sgmca;
-  const bool c2 = sMin >= -w.Sgmta;
-  const bool c3 = w.Tauc <= w.Taua;
+  const MemberDecision decided = DecideStemSection(w);
+  const MemberCheckDecision tauCheck = decided.Of(MemberCheck::kShear);
   // Marks of the verdicts' relations; the N/mm2 numbers take the decimals
   // that show them.
   const StressMark cm = StressAgainst(sMax, w.Sgmca);
   const StressMark tm = StressAgainst(sMin, -w.Sgmta);
-  const StressMark taum = StressAgainst(w.Tauc, w.Taua);
+  const StressMark taum = StressAgainst(tauCheck.value, tauCheck.limit);
   const bool block = StemSectionIsBlock(doc);
   const double cosA = BlockSectionCos(doc);
   const std::string& kN = kForceUnit;
@@ -652,9 +652,9 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
                                                Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMax),
                                                Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMin));
   f.Empty();
-  const bool normalOk = c1 && (compression || c2);
-  const std::string normalVerdict =
-      ReportVerdict(normalOk, {s0, s1, w.Sgmca, compression ? 0.0 : w.Sgmta});
+  // Compression and tension as one: the tension form shows both.
+  const std::string normalVerdict = VerdictWord(
+      Together({decided.Of(MemberCheck::kCompression), decided.Of(MemberCheck::kTension)}));
   if (compression) {
     f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + cm.valueMask +
                " (@m^2^)<atop>#.## (@/m^2^) = " + cm.valueMask +
@@ -695,7 +695,7 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
              " (@m^2^)</math>" + (block ? CannotShowNote(blockTau, te) : shear.note),
          {Kilo(w.Tauc), kN, w.Tauc, V, taum.mark, w.Taua, V});
   f.Empty();
-  f.Line(arrow, {ReportVerdict(c3, {w.Tauc, w.Taua})});
+  f.Line(arrow, {VerdictWord(tauCheck.verdict)});
   PrnBlockClose(f);
 }
 

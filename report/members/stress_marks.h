@@ -4,12 +4,32 @@
 // decimals that show it (ShowRelation). A stress or allowable not computed:
 // the fallback mark and the masks as given.
 #include <string>
+#include <string_view>
 
+#include "calc/member/member_verdict.h"
 #include "document/printed_relation.h"
+#include "document/report_format.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 
 namespace norva {
+
+// The word of a member check's decided verdict: okText or "OUT", "-----"
+// where it has no value, `notMade` where it is not made.
+inline std::string VerdictWord(MemberCheckDecision::Kind k, std::string_view okText = "OK",
+                               std::string_view notMade = "") {
+  switch (k) {
+    case MemberCheckDecision::kOk:
+      return std::string(okText);
+    case MemberCheckDecision::kOut:
+      return "OUT";
+    case MemberCheckDecision::kNoValue:
+      return kReportNullText;
+    case MemberCheckDecision::kNotMade:
+      break;
+  }
+  return std::string(notMade);
+}
 
 struct StressMark {
   std::string mark;

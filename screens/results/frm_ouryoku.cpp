@@ -472,17 +472,22 @@ void frmOuryoku::WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, in
   const int r = caseNo + 2;
   const std::shared_ptr<CKajyuCase> k = doc_->pCase(caseNo);
   grid->SetText(1, r, k ? Q(k->CaseName) : QString());
-  // A cell's text, right-aligned, with why where it reads "-----".
+  // A cell's text, right-aligned, with why where it reads "-----" or "－".
   auto put = [&](int col, const std::string& text) {
     grid->SetText(col, r, Q(text));
     QTableWidgetItem* it = grid->item(r - 1, col - 1);
     it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    it->setToolTip(text == kNullCellText ? Q(cause) : QString());
+    it->setToolTip(text == kNullCellText || text == kNotMadeText ? Q(cause) : QString());
   };
   size_t n = 0;
   for (; n < row.numbers.size() && 2 + static_cast<int>(n) < checkCol; ++n)
     put(2 + static_cast<int>(n), row.numbers[n]);
-  if (areaCol > 0 && n < row.numbers.size()) put(areaCol, row.numbers[n]);
+  if (areaCol > 0 && n < row.numbers.size()) {
+    put(areaCol, row.numbers[n]);
+    if (row.areaColor == CheckColor::kRed) grid->SetCellForeColor(areaCol, r, kRed);
+    if (row.areaColor == CheckColor::kBlue) grid->SetCellForeColor(areaCol, r, kBlue);
+    if (row.areaColor == CheckColor::kBlack) grid->SetCellForeColor(areaCol, r, Qt::black);
+  }
   int c = checkCol;
   for (const CheckCell& cell : row.checks) {
     put(c, cell.text);
@@ -502,7 +507,8 @@ void frmOuryoku::WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, in
   }
   grid->SetText(c, r, Q(j.text));
   grid->item(r - 1, c - 1)->setTextAlignment(Qt::AlignCenter);
-  grid->item(r - 1, c - 1)->setToolTip(j.text == kNullCellText ? Q(cause) : QString());
+  // Why the row reads as it does where its numbers do not tell it.
+  grid->item(r - 1, c - 1)->setToolTip(Q(cause));
 }
 
 void frmOuryoku::ShowWallRes(int page, int section) {
@@ -547,7 +553,7 @@ void frmOuryoku::ShowTokRes() {
     const std::shared_ptr<CTokRes> res = d.pTokRes(i);
     if (!res) continue;
     causes[static_cast<size_t>(i)] = KeyRowCause(d, i);
-    WriteRow(vsTok, i, TokRow(*res), 5, 8, causes[static_cast<size_t>(i)]);
+    WriteRow(vsTok, i, TokRow(d, *res), 5, 8, causes[static_cast<size_t>(i)]);
   }
   ShowCauses(3, causes);
 }

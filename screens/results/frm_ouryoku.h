@@ -96,8 +96,9 @@ class frmOuryoku : public QWidget, public IScreen {
   NumberBox* imnAs = nullptr;
   SpreadGrid* vsTok = nullptr;
   // Under each grid, in red: why its cells that read "-----" have no value,
-  // a line for each such case in the member chapter's words (MemberGridNotes);
-  // hidden where every cell has its value. Index 0 and 1 the stem's pages,
+  // why a key is not checked or fails without bars, a line for each such case
+  // in the member chapter's words (MemberGridNotes); hidden where every row's
+  // numbers tell its verdict. Index 0 and 1 the stem's pages,
   // 2 the toe slab, 3 the key.
   ControlArray<QLabel> lblOuryokuCause{"lblOuryokuCause"};
   TextArea* imtHelp = nullptr;
@@ -121,7 +122,8 @@ class frmOuryoku : public QWidget, public IScreen {
   // with its border.
   void SizeGrid(SpreadGrid* grid);
   // Writes one case row: name, numbers from column 2, checks, judgement;
-  // each cell that reads "-----" has `cause` as its tip.
+  // each cell that reads "-----" or "－", and the judgement, has `cause` as
+  // its tip; the key's required steel takes its check's colour.
   void WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, int checkCol, int areaCol,
                 const std::string& cause);
   // A red label of causes under a grid, hidden.

@@ -10,7 +10,8 @@
 // the screens show after a change elsewhere (the section drawing after
 // 設計初期条件, a case added with the name typed, the summary panel's
 // reasons, the basic-data screen's words after 地震時を考慮 is unticked, a long case table after a
-// tick), and one verdict with its reason on the grid, its notes, the detail pages and the panel.
+// tick), and one verdict with its reason on the grid, its notes, the detail pages and the panel,
+// and on the member-stress screen the key without bars that fails for its steel.
 // The whole screen is grabbed, so the bar (a window of its own) is in the picture. Runs only when
 // NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with NORVA_SCREEN_SHOTS=/tmp/shots
 // QT_QPA_PLATFORM=xcb under xvfb-run -s "-screen 0 1366x768x24": test_screens
@@ -45,6 +46,7 @@
 #include "screens/report/frm_prn_sel.h"
 #include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/results/frm_ouryoku.h"
 #include "screens/rules/loads/case_rules.h"
 #include "screens/rules/results/antei_res_rules.h"
 #include "screens/section/frm_kutai.h"
@@ -667,6 +669,23 @@ TEST_F(ScreenShots, FixedAngleKeyRowsAndUpperWallThrust) {
   s->vstAntDetail[0]->SetCurrentTab(kTabDoatsu);
   Save("l_mixed_upper_wall_earth_pressure");
   SaveWidget(s->picDoatsu[1], "l_mixed_upper_wall_earth_pressure_page");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+// The member-stress screen of a leaning wall whose key has no bars entered:
+// its row fails, the required steel in red, and the words under the grid
+// say why, as its page and the report's key list do.
+TEST_F(ScreenShots, KeyWithoutBarsOnTheMemberScreen) {
+  auto doc = OpenInput("key_no_rebar_only_out_on_page_s21591w00308.nrv");
+  ASSERT_NE(doc, nullptr);
+  ShowForm(*doc, 4);  // calculated, as the user comes to the stresses
+  ShowForm(*doc, 5);
+  WindowOf(*doc)->showMaximized();
+  Save("w19_member_screen_key_without_bars");
+  auto* s = dynamic_cast<frmOuryoku*>(doc->DataForm);
+  ASSERT_NE(s, nullptr);
+  SaveWidget(s->fraTok, "w19_member_screen_key_row");
   sink_.answers = {MsgAnswer::No};
   CloseAll();
 }

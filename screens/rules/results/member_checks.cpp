@@ -21,65 +21,65 @@ namespace {
 
 bool IsNull(double v) { return v == kNullBox || !std::isfinite(v); }
 
-CheckCell NullCell() { return {kNullCellText, CheckColor::kBlack, CheckCell::kNull}; }
-CheckCell NotMade() { return {kNotMadeText, CheckColor::kKeep, CheckCell::kNotMade}; }
-
 // "value sign limit", blue when it passes and red when it does not. The sign
 // is the relation the verdict used; where the format's decimals would print
 // the two as equal though they are not, they show more (ShowRelation). The
 // value stays right-aligned to its column, the limit follows one blank after
 // the sign.
-CheckCell Made(double v, bool exceeded, double limit, const char* format) {
-  const ShownRelation s = ShowRelation(v, limit, MaskDecimals(format));
+CheckCell Made(const MemberCheckDecision& d, const char* format) {
+  const ShownRelation s = ShowRelation(d.value, d.limit, MaskDecimals(format));
+  const bool out = d.verdict == MemberCheckDecision::kOut;
   CheckCell c;
-  c.text = FormatNum(v, MaskWithDecimals(format, s.firstDecimals)) + " " +
+  c.text = FormatNum(d.value, MaskWithDecimals(format, s.firstDecimals)) + " " +
            RelationMark(s.relation, kAsciiMarks) + " " +
-           FormatPattern(limit, MaskWithDecimals(format, s.secondDecimals));
-  c.color = exceeded ? CheckColor::kRed : CheckColor::kBlue;
-  c.state = exceeded ? CheckCell::kOut : CheckCell::kOk;
+           FormatPattern(d.limit, MaskWithDecimals(format, s.secondDecimals));
+  c.color = out ? CheckColor::kRed : CheckColor::kBlue;
+  c.state = out ? CheckCell::kOut : CheckCell::kOk;
   return c;
 }
 
 }  // namespace
 
+CheckCell CellOf(const MemberCheckDecision& d, const char* format) {
+  switch (d.verdict) {
+    case MemberCheckDecision::kOk:
+    case MemberCheckDecision::kOut:
+      return Made(d, format);
+    case MemberCheckDecision::kNoValue:
+      return {kNullCellText, CheckColor::kBlack, CheckCell::kNull};
+    case MemberCheckDecision::kNotMade:
+      break;
+  }
+  return {kNotMadeText, CheckColor::kKeep, CheckCell::kNotMade};
+}
+
 CheckCell CompressionCheck(double sgmc0, double sgmc1, double sgmca) {
-  if (IsNull(sgmc0) || IsNull(sgmc1)) return NullCell();
-  const double v = std::max(sgmc0, sgmc1);
-  if (v < 0) return NotMade();
-  if (IsNull(sgmca)) return NullCell();
-  const bool exceeded = v > sgmca;
-  return Made(v, exceeded, sgmca, kStressFormat);
+  return CellOf(DecideCompression(sgmc0, sgmc1, sgmca));
 }
 
 CheckCell TensionCheck(double sgmc0, double sgmc1, double sgmta) {
-  if (IsNull(sgmc0) || IsNull(sgmc1)) return NullCell();
-  const double v = std::min(sgmc0, sgmc1);
-  if (v > 0) return NotMade();
-  if (IsNull(sgmta)) return NullCell();
-  const bool exceeded = v < -sgmta;
-  return Made(v, exceeded, -sgmta, kStressFormat);
+  return CellOf(DecideTension(sgmc0, sgmc1, sgmta));
 }
 
 CheckCell AbsCheck(double v, double allowable, const char* format) {
-  if (IsNull(v) || IsNull(allowable)) return NullCell();
-  // The size is what is held against the allowable, so the size is shown.
-  const bool exceeded = std::fabs(v) > allowable;
-  return Made(std::fabs(v), exceeded, allowable, format);
+  return CellOf(DecideSize(MemberCheck::kShear, v, allowable), format);
 }
 
-Judgement RowJudgement(const std::vector<CheckCell>& checks) {
-  Judgement j;
-  for (const CheckCell& c : checks) {
-    if (c.state == CheckCell::kNull) j.computable = false;
-    if (c.state == CheckCell::kOut) j.ok = false;
+Judgement JudgementOf(const MemberDecision& d) {
+  switch (d.verdict) {
+    case MemberDecision::kOk:
+      return {"OK", true, true};
+    case MemberDecision::kOut:
+      return {"OUT", true, false};
+    case MemberDecision::kOmitted:
+      // The key takes no force: its row says why it is not checked.
+      return {
+          d.Has(MemberReason::kNoSlidingForce) ? kKeyNoSlidingForceText : kKeyShareNotPositiveText,
+          false, true};
+    case MemberDecision::kNoValue:
+      break;
   }
-  if (!j.computable) {
-    j.ok = false;
-    j.text = kNullCellText;
-  } else {
-    j.text = j.ok ? "OK" : "OUT";
-  }
-  return j;
+  return {kNullCellText, false, false};
 }
 
 std::string NumberCell(double v, const char* format, double scale) {
@@ -90,43 +90,44 @@ std::string NumberCell(double v, const char* format, double scale) {
 
 namespace {
 
-MemberRow Row(std::vector<std::string> numbers, std::vector<CheckCell> checks) {
-  MemberRow row{std::move(numbers), std::move(checks), {}};
-  row.judgement = RowJudgement(row.checks);
+// The row of a decided section: its numbers, its three checks' cells in the
+// order given (the key's steel stress in kSteelFormat), its judgement.
+MemberRow Row(std::vector<std::string> numbers, const MemberDecision& d,
+              const std::vector<std::pair<MemberCheck, const char*>>& checks) {
+  MemberRow row{std::move(numbers), {}, JudgementOf(d)};
+  for (const auto& [c, format] : checks) row.checks.push_back(CellOf(d.Of(c), format));
   return row;
 }
 
-// Compression, tension and shear of a plain-concrete section.
-std::vector<CheckCell> ConcreteChecks(double sgmc0, double sgmc1, double sgmca, double sgmta,
-                                      double tauc, double taua) {
-  return {CompressionCheck(sgmc0, sgmc1, sgmca), TensionCheck(sgmc0, sgmc1, sgmta),
-          AbsCheck(tauc, taua)};
-}
+const std::vector<std::pair<MemberCheck, const char*>> kConcreteChecks = {
+    {MemberCheck::kCompression, kStressFormat},
+    {MemberCheck::kTension, kStressFormat},
+    {MemberCheck::kShear, kStressFormat}};
 
 }  // namespace
 
 MemberRow WallRow(const CWallRes& r) {
   return Row({NumberCell(r.ForceN, kStressFormat), NumberCell(r.ForceS, kStressFormat),
               NumberCell(r.ForceM, kStressFormat), NumberCell(r.Height(0), kDepthFormat, 1000)},
-             ConcreteChecks(r.Sgmc(0), r.Sgmc(1), r.Sgmca, r.Sgmta, r.Tauc, r.Taua));
+             DecideStemSection(r), kConcreteChecks);
 }
 
 MemberRow FotRow(const CFotRes& r) {
   return Row({NumberCell(r.ForceS, kStressFormat), NumberCell(r.ForceM, kStressFormat),
               NumberCell(r.Height, kDepthFormat, 1000)},
-             ConcreteChecks(r.Sgmc(0), r.Sgmc(1), r.Sgmca, r.Sgmta, r.Tauc, r.Taua));
+             DecideToeSlab(r), kConcreteChecks);
 }
 
-MemberRow TokRow(const CTokRes& r) {
+MemberRow TokRow(const CDocument& doc, const CTokRes& r) {
+  const MemberDecision d = DecideKey(doc, r);
   MemberRow row = Row({NumberCell(r.ForceS, kStressFormat), NumberCell(r.ForceM, kStressFormat),
                        NumberCell(r.D, kDepthFormat, 1000), NumberCell(r.fAs, kSteelFormat, 1e6)},
-                      {AbsCheck(r.Sgmc, r.Sgmca), AbsCheck(r.Sgms, r.Sgmsa, kSteelFormat),
-                       AbsCheck(r.Tauc, r.Taua)});
-  // The key takes no force: its row says why it is not checked.
-  if (r.outcome == KeyForceOutcome::kNoSlidingForce)
-    row.judgement = {kKeyNoSlidingForceText, false, true};
-  if (r.outcome == KeyForceOutcome::kShareNotPositive)
-    row.judgement = {kKeyShareNotPositiveText, false, true};
+                      d,
+                      {{MemberCheck::kCompression, kStressFormat},
+                       {MemberCheck::kSteelStress, kSteelFormat},
+                       {MemberCheck::kShear, kStressFormat}});
+  // The required steel shows its own check's colour; its cell is a number.
+  row.areaColor = CellOf(d.Of(MemberCheck::kSteelArea)).color;
   return row;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // What the member-stress grids show in one load-case row: the numbers, the
-// check cells ("value sign limit" in a colour) and the row's judgement.
+// check cells ("value sign limit" in a colour) and the row's judgement, each
+// as the member checks' decision has it (calc/member/member_verdict.h): the
+// grids print it and decide nothing.
 //
 // A check is either made (OK or OUT), not made ("－": the edge stress does
-// not act that way) or not computable: a stress or allowable that is null
-// (kNullBox, or not finite) shows "-----" in black, and any such check makes
-// the row's judgement "-----", never OK. Comparisons are exact (no
-// tolerance): a stress equal to its allowable passes.
+// not act that way, or a key that takes no force) or has no value: a stress
+// or allowable that is null (kNullBox, or not finite) shows "-----" in black.
+// A row fails where a check fails, else reads "-----" where one has no
+// value. Comparisons are exact (no tolerance): a stress equal to its
+// allowable passes.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calc/member/member_verdict.h"
 #include "report/members/member_lists.h"
 
 namespace norva {
@@ -39,29 +43,30 @@ inline constexpr const char* kNullCellText = "-----";
 // Shown for a check that is not made.
 inline constexpr const char* kNotMadeText = "－";
 
-// The sign between a value and its limit is their relation as printed ("<",
-// "=" or ">"); the colour and state carry the verdict.
-//
-// Compression of a stem or toe-slab section: the larger edge stress against
-// sgmca; "－" when the larger is below 0.
-CheckCell CompressionCheck(double sgmc0, double sgmc1, double sgmca);
-// Tension: the smaller edge stress against -sgmta, the limit printed
-// negative; "－" when the smaller is above 0.
-CheckCell TensionCheck(double sgmc0, double sgmc1, double sgmta);
-// |v| against the allowable, |v| printed: shear (stem, toe slab,
-// key) and the key's concrete and steel stresses. format: kStressFormat, or
+// The cell of check d: "value sign limit", blue where it passes and red
+// where it fails, the sign their relation as printed ("<", "=" or ">"); "－"
+// where it is not made, "-----" where it has no value. The value is what the
+// check held against its limit: the larger edge stress, the smaller against
+// the limit printed negative, a stress's size. format: kStressFormat, or
 // kSteelFormat for the key's steel.
+CheckCell CellOf(const MemberCheckDecision& d, const char* format = kStressFormat);
+
+// The cells of single checks from their numbers (DecideCompression,
+// DecideTension, DecideSize).
+CheckCell CompressionCheck(double sgmc0, double sgmc1, double sgmca);
+CheckCell TensionCheck(double sgmc0, double sgmc1, double sgmta);
 CheckCell AbsCheck(double v, double allowable, const char* format = kStressFormat);
 
-// The judgement cell of a row: "OK" on blue or "OUT" on red (white text),
-// counting only the checks made; "-----" in black on the window colour when
-// any check of the row is not computable.
+// The judgement cell of a row: "OK" on blue or "OUT" on red (white text);
+// "-----" in black on the window colour where the row has no value; a key
+// that takes no force says why it is not checked (kKeyNoSlidingForceText,
+// kKeyShareNotPositiveText), in black.
 struct Judgement {
   std::string text;
   bool computable = true;
   bool ok = true;
 };
-Judgement RowJudgement(const std::vector<CheckCell>& checks);
+Judgement JudgementOf(const MemberDecision& d);
 
 // A number cell: FormatNum(v * scale, format) without leading blanks, or
 // "-----" when v is null.
@@ -73,20 +78,24 @@ struct MemberRow {
   std::vector<std::string> numbers;
   std::vector<CheckCell> checks;
   Judgement judgement;
+  // The colour of the key's required steel: blue where it stays below the
+  // steel in use, red where it does not, black where it has no value.
+  CheckColor areaColor = CheckColor::kKeep;
 };
 // Stem: N, S, M, depth (mm); compression, tension, shear.
 MemberRow WallRow(const CWallRes& r);
 // Toe slab: S, M, depth (mm); compression, tension, shear.
 MemberRow FotRow(const CFotRes& r);
-// Shear key: S, M, effective depth (mm); concrete, steel, shear; then the
-// required steel area (mm2) as the last number (its column follows the
-// checks). A key that takes no force (CTokRes::outcome) is not checked: its
-// judgement says why, kKeyNoSlidingForceText where no force pushes the wall
-// along its base, kKeyShareNotPositiveText where the key's share is not
-// positive.
+// Shear key, with doc's bars in use: S, M, effective depth (mm); concrete,
+// steel, shear; then the required steel area (mm2) as the last number (its
+// column follows the checks), coloured by its check. A key that takes no
+// force (CTokRes::outcome) is not checked: its judgement says why,
+// kKeyNoSlidingForceText where no force pushes the wall along its base,
+// kKeyShareNotPositiveText where the key's share is not positive. A key
+// without bars fails for its steel, its stresses "-----".
 inline constexpr const char* kKeyNoSlidingForceText = "ΣH≦0";
 inline constexpr const char* kKeyShareNotPositiveText = "HT≦0";
-MemberRow TokRow(const CTokRes& r);
+MemberRow TokRow(const CDocument& doc, const CTokRes& r);
 
 // What the notes under a member grid say: each cause (causes, by case
 // index; "" for none) once, a line each in the order they first come: the

@@ -665,7 +665,8 @@ TEST(TokChapter, SlidingCheckOffPrintsTheSameKeyForce) {
 // General method: q1 60 at the toe, q3 = 60 − 40/3·0.5 = 53.33 at the key,
 // q2 20 at the heel; Hu = (20 + 53.33)/2·2.5·tan20 + (53.33 + 60)/2·0.5·tan30
 // + 0.5·10 = 33.36 + 16.36 + 5 = 54.72, Fs = 54.72/30 = 1.824. Without bars
-// the section has no neutral axis: its stresses say so, and no check passes.
+// the section has no neutral axis: its stresses say so, no check passes, and
+// the list fails the key for its steel.
 TEST(TokChapter, GeneralKeyWithoutSteelSaysItsStressesAreNotCalculated) {
   auto d = RoadKey();
   d->Sisin = 0;
@@ -693,6 +694,12 @@ TEST(TokChapter, GeneralKeyWithoutSteelSaysItsStressesAreNotCalculated) {
           "</box>×<box>1<over>1.824</box></math>"));
   EXPECT_TRUE(has("使用鉄筋　D16-250.0   0.0本 (As=   0.0 (mm<sup>2</sup>))"));
   EXPECT_TRUE(has("使用鉄筋が入力されていないため、中立軸の位置及び応力度は計算していない。"));
+  // The key's list fails it where its page does: under σs, marked with the
+  // required 140.5 mm² against none in use and why.
+  EXPECT_TRUE(has("<TD SROW= 4, SCOL=5>→ OUT ※1</TD>"));
+  EXPECT_TRUE(
+      has("※1：必要鉄筋量 140.5 (mm<sup>2</sup>) ＞ A<sub>s</sub>=0.0 (mm<sup>2</sup>)、"
+          "使用鉄筋が入力されていないため、中立軸の位置及び応力度は計算していない。"));
   for (const std::string& l : lines) {
     EXPECT_EQ(l.find("→&sp;OK"), std::string::npos) << l;
     EXPECT_EQ(l.find("σ_c_="), std::string::npos) << l;

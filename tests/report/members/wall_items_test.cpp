@@ -608,7 +608,9 @@ TEST(MemberLists, StemTablePerSectionMatchesTheHandGolden) {
 
 // Toe slab: −0.123 against −0.23 (&gt;, OK) with the slab's three-decimal
 // mask; a case without a result. Shear key: σc and σs within, τ above its
-// allowable; a case whose stresses were not computed shows three "－".
+// allowable, 456.0 mm² of steel required against 5 × D16 = 993.0 in use; a
+// key under a resultant outside its base has no stresses, each "-----"
+// marked with why.
 TEST(MemberLists, ToeSlabAndKeyTablesMatchTheHandGolden) {
   auto doc = Doc(1, {{"自重", 0, 0, 0}, {"地震", 1, 1, 0}});
   doc->bQuake = -1;
@@ -622,6 +624,10 @@ TEST(MemberLists, ToeSlabAndKeyTablesMatchTheHandGolden) {
   doc->SetpFotRes(0, fot);
   doc->SetpFotRes(1, nullptr);
   auto tok = std::make_shared<CTokRes>();
+  doc->TokDia = 16;
+  doc->TokHon = 5;
+  tok->D = 0.3;
+  tok->fAs = 456e-6;
   tok->Sgmc = 1.234;
   tok->Sgms = 123.45;
   tok->Tauc = 0.456;
@@ -630,6 +636,9 @@ TEST(MemberLists, ToeSlabAndKeyTablesMatchTheHandGolden) {
   tok->Taua = 0.39;
   doc->SetpTokRes(0, tok);
   auto none = std::make_shared<CTokRes>();
+  none->outcome = KeyForceOutcome::kOutsideBase;
+  none->Ht = none->ForceS = none->ForceM = none->D = kNullBox;
+  none->fAs = none->fX = none->fAsX = kNullBox;
   none->Sgmc = none->Sgms = none->Tauc = kNullBox;
   doc->SetpTokRes(1, none);
   const std::string bytes = test::Markup([&](PrnFile& f) {

@@ -175,9 +175,11 @@ TEST_F(FrmOuryokuTest, KeyBarsAsTheUserTypesThem) {
   EXPECT_DOUBLE_EQ(s->imnKab->MaxValue(), 399);  // 1000 x 0.4 - 1
   EXPECT_TRUE(s->imnHon->IsBlank());
   EXPECT_TRUE(s->imnAs->IsBlank());
-  // No count yet, so no steel: the checks and the judgement are "-----".
+  // No count yet, so no steel: the stresses are "-----", and the row fails
+  // for its steel, the required area in red against none in use.
   EXPECT_EQ(Cell(s->vsTok, 5, 2), "-----");
-  EXPECT_EQ(Cell(s->vsTok, 9, 2), "-----");
+  EXPECT_EQ(Cell(s->vsTok, 9, 2), "OUT");
+  EXPECT_EQ(s->vsTok->CellForeColor(8, 2), QColor(255, 0, 0));
   EXPECT_EQ(Cell(s->vsTok, 4, 2), Shown(1000 * d.pTokRes(0)->D, "#0.0"));
   // No cover entered: the box shows the 100 mm the check takes (d = 400 - 100
   // = 300 mm), and the document keeps it blank.
@@ -228,12 +230,13 @@ TEST_F(FrmOuryokuTest, KeyBarsAsTheUserTypesThem) {
   EXPECT_EQ(s->imnKab->text(), "100.0");
   EXPECT_NEAR(d.pTokRes(0)->D, 0.4 - 0.1, 1e-12);
 
-  // Removing the count leaves no old OK behind.
+  // Removing the count leaves no old OK behind: the row fails for its steel.
   Enter(s->imnHon, "");
   EXPECT_EQ(d.TokHon, kNullBox);
   EXPECT_EQ(d.TokAs, 0);
   EXPECT_TRUE(s->imnAs->IsBlank());
-  for (int c : {5, 6, 7, 9}) EXPECT_EQ(Cell(s->vsTok, c, 2), "-----") << c;
+  for (int c : {5, 6, 7}) EXPECT_EQ(Cell(s->vsTok, c, 2), "-----") << c;
+  EXPECT_EQ(Cell(s->vsTok, 9, 2), "OUT");
   EXPECT_EQ(s->vsTok->CellForeColor(5, 2), QColor(Qt::black));
   EXPECT_TRUE(sink_.shown.empty());
 }

@@ -51,7 +51,8 @@ std::string Cause(const CDocument& d, Grid g, int32_t i) {
 //    the lower wall's none from the upper wall;
 //  - the leaning wall on a 2 kN/m³ backfill: e = −0.817 beyond B/2 =
 //    1.330/2 = 0.665, so the toe slab has no reaction;
-//  - the mixed wall without bars in its key;
+//  - the mixed wall without bars in its key, which fails for the steel its
+//    moment asks;
 //  - the keyed wall whose reaction lies before its key: H_T = ΣH (tanφ −
 //    tanφB) / tanφ = 56.35 × (0.47056 − 0.70804) / 0.47056 = −28.44 kN/m;
 //  - the keyed wall whose resultant lies outside its base in all three
@@ -82,7 +83,10 @@ TEST(MemberRowCauses, SayWhyInTheChaptersWords) {
          d.KiriD = 3;
        },
        Grid::kToeSlab, 0, "合力の作用位置が基礎外となるため、応力度は計算していない。"},
+      // M = 0.447 kN·m at d = 250 mm asks 0.447×10⁶ / (180 × (250 − 8.5/3))
+      // = 10.1 mm² against none in use.
       {"key without bars", key + "mixed_cohesive_suction", nullptr, Grid::kKey, 0,
+       "必要鉄筋量 10.1 (mm<sup>2</sup>) ＞ A<sub>s</sub>=0.0 (mm<sup>2</sup>)、"
        "使用鉄筋が入力されていないため、中立軸の位置及び応力度は計算していない。"},
       {"key whose share is not positive", key + "key_share_negative_w00732", nullptr, Grid::kKey, 0,
        "H<sub>T</sub>=-28.44 (kN/m)≦0なので、突起に水平力は作用せず、応力度の照査を省略する。"},
@@ -103,13 +107,13 @@ TEST(MemberRowCauses, AKeyWithoutItsForceShowsNoDepth) {
   auto outside = Calculated("tests/fixtures/designs/key_screen_dashes_resultant_outside_w00166");
   for (int32_t i = 0; i < outside->nCase(); ++i) {
     SCOPED_TRACE(i);
-    const MemberRow row = TokRow(*outside->pTokRes(i));
+    const MemberRow row = TokRow(*outside, *outside->pTokRes(i));
     EXPECT_EQ(row.numbers, (std::vector<std::string>{"-----", "-----", "-----", "-----"}));
   }
   auto share = Calculated("tests/fixtures/designs/key_share_negative_w00732");
   // d = TokB − cover.
   const double d = share->TokB - (share->TokKab < 0 ? 100 : share->TokKab) / 1000;
-  EXPECT_EQ(TokRow(*share->pTokRes(0)).numbers[2], NumberCell(d, kDepthFormat, 1000));
+  EXPECT_EQ(TokRow(*share, *share->pTokRes(0)).numbers[2], NumberCell(d, kDepthFormat, 1000));
 }
 
 // Rows with a value say nothing; a cause that holds for several cases is

@@ -116,29 +116,40 @@ TEST(MemberChecks, SignIsTheVerdictsRelationAndTheNumbersShowIt) {
   }
 }
 
+// The judgement prints the row's decision: a check not made does not count,
+// a failure fails the row even beside a check without a value.
 TEST(MemberChecks, JudgementCountsOnlyTheChecksMade) {
-  const CheckCell ok{"", CheckColor::kBlue, S::kOk};
-  const CheckCell out{"", CheckColor::kRed, S::kOut};
-  const CheckCell none{"－", CheckColor::kKeep, S::kNotMade};
-  const CheckCell null{"-----", CheckColor::kBlack, S::kNull};
+  const auto stem = [](double s0, double s1, double tau) {
+    CWallRes w;
+    w.SetSgmc(0, s0);
+    w.SetSgmc(1, s1);
+    w.Tauc = tau;
+    w.Sgmca = 4.0;
+    w.Sgmta = 0.2;
+    w.Taua = 0.3;
+    return DecideStemSection(w);
+  };
   struct Row {
     const char* name;
-    std::vector<CheckCell> checks;
+    MemberDecision d;
     const char* text;
     bool ok;
     bool computable;
   };
   const std::vector<Row> rows = {
-      {"all pass", {ok, ok, ok}, "OK", true, true},
-      {"one fails", {ok, out, ok}, "OUT", false, true},
-      {"not made and passing", {none, ok, ok}, "OK", true, true},
-      {"not made and failing", {out, none, ok}, "OUT", false, true},
-      {"a null check is never OK", {ok, null, ok}, "-----", false, false},
-      {"null beside a failure", {out, null, ok}, "-----", false, false},
+      {"all pass", stem(1.0, 0.5, 0.1), "OK", true, true},
+      // min(−0.3, 1.0) = −0.3 < −0.2.
+      {"one fails", stem(-0.3, 1.0, 0.1), "OUT", false, true},
+      // Compression not made: max(−0.1, −0.15) < 0.
+      {"not made and passing", stem(-0.1, -0.15, 0.1), "OK", true, true},
+      {"not made and failing", stem(-0.1, -0.25, 0.1), "OUT", false, true},
+      {"a null check is never OK", stem(1.0, 0.5, kNullBox), "-----", false, false},
+      // 4.5 > 4.0 fails whatever the shear.
+      {"null beside a failure", stem(4.5, 0.5, kNullBox), "OUT", false, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const Judgement j = RowJudgement(r.checks);
+    const Judgement j = JudgementOf(r.d);
     EXPECT_EQ(j.text, r.text);
     EXPECT_EQ(j.ok, r.ok);
     EXPECT_EQ(j.computable, r.computable);
@@ -197,6 +208,9 @@ TEST(MemberChecks, ToeRowJudgedByTensionAndShearWhenCompressionIsNotMade) {
 }
 
 TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
+  CDocument doc;
+  doc.TokDia = 16;
+  doc.TokHon = 4;  // 4 × 198.6 = 794.4 mm² in use
   CTokRes r;
   r.ForceS = 30.0;
   r.ForceM = 4.5;
@@ -208,31 +222,38 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   r.Sgmca = 8.0;
   r.Sgmsa = 180.0;
   r.Taua = 0.39;
-  MemberRow row = TokRow(r);
+  MemberRow row = TokRow(doc, r);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"30.00", "4.50", "400.0", "456.0"}));
   EXPECT_EQ(row.checks[0].text, " 2.50 < 8.00");
   EXPECT_EQ(row.checks[1].text, "120.0 < 180.0");
   EXPECT_EQ(row.checks[2].text, " 0.08 < 0.39");
+  // 456.0 < 794.4: the required steel in blue.
+  EXPECT_EQ(row.areaColor, CheckColor::kBlue);
   EXPECT_EQ(row.judgement.text, "OK");
 
-  // No steel: the stresses are null; forces, depth and area stay, the
-  // checks and the judgement say "-----".
+  // No bars entered: the stresses are null; forces, depth and area stay,
+  // the checks say "-----" and the row fails, as 456.0 ≧ 0 mm² in use.
+  doc.TokDia = 0;
+  doc.TokHon = kNullDouble;
   r.Sgmc = r.Sgms = r.Tauc = kNullBox;
-  row = TokRow(r);
+  row = TokRow(doc, r);
   EXPECT_EQ(row.numbers[3], "456.0");
   for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "-----");
-  EXPECT_EQ(row.judgement.text, "-----");
+  EXPECT_EQ(row.areaColor, CheckColor::kRed);
+  EXPECT_EQ(row.judgement.text, "OUT");
   EXPECT_FALSE(row.judgement.ok);
+  EXPECT_TRUE(row.judgement.computable);
 
-  // Nothing pushes the wall along its base: no force, nothing checked, and
+  // Nothing pushes the wall along its base: no force, no check made, and
   // the row says why rather than failing.
   CTokRes none;
   none.outcome = KeyForceOutcome::kNoSlidingForce;
   none.D = 0.4;
   none.fAs = none.Sgmc = none.Sgms = none.Tauc = kNullBox;
-  row = TokRow(none);
+  row = TokRow(doc, none);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"0.00", "0.00", "400.0", "-----"}));
-  for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "-----");
+  for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "－");
+  EXPECT_EQ(row.areaColor, CheckColor::kKeep);
   EXPECT_EQ(row.judgement.text, "ΣH≦0");
   EXPECT_FALSE(row.judgement.computable);
   EXPECT_TRUE(row.judgement.ok);
@@ -240,7 +261,7 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   // A share that is not positive: the key carries nothing either.
   none.outcome = KeyForceOutcome::kShareNotPositive;
   none.Ht = -28.44;
-  row = TokRow(none);
+  row = TokRow(doc, none);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"0.00", "0.00", "400.0", "-----"}));
   EXPECT_EQ(row.judgement.text, "HT≦0");
   EXPECT_TRUE(row.judgement.ok);

@@ -73,7 +73,7 @@ std::vector<Failure> Failures(const std::string& file) {
     if (doc.Tokki != 0 && doc.WallType() != 0) {
       CalcTokStress(doc, c);
       const auto t = doc.pTokRes(c);
-      if (!t || TokRow(*t).judgement.text != "OK") out.push_back({c, "shear key stresses"});
+      if (!t || TokRow(doc, *t).judgement.text != "OK") out.push_back({c, "shear key stresses"});
     }
   }
   EXPECT_TRUE(sink.shown.empty()) << sink.shown.front();
