@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "renderer/markup_chars.h"
 #include "text/cp932.h"
@@ -142,6 +143,11 @@ RendererMessageHandler& MessageHandler() {
 void SetRendererMessageHandler(RendererMessageHandler handler) {
   MessageHandler() = std::move(handler);
 }
+
+QuietRendererMessages::QuietRendererMessages()
+    : saved_(std::exchange(MessageHandler(), [](const std::string&) {})) {}
+
+QuietRendererMessages::~QuietRendererMessages() { MessageHandler() = std::move(saved_); }
 
 void ShowRendererMessage(const std::string& text) {
   if (MessageHandler()) {

@@ -148,6 +148,8 @@ bool NoLineStart(QChar c) {
 
 // The lines of a text: CR LF, LF CR, CR or LF ends one.
 QStringList SplitLines(const QString& s) {
+  // Most texts are one line: the expression is for the others.
+  if (!s.contains(u'\r') && !s.contains(u'\n')) return {s};
   static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n\r|\r|\n"));
   return s.split(lineEnd);
 }
@@ -309,15 +311,28 @@ void PageComposer::SetDisplayedPage(int p) {
 const QFontMetricsF& PageComposer::Metrics() const {
   if (!metrics_ || metrics_->first != font_) {
     metrics_.emplace(font_, QFontMetricsF(MakeQFont(font_)));
+    const auto known = std::find_if(widthCache_->begin(), widthCache_->end(),
+                                    [this](const auto& entry) { return entry.first == font_; });
+    // A deque keeps its elements where they are as it grows.
+    widths_ = known != widthCache_->end() ? &known->second
+                                          : &widthCache_->emplace_back(font_, Widths{}).second;
   }
   return metrics_->second;
 }
 
-double PageComposer::TextWidth(const QString& s) const {
+double PageComposer::LineWidth(const QString& line) const {
   const QFontMetricsF& fm = Metrics();
+  const auto known = widths_->constFind(line);
+  if (known != widths_->cend()) return *known;
+  const double width = fm.horizontalAdvance(line);
+  widths_->insert(line, width);
+  return width;
+}
+
+double PageComposer::TextWidth(const QString& s) const {
   double widest = 0;
   for (const QString& line : SplitLines(s)) {
-    widest = std::max(widest, fm.horizontalAdvance(line));
+    widest = std::max(widest, LineWidth(line));
   }
   return widest;
 }
@@ -531,17 +546,9 @@ bool PageComposer::ApplyStyle(const QString& name) {
 }
 
 void PageComposer::CopySettingsFrom(const PageComposer& other) {
-  std::vector<ComposedPage> pages = std::move(pages_);
-  std::vector<PageFrame> frames = std::move(frames_);
-  const bool open = docOpen_;
-  const int displayed = displayedPage_;
-  auto picture = picture_;
-  *this = other;
-  pages_ = std::move(pages);
-  frames_ = std::move(frames);
-  docOpen_ = open;
-  displayedPage_ = displayed;
-  picture_ = picture;
+  // The other's pages are never touched: a copy of them would cost as much as
+  // the report laid out so far.
+  static_cast<ComposerSettings&>(*this) = static_cast<const ComposerSettings&>(other);
 }
 
 void PageComposer::PaintDecorations(QPainter& painter, int index) const {

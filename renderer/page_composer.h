@@ -5,10 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPicture>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,7 +80,49 @@ struct ComposedPage {
   std::vector<PageItem> items;
 };
 
-class PageComposer {
+// Everything a composer is set to, apart from its document (the pages and
+// their frames, whether a document is open, the page shown, the picture
+// object): what CopySettingsFrom copies. A member added here is copied with
+// the rest; one that belongs to the document goes into PageComposer itself.
+struct ComposerSettings {
+  struct Style {
+    ComposerFont font;
+    double lineSpacing = 100;
+    double indentLeft = 0;
+  };
+  // Widths of the lines measured so far, by font. The same lines come again
+  // and again (a kept-together block is laid out twice, table cells and
+  // headings repeat): a width is looked up far faster than it is shaped.
+  using Widths = QHash<QString, double>;
+  using WidthCache = std::deque<std::pair<ComposerFont, Widths>>;
+  ComposerFont font_;
+  mutable std::optional<std::pair<ComposerFont, QFontMetricsF>> metrics_;
+  mutable Widths* widths_ = nullptr;  // the current font's, in widthCache_
+  // Shared with the composers that copy these settings.
+  std::shared_ptr<WidthCache> widthCache_ = std::make_shared<WidthCache>();
+  ComposerFont hdrFont_;
+  int orientation_ = 0;
+  int copies_ = 1, paperSize_ = 9, printQuality_ = 0, duplex_ = 1, paperBin_ = 0;
+  bool collate_ = false;
+  QString deviceName_, port_;
+  double paperWidth_ = 11906, paperHeight_ = 16838;  // portrait, twips
+  double marginLeft_ = 1440, marginTop_ = 1440, marginRight_ = 1440, marginBottom_ = 1440;
+  double marginHeader_ = 0, marginFooter_ = 0;
+  int pageBorder_ = 0, penColor_ = 0, penStyle_ = 0;
+  double penWidth_ = 0;
+  QString header_, footer_;
+  double indentLeft_ = 0, lineSpacing_ = 100;
+  int textMode_ = 1, paragraphAlign_ = 0;
+  double currentX_ = 1440, currentY_ = 1440;
+  // After a line end the next text starts at the indent in force when it comes.
+  bool atLineStart_ = true;
+  double measuredWidth_ = 0;
+  bool preview_ = true;
+  int zoom_ = 100, zoomUpper_ = 400, zoomLower_ = 10, zoomIncrement_ = 10;
+  std::map<QString, Style> styles_;
+};
+
+class PageComposer : private ComposerSettings {
  public:
   PageComposer();
 
@@ -244,11 +288,6 @@ class PageComposer {
   bool PrintDocument() const;
 
  private:
-  struct Style {
-    ComposerFont font;
-    double lineSpacing = 100;
-    double indentLeft = 0;
-  };
   void EnsureDoc();
   void NewLine();
   void BreakPageIfFull();
@@ -259,31 +298,15 @@ class PageComposer {
   // The metrics of the current font, made again only when the font changes:
   // text is measured far more often than its font changes.
   const QFontMetricsF& Metrics() const;
+  // The width of one line in the current font.
+  double LineWidth(const QString& line) const;
   double BottomLimit() const;
   double LineStart() const { return marginLeft_ + indentLeft_; }
   void PaintDecorations(QPainter& painter, int index) const;
 
-  ComposerFont font_;
-  mutable std::optional<std::pair<ComposerFont, QFontMetricsF>> metrics_;
-  ComposerFont hdrFont_;
-  int orientation_ = 0;
-  int copies_ = 1, paperSize_ = 9, printQuality_ = 0, duplex_ = 1, paperBin_ = 0;
-  bool collate_ = false;
-  QString deviceName_, port_;
-  double paperWidth_ = 11906, paperHeight_ = 16838;  // portrait, twips
-  double marginLeft_ = 1440, marginTop_ = 1440, marginRight_ = 1440, marginBottom_ = 1440;
-  double marginHeader_ = 0, marginFooter_ = 0;
-  int pageBorder_ = 0, penColor_ = 0, penStyle_ = 0;
-  double penWidth_ = 0;
-  QString header_, footer_;
-  double indentLeft_ = 0, lineSpacing_ = 100;
-  int textMode_ = 1, paragraphAlign_ = 0;
-  double currentX_ = 1440, currentY_ = 1440;
-  // After a line end the next text starts at the indent in force when it comes.
-  bool atLineStart_ = true;
-  double measuredWidth_ = 0;
+  // The document.
   std::shared_ptr<ComposerPicture> picture_;
-  bool preview_ = true, docOpen_ = false;
+  bool docOpen_ = false;
   std::vector<ComposedPage> pages_;
   // Header, footer and border as they were when each page was started.
   struct PageFrame {
@@ -295,8 +318,6 @@ class PageComposer {
   };
   std::vector<PageFrame> frames_;
   int displayedPage_ = 1;
-  int zoom_ = 100, zoomUpper_ = 400, zoomLower_ = 10, zoomIncrement_ = 10;
-  std::map<QString, Style> styles_;
 };
 
 }  // namespace norva

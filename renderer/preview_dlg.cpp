@@ -29,8 +29,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -607,29 +609,35 @@ CPreviewDlg::CPreviewDlg(int32_t mode, int32_t showProgress, std::string_view te
 
 CPreviewDlg::~CPreviewDlg() = default;
 
-void CPreviewDlg::ApplyPrinterRecord() {
-  const PrinterSettingsRec& p = *printer_;
-  if (p.DeviceName) composer_.SetDeviceName(QString::fromStdString(Cp932ToUtf8(p.DeviceName)));
-  if (p.Port) composer_.SetPort(QString::fromStdString(Cp932ToUtf8(p.Port)));
-  composer_.SetCollate(p.Collate != 0);
-  if (p.Copies > 0) composer_.SetCopies(static_cast<int16_t>(p.Copies));
-  composer_.SetDuplex(p.Duplex);
-  composer_.SetOrientation(p.Orientation == 1 ? 0 : 1);
-  composer_.SetPaperBin(p.PaperBin);
-  composer_.SetPaperSize(p.PaperSize);
-  composer_.SetPrintQuality(p.PrintQuality);
+void CPreviewDlg::SetUpComposer(PageComposer& composer) const {
+  if (printer_) {
+    const PrinterSettingsRec& p = *printer_;
+    if (p.DeviceName) composer.SetDeviceName(QString::fromStdString(Cp932ToUtf8(p.DeviceName)));
+    if (p.Port) composer.SetPort(QString::fromStdString(Cp932ToUtf8(p.Port)));
+    composer.SetCollate(p.Collate != 0);
+    if (p.Copies > 0) composer.SetCopies(static_cast<int16_t>(p.Copies));
+    composer.SetDuplex(p.Duplex);
+    composer.SetOrientation(p.Orientation == 1 ? 0 : 1);
+    composer.SetPaperBin(p.PaperBin);
+    composer.SetPaperSize(p.PaperSize);
+    composer.SetPrintQuality(p.PrintQuality);
+  }
+  ApplyPageSetup(composer, run_.sheet);
 }
 
 bool CPreviewDlg::OnInitDialog() {
-  if (printer_) ApplyPrinterRecord();
-  ApplyPageSetup(composer_, run_.sheet);
-  rtf_ = OpenRtfWriter(run_);
+  SetUpComposer(composer_);
   composer_.SetPreview(mode_ != 0);
+  firstCounters_ = run_.SecNoCounters;
+  // Only the word processor's run wants the RTF file at once: the preview
+  // makes it when the user asks for it (OpenInWord), printing never.
+  const std::unique_ptr<IRtfSink> rtf = mode_ == 2 ? OpenRtfWriter(run_) : nullptr;
   composer_.StartDoc();
-  if (!RenderDocument()) {
+  if (!RenderDocument(composer_, rtf.get())) {
     composer_.AbandonDoc();
     cancelled_ = true;
   }
+  if (rtf) rtfPath_ = QString::fromStdString(rtf->FilePath());
   if (mode_ == 0 && !cancelled_) {
     // Printed at the end with the printing message; without a printer the
     // user chooses where the pages go (a PDF file at least).
@@ -638,10 +646,6 @@ bool CPreviewDlg::OnInitDialog() {
     PrintOnPrinter();
   } else {
     composer_.EndDoc();
-  }
-  if (rtf_) {
-    rtf_->Close();
-    rtfPath_ = QString::fromStdString(rtf_->FilePath());
   }
   UpdateCaption();
   view_->Relayout();
@@ -652,15 +656,73 @@ bool CPreviewDlg::OnInitDialog() {
   return !cancelled_;
 }
 
-bool CPreviewDlg::RenderDocument() {
+namespace {
+
+// The progress window over a part of its bar: a percent of the part shows
+// as from + percent * span / 100.
+class PartProgress : public IRenderProgress {
+ public:
+  PartProgress(IRenderProgress& whole, int from, int span)
+      : whole_(whole), from_(from), span_(span) {}
+  bool CheckCancel() override { return whole_.CheckCancel(); }
+  void SetPercent(int percent) override { whole_.SetPercent(from_ + percent * span_ / 100); }
+
+ private:
+  IRenderProgress& whole_;
+  int from_, span_;
+};
+
+}  // namespace
+
+bool CPreviewDlg::RenderDocument(PageComposer& composer, IRtfSink* rtf) {
   std::unique_ptr<CProgressDlg> progress;
   if (showProgress_ != 0) {
     progress = std::make_unique<CProgressDlg>();
     if (!progress->CreateAndShow()) progress.reset();
   }
-  CMarkupRenderer renderer(progress.get(), &composer_, run_);
-  const int32_t result = renderer.Render(text_, rtf_.get());
+  // With an RTF file the layout takes the first half of the bar and the
+  // file's pictures the second: making them takes longer than the layout.
+  std::optional<PartProgress> layout;
+  if (progress) layout.emplace(*progress, 0, rtf ? 50 : 100);
+  CMarkupRenderer renderer(layout ? &*layout : nullptr, &composer, run_);
+  const int32_t result = renderer.Render(text_, rtf);
+  if (rtf) {
+    if (progress) {
+      rtf->OnPicturesWritten([&progress](int done, int total) {
+        progress->SetPercent(50 + done * 50 / std::max(total, 1));
+        progress->CheckCancel();  // lets the window repaint; the pictures are under way
+      });
+    }
+    rtf->Close();
+  }
   return result != 0;
+}
+
+bool CPreviewDlg::WriteRtfFile() {
+  if (!rtfPath_.isEmpty()) return true;
+  const std::unique_ptr<IRtfSink> rtf = OpenRtfWriter(run_);
+  if (!rtf) return false;
+  // The report laid out again on pages of its own, from the same start: the
+  // file's page breaks and heading numbers are the preview's.
+  PageComposer pages;
+  SetUpComposer(pages);
+  pages.StartDoc();
+  const std::array<int32_t, 10> counters = std::exchange(run_.SecNoCounters, firstCounters_);
+  bool done = false;
+  {
+    const QuietRendererMessages quiet;  // the preview's layout has shown them
+    done = RenderDocument(pages, rtf.get());
+  }
+  run_.SecNoCounters = counters;
+  pages.AbandonDoc();
+  const QString path = QString::fromStdString(rtf->FilePath());
+  if (!done) {
+    // Cancelled: a file with part of the report is nobody's.
+    QFile::remove(path);
+    return false;
+  }
+  rtfPath_ = path;
+  return true;
 }
 
 void CPreviewDlg::RunModal() {
@@ -737,7 +799,12 @@ bool CPreviewDlg::PrintOnPrinter() {
       printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : printer.printerName();
   const QString where =
       printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : composer_.Port();
+  // The window follows the pages every tenth of a second: redrawing it for
+  // every page took longer than many a page.
+  QElapsedTimer shown;
   return composer_.PrintTo(printer, [&](int page) {
+    if (shown.isValid() && shown.elapsed() < 100) return !progress.wasCanceled();
+    shown.restart();
     progress.setLabelText(QStringLiteral("出力先 %1 ( %2 )\n").arg(target, where) +
                           QStringLiteral("%1 ﾍﾟｰｼﾞ目を印刷中").arg(page));
     progress.setValue(page - 1);
@@ -762,7 +829,7 @@ void CPreviewDlg::OfferPdfBesideTheDocument(QPrinter& printer) const {
 }
 
 void CPreviewDlg::OpenInWord() {
-  if (rtfPath_.isEmpty()) return;
+  if (!WriteRtfFile()) return;
   WordOutputHooks& out = WordOutput();
   // The work folder goes when the program ends: the file the word processor
   // opens is the user's, beside the document, so that edits saved there stay.

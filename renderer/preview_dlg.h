@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolBar>
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -148,12 +149,20 @@ class CPreviewDlg : public QDialog {
 
   PageComposer& Composer() { return composer_; }
   QToolBar* ToolBar() { return toolbar_; }
-  // Path of the run's RTF file; empty until the RTF writer writes one.
+  // Makes the run's RTF file, once: the word processor's run makes it with
+  // the layout, the preview when the user asks for it, with the progress
+  // window where the run shows one. False when none could be made or the
+  // user cancelled it (a cancelled file is removed).
+  bool WriteRtfFile();
+  // Path of the run's RTF file; empty until WriteRtfFile has made it.
   QString RtfPath() const { return rtfPath_; }
 
  private:
-  bool RenderDocument();
-  void ApplyPrinterRecord();
+  // Lays the text out on the composer, writing the RTF file when given one
+  // and closing it; false when the user cancelled the layout.
+  bool RenderDocument(PageComposer& composer, IRtfSink* rtf);
+  // The printer record and the style sheet's page setup.
+  void SetUpComposer(PageComposer& composer) const;
   bool PrintOnPrinter();
   // Where no printer is known the pages can only go to a PDF file: the print
   // dialog offers it beside the document under the document's name, as the
@@ -173,7 +182,8 @@ class CPreviewDlg : public QDialog {
   QToolBar* toolbar_;
   QScrollArea* scroll_;
   PageView* view_;
-  std::unique_ptr<IRtfSink> rtf_;
+  // The heading counters as the layout found them, for the RTF file's pass.
+  std::array<int32_t, 10> firstCounters_{};
   QString rtfPath_;
   bool cancelled_ = false;
 };

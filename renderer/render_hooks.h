@@ -38,6 +38,10 @@ class IRtfSink {
   virtual void WriteTable(const CTableRenderer& table) { (void)table; }
   // Ends the file; called once after the layout, also after a cancel.
   virtual void Close() = 0;
+  // Told by Close as each picture still being made goes into the file: done
+  // of total.
+  using PictureProgress = std::function<void(int done, int total)>;
+  virtual void OnPicturesWritten(PictureProgress progress) { (void)progress; }
   // UTF-8 path of the file, empty when none was written.
   virtual std::string FilePath() const = 0;
 };
@@ -61,5 +65,18 @@ class IRenderProgress {
 using RendererMessageHandler = std::function<void(const std::string& text)>;
 void SetRendererMessageHandler(RendererMessageHandler handler);
 void ShowRendererMessage(const std::string& text);
+
+// While one lives the renderer's messages go nowhere: a second pass over a
+// text whose messages the user has already seen.
+class QuietRendererMessages {
+ public:
+  QuietRendererMessages();
+  ~QuietRendererMessages();
+  QuietRendererMessages(const QuietRendererMessages&) = delete;
+  QuietRendererMessages& operator=(const QuietRendererMessages&) = delete;
+
+ private:
+  RendererMessageHandler saved_;
+};
 
 }  // namespace norva

@@ -569,7 +569,10 @@ void CRtfWriter::QueuePicture(PictureSource source, double nw, double nh) {
 }
 
 void CRtfWriter::Drain() {
+  const int total = static_cast<int>(pending_.size());
+  int done = 0;
   for (PendingPicture& p : pending_) {
+    if (pictureProgress_) pictureProgress_(done++, total);
     QByteArray png;
     try {
       png = p.png.get();
@@ -585,6 +588,7 @@ void CRtfWriter::Drain() {
     }
     file_.write(p.after.data(), static_cast<qint64>(p.after.size()));
   }
+  if (pictureProgress_ && total > 0) pictureProgress_(total, total);
   pending_.clear();
 }
 

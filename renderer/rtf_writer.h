@@ -73,6 +73,9 @@ class CRtfWriter : public IRtfSink {
   void WriteInlineSvg(const std::string& svg, double width, double height) override;
   void WriteTable(const CTableRenderer& table) override;
   void Close() override;
+  void OnPicturesWritten(PictureProgress progress) override {
+    pictureProgress_ = std::move(progress);
+  }
   std::string FilePath() const override { return path_; }
 
   const std::vector<RtfFont>& Fonts() const { return fonts_; }
@@ -164,6 +167,7 @@ class CRtfWriter : public IRtfSink {
     std::string after;  // the text written after the picture
   };
   std::deque<PendingPicture> pending_;
+  PictureProgress pictureProgress_;
   QThreadPool pictureThreads_;
 };
 

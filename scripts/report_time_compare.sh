@@ -6,10 +6,101 @@
 # times (ms of processor time), their ratio, and the totals. Run by hand
 # after building norva_report_time in both; not a test.
 #
+# With --pdf it times what the user waits for instead: the wall read,
+# calculated, every chapter written and laid out and printed to PDF, one
+# process per run (norva_report_pdf_once, Release builds), its processor time
+# with every thread's; each turn runs both builds on every wall. It prints
+# the least and the median time of each build, and checks that both builds'
+# PDFs have the same pages and text (pdfinfo, pdftotext).
+#
 # Usage: scripts/report_time_compare.sh BEFORE_BUILD AFTER_BUILD [TURNS [ROUNDS]] < FILES
-#   BEFORE_BUILD, AFTER_BUILD: build folders (their bin/norva_report_time);
-#   FILES: one wall (.nrv) a line; defaults 3 turns of 3 rounds.
+#        scripts/report_time_compare.sh --pdf BEFORE_BUILD AFTER_BUILD [TURNS] < FILES
+#   BEFORE_BUILD, AFTER_BUILD: build folders (their bin/norva_report_time or
+#   bin/norva_report_pdf_once); FILES: one wall (.nrv) a line; defaults 3
+#   turns of 3 rounds (--pdf: 5 turns).
 set -euo pipefail
+
+# --pdf: the report of each wall printed to PDF by both builds in turn.
+pdf_compare() {
+  before=$1/bin/norva_report_pdf_once
+  after=$2/bin/norva_report_pdf_once
+  turns=${3:-5}
+  for prog in "$before" "$after"; do
+    [[ -x $prog ]] || { echo "build $prog first"; exit 2; }
+  done
+  for tool in pdfinfo pdftotext; do
+    command -v $tool >/dev/null || { echo "$tool is missing (poppler-utils)"; exit 2; }
+  done
+  export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+  mapfile -t files
+  out=$(mktemp -d /tmp/report_pdf_compare.XXXXXX)
+  TIMEFORMAT='%3U %3S'
+
+  # One run: the processor time (user + system, s) of the process, or "failed".
+  one() {
+    local prog=$1 wall=$2 dir=$3
+    rm -rf "$dir" && mkdir -p "$dir/work"
+    local t
+    if ! t=$( { time "$prog" "$wall" "$dir/report.pdf" "$dir/work" >/dev/null 2>&1; } 2>&1 ); then
+      echo failed
+      return
+    fi
+    awk '{printf "%.3f\n", $1 + $2}' <<<"$t"
+  }
+
+  status=0
+  for ((t = 0; t < turns; ++t)); do
+    for i in "${!files[@]}"; do
+      for side in before after; do
+        prog=$before
+        [[ $side == after ]] && prog=$after
+        echo "$side $i $(one "$prog" "${files[$i]}" "$out/$side")" >>"$out/times"
+        if ((t == 0)); then
+          pdfinfo "$out/$side/report.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}' >"$out/$side.$i.pages"
+          pdftotext "$out/$side/report.pdf" "$out/$side.$i.txt" 2>/dev/null || true
+        fi
+      done
+      if ((t == 0)); then
+        if ! cmp -s "$out/before.$i.pages" "$out/after.$i.pages" ||
+          ! cmp -s "$out/before.$i.txt" "$out/after.$i.txt"; then
+          echo "${files[$i]}: the builds' PDFs differ (pages $(cat "$out/before.$i.pages") vs $(cat "$out/after.$i.pages"))"
+          status=1
+        else
+          echo "${files[$i]}: $(cat "$out/after.$i.pages") pages, same text in both builds"
+        fi
+      fi
+    done
+  done
+
+  for i in "${!files[@]}"; do echo "$i ${files[$i]}"; done >"$out/names"
+  awk -v turns="$turns" '
+    FNR == NR { name[$1] = $2; sub(".*/", "", name[$1]); n = $1 + 1; next }
+    $3 == "failed" { failed[$1 " " $2] = 1; next }
+    { t[$1 " " $2, ++c[$1 " " $2]] = $3 }
+    function least(k,   i, m) { m = t[k, 1]; for (i = 2; i <= c[k]; ++i) if (t[k, i] < m) m = t[k, i]; return m }
+    function median(k,   i, j, x, v, m) {
+      m = c[k]; for (i = 1; i <= m; ++i) v[i] = t[k, i]
+      for (i = 2; i <= m; ++i) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; --j) v[j + 1] = v[j]; v[j + 1] = x }
+      return m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2
+    }
+    END {
+      printf "%-50s %9s %9s %9s %9s %7s\n", "wall (s of processor time, " turns " turns)", "before", "after", "before", "after", "ratio"
+      printf "%-50s %9s %9s %9s %9s %7s\n", "", "least", "least", "median", "median", "median"
+      for (i = 0; i < n; ++i) {
+        b = "before " i; a = "after " i
+        if (!c[b] || !c[a]) { printf "%-50s failed\n", name[i]; continue }
+        printf "%-50s %9.3f %9.3f %9.3f %9.3f %7.3f\n", name[i], least(b), least(a), median(b), median(a), median(a) / median(b)
+      }
+    }' "$out/names" "$out/times"
+  rm -rf "$out"
+  return $status
+}
+
+if [[ ${1:-} == --pdf ]]; then
+  shift
+  pdf_compare "$@"
+  exit $?
+fi
 before=$1/bin/norva_report_time
 after=$2/bin/norva_report_time
 turns=${3:-3}

@@ -367,8 +367,7 @@ TEST_F(PreviewWindow, WordOutputSavesTheFileBesideTheDocumentAndOffersACopy) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(docFolder)));
     ASSERT_TRUE(WriteReportSource(run.workFolder, {docFolder + "/", "擁壁A"}));
     auto dlg = Make("A");
-    const QString rtf = dlg->RtfPath();
-    ASSERT_FALSE(rtf.isEmpty());
+    EXPECT_TRUE(dlg->RtfPath().isEmpty());  // made when the user asks for it
     const QString kept =
         QString::fromStdString(docFolder) + QStringLiteral("/擁壁A_") + date + ".rtf";
     std::vector<QString> opened, offers, starts, notes;
@@ -398,6 +397,8 @@ TEST_F(PreviewWindow, WordOutputSavesTheFileBesideTheDocumentAndOffersACopy) {
       return QString();
     };
     dlg->OpenInWord();
+    const QString rtf = dlg->RtfPath();
+    ASSERT_FALSE(rtf.isEmpty());
     EXPECT_EQ(opened, std::vector<QString>{kept});
     const bool shown = r.opened == RtfOpened::Yes;
     ASSERT_EQ(notes.size(), shown ? 1u : 0u);

@@ -107,6 +107,7 @@ TEST_F(MathRtf, FormulaPageReachesBothPdfsAndTheRtf) {
   {
     CPreviewDlg dlg(0, 0, markup, run, &printer);
     dlg.OnInitDialog();
+    ASSERT_TRUE(dlg.WriteRtfFile());
     rtfPath = dlg.RtfPath().toStdString();
   }
   ASSERT_FALSE(rtfPath.empty());

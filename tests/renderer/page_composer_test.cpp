@@ -163,6 +163,15 @@ TEST(PageComposer, MeasuresInTheFontInForce) {
     EXPECT_NEAR(c.TextWidth(row.text), row.twips, 0.5);
     EXPECT_NEAR(c.TextHeight(QStringLiteral("a")), em * row.points, 0.5);
   }
+  // A composer that copied the settings measures in its own font, and a
+  // line of several lines is as wide as its widest line.
+  PageComposer copy;
+  copy.CopySettingsFrom(c);
+  EXPECT_NEAR(copy.TextWidth(QStringLiteral("abcd")), 4 * 52.5, 0.5);
+  copy.SetFontBold(true);
+  copy.SetFontSize(21);
+  EXPECT_NEAR(copy.TextWidth(QStringLiteral("亜亜亜\r\nab")), 3 * 420, 0.5);
+  EXPECT_NEAR(c.TextWidth(QStringLiteral("ab\r\nabcd")), 4 * 52.5, 0.5);
 }
 
 TEST(PageComposer, LineEndsAndPositions) {

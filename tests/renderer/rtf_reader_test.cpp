@@ -57,6 +57,7 @@ TEST(RtfReader, LibreOfficeReadsTheReport) {
   {
     CPreviewDlg dlg(1, 0, markup, run, nullptr);
     dlg.OnInitDialog();
+    ASSERT_TRUE(dlg.WriteRtfFile());
     rtf = dlg.RtfPath().toStdString();
   }
   ASSERT_FALSE(rtf.empty());
@@ -136,6 +137,7 @@ TEST(RtfReader, WideTablesFitTheTextWidthWithEveryNumberWhole) {
   {
     CPreviewDlg dlg(1, 0, markup, run, nullptr);
     dlg.OnInitDialog();
+    ASSERT_TRUE(dlg.WriteRtfFile());
     rtfPath = dlg.RtfPath().toStdString();
   }
   ASSERT_FALSE(rtfPath.empty());

@@ -763,10 +763,12 @@ TEST_F(RtfFile, WordProcessorModeHandsTheFileToTheLauncher) {
     EXPECT_TRUE(Balanced(rtf));
     EXPECT_NE(rtf.find(Hex("擁壁")), std::string::npos);
   }
-  // The preview and print modes write the file too, and open nothing.
+  // The preview makes the file only when asked, and opens nothing then.
   {
     CPreviewDlg dlg(1, 0, markup, run, nullptr);
     dlg.OnInitDialog();
+    EXPECT_TRUE(dlg.RtfPath().isEmpty());
+    ASSERT_TRUE(dlg.WriteRtfFile());
     EXPECT_TRUE(QFile::exists(dlg.RtfPath()));
   }
   EXPECT_EQ(launcher.opened.size(), 1u);

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "renderer/external_tools.h"
+#include "renderer/preview_dlg.h"
 #include "renderer/printer_settings.h"
+#include "renderer/style_sheet.h"
 #include "report/report_test_support.h"
 #include "text/cp932.h"
 
@@ -24,9 +26,20 @@ namespace norva::test {
 using DoPreviewFn = int32_t (*)(int32_t, int32_t, const char*, const char*, const char*,
                                 const void*);
 
-// Prints the driver's text of `call` to the PDF file `pdf`; with NORVA_KEEP_OUTPUT
-// (a folder) set, a copy named `kept` stays there for a look. `*text`: what
-// pdftotext reads from the PDF.
+// The renderer's RTF file of the driver's text in its work folder, made as
+// the word output makes it: the print writes none.
+inline void WriteRtf(const RenderCall& call) {
+  RenderRun run;
+  run.workFolder = call.workDir;
+  ASSERT_TRUE(ReadStyleSheet(call.stylePath, run.sheet)) << call.stylePath;
+  CPreviewDlg dlg(1, 0, call.markup, run, nullptr);
+  dlg.OnInitDialog();
+  ASSERT_TRUE(dlg.WriteRtfFile());
+}
+
+// Prints the driver's text of `call` to the PDF file `pdf`, and writes its
+// RTF file (WriteRtf); with NORVA_KEEP_OUTPUT (a folder) set, a copy named
+// `kept` stays there for a look. `*text`: what pdftotext reads from the PDF.
 inline void PrintToPdf(DoPreviewFn doPreview, const RenderCall& call, const std::string& pdf,
                        const QString& kept, std::string* text) {
   ::PrinterSettingsRec printer{};  // the renderer's record, not the shell's
@@ -41,9 +54,10 @@ inline void PrintToPdf(DoPreviewFn doPreview, const RenderCall& call, const std:
     QFile::copy(QString::fromStdString(pdf), to);
   }
   *text = RunTool("pdftotext", {QString::fromStdString(pdf), "-"});
+  ASSERT_NO_FATAL_FAILURE(WriteRtf(call));
 }
 
-// Every run leaves one RTF in the work folder; `*text`: what LibreOffice
+// PrintToPdf leaves one RTF in the work folder; `*text`: what LibreOffice
 // reads from it, squeezed. Skips the test when LibreOffice is not installed.
 inline void RtfText(const std::string& work, std::string* text) {
   const QStringList rtf = QDir(QString::fromStdString(work)).entryList({"KVD*.rtf"});
