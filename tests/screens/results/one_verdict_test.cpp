@@ -406,8 +406,20 @@ void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::str
   }
 }
 
+// Block wall k of a draw checked by the line of thrust, under each
+// guideline that checks it in turn, q_a entered and worked out in turn.
+void ByTheLineOfThrust(CDocument& doc, int k) {
+  const Guideline g[] = {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
+                         Guideline::kResidentialLand, Guideline::kCanals};
+  doc.Sisin = static_cast<int32_t>(g[static_cast<size_t>(k) % std::size(g)]);
+  doc.SetOverturning(OverturningCheck::kLineOfThrust);
+  const bool entered = (k / 4) % 2 == 0;
+  doc.SetBearing(entered ? BearingInput::kAllowableEntered : BearingInput::kFromGround);
+  if (entered && !(doc.Qa > 0)) doc.Qa = 300;
+}
+
 // Random walls drawn as the sweeps draw them (RandomizeDesign, from each
-// sample in turn), block walls by the line of thrust among them, and the
+// sample in turn), every other block wall by the line of thrust, and the
 // walls that hold the reasons and the ways of working a check a random draw
 // seldom reaches (a resultant a hair inside the toe, ΣMr < 0 < ΣMo, a wall
 // its loads lift, a masonry face's heel side, a block wall's uniform
@@ -418,6 +430,7 @@ void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::str
 // decision changed for one display alone, or for all of them, shows here.
 TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
   std::set<std::string> reached;
+  int blocks = 0;
   const char* more = std::getenv("NORVA_ONE_VERDICT_RANDOM");
   const int random = more ? std::atoi(more) : 48;
   std::mt19937 rng(1801);
@@ -428,14 +441,9 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
     doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + start + ".nrv";
     ASSERT_TRUE(DataFileRead(doc)) << start;
     pipeline::RandomizeDesign(doc, rng, NORVA_SOURCE_DIR);
-    // Every third block wall by the line of thrust, in turn under each
-    // guideline that checks it.
-    if (doc.Wall() == WallKind::kBlockMasonry && k % 3 == 0) {
-      const Guideline g[] = {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
-                             Guideline::kResidentialLand, Guideline::kCanals};
-      doc.Sisin = static_cast<int32_t>(g[(k / 3) % std::size(g)]);
-      doc.SetOverturning(OverturningCheck::kLineOfThrust);
-    }
+    // Every other block wall by the line of thrust.
+    if (doc.Wall() == WallKind::kBlockMasonry && blocks++ % 2 == 0)
+      ByTheLineOfThrust(doc, blocks / 2);
     if (!Refusals(doc).empty()) continue;
     ExpectOneVerdict(doc, "random " + start + " " + std::to_string(k), reached);
   }
@@ -582,8 +590,9 @@ bool OffTheBase(const CDocument& doc, int i) {
 }
 
 // Over NORVA_OFF_BASE_EVERY random walls (none: skipped) drawn as the sweeps
-// draw them, each third block wall checked by the line of thrust under each
-// guideline in turn: for every case whose resultant leaves its base, the
+// draw them, every other block wall checked by the line of thrust
+// (ByTheLineOfThrust), the others by the eccentricity or the factor: for
+// every case whose resultant leaves its base, the
 // displays (page, summary table, grid, detail tab, panel) that show no OUT
 // for any of its checks, and where the wall's q_a can be found either way,
 // whether its twin with q_a the other way gives the reaction another verdict
@@ -597,21 +606,27 @@ TEST(OneVerdict, MeasuredOffTheBaseOnEveryDisplay) {
   std::mt19937 rng(1901);
   constexpr int kSamples = static_cast<int>(std::size(pipeline::kSampleDesigns));
   std::map<std::string, int> walls, cases, noOut, pairs, apart;
+  int blocks = 0;
   std::array<int, 5> byDisplay{};
   const test::TempFolder work{"norva_one_verdict"};
   test::RecordingSink sink;
   for (int k = 0; k < n; ++k) {
     const std::string start = pipeline::kSampleDesigns[k % kSamples];
-    CDocument doc;
-    doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + start + ".nrv";
-    ASSERT_TRUE(DataFileRead(doc)) << start;
-    pipeline::RandomizeDesign(doc, rng, NORVA_SOURCE_DIR);
-    if (doc.Wall() == WallKind::kBlockMasonry && k % 3 == 0) {
-      const Guideline g[] = {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
-                             Guideline::kResidentialLand, Guideline::kCanals};
-      doc.Sisin = static_cast<int32_t>(g[(k / 3) % std::size(g)]);
-      doc.SetOverturning(OverturningCheck::kLineOfThrust);
+    {
+      CDocument drawn;
+      drawn.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + start + ".nrv";
+      ASSERT_TRUE(DataFileRead(drawn)) << start;
+      pipeline::RandomizeDesign(drawn, rng, NORVA_SOURCE_DIR);
+      // Every other block wall by the line of thrust.
+      if (drawn.Wall() == WallKind::kBlockMasonry && blocks++ % 2 == 0)
+        ByTheLineOfThrust(drawn, blocks / 2);
+      ASSERT_TRUE(DataFileWrite(drawn, work.path() + "/wall.nrv"));
     }
+    // The wall as the program reads it back, as its twin below is read: the
+    // reader settles what the draw set that no screen offers.
+    CDocument doc;
+    doc.FileName = work.path() + "/wall.nrv";
+    ASSERT_TRUE(DataFileRead(doc));
     if (!Refusals(doc).empty()) continue;
     const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
     const std::string kind =
