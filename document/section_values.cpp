@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "document/document.h"
 #include "document/nulls.h"
@@ -11,11 +14,75 @@
 
 namespace norva {
 
-bool BlockBaseWidthRule(CDocument& d) {
-  if (d.nBlkFound != 1 || !(d.BlkT >= 0) || !(d.BlkDeltT2 >= 0) || d.BlkN == kNullBox) return false;
+namespace {
+
+using Operand = double CDocument::*;
+
+// What `derive` works out with the members `operands` of d as its file holds
+// them (15 significant digits); d is as it was after. A value read with more
+// digits (a hand-edited or foreign file) would give a rule another result
+// than the file it saves gives, and every save would change the file.
+template <typename Derive>
+auto FromHeld(CDocument& d, std::initializer_list<Operand> operands, Derive derive) {
+  std::vector<std::pair<Operand, double>> kept;
+  for (Operand m : operands) {
+    kept.emplace_back(m, d.*m);
+    d.*m = VbFileNumber(d.*m);
+  }
+  const auto value = derive(std::as_const(d));
+  for (const auto& [m, v] : kept) d.*m = v;
+  return value;
+}
+
+std::optional<double> BlockBaseWidth(const CDocument& d) {
+  if (d.nBlkFound != 1 || !(d.BlkT >= 0) || !(d.BlkDeltT2 >= 0) || d.BlkN == kNullBox)
+    return std::nullopt;
   const double theta = std::atan(d.BlkN);
   const double thick = d.BlkT + d.BlkDeltT2;
-  d.WallB = VbFileNumber(d.nBlkSetup == 1 ? thick / std::cos(theta) : thick * std::cos(theta));
+  return d.nBlkSetup == 1 ? thick / std::cos(theta) : thick * std::cos(theta);
+}
+
+std::optional<double> FrontSlope(const CDocument& d, bool strict) {
+  if (!(d.WallH > 0)) return std::nullopt;
+  if (strict ? !(d.GrwB1 > 0) : !(d.GrwB1 >= 0)) return std::nullopt;
+  const double divisor = (d.KeisyaH > 0 && d.Base() == BaseSlope::kInclined)
+                             ? d.WallH - d.KeisyaH - d.GrwH1
+                             : d.WallH - d.GrwH1;
+  if (divisor == 0) return std::nullopt;
+  const double n = d.GrwB1 / divisor;
+  if (!std::isfinite(n)) return std::nullopt;
+  return n;
+}
+
+struct LeaningValues {
+  double wallH = 0;
+  std::optional<double> n2, wallB;
+};
+
+LeaningValues Leaning(const CDocument& d) {
+  LeaningValues v{d.LeaningWallHeight(), LeaningBackGradient(d), std::nullopt};
+  if (d.MtwB1 >= 0 && d.MtwB2 >= 0 && d.MtwB3 >= 0 && d.MtwB4 >= 0)
+    v.wallB = d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4;
+  return v;
+}
+
+// B2 = H1 N1 to the rounding of the product and of the file's 15 digits:
+// B2 / H1 times H1 gives B2 back only to the last bit.
+bool FrontPairHolds(const CDocument& d) {
+  const double b2 = d.MtwH1 * d.MtwN1;
+  return std::fabs(b2 - d.MtwB2) <= 1e-12 * std::max(std::fabs(b2), std::fabs(d.MtwB2));
+}
+
+constexpr std::initializer_list<Operand> kFrontPair = {&CDocument::MtwH1, &CDocument::MtwB2,
+                                                       &CDocument::MtwN1};
+
+}  // namespace
+
+bool BlockBaseWidthRule(CDocument& d) {
+  const std::optional<double> b =
+      FromHeld(d, {&CDocument::BlkT, &CDocument::BlkDeltT2, &CDocument::BlkN}, BlockBaseWidth);
+  if (!b) return false;
+  d.WallB = VbFileNumber(*b);
   return true;
 }
 
@@ -28,49 +95,45 @@ void DeriveBlockWallB(CDocument& d) {
 }
 
 bool FrontSlopeRule(CDocument& d, bool strict) {
-  if (!(d.WallH > 0)) return false;
-  if (strict ? !(d.GrwB1 > 0) : !(d.GrwB1 >= 0)) return false;
-  const double divisor = (d.KeisyaH > 0 && d.Base() == BaseSlope::kInclined)
-                             ? d.WallH - d.KeisyaH - d.GrwH1
-                             : d.WallH - d.GrwH1;
-  if (divisor == 0) return false;
-  const double n = d.GrwB1 / divisor;
-  if (!std::isfinite(n)) return false;
-  d.GrwN = VbFileNumber(n);
+  const std::optional<double> n =
+      FromHeld(d, {&CDocument::WallH, &CDocument::GrwB1, &CDocument::GrwH1, &CDocument::KeisyaH},
+               [strict](const CDocument& h) { return FrontSlope(h, strict); });
+  if (!n) return false;
+  d.GrwN = VbFileNumber(*n);
   return true;
 }
 
 bool DeriveLeaningValues(CDocument& d) {
-  d.WallH = d.LeaningWallHeight();
+  const LeaningValues v =
+      FromHeld(d,
+               {&CDocument::MtwH1, &CDocument::MtwH2, &CDocument::MtwH3, &CDocument::MtwB1,
+                &CDocument::MtwB2, &CDocument::MtwB3, &CDocument::MtwB4},
+               Leaning);
+  d.WallH = v.wallH;
   // A vertical back (B4 = 0) stores 0 rather than keep the gradient of a
   // former back width.
-  const std::optional<double> n2 = LeaningBackGradient(d);
-  if (n2) d.MtwN2 = VbFileNumber(*n2);
-  if (d.MtwB1 >= 0 && d.MtwB2 >= 0 && d.MtwB3 >= 0 && d.MtwB4 >= 0)
-    d.WallB = VbFileNumber(d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4);
-  return n2.has_value();
+  if (v.n2) d.MtwN2 = VbFileNumber(*v.n2);
+  if (v.wallB) d.WallB = VbFileNumber(*v.wallB);
+  return v.n2.has_value();
 }
-
-namespace {
-
-// B2 = H1 N1 to the rounding of the product and of the file's 15 digits:
-// B2 / H1 times H1 gives B2 back only to the last bit.
-bool FrontPairHolds(const CDocument& d) {
-  const double b2 = d.MtwH1 * d.MtwN1;
-  return std::fabs(b2 - d.MtwB2) <= 1e-12 * std::max(std::fabs(b2), std::fabs(d.MtwB2));
-}
-
-}  // namespace
 
 bool LeaningFrontGradientRule(CDocument& d) {
-  if (!(d.MtwB2 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
-  d.MtwN1 = VbFileNumber(d.MtwB2 / d.MtwH1);
+  const std::optional<double> n1 = FromHeld(d, kFrontPair, [](const CDocument& h) {
+    if (!(h.MtwB2 > 0) || !(h.MtwH1 > 0) || FrontPairHolds(h)) return std::optional<double>();
+    return std::optional<double>(h.MtwB2 / h.MtwH1);
+  });
+  if (!n1) return false;
+  d.MtwN1 = VbFileNumber(*n1);
   return true;
 }
 
 bool LeaningFrontWidthRule(CDocument& d) {
-  if (!(d.MtwN1 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
-  d.MtwB2 = VbFileNumber(d.MtwH1 * d.MtwN1);
+  const std::optional<double> b2 = FromHeld(d, kFrontPair, [](const CDocument& h) {
+    if (!(h.MtwN1 > 0) || !(h.MtwH1 > 0) || FrontPairHolds(h)) return std::optional<double>();
+    return std::optional<double>(h.MtwH1 * h.MtwN1);
+  });
+  if (!b2) return false;
+  d.MtwB2 = VbFileNumber(*b2);
   return true;
 }
 
@@ -90,7 +153,8 @@ void DeriveSectionValues(CDocument& d) {
       break;
     case WallKind::kMixed:
       d.WallB = d.GrwB;
-      d.DeriveWallHeight();
+      d.WallH = FromHeld(d, {&CDocument::MxwH1, &CDocument::MxwH2},
+                         [](const CDocument& h) { return h.MixedWallHeight(); });
       break;
   }
 }

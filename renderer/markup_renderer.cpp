@@ -127,18 +127,17 @@ char16_t SymbolChar(unsigned char b) {
   }
 }
 
-// Truncated toward zero; beyond the range of int32_t the nearer end, NaN 0.
-int32_t TruncInt32(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int32_t>(std::trunc(std::clamp(v, -2147483648.0, 2147483647.0)));
-}
-
 RendererMessageHandler& MessageHandler() {
   static RendererMessageHandler handler;
   return handler;
 }
 
 }  // namespace
+
+int32_t TruncInt32(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int32_t>(std::trunc(std::clamp(v, -2147483648.0, 2147483647.0)));
+}
 
 void SetRendererMessageHandler(RendererMessageHandler handler) {
   MessageHandler() = std::move(handler);
@@ -500,7 +499,7 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
           SkipTag();
         else {
           Rewind();
-          PlaceMath(rtfHere);
+          PlaceMath(rtfHere, topLevel);
         }
         continue;
       case kTagPre:

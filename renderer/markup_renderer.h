@@ -67,6 +67,9 @@ inline constexpr int kTokWhite = -3;
 QString DecodeRun(std::string_view bytes, const QString& faceName);
 QString DecodeCp932(std::string_view bytes);
 
+// Truncated toward zero; beyond the range of int32_t the nearer end, NaN 0.
+int32_t TruncInt32(double v);
+
 // 22 inches: the largest page a word processor takes, longer than every
 // paper of the printer table. No indent, margin or picture of a report is
 // longer.
@@ -129,8 +132,9 @@ class CMarkupRenderer {
   // MarginLeft + IndentLeft and CurrentY and leaves the cursor after it.
   void RenderTable(bool writeRtf);
   // With the cursor on an opening "math" tag: typesets the formula at the
-  // current position and leaves the cursor after it.
-  void PlaceMath(bool writeRtf);
+  // current position and leaves the cursor after it. In the top-level pass
+  // a formula with no room on any line is told (kNoRoomForFormula).
+  void PlaceMath(bool writeRtf, bool topLevel);
 
   // Accessors for derived renderers and tests.
   size_t Cursor() const { return cursor_; }

@@ -262,8 +262,9 @@ void CMathRenderer::DrawStacked(const MathBox* b, double x, double top, int topP
 std::pair<int, int> CMathRenderer::FrameHundredthsMm(const MathBox& root) {
   // The reference device: kMathDpi pixels per 25.4 mm.
   const double mmPerPixel = 25.4 / kMathDpi;
-  return {static_cast<int>(std::trunc(mmPerPixel * 100 * root.width)),
-          static_cast<int>(std::trunc((root.ascent + root.descent) * mmPerPixel * 100))};
+  // An extent that is no finite number of the frame's range is none.
+  return {TruncInt32(std::max(0.0, mmPerPixel * 100 * root.width)),
+          TruncInt32(std::max(0.0, (root.ascent + root.descent) * mmPerPixel * 100))};
 }
 
 std::pair<double, double> CMathRenderer::NaturalTwips(const MathBox& root) {
@@ -279,6 +280,8 @@ CMathRenderer::Result CMathRenderer::Render() {
   PageComposer* composer = Composer();
   BrokenFormula broken;
   MathBox frame = *root;
+  // The picture's size on the page against its natural size.
+  double scale = 1, drop = 0;
   if (composer) {
     const double room = (composer->PageWidth() - composer->MarginRight() - composer->CurrentX()) /
                         kMathTwipsPerPixel;
@@ -286,6 +289,8 @@ CMathRenderer::Result CMathRenderer::Render() {
     const double gap = composer->TextHeight(QStringLiteral("0")) *
                        (composer->LineSpacing() / 100 - 1) / kMathTwipsPerPixel;
     broken = BreakFormula(*root, room, indent, gap);
+    // What no break brings within the room is set smaller, never past the edge.
+    if (room > 0 && broken.inkRight > room) scale = room / broken.inkRight;
   }
   if (!broken.lines.empty()) {
     frame.width = broken.width;
@@ -311,7 +316,10 @@ CMathRenderer::Result CMathRenderer::Render() {
     composer->SetPictureObject(pic);
     const double natW = composer->AreaRight() - composer->AreaLeft();
     const double natH = composer->AreaBottom() - composer->AreaTop();
-    composer->DrawPicture(pic, composer->CurrentX(), composer->CurrentY(), natW, natH);
+    // Set smaller than a line of text, it stands on the line's foot.
+    if (scale < 1) drop = std::max(0.0, composer->TextHeight(QStringLiteral("0")) - natH * scale);
+    composer->DrawPicture(pic, composer->CurrentX(), composer->CurrentY() + drop, natW * scale,
+                          natH * scale);
   }
 
   if (rtfSink_) {
@@ -327,18 +335,19 @@ CMathRenderer::Result CMathRenderer::Render() {
       QPainter painter(&svg);
       list->Replay(painter);
     }
-    if (!bytes.data().isEmpty()) rtfSink_->WriteInlineSvg(bytes.data().toStdString(), w, h);
+    if (!bytes.data().isEmpty())
+      rtfSink_->WriteInlineSvg(bytes.data().toStdString(), w * scale, h * scale);
   }
 
   result.drawn = true;
   result.ascent = root->ascent;
-  result.height = h;
-  result.width = w;
-  result.lastLineEnd = w;
+  result.height = h * scale + drop;
+  result.width = w * scale;
+  result.lastLineEnd = w * scale;
   if (!broken.lines.empty()) {
     MathBox last;
     last.width = broken.lastEnd;
-    result.lastLineEnd = NaturalTwips(last).first;
+    result.lastLineEnd = NaturalTwips(last).first * scale;
   }
   boxes_.clear();
   return result;

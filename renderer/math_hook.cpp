@@ -9,14 +9,24 @@
 
 namespace norva {
 
-void CMarkupRenderer::PlaceMath(bool writeRtf) {
+void CMarkupRenderer::PlaceMath(bool writeRtf, bool topLevel) {
+  if (!run_.mathMetrics || run_.mathMetrics->Styles() != run_.sheet.mathStyles)
+    run_.mathMetrics = std::make_shared<QtMathMetrics>(run_.sheet.mathStyles);
+  QtMathMetrics& metrics = *run_.mathMetrics;
+  // A formula is set smaller to fit the room its line leaves: where the line
+  // leaves not a pixel it starts the next line, and where no line has one
+  // it cannot be shown.
+  const double edge = composer_->PageWidth() - composer_->MarginRight();
+  const auto noRoom = [&] { return edge - composer_->CurrentX() < kMathTwipsPerPixel; };
+  if (noRoom() && CMathRenderer(nullptr, run_, text_, cursor_, metrics, nullptr).Layout()) {
+    if (composer_->CurrentX() > composer_->MarginLeft() + composer_->IndentLeft() + 0.5)
+      composer_->Text(QStringLiteral("\r\n"));
+    if (topLevel && noRoom()) ShowRendererMessage(kNoRoomForFormula);
+  }
   const int keptSpacing = static_cast<int>(std::lround(composer_->LineSpacing()));
   composer_->SetLineSpacing(110);
   const double x = composer_->CurrentX();
   const double y = composer_->CurrentY();
-  if (!run_.mathMetrics || run_.mathMetrics->Styles() != run_.sheet.mathStyles)
-    run_.mathMetrics = std::make_shared<QtMathMetrics>(run_.sheet.mathStyles);
-  QtMathMetrics& metrics = *run_.mathMetrics;
   CMathRenderer math(composer_, run_, text_, cursor_, metrics, writeRtf ? rtf_ : nullptr);
   const CMathRenderer::Result result = math.Render();
   const double h = result.drawn ? result.height : 0;

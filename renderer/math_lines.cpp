@@ -4,6 +4,7 @@
 // formula's first item (past the blanks it starts with).
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -112,27 +113,41 @@ void CMathRenderer::DrawItem(const MathBox& root, const MathBox* b, IMathCanvas&
   DrawBox(b->attached, root.x + b->x, root.y, canvas);
 }
 
+double CMathRenderer::InkRight(const MathBox& root) {
+  ExtentCanvas extent(metrics_);
+  DrawTree(&root, extent);
+  return extent.right;
+}
+
 CMathRenderer::BrokenFormula CMathRenderer::BreakFormula(const MathBox& root, double room,
                                                          double indent, double gap) {
   BrokenFormula f;
   // What the line draws ends within its pen's width.
-  if (root.width <= room || root.kind != MathBoxKind::kGroup || !root.content) return f;
+  if (root.width <= room) return f;
+  if (root.kind != MathBoxKind::kGroup || !root.content) {
+    f.inkRight = InkRight(root);
+    return f;
+  }
   CollectItems(root, f);
   const auto rightOf = [&f](size_t first, size_t end) {
     double r = -std::numeric_limits<double>::infinity();
     for (size_t i = first; i < end; ++i) r = std::max(r, f.items[i].right);
     return r;
   };
-  if (rightOf(0, f.items.size()) <= room) return f;
+  f.inkRight = rightOf(0, f.items.size());
+  if (f.inkRight <= room) return f;
   FormulaLine line;
   for (;;) {
     const double lineRoom = room - line.indent;
     line.end = f.items.size();
     if (rightOf(line.first, line.end) - line.start > lineRoom) {
-      // The best break the line's room allows: the highest rank, then the last.
+      // The best break the line's room allows: the highest rank, then the
+      // last; none that leaves a line drawing nothing.
       size_t best = 0;
       for (size_t k = line.first + 1; k < f.items.size(); ++k) {
-        if (f.items[k].rank == 0 || rightOf(line.first, k) - line.start > lineRoom) continue;
+        const double right = rightOf(line.first, k);
+        if (f.items[k].rank == 0 || !std::isfinite(right) || right - line.start > lineRoom)
+          continue;
         if (best == 0 || f.items[k].rank >= f.items[best].rank) best = k;
       }
       if (best != 0) line.end = best;
@@ -146,13 +161,20 @@ CMathRenderer::BrokenFormula CMathRenderer::BreakFormula(const MathBox& root, do
     f.lines.clear();
     return f;
   }
-  // Each line as tall as what it draws, one line gap below the one before.
+  PlaceLines(root, gap, f);
+  return f;
+}
+
+// Each line as tall as what it draws, one line gap below the one before.
+void CMathRenderer::PlaceLines(const MathBox& root, double gap, BrokenFormula& f) {
   double y = 0;
+  f.inkRight = 0;
   for (FormulaLine& l : f.lines) {
     double top = std::numeric_limits<double>::infinity(), bottom = -top;
     for (size_t i = l.first; i < l.end; ++i) {
       top = std::min(top, f.items[i].top);
       bottom = std::max(bottom, f.items[i].bottom);
+      f.inkRight = std::max(f.inkRight, l.indent + f.items[i].right - l.start);
     }
     l.baseline = y + root.ascent - top;
     y += bottom - top + gap;
@@ -161,7 +183,6 @@ CMathRenderer::BrokenFormula CMathRenderer::BreakFormula(const MathBox& root, do
     f.width = std::max(f.width, f.lastEnd);
   }
   f.height = y - gap;
-  return f;
 }
 
 void CMathRenderer::DrawLines(const MathBox& root, const BrokenFormula& f, IMathCanvas& canvas) {

@@ -238,10 +238,10 @@ class CMathRenderer : public CMarkupRenderer {
 
   // A formula too wide for the room left on its line, as lines of its own:
   // its top-level items, each with its device extent (layout pixels, the
-  // whole line's baseline at its ascent), the width of the blanks it starts
-  // with and its rank as a place to break before (BreakRank); each line
-  // draws items [first, end) from the pen position `start`, `indent` from
-  // the picture's left edge, on `baseline`.
+  // whole line's baseline at its ascent; infinite where it draws nothing),
+  // the width of the blanks it starts with and its rank as a place to break
+  // before (BreakRank); each line draws items [first, end) from the pen
+  // position `start`, `indent` from the picture's left edge, on `baseline`.
   struct FormulaItem {
     const MathBox* box = nullptr;
     double right = 0, top = 0, bottom = 0, lead = 0;
@@ -255,12 +255,18 @@ class CMathRenderer : public CMarkupRenderer {
     std::vector<FormulaItem> items;
     std::vector<FormulaLine> lines;  // empty: the formula stays one line
     double width = 0, height = 0, lastEnd = 0;
+    // Where the ink of its widest line ends, from the picture's left edge;
+    // 0 where the formula's width fits the room.
+    double inkRight = 0;
   };
   // Lines as wide as `room` allows (layout pixels), continued `indent`
   // further in than the first item and `gap` below; none where the formula
-  // fits or finds no break.
+  // fits or finds no break. A line never holds only items that draw nothing.
   BrokenFormula BreakFormula(const MathBox& root, double room, double indent, double gap);
   void CollectItems(const MathBox& root, BrokenFormula& f);
+  void PlaceLines(const MathBox& root, double gap, BrokenFormula& f);
+  // Where the ink of the whole tree ends right of its origin.
+  double InkRight(const MathBox& root);
   void DrawItem(const MathBox& root, const MathBox* b, IMathCanvas& canvas);
   void DrawLines(const MathBox& root, const BrokenFormula& f, IMathCanvas& canvas);
 

@@ -60,8 +60,14 @@ class IRenderProgress {
   virtual void SetPercent(int percent) = 0;
 };
 
+// A formula whose line has no room left even at its start (an indent at the
+// right margin): it runs past the paper's edge.
+inline constexpr const char* kNoRoomForFormula =
+    "数式を置く幅が行にありません。数式は用紙の右端からはみ出します。";
+
 // Shows one of the renderer's messages ("PRE TAG ERROR!", "PROTECT TAG
-// ERROR!"). The default is a message box; tests install a recorder.
+// ERROR!", the ones above). The default is a message box; tests install a
+// recorder.
 using RendererMessageHandler = std::function<void(const std::string& text)>;
 void SetRendererMessageHandler(RendererMessageHandler handler);
 void ShowRendererMessage(const std::string& text);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "document/document.h"
@@ -15,6 +17,7 @@
 #include "document/services.h"
 #include "document/unoffered_settings.h"
 #include "temp_folder.h"
+#include "text/vb_text_io.h"
 
 namespace norva {
 namespace {
@@ -41,6 +44,16 @@ void Leaning(CDocument& d) {
   d.MtwB4 = 0.9;
 }
 
+// A block wall without footing, its blocks square to the face.
+void BlockWithoutFooting(CDocument& d) {
+  d.SetWallType(0);
+  d.nBlkFound = 1;
+  d.nBlkSetup = 0;
+  d.BlkT = 0.35;
+  d.BlkDeltT2 = 0.35;
+  d.BlkN = 0.5;
+}
+
 TEST(SectionValuesOnReading, DerivedValuesAreWhatTheDimensionsGive) {
   struct Row {
     const char* name;
@@ -59,12 +72,7 @@ TEST(SectionValuesOnReading, DerivedValuesAreWhatTheDimensionsGive) {
        0.85, 3.0, kNullDouble, kNullDouble},
       {"block wall without footing, square to the face: WallB = (t + dt2) cos(atan N)",
        [](CDocument& d) {
-         d.SetWallType(0);
-         d.nBlkFound = 1;
-         d.nBlkSetup = 0;
-         d.BlkT = 0.35;
-         d.BlkDeltT2 = 0.35;
-         d.BlkN = 0.5;
+         BlockWithoutFooting(d);
          d.WallB = 1.5;
          d.WallH = 3.0;
        },
@@ -251,12 +259,7 @@ TEST(SectionValues, EachDerivedValueIsTheNumberItsFileHolds) {
        &CDocument::MtwB2, 0.9},
       {"block wall without footing: B = 0.70 x 2 / sqrt 5",
        [](CDocument& d) {
-         d.SetWallType(0);
-         d.nBlkFound = 1;
-         d.nBlkSetup = 0;
-         d.BlkT = 0.35;
-         d.BlkDeltT2 = 0.35;
-         d.BlkN = 0.5;
+         BlockWithoutFooting(d);
          DeriveSectionValues(d);
        },
        &CDocument::WallB, 0.626099033699941},
@@ -270,6 +273,103 @@ TEST(SectionValues, EachDerivedValueIsTheNumberItsFileHolds) {
     ASSERT_TRUE(DataFileReadBytes(opened, DocumentFileBytes(d)));
     EXPECT_EQ(opened.*r.member, d.*r.member);
   }
+}
+
+// The bytes a document saves, read and saved again: a file saved once.
+std::string SavedAgain(const std::string& bytes) {
+  CDocument d;
+  if (!DataFileReadBytes(d, bytes)) return "(not read)";
+  return DocumentFileBytes(d);
+}
+
+// A file whose dimensions carry more digits than the writer keeps (15
+// significant), as a hand-edited or foreign file may: each rule works its
+// value out from its operands as the file it saves holds them, so the file
+// saved once saves again to the same bytes. Each row writes one operand with
+// 18 digits whose value, worked out from all of them, differs from the one
+// worked out from the 15 saved in the 15th digit.
+TEST(SectionValuesOnReading, AFileSavedOnceSavesAgainToTheSameBytes) {
+  struct Row {
+    const char* name;
+    void (*build)(CDocument&);
+    double CDocument::*operand;
+    const char* digits;  // written for the operand
+  };
+  const auto level = [](CDocument& d) {
+    Gravity(d);
+    d.nKeisya = 1;
+  };
+  const auto frontPair = [](CDocument& d) {
+    Leaning(d);
+    d.MtwN1 = 0.319425;
+  };
+  const auto mixed = [](CDocument& d) {
+    d.SetWallType(3);
+    d.MxwH1 = 2.0;
+    d.MxwH2 = 1.5;
+    d.GrwB = 1.6;
+  };
+  const Row rows[] = {
+      // GrwN = 0.5 / (H - 0.5): 0.158683084106673 from all digits, ...674 from 15.
+      {"gravity wall: GrwN from the height", level, &CDocument::WallH, "3.65093447303985386"},
+      {"gravity wall: GrwN from the front width", level, &CDocument::GrwB1, "0.41448725733350855"},
+      // GrwN = 0.5 / (3.0 - KeisyaH - 0.5) on an inclined base.
+      {"gravity wall: GrwN from the base's rise", Gravity, &CDocument::KeisyaH,
+       "0.29861918789332681"},
+      // WallB = (T + 0.35) cos(atan 0.5), WallB = 0.70 cos(atan N).
+      {"block wall: WallB from the block's thickness", BlockWithoutFooting, &CDocument::BlkT,
+       "0.34616952862997658"},
+      {"block wall: WallB from the face's gradient", BlockWithoutFooting, &CDocument::BlkN,
+       "0.45568421290277944"},
+      // H = H1 + 0.5: 4.22673949003159 from all digits, ...158 from 15.
+      {"leaning wall: H from H1", Leaning, &CDocument::MtwH1, "3.72673949003158489"},
+      // N2 = 0.9 / (4.0 + H3).
+      {"leaning wall: N2 from H3", Leaning, &CDocument::MtwH3, "0.30382482295281538"},
+      // WallB = B1 + 1.2 + 0.4 - 0.9.
+      {"leaning wall: WallB from B1", Leaning, &CDocument::MtwB1, "0.38672496101148535"},
+      // N1 0.319425 and H1 4.0 give B2 1.2777: the pair holds to 1e-12 of B2 with
+      // all digits, not with the 15 saved (1.27770000000128), so N1 = B2 / H1.
+      {"leaning wall: N1 and B2 at the pair's tolerance", frontPair, &CDocument::MtwB2,
+       "1.27770000000127750"},
+      // H = MxwH1 + 1.5.
+      {"mixed wall: H from the upper wall's height", mixed, &CDocument::MxwH1,
+       "1.59266192858357480"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    r.build(d);
+    d.*r.operand = std::stod(r.digits);
+    std::string bytes = DocumentFileBytes(d);
+    const std::string held = VbNumberText(d.*r.operand, false);
+    ASSERT_EQ(held.size(), std::string(r.digits).size() - 3);  // 15 digits
+    const size_t at = bytes.find(held);
+    ASSERT_NE(at, std::string::npos) << held;
+    ASSERT_EQ(bytes.find(held, at + 1), std::string::npos) << held << " is written twice";
+    bytes.replace(at, held.size(), std::string(r.digits).substr(r.digits[0] == '0' ? 1 : 0));
+    const std::string once = SavedAgain(bytes);
+    EXPECT_EQ(SavedAgain(once), once);
+  }
+}
+
+// The file the fuzzer found: a gravity wall 1.04…×10¹¹⁵ m high written with
+// all its 116 digits. Its front slope GrwN was worked out from them and
+// saved as 4.78723404255319E-116, from the 15 saved as …321E-116.
+TEST(SectionValuesOnReading, TheWallHeightOf116DigitsSavesTheSameTwice) {
+  std::ifstream in(
+      std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/wall_height_116_digits.nrv",
+      std::ios::binary);
+  std::stringstream file;
+  file << in.rdbuf();
+  CDocument d;
+  ASSERT_TRUE(DataFileReadBytes(d, file.str()));
+  // GrwN = B1 / (H - H1) = 0.5 / (1.04444444444444E+115 - 40) to 15 digits, from the
+  // height as the file saves it.
+  EXPECT_EQ(VbNumberText(d.GrwN, false), "4.78723404255321E-116");
+  const std::string second = DocumentFileBytes(d);
+  const std::string third = SavedAgain(second);
+  EXPECT_EQ(third, second);
+  EXPECT_EQ(SavedAgain(third), third);
 }
 
 }  // namespace
