@@ -105,6 +105,8 @@ Printed Print(const TestFolder& folder, const std::string& utf8) {
   {
     CPreviewDlg dlg(0, 0, markup, run, &printer);
     EXPECT_TRUE(dlg.OnInitDialog());
+    // The RTF copy, as the Word output makes it when asked.
+    EXPECT_TRUE(dlg.WriteRtfFile());
     out.rtfWidths = PictureWidthsInRtf(dlg.RtfPath());
     if (!dlg.RtfPath().isEmpty()) QFile::remove(dlg.RtfPath());
     const PageComposer& composer = dlg.Composer();
