@@ -251,20 +251,23 @@ void SetCaseEarthPressure(int32_t i, CKajyuCase& k, Guideline g, Told& out) {
   k.Doat = doat;
 }
 
-}  // namespace
+CaseStandardsSet SetOf(CaseKind kind, CaseKind heldKind, bool newGuideline) {
+  if (kind != heldKind) return CaseStandardsSet::kKind;
+  return newGuideline ? CaseStandardsSet::kGuideline : CaseStandardsSet::kDivisor;
+}
 
-void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, WallKind w,
-                      Guideline g, bool newGuideline, std::vector<SettledSetting>& out) {
+// SetCaseStandards; heldQu: the bearing factor the case held, as its
+// switches gave it.
+void SetStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, double heldQu,
+                  WallKind w, Guideline g, bool newGuideline, Told& out) {
   SetCaseEarthPressure(i, k, g, out);
   SetCaseQuPremium(d, g, k);
   const CaseStandards held = CaseValues(k);
   const CaseStandards standard = StandardsOf(k, w, g);
   const CaseKind kind = CaseKindOf(k);
-  const CaseStandardsSet set = kind != heldKind ? CaseStandardsSet::kKind
-                               : newGuideline   ? CaseStandardsSet::kGuideline
-                                                : CaseStandardsSet::kDivisor;
+  const CaseStandardsSet set = SetOf(kind, heldKind, newGuideline);
   k.Ea = standard.Ea;
-  if (set != CaseStandardsSet::kDivisor) {
+  if (set == CaseStandardsSet::kGuideline || set == CaseStandardsSet::kKind) {
     k.FsTentou = standard.FsTentou;
     k.FsKatsudou = standard.FsKatsudou;
   }
@@ -272,17 +275,27 @@ void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind hel
     k.QaPremium = standard.QaPremium;
     k.AllowPremium = standard.AllowPremium;
   }
-  if (Same(held, CaseValues(k))) return;
+  const bool bearing = set == CaseStandardsSet::kKind && heldQu != k.QuPremium;
+  if (Same(held, CaseValues(k)) && !bearing) return;
   SettledSetting s{SettingStep::kCaseStandards, 0, 0};
   s.caseIndex = i;
   s.heldKind = heldKind;
   s.nowKind = kind;
   s.heldCase = held;
   s.nowCase = CaseValues(k);
+  s.heldQuPremium = heldQu;
+  s.nowQuPremium = k.QuPremium;
   s.set = set;
   s.wall = w;
   s.guide = g;
   out.push_back(s);
+}
+
+}  // namespace
+
+void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, WallKind w,
+                      Guideline g, bool newGuideline, std::vector<SettledSetting>& out) {
+  SetStandards(d, i, k, heldKind, k.QuPremium, w, g, newGuideline, out);
 }
 
 namespace {
@@ -304,8 +317,11 @@ bool TurnCaseSwitches(const CDocument& d, int32_t i, CKajyuCase& k,
                       const std::function<void(CKajyuCase&)>& turn,
                       std::vector<SettledSetting>& out) {
   const CaseKind held = KindHeld(k);
+  // What the screen showed and the calculation took (the reader has not
+  // worked it out yet).
+  const double heldQu = GetDefQuPremium(d, d.Guide(), k);
   turn(k);
-  SetCaseStandards(d, i, k, held, d.Wall(), d.Guide(), false, out);
+  SetStandards(d, i, k, held, heldQu, d.Wall(), d.Guide(), false, out);
   return CaseKindOf(k) != held;
 }
 

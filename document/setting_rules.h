@@ -153,8 +153,8 @@ enum class CaseStandardsSet { kDivisor, kGuideline, kKind };
 // held and what it holds now (a number's value in heldValue), for the
 // overturning check why, for a case its index, for a case's switch its load,
 // for its earth pressure the guideline it follows, and for its standards
-// what it held and holds now, what was set, the kinds it had and has and the
-// wall and guideline they are the standards of. kCaseSwitchCode is a case's
+// what it held and holds now, its bearing factor, what was set, the kinds it
+// had and has and the wall and guideline they are the standards of. kCaseSwitchCode is a case's
 // switch that held a code other than 0 or 1 (of a load, or of the arbitrary
 // load `nini`). kQuakeTicked is no change of
 // the rule: the basic-data screen's 「地震時を考慮する」 ticked, told what
@@ -190,6 +190,10 @@ struct SettledSetting {
   int32_t nini = -1;  // a case's switch of the arbitrary load of this index
   CaseStandards heldCase{};
   CaseStandards nowCase{};
+  // Its standard bearing factor before and after (QuPremium, which follows
+  // its kind and guideline alone).
+  double heldQuPremium = 0;
+  double nowQuPremium = 0;
   CaseStandardsSet set = CaseStandardsSet::kDivisor;
   CaseKind heldKind{};
   CaseKind nowKind{};

@@ -237,6 +237,29 @@ bool EnteredValue(double v) { return !IsNullValue(v) && std::isfinite(v); }
 std::string DivisorShown(double n) { return EnteredValue(n) ? InputValueText(n, "0") : "未入力"; }
 std::string FactorShown(double v) { return EnteredValue(v) ? InputValueText(v, "0.00") : "未入力"; }
 
+// Which of a case's standards its words name: those the design checks it by,
+// as the loads screen's table and the report's conditions table show them
+// (the overturning factor with that check, n where the overturning check
+// reads it, the sliding factor with the sliding check, the bearing row the
+// guideline shows) and the allowable-stress premium the stress checks read.
+// The others no screen shows and no check takes, and change without a word
+// (a factor under the eccentricity check). By the wall and guideline of the
+// record: the dialog sets them before the document holds them.
+struct NamedStandards {
+  bool n, fsTentou, fsKatsudou, qaPremium, quPremium;
+};
+// The sliding check as the rule leaves it: off only with the line of thrust
+// where it may stand (the dialog says the cases' standards before the rule
+// settles the sliding option on its new wall and guideline).
+NamedStandards NamedOf(const CDocument& d, const SettledSetting& s) {
+  const TentouCheck check = GroundTentouCheck(s.wall, s.guide, d.Overturning());
+  const bool thrust =
+      d.Overturning() == OverturningCheck::kLineOfThrust && LineOfThrustChoosable(s.wall, s.guide);
+  const bool byFactor = JudgesBearingByFactor(s.guide);
+  return {ReadsEaDivisor(check), check == TentouCheck::kFactor, !(d.ChkSlide == 0 && thrust),
+          !byFactor, byFactor};
+}
+
 std::string SettledText(const CDocument& d, const SettledSetting& s) {
   switch (s.step) {
     case SettingStep::kFormula:
@@ -306,8 +329,10 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
   // before the document holds them.
   const std::string n = EaDivisorName(GroundTentouCheck(s.wall, s.guide, d.Overturning()));
   const std::string name = CaseName(d, s.caseIndex);
+  const NamedStandards named = NamedOf(d, s);
   if (because.empty() && s.set == CaseStandardsSet::kDivisor) {
     // The rule sets n alone, which no screen shows.
+    if (!named.n) return "";
     const std::string standard = SisinName(s.guide) + "の" + WallTypeName(s.wall);
     if (!EnteredValue(was.Ea))
       return name + "の" + n + " が入力されていないため、" + standard + "の標準値の " +
@@ -316,15 +341,19 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
            " から " + DivisorShown(now.Ea) + " にしました。";
   }
   std::string changes;
-  const auto add = [&changes](const std::string& what, const std::string& held,
+  const auto add = [&changes](bool shown, const std::string& what, const std::string& held,
                               const std::string& set) {
-    if (held != set) AddChange(changes, what, held, set);
+    if (shown && held != set) AddChange(changes, what, held, set);
   };
-  add(n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
-  add(kFsTentouCaption, FactorShown(was.FsTentou), FactorShown(now.FsTentou));
-  add(kFsKatsudouCaption, FactorShown(was.FsKatsudou), FactorShown(now.FsKatsudou));
-  add(kQaPremiumCaption, FactorShown(was.QaPremium), FactorShown(now.QaPremium));
-  add(kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
+  add(named.n, n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
+  add(named.fsTentou, kFsTentouCaption, FactorShown(was.FsTentou), FactorShown(now.FsTentou));
+  add(named.fsKatsudou, kFsKatsudouCaption, FactorShown(was.FsKatsudou),
+      FactorShown(now.FsKatsudou));
+  add(named.qaPremium, kQaPremiumCaption, FactorShown(was.QaPremium), FactorShown(now.QaPremium));
+  // The bearing factor follows the kind alone: the row showed the old kind's.
+  add(named.quPremium && s.set == CaseStandardsSet::kKind, kQuPremiumCaption,
+      FactorShown(s.heldQuPremium), FactorShown(s.nowQuPremium));
+  add(true, kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
   if (changes.empty()) return "";
   if (because.empty())
     return name + "は" + KindName(s.nowKind) + "になったため、" + changes + " にしました。";

@@ -62,7 +62,14 @@ std::string WedgeTakenText(const CDocument& d, Guideline guide);
 // value it held and the value it holds, as shown (n "6", a factor or a
 // premium "1.20"; a blank as "未入力"), n named by the wall and guideline it
 // is the standard of (the initial-conditions dialog names the wall it sets,
-// not the one it leaves). Without `because`: where the case's kind changed,
+// not the one it leaves). Only what the design checks the case by is named,
+// as the loads screen's table rows and the report's conditions table show it:
+// n where the overturning check reads it, the overturning factor where it is
+// checked by the factor, the sliding factor with the sliding check, the
+// bearing row of the guideline (the bearing factor under the large-block
+// guideline, where the case's kind changed it; else the bearing premium), and
+// the allowable-stress premium; what no screen shows and no check takes
+// changes without a word. Without `because`: where the case's kind changed,
 // its new kind as the reason (「常時のケースになったため、」, or the special
 // loads it has by their rows' labels) and every value that changed in one
 // sentence after it; otherwise the rule's words, which set n alone and say

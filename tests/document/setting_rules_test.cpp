@@ -517,8 +517,8 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
       "荷重ケース2「地震時」の「風荷重」のチェックを外しました。";
   const std::string standards =
       "荷重ケース2「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
-      "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
-      "から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。";
+      "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+      "1.50 から 1.00 にしました。";
   EXPECT_EQ(Joined(SettleAndTell(d)),
             switches +
                 "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
@@ -562,10 +562,11 @@ TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
 // acting) is turned off and said, with what it means and, where the design
 // offers its load, where to tick it. A special load's code is the kind the
 // file held the case in (an older program took some codes as acting): off,
-// the case takes every standard of the kind it is left, each said as the
-// loads screen's untick says it; another load's code changes no kind, and
-// the case keeps its factors. By hand: a normal case n 6 (the leaning wall
-// under road earthworks 0), factors 1.50, premiums 1.00; wind alone n 3,
+// the case's standards that are those of the kind held (here all) take the
+// kind it is left, each said as the loads screen's untick says it (what the
+// design checks by: no overturning factor under the eccentricity check);
+// another load's code changes no kind, and the case keeps its factors. By hand: a normal case n 6
+// (the leaning wall under road earthworks 0), factors 1.50, premiums 1.00; wind alone n 3,
 // factors 1.20, premiums 1.50 and 1.25.
 TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
   const std::string untick = "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
@@ -600,8 +601,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        false,
        {quake2, earth,
         "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
-        "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
-        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+        "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+        "1.50 から 1.00 にしました。"},
        {6, 1.5, 1.5, 1.0, 1.0}},
       {"road, leaning, -1",
        WallKind::kLeaning,
@@ -612,8 +613,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        {quake1, earth,
         "荷重ケース1「地震時」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 6 から 0 "
         "に、"
-        "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
-        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+        "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+        "1.50 から 1.00 にしました。"},
        {0, 1.5, 1.5, 1.0, 1.0}},
       {"residential, 2: the case's earth pressure stays",
        WallKind::kGravity,
@@ -623,8 +624,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        false,
        {quake2,
         "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 2 から 6 に、"
-        "転倒安全率を 1.00 から 1.50 に、滑動安全率を 1.00 から 1.50 に、許容支持力度割増を "
-        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+        "滑動安全率を 1.00 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+        "1.50 から 1.00 にしました。"},
        {6, 1.5, 1.5, 1.0, 1.0}},
       {"road, 2 beside wind",
        WallKind::kGravity,

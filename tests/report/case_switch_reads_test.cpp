@@ -321,8 +321,9 @@ std::vector<std::string> CellsAfter(const std::string& markup, const std::string
 
 // The gravity sample with μ 0.35 whose seismic case 2 holds 2 in
 // 「地震の影響」 and a seismic case's standards: it opens a normal case, as
-// the loads screen's untick leaves it, each standard said with both values:
-// under road earthworks n 6, both factors 1.50, both premiums 1.00. Its
+// the loads screen's untick leaves it, each standard said with both values
+// (the overturning factor, which the eccentricity check does not take,
+// unsaid): under road earthworks n 6, both factors 1.50, both premiums 1.00. Its
 // sliding factor 1.384 fails against 1.50, and its stem is checked against
 // σca 4.00 × 1.00 (6.00 with the seismic premium 1.50).
 TEST(CaseSwitchReads, ASeismicCaseHolding2IsCheckedAsANormalCase) {
@@ -339,9 +340,9 @@ TEST(CaseSwitchReads, ASeismicCaseHolding2IsCheckedAsANormalCase) {
                 "の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に従うため、"
                 "「地震時土圧」を「常時土圧」にしました。\n" +
                 c2 +
-                "は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、転倒安全率を "
-                "1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から "
-                "1.00 に、許容応力度割増を 1.50 から 1.00 にしました。");
+                "は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、滑動安全率を "
+                "1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 "
+                "から 1.00 にしました。");
   const CKajyuCase& k = *wall.doc->pCase(1);
   EXPECT_EQ(k.nQuake, 0);
   EXPECT_EQ(k.Doat, 0);
@@ -471,7 +472,11 @@ void OneWall(int k, std::mt19937& rng, const test::TempFolder& work, Draw& draw)
   const std::string sentence = Sentence(*opened.doc, i, s, code);
   std::string rest = opened.told;
   std::vector<std::string> texts{sentence};
-  texts.insert(texts.end(), untick.told.begin(), untick.told.end());
+  // The large-block table's bearing factor was the normal case's for the
+  // calculation already (it never took the code): only the untick of the
+  // switch that acted says it.
+  const bool bearingRow = MakeCaseTableLayout(*base.doc).bearingFixed;
+  if (!bearingRow) texts.insert(texts.end(), untick.told.begin(), untick.told.end());
   for (const std::string& text : texts) {
     const size_t at = rest.find(text);
     ASSERT_NE(at, std::string::npos) << text << "\n  in\n" << opened.told;
@@ -483,7 +488,9 @@ void OneWall(int k, std::mt19937& rng, const test::TempFolder& work, Draw& draw)
   }
   ++draw.said;
   draw.kindSaid += !untick.told.empty();
-  EXPECT_EQ(rest, zero.told);
+  if (!bearingRow) {
+    EXPECT_EQ(rest, zero.told);
+  }
   EXPECT_EQ(Get(*opened.doc->pCase(i), s), 0);
   // Saved, it is the file of the switch unticked, and opens without a word
   // of its switches.

@@ -5,12 +5,12 @@
 // holds (they are the user's), on every path that changes a kind: the
 // basic-data screen's 「地震時を考慮する」 unticked, the reader settling a
 // seismic switch the design does not take or one holding a code other than
-// 0 or 1, and the loads screen's rows. Each
-// value that changed is said with the value it had and the value it has, and
-// a switch the program turned off is said by its row's label (the user's own
-// click on a row is not said back). The initial-conditions dialog changes no
-// kind: case_standards_test.cpp. A case made seismic or normal on the loads
-// screen is calculated as the same file saved and opened again.
+// 0 or 1, and the loads screen's rows. Each value that changed is said with
+// the value it had and the value it has where the design checks by it (the
+// loads screen's table has its row), and a switch the program turned off is
+// said by its row's label (the user's own click on a row is not said back).
+// The initial-conditions dialog changes no kind: case_standards_test.cpp. A case made seismic or
+// normal on the loads screen is calculated as the same file saved and opened again.
 //
 // The standards by hand, from the guidelines' tables:
 // - n of B/n: normal 6, special 3; residential land 6 / 2; the leaning wall
@@ -87,6 +87,7 @@ struct Item {
   double CKajyuCase::*member;
   double Standard::*standard;
 };
+
 constexpr Item kItems[] = {{"B/n の n", &CKajyuCase::Ea, &Standard::Ea},
                            {"転倒安全率", &CKajyuCase::FsTentou, &Standard::FsTentou},
                            {"滑動安全率", &CKajyuCase::FsKatsudou, &Standard::FsKatsudou},
@@ -121,6 +122,8 @@ bool Contains(const std::vector<std::string>& told, const std::string& text) {
 
 struct Tally {
   int walls = 0, kindChanged = 0, kindKept = 0, changed = 0, said = 0, switches = 0;
+  // unnamed: values changed that the design does not check by (not said).
+  int unnamed = 0;
   // earthKept: residential cases whose seismic switch changed, the user's
   // earth pressure kept.
   int earthChanged = 0, earthSaid = 0, earthKept = 0;
@@ -153,10 +156,11 @@ void ExpectEarthPressure(const CKajyuCase& was, const CDocument& after, size_t i
 }
 
 // After a change from `before`: each case whose kind changed holds its new
-// kind's standards by hand, each value that changed said with both values;
-// each case holds the earth pressure its guideline gives it, said where it
-// changed (ExpectEarthPressure), and its bearing factor by hand; each special
-// switch that acted before and is off now said by its row's label where
+// kind's standards by hand, each value that changed said with both values
+// where the design checks by it (NamedInWords), unsaid otherwise; each case
+// holds the earth pressure its guideline gives it, said where it changed
+// (ExpectEarthPressure), and its bearing factor by hand; each special switch
+// that acted before and is off now said by its row's label where
 // `switchesSaid` (the program's change, not the user's click); every other
 // case holds all five values as before, none named.
 void ExpectKindStandards(const Held& before, const CDocument& after,
@@ -178,6 +182,11 @@ void ExpectKindStandards(const Held& before, const CDocument& after,
       const bool named = !test::Naming(told, CaseLabel(i), item.said).empty();
       if (a == b) {
         EXPECT_FALSE(named) << a;
+        continue;
+      }
+      if (!test::NamedInWords(after, item.said)) {
+        ++t.unnamed;
+        EXPECT_FALSE(named) << a << " -> " << b;
         continue;
       }
       ++t.changed;
@@ -402,8 +411,13 @@ TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
                                 "場合は、「荷重条件」の画面でこのケースの「地震の影響」にチェック"
                                 "を付けてください。");
     said.erase(said.begin());
-    EXPECT_EQ(said, e.told);
-    EXPECT_EQ(said, designSaid);
+    // The bearing factor the large-block table shows was the normal case's
+    // for the calculation already (it never took the code), so only the
+    // screens' untick of the earthquake that acted says it.
+    if (!MakeCaseTableLayout(opened).bearingFixed) {
+      EXPECT_EQ(said, e.told);
+      EXPECT_EQ(said, designSaid);
+    }
     EXPECT_TRUE(e.factorsReset);
     moved += !said.empty();
 
@@ -421,7 +435,8 @@ TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
   std::cout << walls << " random walls with a seismic case coded 2 or -1, by guideline:";
   for (const auto& [g, n] : byGuide) std::cout << " " << g << ":" << n;
   std::cout << "; " << moved << " cases' standards said, " << t.changed << " values changed, "
-            << t.said << " said with both values, " << t.earthChanged
+            << t.said << " said with both values, " << t.unnamed
+            << " changed that the design does not check by, unsaid; " << t.earthChanged
             << " earth pressures changed\n";
   EXPECT_EQ(walls, 360);
   EXPECT_EQ(byGuide.size(), 5u);
@@ -650,9 +665,8 @@ TEST(CaseKind, GravitySampleUntickedSaysEveryChange) {
                       "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)"
                       "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。",
                       "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
-                      "を 3 から 6 に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から "
-                      "1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 から "
-                      "1.00 にしました。"}));
+                      "を 3 から 6 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
+                      "から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"}));
   const CKajyuCase& k = *d.pCase(1);
   EXPECT_EQ(k.Ea, 6);
   EXPECT_EQ(k.FsTentou, 1.5);
@@ -674,16 +688,18 @@ TEST(CaseKind, AWindCaseLeftSpecialTakesWindsPremium) {
   d.pCase(1)->FsTentou = 1.25;  // typed: the kind's change sets it again
   const std::vector<std::string> told = SettledTexts(d, ChooseQuake(d, false));
   ASSERT_EQ(told.size(), 3u);
+  // The overturning factor unsaid: the sample checks its overturning by e,
+  // and the loads screen has no row of it.
   EXPECT_EQ(told[2],
-            "荷重ケース2「自重+慣性力」は「風荷重」を含むケースになったため、転倒安全率を 1.25 "
-            "から 1.20 に、許容応力度割増を 1.50 から 1.25 にしました。");
+            "荷重ケース2「自重+慣性力」は「風荷重」を含むケースになったため、許容応力度割増を "
+            "1.50 から 1.25 にしました。");
+  EXPECT_EQ(d.pCase(1)->FsTentou, 1.2);
   const CaseTableLayout layout = MakeCaseTableLayout(d);
   const CaseEdit e = WriteBackCaseCell(d, layout, 1, *d.pCase(1), kRowWind, false, "");
   EXPECT_EQ(e.told, std::vector<std::string>{
                         "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
-                        "を 3 から 6 に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から "
-                        "1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.25 から "
-                        "1.00 にしました。"});
+                        "を 3 から 6 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
+                        "から 1.00 に、許容応力度割増を 1.25 から 1.00 にしました。"});
 }
 
 }  // namespace
