@@ -260,6 +260,30 @@ NamedStandards NamedOf(const CDocument& d, const SettledSetting& s) {
           !byFactor, byFactor};
 }
 
+// The factors and premiums a case kept of its own where a code the
+// calculation never took held it in another kind (kFileKind), each named one
+// shown apart from its kind's standard: that they are not the held kind's
+// standards and stay, then the standards of its kind for the user to weigh.
+std::string KeptOwnText(const SettledSetting& s, const NamedStandards& named,
+                        const std::string& name) {
+  std::string kept, standard;
+  const auto add = [&](bool shown, const char* what, double held, double now, double norm) {
+    if (!shown || held != now || FactorShown(now) == FactorShown(norm)) return;
+    const std::string sep = kept.empty() ? "" : "、";
+    kept += sep + what + " " + FactorShown(now);
+    standard += sep + what + " " + FactorShown(norm);
+  };
+  const CaseStandards &was = s.heldCase, &now = s.nowCase, &norm = s.standardCase;
+  add(named.fsTentou, kFsTentouCaption, was.FsTentou, now.FsTentou, norm.FsTentou);
+  add(named.fsKatsudou, kFsKatsudouCaption, was.FsKatsudou, now.FsKatsudou, norm.FsKatsudou);
+  add(named.qaPremium, kQaPremiumCaption, was.QaPremium, now.QaPremium, norm.QaPremium);
+  add(true, kAllowPremiumCaption, was.AllowPremium, now.AllowPremium, norm.AllowPremium);
+  if (kept.empty()) return "";
+  return name + "の" + kept + " は" + KindName(s.heldKind) +
+         "の標準値ではなく、このケースに入力された値のため、そのままにしました。" +
+         KindName(s.nowKind) + "の標準値は " + standard + " です。";
+}
+
 std::string SettledText(const CDocument& d, const SettledSetting& s) {
   switch (s.step) {
     case SettingStep::kFormula:
@@ -354,10 +378,11 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
   add(named.quPremium && s.set == CaseStandardsSet::kKind, kQuPremiumCaption,
       FactorShown(s.heldQuPremium), FactorShown(s.nowQuPremium));
   add(true, kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
-  if (changes.empty()) return "";
+  const std::string kept = s.set == CaseStandardsSet::kFileKind ? KeptOwnText(s, named, name) : "";
+  if (changes.empty()) return kept;
   if (because.empty())
-    return name + "は" + KindName(s.nowKind) + "になったため、" + changes + " にしました。";
-  return because + name + "の" + changes + " にしました。";
+    return name + "は" + KindName(s.nowKind) + "になったため、" + changes + " にしました。" + kept;
+  return because + name + "の" + changes + " にしました。" + kept;
 }
 
 std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<SettledSetting>& told) {

@@ -19,7 +19,8 @@
 // whether its load is offered or not, with what it means: the load is not
 // taken in the case, and where the loads screen offers its row, it is ticked
 // there to be taken. A special load's so turned off changes the kind the
-// file held the case in: its standards follow, told.
+// file held the case in, not the one the calculation took: the standards of
+// the held kind follow, and the file's own stay, both told.
 // The joint Δt and δ1 are not changed at all outside the one guideline that
 // reads each (setting_rules.h).
 //
@@ -75,7 +76,11 @@ std::string WedgeTakenText(const CDocument& d, Guideline guide);
 // sentence after it; otherwise the rule's words, which set n alone and say
 // why: the standard of the guideline and wall type. With `because` (the
 // initial-conditions dialog's 「適用基準を変えたため、」) the case's changed
-// values in one sentence after it. Empty where no shown value changed.
+// values in one sentence after it. Where a code other than 0 or 1 held the
+// case in a kind the calculation never took (kFileKind), then the factors
+// and premiums it kept of its own that are not its kind's standards: that
+// they are not the held kind's and stay, and its kind's standards. Empty
+// where no shown value changed and none was kept.
 // A kCaseEarthPressure record gives the reader's sentence of the earth
 // pressure, by the guideline it follows, whatever `because`.
 std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,

@@ -816,21 +816,24 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
             "荷重ケース1「L2」の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、"
             "チェックを外しました。このケースでは「地震の影響」を考慮しません。\n"
             "荷重ケース1「L2」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 2 から 0 "
-            "に、滑動安全率を 1.00 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、"
-            "許容応力度割増を 1.50 から 1.00 にしました。");
+            "に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"
+            "荷重ケース1「L2」の滑動安全率 1.00 は「地震の影響」を含むケースの標準値ではなく、"
+            "このケースに入力された値のため、そのままにしました。常時のケースの標準値は 滑動安全率 "
+            "1.50 です。");
   // No earthquake in the design (bQuake 0): the case's switch (2), no
   // earthquake to the calculation either, is off, said as any code but 0 or
-  // 1 is, without the tick the loads screen does not offer; the case held
-  // the seismic kind's standards, and it takes a normal case's: n, stored 2,
-  // the leaning road wall's normal 0 (B/2 from the toe), factors 1.50,
-  // premiums 1.00 (the overturning factor unsaid: the distance check does
-  // not take it).
+  // 1 is, without the tick the loads screen does not offer. The kind the
+  // code held is seismic, whose standards the premiums (1.50) are: they take
+  // a normal case's, 1.00, and n, stored 2, the leaning road wall's normal 0
+  // (B/2 from the toe). Its factors 1.00 are no seismic road standard (1.20):
+  // the file's own, which the calculation took for the case, they stay; the
+  // overturning factor unsaid, as the distance check does not take it.
   EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
   EXPECT_EQ(d.pCase(0)->Ea, 0);
-  EXPECT_EQ(d.pCase(0)->FsTentou, 1.5);
-  EXPECT_EQ(d.pCase(0)->FsKatsudou, 1.5);
+  EXPECT_EQ(d.pCase(0)->FsTentou, 1.0);
+  EXPECT_EQ(d.pCase(0)->FsKatsudou, 1.0);
   EXPECT_EQ(d.pCase(0)->QaPremium, 1.0);
   EXPECT_EQ(d.pCase(0)->AllowPremium, 1.0);
 }
