@@ -1,5 +1,7 @@
 #include "document/setting_rules.h"
 
+#include <cmath>
+
 #include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -251,20 +253,59 @@ void SetCaseEarthPressure(int32_t i, CKajyuCase& k, Guideline g, Told& out) {
   k.Doat = doat;
 }
 
-}  // namespace
+// The standards of `kind` for case k: its special switches set to it.
+CaseStandards StandardsOfKind(const CKajyuCase& k, CaseKind kind, WallKind w, Guideline g) {
+  CKajyuCase c = k;
+  for (CaseLoad load : kAllCaseLoads)
+    if (IsSpecialLoad(load))
+      CaseSwitchOf(c, load) = Code(kind.Has(load) ? OnOff::kOn : OnOff::kOff);
+  return StandardsOf(c, w, g);
+}
 
-void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, WallKind w,
-                      Guideline g, bool newGuideline, std::vector<SettledSetting>& out) {
+// A factor of a case whose kind the file held by a code the calculation
+// never took: the standard of that kind follows the case's kind, as does a
+// blank; any other value is the file's own, which the calculation took, and
+// stays.
+void FollowUnlessOwn(double& v, double heldStandard, double standard) {
+  if (IsNullValue(v) || !std::isfinite(v) || v == heldStandard) v = standard;
+}
+
+// Whether a factor the case kept of its own is not the standard of its kind:
+// what the kFileKind record says.
+bool KeptOwn(const CaseStandards& held, const CaseStandards& now, const CaseStandards& standard) {
+  const auto own = [](double h, double n, double s) { return h == n && n != s; };
+  return own(held.FsTentou, now.FsTentou, standard.FsTentou) ||
+         own(held.FsKatsudou, now.FsKatsudou, standard.FsKatsudou) ||
+         own(held.QaPremium, now.QaPremium, standard.QaPremium) ||
+         own(held.AllowPremium, now.AllowPremium, standard.AllowPremium);
+}
+
+CaseStandardsSet SetOf(CaseKind kind, CaseKind heldKind, bool fileKind, bool newGuideline) {
+  if (fileKind) return CaseStandardsSet::kFileKind;
+  if (kind != heldKind) return CaseStandardsSet::kKind;
+  return newGuideline ? CaseStandardsSet::kGuideline : CaseStandardsSet::kDivisor;
+}
+
+// SetCaseStandards; fileKind where only a code the calculation never took
+// made heldKind differ from the case's kind (TurnCaseSwitches).
+// heldQu: the bearing factor the case held, as its switches gave it.
+void SetStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, bool fileKind,
+                  double heldQu, WallKind w, Guideline g, bool newGuideline, Told& out) {
   SetCaseEarthPressure(i, k, g, out);
   SetCaseQuPremium(d, g, k);
   const CaseStandards held = CaseValues(k);
   const CaseStandards standard = StandardsOf(k, w, g);
   const CaseKind kind = CaseKindOf(k);
-  const CaseStandardsSet set = kind != heldKind ? CaseStandardsSet::kKind
-                               : newGuideline   ? CaseStandardsSet::kGuideline
-                                                : CaseStandardsSet::kDivisor;
+  const CaseStandardsSet set = SetOf(kind, heldKind, fileKind, newGuideline);
   k.Ea = standard.Ea;
-  if (set != CaseStandardsSet::kDivisor) {
+  if (set == CaseStandardsSet::kFileKind) {
+    const CaseStandards was = StandardsOfKind(k, heldKind, w, g);
+    FollowUnlessOwn(k.FsTentou, was.FsTentou, standard.FsTentou);
+    FollowUnlessOwn(k.FsKatsudou, was.FsKatsudou, standard.FsKatsudou);
+    FollowUnlessOwn(k.QaPremium, was.QaPremium, standard.QaPremium);
+    FollowUnlessOwn(k.AllowPremium, was.AllowPremium, standard.AllowPremium);
+  }
+  if (set == CaseStandardsSet::kGuideline || set == CaseStandardsSet::kKind) {
     k.FsTentou = standard.FsTentou;
     k.FsKatsudou = standard.FsKatsudou;
   }
@@ -272,17 +313,29 @@ void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind hel
     k.QaPremium = standard.QaPremium;
     k.AllowPremium = standard.AllowPremium;
   }
-  if (Same(held, CaseValues(k))) return;
+  const bool kept = set == CaseStandardsSet::kFileKind && KeptOwn(held, CaseValues(k), standard);
+  const bool bearing = set == CaseStandardsSet::kKind && heldQu != k.QuPremium;
+  if (Same(held, CaseValues(k)) && !kept && !bearing) return;
   SettledSetting s{SettingStep::kCaseStandards, 0, 0};
   s.caseIndex = i;
   s.heldKind = heldKind;
   s.nowKind = kind;
   s.heldCase = held;
   s.nowCase = CaseValues(k);
+  s.standardCase = standard;
+  s.heldQuPremium = heldQu;
+  s.nowQuPremium = k.QuPremium;
   s.set = set;
   s.wall = w;
   s.guide = g;
   out.push_back(s);
+}
+
+}  // namespace
+
+void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind heldKind, WallKind w,
+                      Guideline g, bool newGuideline, std::vector<SettledSetting>& out) {
+  SetStandards(d, i, k, heldKind, false, k.QuPremium, w, g, newGuideline, out);
 }
 
 namespace {
@@ -304,8 +357,15 @@ bool TurnCaseSwitches(const CDocument& d, int32_t i, CKajyuCase& k,
                       const std::function<void(CKajyuCase&)>& turn,
                       std::vector<SettledSetting>& out) {
   const CaseKind held = KindHeld(k);
+  const CaseKind taken = CaseKindOf(k);
+  // What the screen showed and the calculation took (the reader has not
+  // worked it out yet).
+  const double heldQu = GetDefQuPremium(d, d.Guide(), k);
   turn(k);
-  SetCaseStandards(d, i, k, held, d.Wall(), d.Guide(), false, out);
+  // A code turned off that the calculation never took leaves its kind as the
+  // calculation had it, and with it the standards the file holds of its own.
+  const bool fileKind = held != taken && CaseKindOf(k) == taken;
+  SetStandards(d, i, k, held, fileKind, heldQu, d.Wall(), d.Guide(), false, out);
   return CaseKindOf(k) != held;
 }
 

@@ -52,9 +52,13 @@
 //    pressure (Doat) is the seismic one exactly when the case is seismic
 //    (nQuake 1), under it a Doat other than 0 or 1 the seismic one, as the
 //    loads screen shows it and the calculation takes it; where a switch
-//    turned off changed the case's kind, every standard of its new kind
-//    (a special load's code other than 0 or 1 is held as its kind: the
-//    file's standards may be of it), otherwise its divisor n of B/n alone,
+//    turned off changed the case's kind, every standard of its new kind;
+//    where only a special load's code other than 0 or 1 did, which the
+//    calculation never took as acting (its kind is the one the calculation
+//    had), n and those factors and premiums that are the standards of the
+//    kind the code held (an older program took some codes as acting and set
+//    that kind's standards), while a value of the file's own stays, said;
+//    otherwise its divisor n of B/n alone,
 //    which no screen shows and whose meaning the guideline and the wall
 //    give (GetDefEa). Its standard
 //    bearing factor (QuPremium, not kept in the file) is worked out again,
@@ -146,15 +150,20 @@ CaseStandards StandardsOf(const CKajyuCase& k, WallKind w, Guideline g);
 // What a change set of a case's standards: n alone, whose meaning the
 // guideline and the wall give (the rule, a new wall type); n and the
 // overturning and sliding factors (a new guideline); all of them (the case's
-// kind changed: a special load switched on or off).
-enum class CaseStandardsSet { kDivisor, kGuideline, kKind };
+// kind changed: a special load switched on or off); n and those of the
+// factors and premiums that were the standards of the kind a file held the
+// case in by a special switch's code other than 0 or 1, which the
+// calculation never took (its kind did not change for it): the others, and
+// so what it checked the case against, are the file's own and stay.
+enum class CaseStandardsSet { kDivisor, kGuideline, kKind, kFileKind };
 
 // One setting the rule changed: the step of the list above, what the document
 // held and what it holds now (a number's value in heldValue), for the
 // overturning check why, for a case its index, for a case's switch its load,
 // for its earth pressure the guideline it follows, and for its standards
-// what it held and holds now, what was set, the kinds it had and has and the
-// wall and guideline they are the standards of. kCaseSwitchCode is a case's
+// what it held and holds now, the standards of its kind, its bearing factor,
+// what was set, the kinds it had and has and the wall and guideline they are
+// the standards of. kCaseSwitchCode is a case's
 // switch that held a code other than 0 or 1 (of a load, or of the arbitrary
 // load `nini`). kQuakeTicked is no change of
 // the rule: the basic-data screen's 「地震時を考慮する」 ticked, told what
@@ -190,6 +199,11 @@ struct SettledSetting {
   int32_t nini = -1;  // a case's switch of the arbitrary load of this index
   CaseStandards heldCase{};
   CaseStandards nowCase{};
+  CaseStandards standardCase{};
+  // Its standard bearing factor before and after (QuPremium, which follows
+  // its kind and guideline alone).
+  double heldQuPremium = 0;
+  double nowQuPremium = 0;
   CaseStandardsSet set = CaseStandardsSet::kDivisor;
   CaseKind heldKind{};
   CaseKind nowKind{};
@@ -223,8 +237,10 @@ void SetCaseStandards(const CDocument& d, int32_t i, CKajyuCase& k, CaseKind hel
 // switch of a load the design leaves out off, on reading or after the
 // basic-data screen's 「地震時を考慮する」 unticked). `turn` turns the switches
 // of case i (k) of d; what its kind sets follows (SetCaseStandards) from the
-// kind it held: every special load whose switch held anything but 0.
-// Whether the kind changed.
+// kind it held: every special load whose switch held anything but 0. Where
+// the kind the calculation takes (a switch exactly 1) is the same after the
+// turn, only codes it never took went: the factors and premiums that are
+// not the held kind's standards stay (kFileKind). Whether the kind changed.
 bool TurnCaseSwitches(const CDocument& d, int32_t i, CKajyuCase& k,
                       const std::function<void(CKajyuCase&)>& turn,
                       std::vector<SettledSetting>& out);

@@ -237,6 +237,53 @@ bool EnteredValue(double v) { return !IsNullValue(v) && std::isfinite(v); }
 std::string DivisorShown(double n) { return EnteredValue(n) ? InputValueText(n, "0") : "未入力"; }
 std::string FactorShown(double v) { return EnteredValue(v) ? InputValueText(v, "0.00") : "未入力"; }
 
+// Which of a case's standards its words name: those the design checks it by,
+// as the loads screen's table and the report's conditions table show them
+// (the overturning factor with that check, n where the overturning check
+// reads it, the sliding factor with the sliding check, the bearing row the
+// guideline shows) and the allowable-stress premium the stress checks read.
+// The others no screen shows and no check takes, and change without a word
+// (a factor under the eccentricity check). By the wall and guideline of the
+// record: the dialog sets them before the document holds them.
+struct NamedStandards {
+  bool n, fsTentou, fsKatsudou, qaPremium, quPremium;
+};
+// The sliding check as the rule leaves it: off only with the line of thrust
+// where it may stand (the dialog says the cases' standards before the rule
+// settles the sliding option on its new wall and guideline).
+NamedStandards NamedOf(const CDocument& d, const SettledSetting& s) {
+  const TentouCheck check = GroundTentouCheck(s.wall, s.guide, d.Overturning());
+  const bool thrust =
+      d.Overturning() == OverturningCheck::kLineOfThrust && LineOfThrustChoosable(s.wall, s.guide);
+  const bool byFactor = JudgesBearingByFactor(s.guide);
+  return {ReadsEaDivisor(check), check == TentouCheck::kFactor, !(d.ChkSlide == 0 && thrust),
+          !byFactor, byFactor};
+}
+
+// The factors and premiums a case kept of its own where a code the
+// calculation never took held it in another kind (kFileKind), each named one
+// shown apart from its kind's standard: that they are not the held kind's
+// standards and stay, then the standards of its kind for the user to weigh.
+std::string KeptOwnText(const SettledSetting& s, const NamedStandards& named,
+                        const std::string& name) {
+  std::string kept, standard;
+  const auto add = [&](bool shown, const char* what, double held, double now, double norm) {
+    if (!shown || held != now || FactorShown(now) == FactorShown(norm)) return;
+    const std::string sep = kept.empty() ? "" : "、";
+    kept += sep + what + " " + FactorShown(now);
+    standard += sep + what + " " + FactorShown(norm);
+  };
+  const CaseStandards &was = s.heldCase, &now = s.nowCase, &norm = s.standardCase;
+  add(named.fsTentou, kFsTentouCaption, was.FsTentou, now.FsTentou, norm.FsTentou);
+  add(named.fsKatsudou, kFsKatsudouCaption, was.FsKatsudou, now.FsKatsudou, norm.FsKatsudou);
+  add(named.qaPremium, kQaPremiumCaption, was.QaPremium, now.QaPremium, norm.QaPremium);
+  add(true, kAllowPremiumCaption, was.AllowPremium, now.AllowPremium, norm.AllowPremium);
+  if (kept.empty()) return "";
+  return name + "の" + kept + " は" + KindName(s.heldKind) +
+         "の標準値ではなく、このケースに入力された値のため、そのままにしました。" +
+         KindName(s.nowKind) + "の標準値は " + standard + " です。";
+}
+
 std::string SettledText(const CDocument& d, const SettledSetting& s) {
   switch (s.step) {
     case SettingStep::kFormula:
@@ -306,8 +353,10 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
   // before the document holds them.
   const std::string n = EaDivisorName(GroundTentouCheck(s.wall, s.guide, d.Overturning()));
   const std::string name = CaseName(d, s.caseIndex);
+  const NamedStandards named = NamedOf(d, s);
   if (because.empty() && s.set == CaseStandardsSet::kDivisor) {
     // The rule sets n alone, which no screen shows.
+    if (!named.n) return "";
     const std::string standard = SisinName(s.guide) + "の" + WallTypeName(s.wall);
     if (!EnteredValue(was.Ea))
       return name + "の" + n + " が入力されていないため、" + standard + "の標準値の " +
@@ -316,19 +365,24 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
            " から " + DivisorShown(now.Ea) + " にしました。";
   }
   std::string changes;
-  const auto add = [&changes](const std::string& what, const std::string& held,
+  const auto add = [&changes](bool shown, const std::string& what, const std::string& held,
                               const std::string& set) {
-    if (held != set) AddChange(changes, what, held, set);
+    if (shown && held != set) AddChange(changes, what, held, set);
   };
-  add(n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
-  add(kFsTentouCaption, FactorShown(was.FsTentou), FactorShown(now.FsTentou));
-  add(kFsKatsudouCaption, FactorShown(was.FsKatsudou), FactorShown(now.FsKatsudou));
-  add(kQaPremiumCaption, FactorShown(was.QaPremium), FactorShown(now.QaPremium));
-  add(kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
-  if (changes.empty()) return "";
+  add(named.n, n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
+  add(named.fsTentou, kFsTentouCaption, FactorShown(was.FsTentou), FactorShown(now.FsTentou));
+  add(named.fsKatsudou, kFsKatsudouCaption, FactorShown(was.FsKatsudou),
+      FactorShown(now.FsKatsudou));
+  add(named.qaPremium, kQaPremiumCaption, FactorShown(was.QaPremium), FactorShown(now.QaPremium));
+  // The bearing factor follows the kind alone: the row showed the old kind's.
+  add(named.quPremium && s.set == CaseStandardsSet::kKind, kQuPremiumCaption,
+      FactorShown(s.heldQuPremium), FactorShown(s.nowQuPremium));
+  add(true, kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
+  const std::string kept = s.set == CaseStandardsSet::kFileKind ? KeptOwnText(s, named, name) : "";
+  if (changes.empty()) return kept;
   if (because.empty())
-    return name + "は" + KindName(s.nowKind) + "になったため、" + changes + " にしました。";
-  return because + name + "の" + changes + " にしました。";
+    return name + "は" + KindName(s.nowKind) + "になったため、" + changes + " にしました。" + kept;
+  return because + name + "の" + changes + " にしました。" + kept;
 }
 
 std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<SettledSetting>& told) {

@@ -19,7 +19,8 @@
 // whether its load is offered or not, with what it means: the load is not
 // taken in the case, and where the loads screen offers its row, it is ticked
 // there to be taken. A special load's so turned off changes the kind the
-// file held the case in: its standards follow, told.
+// file held the case in, not the one the calculation took: the standards of
+// the held kind follow, and the file's own stay, both told.
 // The joint Δt and δ1 are not changed at all outside the one guideline that
 // reads each (setting_rules.h).
 //
@@ -62,13 +63,24 @@ std::string WedgeTakenText(const CDocument& d, Guideline guide);
 // value it held and the value it holds, as shown (n "6", a factor or a
 // premium "1.20"; a blank as "未入力"), n named by the wall and guideline it
 // is the standard of (the initial-conditions dialog names the wall it sets,
-// not the one it leaves). Without `because`: where the case's kind changed,
+// not the one it leaves). Only what the design checks the case by is named,
+// as the loads screen's table rows and the report's conditions table show it:
+// n where the overturning check reads it, the overturning factor where it is
+// checked by the factor, the sliding factor with the sliding check, the
+// bearing row of the guideline (the bearing factor under the large-block
+// guideline, where the case's kind changed it; else the bearing premium), and
+// the allowable-stress premium; what no screen shows and no check takes
+// changes without a word. Without `because`: where the case's kind changed,
 // its new kind as the reason (「常時のケースになったため、」, or the special
 // loads it has by their rows' labels) and every value that changed in one
 // sentence after it; otherwise the rule's words, which set n alone and say
 // why: the standard of the guideline and wall type. With `because` (the
 // initial-conditions dialog's 「適用基準を変えたため、」) the case's changed
-// values in one sentence after it. Empty where no shown value changed.
+// values in one sentence after it. Where a code other than 0 or 1 held the
+// case in a kind the calculation never took (kFileKind), then the factors
+// and premiums it kept of its own that are not its kind's standards: that
+// they are not the held kind's and stay, and its kind's standards. Empty
+// where no shown value changed and none was kept.
 // A kCaseEarthPressure record gives the reader's sentence of the earth
 // pressure, by the guideline it follows, whatever `because`.
 std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,

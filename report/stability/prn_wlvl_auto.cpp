@@ -231,7 +231,12 @@ void PrnWlvlAuto(PrnFile& f, const CDocument& doc, int32_t i, const std::string&
     f.Line(kWlvlNoFactorWords);
   }
   f.Empty();
-  f.Line("　　滑動安全率が最小となる水位　##.### (m)  (安全率 ##.###)", {least.level, least.fs});
+  if (IsWlvlCandidate(least.fs)) {
+    f.Line("　　滑動安全率が最小となる水位　##.### (m)  (安全率 ##.###)", {least.level, least.fs});
+  } else {
+    // No level gave the case a factor: the level is the state's, no least.
+    f.Line("　　安定計算を行う水位　##.### (m)  (安全率 ##.###)", {least.level, least.fs});
+  }
   PrnWlvlKept(f, doc, *rec, least);
   PrnWlvlLeftOut(f, *rec);
   PrnBlockClose(f);

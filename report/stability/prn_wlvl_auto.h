@@ -41,7 +41,9 @@ double WlvlFsAt(const CWlvlCalc& rec, double level);
 // not); notFirst false writes the section heading and its two sentences. The
 // graph, with the marks of WlvlAutoMarks, is saved as
 // <folder>/WlvlAuto<iii>.svg (ReportError when it cannot be). A case without a water-level record
-// writes nothing. Below the case's least factor, what the search stored (CWlvlCalc): the level the
+// writes nothing. The case's least factor with its level ("滑動安全率が最小となる水位"), or,
+// where no level gave the case a factor, the level it is worked at ("安定計算を行う水位",
+// 「-----」). Below it, what the search stored (CWlvlCalc): the level the
 // case is worked at, its state's, with the case whose least factor it is and that factor; where
 // that case's wall lifts at the sampled level next to it, that its factor is the one just before
 // the wall lifts (with ΣV there); the case's own factor there where its own least lies elsewhere,

@@ -20,7 +20,7 @@ frmWlvl::frmWlvl(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("水位の自動計算結果"));
   auto* lay = new QVBoxLayout(this);
   auto* levels = new QGridLayout;
-  Label1 = new QLabel(QStringLiteral("滑動の安全率が最小　　　　　　　　となる水位"), this);
+  Label1 = new QLabel(QString::fromUtf8(kWlvlLeastCaption), this);
   Label1->setObjectName("Label1");
   levels->addWidget(Label1, 0, 0, 1, 3);
   for (int i = 0; i < 2; ++i) {
@@ -88,6 +88,7 @@ void frmWlvl::SetDoc(CDocument* doc) {
   conditions::FillList(cmbCase, entries_,
                        [](const WlvlEntry& e) { return QString::fromStdString(e.caseName); });
   if (doc_ == nullptr) return;
+  Label1->setText(QString::fromUtf8(WlvlLevelsCaption(*doc_)));
   if (!entries_.empty()) SetListIndex(cmbCase, 0);
   lblNone->setVisible(entries_.empty() && doc_->Water() != WaterEffect::kIgnored);
   SetNumBox(imnWlvl[0], doc_->WatBH(0));

@@ -808,29 +808,32 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nJyudo, 1);
   ASSERT_FALSE(sink_.shown.empty());
-  EXPECT_EQ(
-      sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
-      "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
-      "「偏心量で照査」にしました。\n"
-      "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
-      "「検討する」にしました。\n"
-      "荷重ケース1「L2」の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、"
-      "チェックを外しました。このケースでは「地震の影響」を考慮しません。\n"
-      "荷重ケース1「L2」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 2 から 0 "
-      "に、転倒安全率を 1.00 から 1.50 に、滑動安全率を 1.00 から 1.50 に、許容支持力度割増を "
-      "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。");
+  EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
+            "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
+            "「偏心量で照査」にしました。\n"
+            "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+            "「検討する」にしました。\n"
+            "荷重ケース1「L2」の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、"
+            "チェックを外しました。このケースでは「地震の影響」を考慮しません。\n"
+            "荷重ケース1「L2」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 2 から 0 "
+            "に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"
+            "荷重ケース1「L2」の滑動安全率 1.00 は「地震の影響」を含むケースの標準値ではなく、"
+            "このケースに入力された値のため、そのままにしました。常時のケースの標準値は 滑動安全率 "
+            "1.50 です。");
   // No earthquake in the design (bQuake 0): the case's switch (2), no
   // earthquake to the calculation either, is off, said as any code but 0 or
-  // 1 is, without the tick the loads screen does not offer; the case held
-  // the seismic kind's standards, and it takes a normal case's: n, stored 2,
-  // the leaning road wall's normal 0 (B/2 from the toe), factors 1.50,
-  // premiums 1.00.
+  // 1 is, without the tick the loads screen does not offer. The kind the
+  // code held is seismic, whose standards the premiums (1.50) are: they take
+  // a normal case's, 1.00, and n, stored 2, the leaning road wall's normal 0
+  // (B/2 from the toe). Its factors 1.00 are no seismic road standard (1.20):
+  // the file's own, which the calculation took for the case, they stay; the
+  // overturning factor unsaid, as the distance check does not take it.
   EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
   EXPECT_EQ(d.pCase(0)->Ea, 0);
-  EXPECT_EQ(d.pCase(0)->FsTentou, 1.5);
-  EXPECT_EQ(d.pCase(0)->FsKatsudou, 1.5);
+  EXPECT_EQ(d.pCase(0)->FsTentou, 1.0);
+  EXPECT_EQ(d.pCase(0)->FsKatsudou, 1.0);
   EXPECT_EQ(d.pCase(0)->QaPremium, 1.0);
   EXPECT_EQ(d.pCase(0)->AllowPremium, 1.0);
 }
@@ -1498,13 +1501,14 @@ TEST_F(DocFileTest, ACaseSwitchOutsideItsCodesIsUntickedAndSaidSo) {
   using L = CaseLoad;
   // The seismic case held 2, no earthquake to the calculation: a normal case
   // now, whose earth pressure follows the switch and whose standards are a
-  // normal case's under road earthworks: n 6, factors 1.50, premiums 1.00.
+  // normal case's under road earthworks: n 6, factors 1.50, premiums 1.00
+  // (the overturning factor unsaid: the eccentricity check does not take it).
   const std::string seismicCase =
       "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の"
       "有無に従うため、「地震時土圧」を「常時土圧」にしました。\n"
       "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 "
-      "に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
-      "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。";
+      "に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、"
+      "許容応力度割増を 1.50 から 1.00 にしました。";
   const Row rows[] = {
       {"earthquake 2", 0, L::kQuake, false, 2, true, first + tick("「地震の影響」", "2")},
       {"earthquake -1", 0, L::kQuake, false, -1, true, first + tick("「地震の影響」", "-1")},

@@ -517,8 +517,8 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
       "荷重ケース2「地震時」の「風荷重」のチェックを外しました。";
   const std::string standards =
       "荷重ケース2「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
-      "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
-      "から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。";
+      "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+      "1.50 から 1.00 にしました。";
   EXPECT_EQ(Joined(SettleAndTell(d)),
             switches +
                 "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
@@ -562,10 +562,11 @@ TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
 // acting) is turned off and said, with what it means and, where the design
 // offers its load, where to tick it. A special load's code is the kind the
 // file held the case in (an older program took some codes as acting): off,
-// the case takes every standard of the kind it is left, each said as the
-// loads screen's untick says it; another load's code changes no kind, and
-// the case keeps its factors. By hand: a normal case n 6 (the leaning wall
-// under road earthworks 0), factors 1.50, premiums 1.00; wind alone n 3,
+// the case's standards that are those of the kind held (here all) take the
+// kind it is left, each said as the loads screen's untick says it (what the
+// design checks by: no overturning factor under the eccentricity check);
+// another load's code changes no kind, and the case keeps its factors. By hand: a normal case n 6
+// (the leaning wall under road earthworks 0), factors 1.50, premiums 1.00; wind alone n 3,
 // factors 1.20, premiums 1.50 and 1.25.
 TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
   const std::string untick = "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
@@ -600,8 +601,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        false,
        {quake2, earth,
         "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
-        "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
-        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+        "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+        "1.50 から 1.00 にしました。"},
        {6, 1.5, 1.5, 1.0, 1.0}},
       {"road, leaning, -1",
        WallKind::kLeaning,
@@ -612,8 +613,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        {quake1, earth,
         "荷重ケース1「地震時」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 6 から 0 "
         "に、"
-        "転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を "
-        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+        "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+        "1.50 から 1.00 にしました。"},
        {0, 1.5, 1.5, 1.0, 1.0}},
       {"residential, 2: the case's earth pressure stays",
        WallKind::kGravity,
@@ -623,8 +624,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        false,
        {quake2,
         "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 2 から 6 に、"
-        "転倒安全率を 1.00 から 1.50 に、滑動安全率を 1.00 から 1.50 に、許容支持力度割増を "
-        "1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"},
+        "滑動安全率を 1.00 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
+        "1.50 から 1.00 にしました。"},
        {6, 1.5, 1.5, 1.0, 1.0}},
       {"road, 2 beside wind",
        WallKind::kGravity,
@@ -672,6 +673,130 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
     EXPECT_EQ(k.QaPremium, r.now.QaPremium);
     EXPECT_EQ(k.AllowPremium, r.now.AllowPremium);
     EXPECT_TRUE(SettleSettings(d).empty());
+  }
+}
+
+// A special load's code other than 0 or 1 beside a load that acts (1): the
+// calculation took the case in the kind of its 1s alone, which the code off
+// leaves it in. Of its factors and premiums, one that is the standard of the
+// kind the code held follows the kind, as a blank does; any other is the
+// file's own, which the calculation checked the case by, and stays, said
+// with its kind's standard where they differ (the design's checks named
+// alone). n follows the kind, as it does on every reading. By hand, a
+// gravity wall with wind acting and the earthquake's code:
+//   residential  quake+wind n 2, factors 1.00, premiums 1.50 / 1.50;
+//                wind       n 2, factors 1.00, premiums 1.50 / 1.25;
+//   road         quake+wind n 3, factors 1.20, premiums 1.50 / 1.50;
+//                wind       n 3, factors 1.20, premiums 1.50 / 1.25;
+//                normal     n 6, factors 1.50, premiums 1.00 / 1.00.
+TEST(SettleSettings, ACodeTheCalculationNeverTookKeepsTheFilesOwnStandards) {
+  const std::string untick =
+      "はチェックのあり・なしのどちらでもないため、チェックを外しました。"
+      "このケースでは「地震の影響」を考慮しません。考慮する場合は、"
+      "「荷重条件」の画面でこのケースの「地震の影響」にチェックを付けて"
+      "ください。";
+  const std::string both =
+      "は「地震の影響」と「風荷重」を含むケースの標準値ではなく、このケースに"
+      "入力された値のため、そのままにしました。";
+  const std::string name = "荷重ケース1「風」";
+  struct Row {
+    const char* name;
+    Guideline guide;
+    OverturningCheck check;
+    bool wind;
+    int16_t code;
+    CaseStandards held, now;
+    std::vector<std::string> told;
+  };
+  const double blank = kNullDouble;
+  const Row rows[] = {
+      {"the normal case's values beside wind (the sweep's wall): all stay",
+       Guideline::kResidentialLand,
+       OverturningCheck::kSafetyFactor,
+       true,
+       -1,
+       {6, 1.5, 1.5, 1.0, 1.0},
+       {2, 1.5, 1.5, 1.0, 1.0},
+       {name + "の「地震の影響」（-1）" + untick,
+        name + "の転倒安全率 1.50、滑動安全率 1.50、許容支持力度割増 1.00、許容応力度割増 1.00 " +
+            both +
+            "「風荷重」を含むケースの標準値は 転倒安全率 1.00、滑動安全率 1.00、許容支持力度割増 "
+            "1.50、許容応力度割増 1.25 です。"}},
+      {"the held kind's standards follow",
+       Guideline::kResidentialLand,
+       OverturningCheck::kEccentricity,
+       true,
+       2,
+       {2, 1.0, 1.0, 1.5, 1.5},
+       {2, 1.0, 1.0, 1.5, 1.25},
+       {name + "の「地震の影響」（2）" + untick,
+        name +
+            "は「風荷重」を含むケースになったため、許容応力度割増を 1.50 から 1.25 にしました。"}},
+      {"one of the held kind follows, the own stay, the overturning factor unsaid",
+       Guideline::kRoadEarthworks,
+       OverturningCheck::kEccentricity,
+       true,
+       -1,
+       {6, 1.3, 1.2, 1.5, 1.0},
+       {3, 1.3, 1.2, 1.5, 1.0},
+       {name + "の「地震の影響」（-1）" + untick,
+        name +
+            "は「風荷重」を含むケースになったため、許容偏心量 B/n の n を 6 から 3 にしました。" +
+            name + "の許容応力度割増 1.00 " + both +
+            "「風荷重」を含むケースの標準値は 許容応力度割増 1.25 です。"}},
+      {"a blank takes the kind's standard",
+       Guideline::kRoadEarthworks,
+       OverturningCheck::kEccentricity,
+       true,
+       -1,
+       {3, 1.2, blank, 1.5, 1.5},
+       {3, 1.2, 1.2, 1.5, 1.25},
+       {name + "の「地震の影響」（-1）" + untick,
+        name + "は「風荷重」を含むケースになったため、滑動安全率を 未入力 から 1.20 に、"
+               "許容応力度割増を 1.50 から 1.25 にしました。"}},
+      {"a normal case's own values are its kind's: nothing more said",
+       Guideline::kRoadEarthworks,
+       OverturningCheck::kSafetyFactor,
+       false,
+       -1,
+       {6, 1.5, 1.5, 1.0, 1.0},
+       {6, 1.5, 1.5, 1.0, 1.0},
+       {name + "の「地震の影響」（-1）" + untick}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    Standing(d, WallKind::kGravity, r.guide);
+    d.SetOverturning(r.check);
+    d.bQuake = -1;
+    d.nWind = Code(LoadChoice::kConsidered);
+    d.SetnCase(1);
+    CKajyuCase& k = *d.pCase(0);
+    k.CaseName = "風";
+    k.nQuake = r.code;
+    k.nWind = r.wind ? 1 : 0;
+    k.Ea = r.held.Ea;
+    k.FsTentou = r.held.FsTentou;
+    k.FsKatsudou = r.held.FsKatsudou;
+    k.QaPremium = r.held.QaPremium;
+    k.AllowPremium = r.held.AllowPremium;
+    EXPECT_EQ(SettleAndTell(d), r.told);
+    EXPECT_EQ(k.nQuake, 0);
+    EXPECT_EQ(k.Ea, r.now.Ea);
+    EXPECT_EQ(k.FsTentou, r.now.FsTentou);
+    EXPECT_EQ(k.FsKatsudou, r.now.FsKatsudou);
+    EXPECT_EQ(k.QaPremium, r.now.QaPremium);
+    EXPECT_EQ(k.AllowPremium, r.now.AllowPremium);
+    // What stays is the case as the file would hold it now: nothing more.
+    EXPECT_TRUE(SettleSettings(d).empty());
+    // The loads screen's tick of the earthquake, a change of the kind the
+    // calculation takes, sets every standard of the new kind, own or not.
+    k.FsKatsudou = 1.7;
+    std::vector<SettledSetting> told;
+    EXPECT_TRUE(TurnCaseSwitches(
+        d, 0, k, [](CKajyuCase& c) { c.nQuake = 1; }, told));
+    EXPECT_EQ(k.FsKatsudou, r.guide == Guideline::kResidentialLand ? 1.0 : 1.2);
+    EXPECT_EQ(k.AllowPremium, 1.5);
   }
 }
 

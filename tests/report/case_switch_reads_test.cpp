@@ -8,11 +8,12 @@
 //   and print and calculate the wall whose switch is unticked.
 // - Random walls of every sample type and guideline, with and without a
 //   seismic case, holding 2 or -1 (and now and then another code) in one
-//   switch of one case: opened with the one sentence, and with what the
-//   case's kind sets said as the loads screen says it where the switch,
-//   ticked, is unticked there (a pair of wall type and guideline the
-//   guideline refuses settles no case); saved as that file, opened again
-//   without a word, read as the code 0 by the report and the calculation.
+//   switch of one case: opened with the one sentence, as the file of the
+//   code 0 the calculation took it as, but for a value that is the standard
+//   of the kind the code held, which follows the case's kind, said (a pair
+//   of wall type and guideline the guideline refuses settles no case);
+//   saved as that file, opened again without a word, read as the code 0 by
+//   the report and the calculation.
 //   NORVA_SWITCH_RANDOM walls (22 by default, each switch twice), drawn
 //   from NORVA_SWITCH_SEED;
 //   the draw's counts go to the test's output.
@@ -38,11 +39,11 @@
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/services.h"
+#include "document/setting_rules.h"
 #include "document/wall_rules.h"
 #include "fuzz/document_pipeline.h"
 #include "report/printed_report.h"
 #include "report/report_test_support.h"
-#include "screens/rules/loads/case_rules.h"
 #include "temp_folder.h"
 #include "text/cp932.h"
 
@@ -164,13 +165,6 @@ std::string Sentence(const CDocument& d, int i, Switch s, int16_t code) {
          (offered ? "考慮する場合は、「荷重条件」の画面でこのケースの" + row +
                         "にチェックを付けてください。"
                   : "");
-}
-
-// The loads screen's row of switch s.
-int RowOf(Switch s) {
-  if (s.nini >= 0) return kRowNini + s.nini;
-  const int load = static_cast<int>(s.load);
-  return load == 0 ? kRowQuake : kRowDoat + load;
 }
 
 std::string Sample(const std::string& name) {
@@ -321,8 +315,9 @@ std::vector<std::string> CellsAfter(const std::string& markup, const std::string
 
 // The gravity sample with μ 0.35 whose seismic case 2 holds 2 in
 // 「地震の影響」 and a seismic case's standards: it opens a normal case, as
-// the loads screen's untick leaves it, each standard said with both values:
-// under road earthworks n 6, both factors 1.50, both premiums 1.00. Its
+// the loads screen's untick leaves it, each standard said with both values
+// (the overturning factor, which the eccentricity check does not take,
+// unsaid): under road earthworks n 6, both factors 1.50, both premiums 1.00. Its
 // sliding factor 1.384 fails against 1.50, and its stem is checked against
 // σca 4.00 × 1.00 (6.00 with the seismic premium 1.50).
 TEST(CaseSwitchReads, ASeismicCaseHolding2IsCheckedAsANormalCase) {
@@ -339,9 +334,9 @@ TEST(CaseSwitchReads, ASeismicCaseHolding2IsCheckedAsANormalCase) {
                 "の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に従うため、"
                 "「地震時土圧」を「常時土圧」にしました。\n" +
                 c2 +
-                "は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、転倒安全率を "
-                "1.20 から 1.50 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から "
-                "1.00 に、許容応力度割増を 1.50 から 1.00 にしました。");
+                "は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、滑動安全率を "
+                "1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 "
+                "から 1.00 にしました。");
   const CKajyuCase& k = *wall.doc->pCase(1);
   EXPECT_EQ(k.nQuake, 0);
   EXPECT_EQ(k.Doat, 0);
@@ -450,50 +445,67 @@ void OneWall(int k, std::mt19937& rng, const test::TempFolder& work, Draw& draw)
                            std::to_string(code);
   SCOPED_TRACE(name);
 
-  // The file holding the code, and the file of the switch ticked and then
-  // unticked on the loads screen, as a switch that may have acted: what the
-  // case's kind sets follows in both, said alike.
+  // The file holding the code, and the file of the switch 0 the calculation
+  // took it as: the case is the kind its 1s give in both. Of its factors and
+  // premiums, those that are the standards of the kind the code held (its
+  // special load acting besides) take the case's kind's, said, and the
+  // others stay, said where they are not its kind's; n follows the kind in
+  // both. A pair of wall type and guideline the guideline refuses settles
+  // no case until the next choice: the switch alone is taken off.
   const std::string zeroFile = work / "zero.nrv", codeFile = work / "code.nrv";
-  Set(*base.doc->pCase(i), s, code);
+  CKajyuCase& kase = *base.doc->pCase(i);
+  Set(kase, s, code);
   WriteFile(codeFile, DocumentFileBytes(*base.doc));
-  // A pair of wall type and guideline the guideline refuses: no case is
-  // settled until the next choice, the switch alone is taken off.
-  CaseEdit untick;
-  if (WallTypeRefused(*base.doc)) {
-    Set(*base.doc->pCase(i), s, 0);
-  } else {
-    Set(*base.doc->pCase(i), s, 1);
-    untick = WriteBackCaseCell(*base.doc, MakeCaseTableLayout(*base.doc), i, *base.doc->pCase(i),
-                               RowOf(s), false, "");
-  }
+  Set(kase, s, 1);
+  const CaseStandards heldKind = StandardsOf(kase, base.doc->Wall(), base.doc->Guide());
+  Set(kase, s, 0);
   WriteFile(zeroFile, DocumentFileBytes(*base.doc));
   Opened zero = Open(zeroFile), opened = Open(codeFile);
   const std::string sentence = Sentence(*opened.doc, i, s, code);
-  std::string rest = opened.told;
-  std::vector<std::string> texts{sentence};
-  texts.insert(texts.end(), untick.told.begin(), untick.told.end());
-  for (const std::string& text : texts) {
-    const size_t at = rest.find(text);
-    ASSERT_NE(at, std::string::npos) << text << "\n  in\n" << opened.told;
-    rest.erase(at, text.size());
-    if (at < rest.size() && rest[at] == '\n')
-      rest.erase(at, 1);
-    else if (at > 0 && at == rest.size() && rest[at - 1] == '\n')
-      rest.erase(at - 1, 1);
-  }
+  ASSERT_NE(opened.told.find(sentence), std::string::npos) << sentence << "\n  in\n" << opened.told;
+  const std::string label = "荷重ケース" + std::to_string(i + 1) + "「" + kase.CaseName + "」";
+  const auto others = [&](const std::string& told) {
+    std::string out;
+    for (size_t from = 0; from <= told.size();) {
+      const size_t to = std::min(told.find('\n', from), told.size());
+      const std::string line = told.substr(from, to - from);
+      const bool standards =
+          line.rfind(label, 0) == 0 && (line.find("になったため") != std::string::npos ||
+                                        line.find("標準値") != std::string::npos);
+      if (line != sentence && !standards) out += (out.empty() ? "" : "\n") + line;
+      from = to + 1;
+    }
+    return out;
+  };
   ++draw.said;
-  draw.kindSaid += !untick.told.empty();
-  EXPECT_EQ(rest, zero.told);
+  draw.kindSaid += opened.told.find("そのままにしました") != std::string::npos ||
+                   opened.told.find(label + "は") != std::string::npos;
+  EXPECT_EQ(others(opened.told), others(zero.told));
   EXPECT_EQ(Get(*opened.doc->pCase(i), s), 0);
-  // Saved, it is the file of the switch unticked, and opens without a word
-  // of its switches.
+  // Its values: the zero file's, where one of the held kind's standards
+  // takes the case's kind's.
+  Opened zeroAgain = Open(zeroFile);
+  CDocument& expected = *zeroAgain.doc;
+  CKajyuCase& want = *expected.pCase(i);
+  if (!WallTypeRefused(*zero.doc)) {
+    const CaseStandards now = StandardsOf(want, expected.Wall(), expected.Guide());
+    const auto follow = [](double& v, double of, double to) {
+      if (v == of) v = to;
+    };
+    follow(want.FsTentou, heldKind.FsTentou, now.FsTentou);
+    follow(want.FsKatsudou, heldKind.FsKatsudou, now.FsKatsudou);
+    follow(want.QaPremium, heldKind.QaPremium, now.QaPremium);
+    follow(want.AllowPremium, heldKind.AllowPremium, now.AllowPremium);
+  }
+  // Saved, it is that file, and opens without a word of its switches.
   const std::string saved = DocumentFileBytes(*opened.doc);
-  EXPECT_TRUE(saved == DocumentFileBytes(*zero.doc));
+  EXPECT_TRUE(saved == DocumentFileBytes(expected));
   const std::string savedFile = work / "saved.nrv";
   WriteFile(savedFile, saved);
   const Opened again = Open(savedFile);
   EXPECT_EQ(again.told.find("チェックのあり・なし"), std::string::npos) << again.told;
   EXPECT_EQ(again.told.find("チェックを外しました"), std::string::npos) << again.told;
+  EXPECT_EQ(again.told.find("そのまま"), std::string::npos) << again.told;
   EXPECT_TRUE(DocumentFileBytes(*again.doc) == saved);
 
   // Held in memory past the reader, the code reads as 0 everywhere.

@@ -71,6 +71,11 @@ Worked Work(const char* fixture) {
 TEST(SaidWhereMissing, ACaseWithoutAFactorAtAnyLevelHasNoGraphAndSaysWhichLevelsWereLeftOut) {
   const Worked w = Work("water_search_no_force_behind_heel.nrv");
   EXPECT_EQ(w.Count(kWlvlNoFactorWords), 1u);
+  // Below the words, the level the normal case is worked at, the crest: no
+  // least; the seismic case's least stands as ever.
+  EXPECT_EQ(w.Count("　　安定計算を行う水位　 5.130 (m)  (安全率  -----)"), 1u);
+  EXPECT_EQ(w.Count("　　滑動安全率が最小となる水位　 5.130 (m)  (安全率  -----)"), 0u);
+  EXPECT_EQ(w.Count("　　滑動安全率が最小となる水位　 3.977 (m)  (安全率  2.031)"), 1u);
   size_t graphs = 0;
   for (const std::string& l : w.lines) graphs += l.find("WlvlAuto") != std::string::npos;
   EXPECT_EQ(graphs, 1u);  // the seismic case's alone

@@ -407,6 +407,21 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc) {
   return list;
 }
 
+const char* WlvlLevelsCaption(const CDocument& doc) {
+  bool searched[2] = {false, false}, factor[2] = {false, false};
+  for (int32_t i = 0; i < doc.nWlvlCase(); ++i) {
+    const auto rec = doc.WlvlRes(i);
+    if (!rec) continue;
+    const int state = rec->bQuake != 0 ? 1 : 0;
+    searched[state] = true;
+    for (int32_t j = 0; j < rec->Count(); ++j) factor[state] |= IsWlvlCandidate(rec->Fs(j));
+  }
+  const int states = doc.bQuake != 0 ? 2 : 1;
+  for (int s = 0; s < states; ++s)
+    if (searched[s] && !factor[s]) return kWlvlWorkedCaption;
+  return kWlvlLeastCaption;
+}
+
 WlvlGraphMarks WlvlMarksOf(const CDocument& doc, const CWlvlCalc& rec) {
   WlvlGraphMarks m;
   m.marks = WlvlAutoMarks(doc, rec);

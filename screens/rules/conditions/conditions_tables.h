@@ -159,6 +159,15 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc);
 // ("この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。"); where
 // the case has no factor at any level, that it has no graph
 // (kWlvlNoFactorWords).
+// The caption over the levels of the states (常時, 地震時 where the design has
+// earthquakes): "滑動の安全率が最小　　　　　　　　となる水位"; where no record of a
+// state shown has a factor at any level (IsWlvlCandidate: the search kept
+// the crest), "安定計算を行う水位", which each level is. A state without
+// records, or with none shown, leaves the first.
+inline constexpr const char* kWlvlLeastCaption = "滑動の安全率が最小　　　　　　　　となる水位";
+inline constexpr const char* kWlvlWorkedCaption = "安定計算を行う水位";
+const char* WlvlLevelsCaption(const CDocument& doc);
+
 struct WlvlGraphMarks {
   WlvlMarks marks;
   std::vector<std::string> lines;

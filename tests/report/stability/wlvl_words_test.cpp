@@ -79,21 +79,32 @@ double SumVAt(const std::string& file, int16_t state, double h, int32_t i) {
   return d->AntRes(GroundPart(d->Wall()), i)->SgmV;
 }
 
-// The lines of a case's page below its least factor, as UTF-8.
-std::vector<std::string> PageWords(const CDocument& d, int32_t i) {
+// The caption of the level a case's page heads its words with: its least
+// factor's, or, where it has none at any level, the level it is worked at.
+const char* const kLeastCaption = "　　滑動安全率が最小となる水位　";
+const char* const kWorkedCaption = "　　安定計算を行う水位　";
+
+// The lines of a case's page from the caption of its level on, as UTF-8.
+std::vector<std::string> PageLines(const CDocument& d, int32_t i) {
   auto saver = std::make_shared<RecordingPictureSaver>();
   SetPictureSaver(saver);
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnWlvlAuto(f, d, i, "/tmp/norva_wlvl_words", true); }));
   SetPictureSaver(nullptr);
-  std::vector<std::string> words;
-  bool below = false;
+  std::vector<std::string> page;
   for (const std::string& l : lines) {
     if (l == "</PRE></PROTECT>") break;
-    if (below) words.push_back(l);
-    below = below || l.starts_with("　　滑動安全率が最小となる水位　");
+    if (!page.empty() || l.starts_with(kLeastCaption) || l.starts_with(kWorkedCaption))
+      page.push_back(l);
   }
-  return words;
+  return page;
+}
+
+// The lines of a case's page below the caption of its level.
+std::vector<std::string> PageWords(const CDocument& d, int32_t i) {
+  std::vector<std::string> page = PageLines(d, i);
+  if (!page.empty()) page.erase(page.begin());
+  return page;
 }
 
 // The search's message of case `name` (its message starts with its state's
@@ -255,6 +266,18 @@ TEST(WlvlWords, EachCaseSaysWhichLevelItIsWorkedAtAndWhy) {
     const std::string told = SearchMessageOf(test::RunMessageParts(sink.shown), x.caseName);
     EXPECT_TRUE(told.ends_with(x.told)) << told;
     EXPECT_EQ(PageWords(*d, CaseNamed(*d, x.caseName)), x.page);
+    // The caption: the least factor's where the case's record has a factor
+    // at some level, read off the record; else the level it is worked at.
+    const CWlvlCalc& r = *RecordOf(*d, CaseNamed(*d, x.caseName));
+    bool factor = false;
+    for (int32_t k = 0; k < r.Count(); ++k) factor = factor || IsWlvlCandidate(r.Fs(k));
+    const std::vector<std::string> page = PageLines(*d, CaseNamed(*d, x.caseName));
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(page[0].starts_with(factor ? kLeastCaption : kWorkedCaption)) << page[0];
+    // "##.###": a level below 10 m takes a blank before it.
+    if (!factor) {
+      EXPECT_EQ(page[0], std::string(kWorkedCaption) + " " + x.level + " (m)  (安全率  -----)");
+    }
   }
 }
 

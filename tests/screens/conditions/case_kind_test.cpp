@@ -4,13 +4,16 @@
 // of its seismic switch, and a case whose kind stays keeps the factors it
 // holds (they are the user's), on every path that changes a kind: the
 // basic-data screen's 「地震時を考慮する」 unticked, the reader settling a
-// seismic switch the design does not take or one holding a code other than
-// 0 or 1, and the loads screen's rows. Each
-// value that changed is said with the value it had and the value it has, and
-// a switch the program turned off is said by its row's label (the user's own
-// click on a row is not said back). The initial-conditions dialog changes no
-// kind: case_standards_test.cpp. A case made seismic or normal on the loads
-// screen is calculated as the same file saved and opened again.
+// seismic switch the design does not take, and the loads screen's rows. A
+// switch holding a code other than 0 or 1, which the calculation never took,
+// read off: only the values that are the standards of the kind it held
+// follow, the file's own stay, said. Each value that changed is said with
+// the value it had and the value it has where the design checks by it (the
+// loads screen's table has its row), and a switch the program turned off is
+// said by its row's label (the user's own click on a row is not said back).
+// The initial-conditions dialog changes no kind: case_standards_test.cpp. A
+// case made seismic or normal on the loads screen is calculated as the same
+// file saved and opened again.
 //
 // The standards by hand, from the guidelines' tables:
 // - n of B/n: normal 6, special 3; residential land 6 / 2; the leaning wall
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -93,6 +97,15 @@ constexpr Item kItems[] = {{"B/n の n", &CKajyuCase::Ea, &Standard::Ea},
                            {"許容支持力度割増", &CKajyuCase::QaPremium, &Standard::QaPremium},
                            {"許容応力度割増", &CKajyuCase::AllowPremium, &Standard::AllowPremium}};
 
+// The value a case holds where a file held it in a kind by a code the
+// calculation never took (the reader's, ExpectKindStandards with fileKind):
+// the held kind's standard, and a blank, take the new kind's; any other is
+// the file's own and stays. n always takes the new kind's.
+double FileKindValue(const Item& item, double held, double heldStandard, double standard) {
+  const bool own = !IsNullValue(held) && std::isfinite(held) && held != heldStandard;
+  return own && item.member != &CKajyuCase::Ea ? held : standard;
+}
+
 // The special loads, with their switches and the labels of their rows.
 struct SpecialLoad {
   int16_t CKajyuCase::*sw;
@@ -121,6 +134,9 @@ bool Contains(const std::vector<std::string>& told, const std::string& text) {
 
 struct Tally {
   int walls = 0, kindChanged = 0, kindKept = 0, changed = 0, said = 0, switches = 0;
+  // unnamed: values changed that the design does not check by (not said);
+  // own, ownSaid: the file's own values kept apart from the new standard.
+  int unnamed = 0, own = 0, ownSaid = 0;
   // earthKept: residential cases whose seismic switch changed, the user's
   // earth pressure kept.
   int earthChanged = 0, earthSaid = 0, earthKept = 0;
@@ -152,15 +168,35 @@ void ExpectEarthPressure(const CKajyuCase& was, const CDocument& after, size_t i
   EXPECT_TRUE(said) << change;
 }
 
+// Whether the words say the value `v` of `name` the case kept of its own:
+// in the sentence that says the values stay.
+bool SaidKept(const std::vector<std::string>& told, const std::string& label,
+              const std::string& name, double v) {
+  for (const std::string& s : test::Sentences(told)) {
+    const size_t from = s.find(label);
+    if (from == std::string::npos || s.find("そのままにしました") == std::string::npos) continue;
+    const size_t at = s.find(name, from);
+    if (at == std::string::npos) continue;
+    const std::vector<test::PrintedNumber> n = test::PrintedNumbers(s.substr(at + name.size()));
+    if (!n.empty() && test::Shows(n[0], v)) return true;
+  }
+  return false;
+}
+
 // After a change from `before`: each case whose kind changed holds its new
-// kind's standards by hand, each value that changed said with both values;
-// each case holds the earth pressure its guideline gives it, said where it
-// changed (ExpectEarthPressure), and its bearing factor by hand; each special
-// switch that acted before and is off now said by its row's label where
-// `switchesSaid` (the program's change, not the user's click); every other
-// case holds all five values as before, none named.
+// kind's standards by hand, each value that changed said with both values
+// where the design checks by it (Named), unsaid otherwise; with `fileKind`
+// (the reader taking off a code the calculation never took) the values of
+// the file's own stay (FileKindValue), each said where it is apart from the
+// new standard and named; each case holds the earth pressure its guideline
+// gives it, said where it changed (ExpectEarthPressure), and its bearing
+// factor by hand; each special switch that acted before and is off now said
+// by its row's label where `switchesSaid` (the program's change, not the
+// user's click); every other case holds all five values as before, none
+// named.
 void ExpectKindStandards(const Held& before, const CDocument& after,
-                         const std::vector<std::string>& told, bool switchesSaid, Tally& t) {
+                         const std::vector<std::string>& told, bool switchesSaid, Tally& t,
+                         bool fileKind = false) {
   ASSERT_EQ(before.size(), static_cast<size_t>(after.nCase()));
   for (size_t i = 0; i < before.size(); ++i) {
     SCOPED_TRACE(CaseLabel(i));
@@ -171,13 +207,30 @@ void ExpectKindStandards(const Held& before, const CDocument& after,
     ExpectEarthPressure(was, after, i, told, t);
     EXPECT_EQ(now.QuPremium, QuPremiumByHand(after, now));
     const Standard standard = ByHand(after.Guide(), after.Wall(), now);
+    const Standard held = ByHand(after.Guide(), after.Wall(), was);
     for (const Item& item : kItems) {
       SCOPED_TRACE(item.said);
       const double a = was.*item.member, b = now.*item.member;
-      EXPECT_EQ(b, changedKind ? standard.*item.standard : a);
+      const double set = fileKind
+                             ? FileKindValue(item, a, held.*item.standard, standard.*item.standard)
+                             : standard.*item.standard;
+      EXPECT_EQ(b, changedKind ? set : a);
       const bool named = !test::Naming(told, CaseLabel(i), item.said).empty();
       if (a == b) {
+        if (fileKind && changedKind && b != standard.*item.standard &&
+            test::NamedInWords(after, item.said)) {
+          ++t.own;
+          const bool said = SaidKept(told, CaseLabel(i), item.said, b);
+          t.ownSaid += said;
+          EXPECT_TRUE(said) << b;
+          continue;
+        }
         EXPECT_FALSE(named) << a;
+        continue;
+      }
+      if (!test::NamedInWords(after, item.said)) {
+        ++t.unnamed;
+        EXPECT_FALSE(named) << a << " -> " << b;
         continue;
       }
       ++t.changed;
@@ -336,19 +389,22 @@ std::vector<std::string> LinesOf(const std::vector<std::string>& told, const std
 }
 
 // Random walls of every guideline with a seismic case whose 「地震の影響」 a
-// file holds as 2 or -1 (an older program's code): opened, the reader says
-// the code taken off, that the earthquake is not taken in the case and where
-// to tick it; the case holds the standards by hand of the kind its other
-// loads leave, each change said with both values, in the very words of the
-// loads screen's untick of the same case and of the basic-data screen's
-// 「地震時を考慮する」 unticked. Saved, it is the file the loads screen leaves,
-// and it opens without a word.
+// file holds as 2 or -1 (an older program's code, which the calculation
+// never took as acting): opened, the reader says the code taken off, that
+// the earthquake is not taken in the case and where to tick it; of the
+// case's values, those that are the seismic kind's standards take those of
+// the kind its other loads leave, each change said with both values, and the
+// file's own stay, said with the new kind's standards (FileKindValue). Where
+// it kept none, in the very words of the loads screen's untick of the same
+// case and of the basic-data screen's 「地震時を考慮する」 unticked, which
+// set every standard of the new kind, and it is the file the loads screen
+// leaves. Saved, it opens as it is, without a word.
 TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
   const test::TempFolder folder("case_kind_code", test::MemoryFolder());
   std::mt19937 rng(1503), own(17);
   Tally t;
   std::map<int, int> byGuide;
-  int walls = 0, moved = 0;
+  int walls = 0, moved = 0, keeping = 0;
   for (int k = 0; walls < 360 && k < 20000; ++k) {
     CDocument start;
     if (!SeismicWall(start, k, rng, own, true) || WallTypeRefused(start)) continue;
@@ -393,7 +449,13 @@ TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
     file.pCase(i)->nQuake = code;
     CDocument opened;
     const std::vector<std::string> told = open(file, opened);
-    ExpectKindStandards(before, opened, told, false, t);
+    const int own = t.own;
+    ExpectKindStandards(before, opened, told, false, t, true);
+    bool kept = false;
+    for (const Item& item : kItems)
+      kept = kept || *opened.pCase(i).*item.member != *screen.pCase(i).*item.member;
+    keeping += kept;
+    EXPECT_TRUE(kept || t.own == own);
     std::vector<std::string> said = LinesOf(told, label);
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.front(), label + "の「地震の影響」（" + std::to_string(code) +
@@ -402,8 +464,13 @@ TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
                                 "場合は、「荷重条件」の画面でこのケースの「地震の影響」にチェック"
                                 "を付けてください。");
     said.erase(said.begin());
-    EXPECT_EQ(said, e.told);
-    EXPECT_EQ(said, designSaid);
+    // The bearing factor the large-block table shows was the normal case's
+    // for the calculation already (it never took the code), so only the
+    // screens' untick of the earthquake that acted says it.
+    if (!kept && !MakeCaseTableLayout(opened).bearingFixed) {
+      EXPECT_EQ(said, e.told);
+      EXPECT_EQ(said, designSaid);
+    }
     EXPECT_TRUE(e.factorsReset);
     moved += !said.empty();
 
@@ -416,18 +483,27 @@ TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
         EXPECT_EQ(text.rfind("このファイルの入力値には次の問題があるため", 0), 0u) << text;
       return DocumentFileBytes(again);
     };
-    EXPECT_TRUE(reopen(opened) == reopen(screen));
+    const std::string again = reopen(opened);
+    EXPECT_TRUE(again == DocumentFileBytes(opened));
+    if (!kept) {
+      EXPECT_TRUE(again == reopen(screen));
+    }
   }
   std::cout << walls << " random walls with a seismic case coded 2 or -1, by guideline:";
   for (const auto& [g, n] : byGuide) std::cout << " " << g << ":" << n;
   std::cout << "; " << moved << " cases' standards said, " << t.changed << " values changed, "
-            << t.said << " said with both values, " << t.earthChanged
-            << " earth pressures changed\n";
+            << t.said << " said with both values, " << t.unnamed
+            << " changed that the design does not check by, unsaid; " << keeping
+            << " cases kept values of their own, " << t.own << " apart from the new standard, "
+            << t.ownSaid << " said; " << t.earthChanged << " earth pressures changed\n";
   EXPECT_EQ(walls, 360);
   EXPECT_EQ(byGuide.size(), 5u);
   for (const auto& [g, n] : byGuide) EXPECT_GT(n, 20) << g;
   EXPECT_EQ(t.said, t.changed);
-  EXPECT_GT(t.changed, 600);
+  EXPECT_EQ(t.ownSaid, t.own);
+  EXPECT_GT(t.changed, 200);
+  EXPECT_GT(t.own, 200);
+  EXPECT_GT(keeping, 100);
 }
 
 // The loads screen's group of a special load set to 「考慮しない」 (as its
@@ -650,9 +726,8 @@ TEST(CaseKind, GravitySampleUntickedSaysEveryChange) {
                       "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)"
                       "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。",
                       "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
-                      "を 3 から 6 に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から "
-                      "1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 から "
-                      "1.00 にしました。"}));
+                      "を 3 から 6 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
+                      "から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"}));
   const CKajyuCase& k = *d.pCase(1);
   EXPECT_EQ(k.Ea, 6);
   EXPECT_EQ(k.FsTentou, 1.5);
@@ -674,16 +749,18 @@ TEST(CaseKind, AWindCaseLeftSpecialTakesWindsPremium) {
   d.pCase(1)->FsTentou = 1.25;  // typed: the kind's change sets it again
   const std::vector<std::string> told = SettledTexts(d, ChooseQuake(d, false));
   ASSERT_EQ(told.size(), 3u);
+  // The overturning factor unsaid: the sample checks its overturning by e,
+  // and the loads screen has no row of it.
   EXPECT_EQ(told[2],
-            "荷重ケース2「自重+慣性力」は「風荷重」を含むケースになったため、転倒安全率を 1.25 "
-            "から 1.20 に、許容応力度割増を 1.50 から 1.25 にしました。");
+            "荷重ケース2「自重+慣性力」は「風荷重」を含むケースになったため、許容応力度割増を "
+            "1.50 から 1.25 にしました。");
+  EXPECT_EQ(d.pCase(1)->FsTentou, 1.2);
   const CaseTableLayout layout = MakeCaseTableLayout(d);
   const CaseEdit e = WriteBackCaseCell(d, layout, 1, *d.pCase(1), kRowWind, false, "");
   EXPECT_EQ(e.told, std::vector<std::string>{
                         "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
-                        "を 3 から 6 に、転倒安全率を 1.20 から 1.50 に、滑動安全率を 1.20 から "
-                        "1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.25 から "
-                        "1.00 にしました。"});
+                        "を 3 から 6 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
+                        "から 1.00 に、許容応力度割増を 1.25 から 1.00 にしました。"});
 }
 
 }  // namespace

@@ -84,12 +84,14 @@ using test::CaseLabel;
 using test::CasesOf;
 
 struct Tally {
-  int cases = 0, changed = 0, said = 0;
+  int cases = 0, changed = 0, said = 0, unnamed = 0;
 };
 
 // Each item of each case that changed from `before` is said with the value
-// it had and the value it has, n by the name it has on the wall it arrived
-// at; none that kept its value is named.
+// it had and the value it has where the design checks by it
+// (NamedInWords: the overturning factor not under the eccentricity check, n
+// not under the factor's), n by the name it has on the wall it arrived at;
+// none that kept its value, or that the design does not check by, is named.
 void ExpectSaid(const Held& before, const CDocument& after, const std::vector<std::string>& told,
                 Tally& t) {
   ASSERT_EQ(before.size(), static_cast<size_t>(after.nCase()));
@@ -107,6 +109,11 @@ void ExpectSaid(const Held& before, const CDocument& after, const std::vector<st
       const bool named = !test::Naming(told, CaseLabel(i), item.said).empty();
       if (a == b) {
         EXPECT_FALSE(named) << CaseLabel(i) << " " << item.said << " kept " << a;
+        continue;
+      }
+      if (!test::NamedInWords(after, item.said)) {
+        ++t.unnamed;
+        EXPECT_FALSE(named) << CaseLabel(i) << " " << item.said << " " << a << " -> " << b;
         continue;
       }
       ++t.changed;
@@ -188,8 +195,13 @@ TEST(CaseStandards, EverySampleOnEveryDialogPathHoldsTheStandardsAndSaysWhatChan
     }
   }
   std::cout << t.cases << " cases taken along " << 8 * 17 * 17 << " dialog paths: " << t.changed
-            << " values changed, " << t.said << " said with the value they had\n";
-  EXPECT_GT(t.changed, 1000);
+            << " values changed, " << t.said << " said with the value they had; " << t.unnamed
+            << " changed that the design does not check by, unsaid\n";
+  EXPECT_EQ(t.said, t.changed);
+  // Every value that changed is held to the words, said or unsaid.
+  EXPECT_GT(t.changed + t.unnamed, 1000);
+  EXPECT_GT(t.changed, 600);
+  EXPECT_GT(t.unnamed, 200);
 }
 
 // A file's case holding a draw of every guideline's standards (n 0, 2, 3, 6,

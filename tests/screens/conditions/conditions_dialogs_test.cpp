@@ -610,6 +610,48 @@ TEST(FrmWlvl, ListOfExistingCasesAndTheLevels) {
   EXPECT_FALSE(dlg.lblWlvl[1]->isEnabled());
   EXPECT_TRUE(dlg.imnWlvl[1]->IsBlank());
   EXPECT_EQ(dlg.imnWlvl[0]->Value(), 1.25);
+  EXPECT_EQ(dlg.Label1->text().toStdString(), kWlvlLeastCaption);
+}
+
+// The caption over the levels names the least factor's level where each
+// state shown has a factor at some level; where one has none at any (the −1
+// of no force, a level not computed), the level the calculation takes.
+TEST(FrmWlvl, TheLevelsAreTheLeastsOnlyWhereAFactorWasFound) {
+  test::App();
+  CDocument doc;
+  ReadSample(doc, "gravity.nrv");
+  struct Row {
+    const char* name;
+    int16_t bQuake;
+    double normalFs, seismicFs;  // the factor of each state's record at both levels
+    const char* caption;
+  };
+  const double none = kNullBox;
+  const Row rows[] = {
+      {"both states have a factor", -1, 1.4, 1.1, kWlvlLeastCaption},
+      {"the normal state none (no force)", -1, -1, 1.1, kWlvlWorkedCaption},
+      {"the seismic state none (not computed)", -1, 1.4, none, kWlvlWorkedCaption},
+      {"the seismic state none, not shown", 0, 1.4, none, kWlvlLeastCaption},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    doc.bQuake = r.bQuake;
+    doc.SetnWlvlCase(2);
+    for (int i = 0; i < 2; ++i) {
+      auto rec = std::make_shared<CWlvlCalc>();
+      rec->CaseNo = i;
+      rec->bQuake = i == 0 ? 0 : -1;
+      rec->SetCount(2);
+      for (int j = 0; j < 2; ++j) {
+        rec->SetWlvl(j, 0.5 * (j + 1));
+        rec->SetFs(j, i == 0 ? r.normalFs : r.seismicFs);
+      }
+      doc.SetWlvlRes(i, rec);
+    }
+    frmWlvl dlg(nullptr);
+    dlg.SetDoc(&doc);
+    EXPECT_EQ(dlg.Label1->text().toStdString(), r.caption);
+  }
 }
 
 }  // namespace

@@ -336,8 +336,8 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
         "従うため、「地震時土圧」を「常時土圧」にしました。",
         "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に"
         "従うため、「常時土圧」を「地震時土圧」にしました。",
-        guide + "荷重ケース2「地震時」の許容偏心量 B/n の n を 2 から 3 に、転倒安全率を 1.00 から "
-                "1.20 に、滑動安全率を 1.00 から 1.20 にしました。"}},
+        guide + "荷重ケース2「地震時」の許容偏心量 B/n の n を 2 から 3 に、滑動安全率を 1.00 から "
+                "1.20 にしました。"}},
       // A new wall type keeps the factors; n is the leaning road wall's: 0
       // (B/2 from the toe) in a normal case, 6 (B/2 - B/6 = B/3) in a
       // seismic one, named by the least distance it now bounds.
@@ -367,8 +367,7 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        // σck 18 by farm roads: σca 4.5, σta 0.25, τa 0.3, σsa 180.
        {guide +
             "許容応力度の σta を 0.225 から 0.25 N/mm2 に、τa を 0.33 から 0.30 N/mm2 にしました。",
-        guide + "荷重ケース1「常時」の転倒安全率を 2.00 から 1.50 に、滑動安全率を 2.00 から 1.50 "
-                "にしました。",
+        guide + "荷重ケース1「常時」の滑動安全率を 2.00 から 1.50 にしました。",
         guide + "荷重ケース2「地震時」の滑動安全率を 1.25 から 1.20 にしました。"}},
       // The large-block guideline's lock: block masonry by the trial wedge,
       // which reads the backfill cohesion Coulomb's formula left greyed.

@@ -176,8 +176,14 @@ TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
       for (const Watched& w : watched) {
         const double before = w.of(read), after = w.of(d);
         if (before == after || (IsNullValue(before) && IsNullValue(after))) continue;
+        // A case's standard the design does not check by (no row of the
+        // loads screen's table shows it) changes without a word.
+        const bool unchecked =
+            w.said && w.label.rfind("荷重ケース", 0) == 0 && !test::NamedInWords(d, w.said);
         if (!w.said) {
           ++byDesign[w.name];
+        } else if (unchecked) {
+          ++byDesign[std::string(w.name) + " (the design does not check by it)"];
         } else if (IsNullValue(before)) {
           ++byDesign[std::string(w.name) + " (blank)"];
         } else if (w.number ? test::SaidFromTo(told, w.label, w.said, before, after)

@@ -12,6 +12,8 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/overturning_check.h"
+#include "screens/rules/loads/case_rules.h"
 
 namespace norva::test {
 
@@ -97,6 +99,21 @@ inline bool SaidFromTo(const std::vector<std::string>& told, const std::string& 
     }
   }
   return false;
+}
+
+// Whether the words name a case's value of design d by `name` (as they name
+// it: "B/n の n", "転倒安全率", "滑動安全率", "許容支持力度割増", "許容応力度割増"):
+// what the design checks a case by, as the loads screen's table shows it (the
+// overturning and sliding factors where it has their rows, the bearing
+// premium where its bearing row is it), n where the overturning check reads
+// it, and the allowable-stress premium the stress checks read.
+inline bool NamedInWords(const CDocument& d, const std::string& name) {
+  const CaseTableLayout layout = MakeCaseTableLayout(d);
+  if (name == "B/n の n") return ReadsEaDivisor(GroundTentouCheck(d));
+  if (name == "転倒安全率") return layout.rowFsTentou != 0;
+  if (name == "滑動安全率") return layout.rowFsKatsudou != 0;
+  if (name == "許容支持力度割増") return !layout.bearingFixed;
+  return true;
 }
 
 }  // namespace norva::test

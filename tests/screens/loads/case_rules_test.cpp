@@ -567,9 +567,10 @@ TEST_F(CaseRulesTest, GravityCaseTickedSeismicTakesTheSeismicEarthPressure) {
             (std::vector<std::string>{
                 name + because + "「常時土圧」を「地震時土圧」にしました。",
                 name + "は「地震の影響」を含むケースになったため、許容偏心量 B/n の n を 6 "
-                       "から 3 に、転倒安全率を 1.50 から 1.20 に、滑動安全率を 1.50 から "
-                       "1.20 に、許容支持力度割増を 1.00 から 1.50 に、許容応力度割増を "
-                       "1.00 から 1.50 にしました。"}));
+                       "から 3 に、滑動安全率を 1.50 から 1.20 に、許容支持力度割増を 1.00 から "
+                       "1.50 に、許容応力度割増を 1.00 から 1.50 にしました。"}));
+  // The table has no 転倒安全率 row: the wall's overturning is checked by e.
+  EXPECT_EQ(t.rowFsTentou, 0);
   EXPECT_EQ(pipeline::Calculate(d), "");
   EXPECT_NEAR(d.AntRes(0, 0)->Ep.Ka, CoulombKa(30, 15, 0.2), 1e-9);
   EXPECT_NEAR(CoulombKa(30, 15, 0.2), 0.7366, 5e-5);
@@ -581,6 +582,69 @@ TEST_F(CaseRulesTest, GravityCaseTickedSeismicTakesTheSeismicEarthPressure) {
   EXPECT_EQ(pipeline::Calculate(d), "");
   EXPECT_NEAR(d.AntRes(0, 0)->Ep.Ka, CoulombKa(30, 20, 0), 1e-9);
   EXPECT_NEAR(CoulombKa(30, 20, 0), 0.5437, 5e-5);
+}
+
+// The words of a case's earthquake ticked on the loads screen, under each
+// guideline and overturning check, held against the table it is said under:
+// each factor row whose cell changed is named by its label with the cell's
+// texts before and after, and no factor the table has no row for is named
+// (the overturning factor under the eccentricity check or the line of
+// thrust, the sliding factor without the sliding check, the bearing premium
+// where the row shows the bearing factor).
+TEST_F(CaseRulesTest, TheWordsOfATickNameTheRowsTheTableShows) {
+  struct Row {
+    Guideline guide;
+    OverturningCheck check;
+    int16_t slide;
+  };
+  const Guideline guides[] = {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
+                              Guideline::kLargeBlock, Guideline::kResidentialLand,
+                              Guideline::kCanals};
+  std::vector<Row> rows;
+  for (Guideline g : guides) {
+    rows.push_back({g, OverturningCheck::kEccentricity, 1});
+    rows.push_back({g, OverturningCheck::kSafetyFactor, 1});
+    rows.push_back({g, OverturningCheck::kLineOfThrust, 0});
+  }
+  const char* factors[] = {kFsTentouCaption, kFsKatsudouCaption, kQaPremiumCaption,
+                           kQuPremiumCaption};
+  for (const Row& r : rows) {
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/block_masonry.nrv"));
+    d.Sisin = Code(r.guide);
+    d.bQuake = -1;
+    d.nWater = Code(WaterEffect::kIgnored);
+    d.SetOverturning(r.check);
+    d.ChkSlide = r.slide;
+    SettleSettings(d);
+    SCOPED_TRACE(std::to_string(Code(r.guide)) + " " + OverturningOptionCaption(d.Overturning()) +
+                 " slide " + std::to_string(d.ChkSlide));
+    const CaseTableLayout t = MakeCaseTableLayout(d);
+    CKajyuCase& k = *d.pCase(0);
+    ASSERT_EQ(k.nQuake, 0);
+    const std::vector<CaseCell> before = SetCaseColumn(d, {}, t, 1, k);
+    const CaseEdit on = WriteBackCaseCell(d, t, 0, k, kRowQuake, true, "");
+    const std::vector<CaseCell> after = SetCaseColumn(d, {}, t, 1, k);
+    std::string told;
+    for (const std::string& s : on.told) told += s;
+    for (const char* f : factors) {
+      bool shown = false;
+      for (int row : {t.rowFsTentou, t.rowFsKatsudou, t.rowQPremium}) {
+        if (row == 0 || t.labels[static_cast<size_t>(row)] != f) continue;
+        shown = true;
+        const std::string& was = before[static_cast<size_t>(row)].text;
+        const std::string& now = after[static_cast<size_t>(row)].text;
+        if (was != now) {
+          EXPECT_NE(told.find(std::string(f) + "を " + was + " から " + now), std::string::npos)
+              << f << "\n"
+              << told;
+        }
+      }
+      if (!shown) {
+        EXPECT_EQ(told.find(f), std::string::npos) << f << "\n" << told;
+      }
+    }
+  }
 }
 
 TEST_F(CaseRulesTest, FactorCellsTakeOnlyNumbersAboveZero) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,12 +34,15 @@ class LoadsHelpLineTest : public test::ProgramWindowsFixture {
     for (int i = 0; i < 6; ++i) QApplication::processEvents();
   }
   // examples/gravity.nrv on screen `no`, in a main window of `window` (the
-  // first document fills its area); null when that screen is not a Form.
+  // first document fills its area), made as `make` makes it; null when that
+  // screen is not a Form.
   template <class Form>
-  Form* OpenOn(int16_t no, QSize window = {}) {
+  Form* OpenOn(int16_t no, QSize window = {},
+               const std::function<void(CDocument&)>& make = nullptr) {
     if (window.isValid()) PlaceBar(window);
     doc_ = OpenSample("gravity.nrv");
     if (!doc_) return nullptr;
+    if (make) make(*doc_);
     ShowForm(*doc_, no);
     Settle();
     return dynamic_cast<Form*>(doc_->DataForm);
@@ -68,7 +72,8 @@ class LoadsHelpLineTest : public test::ProgramWindowsFixture {
   std::shared_ptr<CDocument> doc_;
 };
 
-// examples/gravity.nrv, case 1 ticked 「地震の影響」 in the case table: the help
+// examples/gravity.nrv, case 1 (named as the standard set names a case with
+// every surcharge and water) ticked 「地震の影響」 in the case table: the help
 // line says that the case took the seismic earth pressure and the standards
 // of a seismic case (three lines and more beside the step buttons), and the
 // table shows its last row, 許容支持力度割増, whole: on the laptops and the
@@ -90,7 +95,9 @@ TEST_F(LoadsHelpLineTest, ACaseKindSentenceKeepsTheCaseTablesLastRowInSight) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    auto* s = OpenOn<frmKajyu>(3, r.window);
+    auto* s = OpenOn<frmKajyu>(3, r.window, [](CDocument& d) {
+      d.pCase(0)->CaseName = "自重+載荷重(自動車+雪)+浮力考慮";
+    });
     ASSERT_NE(s, nullptr);
     ScreenWindow* w = WindowOf(*doc_);
     ASSERT_NE(w, nullptr);

@@ -332,6 +332,23 @@ TEST_F(ResultsSayWhy, TheWaterWindowMarksTheLevelACaseIsWorkedAtAndItsOwnLeast) 
   EXPECT_EQ(w.lblMarks->text().toStdString(),
             "●　安定計算を行う水位（常時の限界水位）　3.670 m（滑動安全率 0.367）\n"
             "　　この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。");
+  EXPECT_EQ(w.Label1->text().toStdString(), kWlvlLeastCaption);
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+// A gravity wall whose normal case has no factor at any level (no force, its
+// resultant behind the heel): the normal state is worked at the crest,
+// 5.130 m, which is no least; the window heads the levels by what they are.
+TEST_F(ResultsSayWhy, TheWaterWindowHeadsLevelsWithoutAFactorAsTheLevelsWorkedAt) {
+  auto doc = OpenInput("water_search_no_force_behind_heel.nrv");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_NE(Results(*doc), nullptr);
+  frmWlvl w(nullptr);
+  w.SetDoc(doc.get());
+  EXPECT_EQ(w.Label1->text().toStdString(), "安定計算を行う水位");
+  EXPECT_NEAR(w.imnWlvl[0]->Value(), 5.130, 0.0005);
+  EXPECT_NEAR(w.imnWlvl[1]->Value(), 3.977, 0.0005);
   sink_.answers = {MsgAnswer::No};
   CloseAll();
 }
