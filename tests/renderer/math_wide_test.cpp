@@ -10,9 +10,9 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawn_words.h"
@@ -126,7 +126,9 @@ Printed Print(const TestFolder& folder, const std::string& utf8) {
   return out;
 }
 
-bool HasPdfToText() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+bool HasPdfToText() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
 
 // Every word of the fixture pages and of a small table of formulas that find
 // no break, or whose break leaves a line that draws nothing.
@@ -154,10 +156,13 @@ TEST(WideFormula, EveryWordOnThePaper) {
        {"MARKF=d", "10.00×1.00＋11.01×2.01＋12.02×3.02", "35.25×5.25＋36.26×6.26＋37.",
         "0.605(m)144.68"}},
       {"an empty box, then a break before × (a first line of nothing)",
-       Page("<math><box></box>×" + qs + "</math>"), {"×" + qs}},
+       Page("<math><box></box>×" + qs + "</math>"),
+       {"×" + qs}},
       {"an empty box between two breaks, then a long name",
-       Page("<math>a=<box></box>=" + qs + "=1</math>"), {"a=", "=" + qs + "=1"}},
-      {"a long number after text on its line", Page("長い数値は　<math>x=" + nines + "</math>　(m)"),
+       Page("<math>a=<box></box>=" + qs + "=1</math>"),
+       {"a=", "=" + qs + "=1"}},
+      {"a long number after text on its line",
+       Page("長い数値は　<math>x=" + nines + "</math>　(m)"),
        {"長い数値は", "x=" + nines, "(m)"}},
       {"a wide fraction after a formula that breaks",
        Page("<math>y=1+2+3+4+5+6+7+8+9=<box>" + numerator + "<over>3</box></math>"),
@@ -195,8 +200,9 @@ TEST(WideFormula, FormulaWithNoRoomLeftStartsTheNextLineOrIsTold) {
   const std::string nines = Repeat("9", 300);
   {
     SCOPED_TRACE("after a formula set to the line's whole width");
-    const Printed p = Print(folder, "<PROTECT><PRE>\r\n　<math>x=" + nines +
-                                        "</math><math>y=7.25</math>\r\nend MARKZ\r\n</PRE></PROTECT>");
+    const Printed p =
+        Print(folder, "<PROTECT><PRE>\r\n　<math>x=" + nines +
+                          "</math><math>y=7.25</math>\r\nend MARKZ\r\n</PRE></PROTECT>");
     ASSERT_EQ(p.pictures.size(), 2u);
     EXPECT_NEAR(p.pictures[1].left(), p.lineStart, 2);
     EXPECT_GE(p.pictures[1].top(), p.pictures[0].bottom() - 1);

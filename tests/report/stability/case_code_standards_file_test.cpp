@@ -22,8 +22,8 @@
 namespace norva {
 namespace {
 
-const std::string kFile =
-    std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/wind_case_quake_code_keeps_own_factors.nrv";
+const std::string kFile = std::string(NORVA_SOURCE_DIR) +
+                          "/tests/fixtures/inputs/wind_case_quake_code_keeps_own_factors.nrv";
 
 // Case 3 「wind」 of the file: n 6, factors 1.50 / 1.50, premiums 1.00 / 1.00
 // (a normal case's), under residential land on a mixed wall checked by e with
@@ -39,12 +39,14 @@ TEST(CaseCodeStandardsFile, TheFilesOwnStandardsStayAndTheSlidingIsCheckedByThem
     ASSERT_TRUE(DataFileRead(*d));
     ASSERT_EQ(sink.shown.size(), 1u);
     const std::string name = "荷重ケース3「wind」";
-    EXPECT_NE(sink.shown[0].find(name + "の「地震の影響」（-1）はチェックのあり・なしのどちらでもない"
-                                        "ため、チェックを外しました。"),
-              std::string::npos);
+    EXPECT_NE(
+        sink.shown[0].find(name + "の「地震の影響」（-1）はチェックのあり・なしのどちらでもない"
+                                  "ため、チェックを外しました。"),
+        std::string::npos);
     EXPECT_NE(sink.shown[0].find(
-                  name + "は「風荷重」を含むケースになったため、許容偏心量 B/n の n を 6 から 2 "
-                         "にしました。" +
+                  name +
+                  "は「風荷重」を含むケースになったため、許容偏心量 B/n の n を 6 から 2 "
+                  "にしました。" +
                   name +
                   "の滑動安全率 1.50、許容支持力度割増 1.00、許容応力度割増 1.00 は「地震の影響」と"
                   "「風荷重」を含むケースの標準値ではなく、このケースに入力された値のため、そのまま"
