@@ -345,9 +345,13 @@ CMathRenderer::Result CMathRenderer::Render() {
   result.width = w * scale;
   result.lastLineEnd = w * scale;
   if (!broken.lines.empty()) {
-    MathBox last;
-    last.width = broken.lastEnd;
-    result.lastLineEnd = NaturalTwips(last).first * scale;
+    const auto twips = [scale](double pixels) {
+      MathBox extent;
+      extent.width = pixels;
+      return NaturalTwips(extent).first * scale;
+    };
+    result.lastLineEnd = twips(broken.lastEnd);
+    result.continuedAt = twips(broken.lines[1].indent);
   }
   boxes_.clear();
   return result;

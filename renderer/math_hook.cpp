@@ -1,6 +1,7 @@
 // Formulas: each <math> element becomes one picture hung from the current
 // position; the text goes on one text line above the picture's bottom edge,
-// from where the formula's last line ends.
+// from where the formula's last line ends, and wraps to where the formula's
+// own lines after the first start.
 #include <cmath>
 #include <memory>
 
@@ -33,6 +34,7 @@ void CMarkupRenderer::PlaceMath(bool writeRtf, bool topLevel) {
   composer_->SetCurrentY(y + h - composer_->TextHeight(QStringLiteral("0")));
   // What follows on the line would otherwise be drawn over the formula.
   if (result.drawn) composer_->SetCurrentX(x + result.lastLineEnd);
+  if (result.drawn && result.continuedAt > 0) composer_->SetWrapStart(x + result.continuedAt);
   composer_->SetLineSpacing(keptSpacing);
   cursor_ = math.Cursor();
 }

@@ -167,6 +167,9 @@ class CMathRenderer : public CMarkupRenderer {
     // Twips from the picture's left edge to the end of its last line: its
     // width, unless the formula went on over lines of its own.
     double lastLineEnd = 0;
+    // Twips from the picture's left edge to where its lines after the first
+    // start; 0 where the formula stays one line.
+    double continuedAt = 0;
   };
   // Lays the formula out, draws it at the composer's current position (and,
   // with an RTF writer, into the RTF file) and leaves the cursor after it.

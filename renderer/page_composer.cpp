@@ -375,6 +375,7 @@ void PageComposer::StartNewPage() {
   currentX_ = LineStart();
   currentY_ = marginTop_;
   atLineStart_ = true;
+  wrapStart_ = 0;
 }
 
 void PageComposer::EndDoc() {
@@ -390,20 +391,22 @@ void PageComposer::AbandonDoc() {
   displayedPage_ = 1;
 }
 
-void PageComposer::NewLine() {
+void PageComposer::NewLine(bool wrapped) {
+  if (!wrapped) wrapStart_ = 0;
   currentY_ += LineAdvance();
-  currentX_ = LineStart();
+  currentX_ = WrapStart();
   atLineStart_ = true;
 }
 
 void PageComposer::BreakPageIfFull() {
   const double height = Metrics().height();
   if (currentY_ + height > BottomLimit() + 0.01 && currentY_ > marginTop_ + 0.01) {
-    const double x = currentX_;
+    const double x = currentX_, wrapStart = wrapStart_;
     const bool lineStart = atLineStart_;
     StartNewPage();
     currentX_ = x;
     atLineStart_ = lineStart;
+    wrapStart_ = wrapStart;
   }
 }
 
@@ -442,7 +445,7 @@ void PageComposer::PlaceRun(QString run) {
   while (!run.isEmpty()) {
     BreakPageIfFull();
     if (atLineStart_) {
-      currentX_ = LineStart();
+      currentX_ = WrapStart();
       atLineStart_ = false;
     }
     const double avail = PageWidth() - marginRight_ - currentX_;
@@ -469,15 +472,21 @@ void PageComposer::PlaceRun(QString run) {
     }
     if (cut > 0 && cut < run.size() && NoLineStart(run[cut])) ++cut;
     if (cut == 0) {
+      if (currentX_ > WrapStart() + 0.5) {
+        NewLine(true);
+        continue;
+      }
+      // Where nothing fits right of a wrap start, the line's own start takes it.
       if (currentX_ > LineStart() + 0.5) {
-        NewLine();
+        wrapStart_ = 0;
+        currentX_ = LineStart();
         continue;
       }
       cut = (run.size() > 1 && run[0].isHighSurrogate()) ? 2 : 1;
     }
     const QString head = run.left(cut);
     Emit(head, TextWidth(head));
-    NewLine();
+    NewLine(true);
     run = run.mid(cut);
     while (!run.isEmpty() && run[0] == u' ') run.remove(0, 1);
   }

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -116,6 +117,9 @@ struct ComposerSettings {
   double currentX_ = 1440, currentY_ = 1440;
   // After a line end the next text starts at the indent in force when it comes.
   bool atLineStart_ = true;
+  // Where the lines that wrapping opens start until the line ends, when
+  // right of the indent (0: at the indent).
+  double wrapStart_ = 0;
   double measuredWidth_ = 0;
   bool preview_ = true;
   int zoom_ = 100, zoomUpper_ = 400, zoomLower_ = 10, zoomIncrement_ = 10;
@@ -226,6 +230,10 @@ class PageComposer : private ComposerSettings {
     atLineStart_ = false;
   }
   void SetCurrentY(double y) { currentY_ = y; }
+  // Until the current line ends, the text wraps onto lines starting at x, not
+  // at the indent: words after a formula that went on over lines of its own
+  // keep to the formula's lines.
+  void SetWrapStart(double x) { wrapStart_ = x; }
   void Text(const QString& s);
   double TextWidth(const QString& s) const;
   double TextHeight(const QString& s) const;
@@ -289,7 +297,8 @@ class PageComposer : private ComposerSettings {
 
  private:
   void EnsureDoc();
-  void NewLine();
+  // A line end (to the indent) or, when wrapped, a line that wrapping opens.
+  void NewLine(bool wrapped = false);
   void BreakPageIfFull();
   void PlaceRun(QString run);
   bool FitsBeforeItsBlanks(const QString& run, double avail) const;
@@ -302,6 +311,7 @@ class PageComposer : private ComposerSettings {
   double LineWidth(const QString& line) const;
   double BottomLimit() const;
   double LineStart() const { return marginLeft_ + indentLeft_; }
+  double WrapStart() const { return std::max(LineStart(), wrapStart_); }
   void PaintDecorations(QPainter& painter, int index) const;
 
   // The document.

@@ -377,6 +377,99 @@ TEST_F(MathPlacement, FormulaPastTheMarginGoesOnOnTheNextLine) {
   }
 }
 
+// A report's line whose formula goes on over two lines, and the words the
+// report writes after such a formula.
+const char* const kBrokenQa =
+    "<math>=34342.94 &nbsp; (kN/m^2^) &sp;＜&sp; ΣV/B'=47.4764/0.00018=261198.76 "
+    "&sp;(kN/m^2^)　　→　OUT</math>";
+const char* const kWhy = "　(表の値に桁を加えても示せないため、計算値を示す)";
+
+// Words after a formula that went on over lines of its own wrap to where its
+// lines after the first start, half a full-width blank (105 twips) right of
+// the formula's left edge; the markup's next line starts at the text's left
+// edge again.
+TEST_F(MathPlacement, WordsAfterABrokenFormulaWrapToItsLines) {
+  const std::string why = kWhy;
+  const struct {
+    const char* name;
+    std::string markup;
+    size_t wrapped;  // lines the words wrap onto, at least
+  } rows[] = {
+      {"the report's line, in a kept block",
+       "<PROTECT><PRE>\r\n　　　　　 " + std::string(kBrokenQa) + why +
+           "\r\n次の行\r\n</PRE></PROTECT>",
+       1},
+      {"words for three lines more",
+       "<PRE>\r\n　　　　　　" + std::string(kBrokenQa) + Repeat(why, 4) + "\r\n次の行\r\n</PRE>",
+       3},
+      {"running text, the line ended by a tag",
+       "前置きの文章　" + std::string(kBrokenQa) + Repeat(why, 2) + "<br>\r\n次の行", 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Render(row.markup);
+    const auto pictures = ItemsOf(PageItem::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    const PageItem& formula = *pictures[0];
+    ASSERT_GT(formula.h, 2 * composer.TextHeight(QStringLiteral("0"))) << "not broken";
+    // The words' pieces: the text after the formula up to the next line.
+    std::vector<const PageItem*> words;
+    const PageItem* next = nullptr;
+    bool after = false;
+    for (const PageItem* it : ItemsOf(PageItem::Text)) {
+      if (it->text == QStringLiteral("次の行")) next = it;
+      after = after || it->y > formula.y;
+      if (after && !next) words.push_back(it);
+    }
+    ASSERT_NE(next, nullptr);
+    ASSERT_GE(words.size(), row.wrapped + 1);
+    for (size_t i = 1; i < words.size(); ++i) {
+      SCOPED_TRACE(words[i]->text.toStdString());
+      EXPECT_NEAR(words[i]->x, formula.x + 105, 1);
+      EXPECT_GT(words[i]->y, words[i - 1]->y);
+    }
+    EXPECT_NEAR(next->x, x0, 0.01);
+    const std::vector<DrawnWord> drawn = DrawnWords(composer);
+    for (const DrawnWord& w : WordsPastRightEdge(drawn, composer))
+      ADD_FAILURE() << DescribePast(w, composer);
+    for (const WordOverlap& o : OverlappingWords(drawn)) ADD_FAILURE() << Describe(o);
+  }
+}
+
+// Text that wraps with no broken formula before it on its line goes on at
+// the text's left edge, the indent's when one is set, whatever blanks the
+// line starts with.
+TEST_F(MathPlacement, PlainTextWrapsToTheLeftEdge) {
+  const std::string sentence =
+      "※合力の作用位置が底面の端（つま先）にあるため、以下は接地する幅がほぼ０での値である。";
+  // A broken formula and its words on the line before.
+  const std::string broken = "　　　　　 " + std::string(kBrokenQa) + kWhy;
+  const struct {
+    const char* name;
+    std::string markup;
+    double left;  // twips right of the text's left edge
+  } rows[] = {
+      {"a sentence after blanks", "<PRE>\r\n　　　　" + sentence + "\r\n</PRE>", 0},
+      {"the line after a broken formula's words",
+       "<PRE>\r\n" + broken + "\r\n　　　　" + sentence + "\r\n</PRE>", 0},
+      {"running text after a line break tag", broken + "<br>\r\n　　　　" + sentence, 0},
+      {"an indent of two units, eight half-width blanks",
+       "<indent no=2>" + broken + "<br>\r\n　　　　" + sentence, 840},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Render(row.markup);
+    for (const PageItem* formula : ItemsOf(PageItem::Picture))
+      ASSERT_GT(formula->h, 2 * composer.TextHeight(QStringLiteral("0"))) << "not broken";
+    const auto texts = ItemsOf(PageItem::Text);
+    ASSERT_GE(texts.size(), 2u);
+    // The sentence's last piece, on a line of its own.
+    EXPECT_TRUE(QString::fromStdString(sentence).endsWith(texts.back()->text));
+    EXPECT_GT(texts.back()->y, texts[texts.size() - 2]->y);
+    EXPECT_NEAR(texts.back()->x, x0 + row.left, 0.01);
+  }
+}
+
 TEST_F(MathPlacement, EmptyFormulaDrawsNothing) {
   Render("<math></math>next");
   EXPECT_TRUE(ItemsOf(PageItem::Picture).empty());

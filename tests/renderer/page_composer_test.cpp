@@ -9,6 +9,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cmath>
+#include <ostream>
+#include <vector>
 
 #include "renderer/paper_size.h"
 #include "test_folder.h"
@@ -136,6 +139,68 @@ TEST(PageComposer, WrapsAtTheRightMargin) {
   c.SetTextMode(0);  // no wrapping
   c.Text(QString(50, QChar(u'亜')));
   EXPECT_EQ(Texts(c).size(), 1u);
+}
+
+// A composer's text items: the page, x and length of each.
+struct Line {
+  int page;
+  double x;
+  qsizetype characters;
+  bool operator==(const Line& o) const {
+    return page == o.page && std::abs(x - o.x) < 0.01 && characters == o.characters;
+  }
+};
+
+void PrintTo(const Line& l, std::ostream* os) {
+  *os << "page " << l.page << " x " << l.x << ": " << l.characters;
+}
+
+std::vector<Line> Lines(const PageComposer& c) {
+  std::vector<Line> out;
+  for (size_t p = 0; p < c.Pages().size(); ++p) {
+    for (const PageItem& it : c.Pages()[p].items)
+      out.push_back({static_cast<int>(p) + 1, it.x, it.text.size()});
+  }
+  return out;
+}
+
+// Lines that wrapping opens start at the wrap start until the line ends, on
+// the next page too; where not one character fits right of it, at the
+// line's start. The text column is 1440 to 10466 twips, 210 for each
+// full-width character: 42 to a line, 32 right of 3540.
+TEST(PageComposer, WrapStartHoldsUntilTheLineEnds) {
+  const QString ten(10, QChar(u'亜'));
+  PageComposer c;
+  {
+    SCOPED_TRACE("wrapped lines, then a line end");
+    c.StartDoc();
+    c.Text(ten);
+    c.SetWrapStart(3540);
+    c.Text(QString(80, QChar(u'亜')) + QStringLiteral("\r") + QString(50, QChar(u'亜')));
+    EXPECT_EQ(Lines(c), (std::vector<Line>{{1, 1440, 10},
+                                           {1, 3540, 32},
+                                           {1, 3540, 32},
+                                           {1, 3540, 16},
+                                           {1, 1440, 42},
+                                           {1, 1440, 8}}));
+  }
+  {
+    SCOPED_TRACE("onto the next page");
+    c.StartDoc();
+    c.SetCurrentY(c.PageHeight() - c.MarginBottom() - 1.5 * c.TextHeight(QStringLiteral("亜")));
+    c.Text(ten);
+    c.SetWrapStart(3540);
+    c.Text(QString(40, QChar(u'亜')));
+    EXPECT_EQ(Lines(c), (std::vector<Line>{{1, 1440, 10}, {1, 3540, 32}, {2, 3540, 8}}));
+  }
+  {
+    SCOPED_TRACE("no room right of the wrap start");
+    c.StartDoc();
+    c.Text(ten);
+    c.SetWrapStart(c.PageWidth() - c.MarginRight() - 100);
+    c.Text(QString(50, QChar(u'亜')));
+    EXPECT_EQ(Lines(c), (std::vector<Line>{{1, 1440, 10}, {1, 3540, 32}, {1, 1440, 18}}));
+  }
 }
 
 // Text is measured in the font in force, however often it changes: IPAMincho
