@@ -432,7 +432,8 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("　　　　　　<math>" + qa.Part(1, e) + "</math>", qa.PartValues(1));
   f.Line("　　　　　 <math>=" + qa.ResultMask(e) + " &nbsp; (@/m^2^) &sp;@&sp; " +
              (road ? "1.2ΣV/B=" : "ΣV/B'=") + q.Text(e) + "=" + q.ResultMask(e) +
-             " &sp;(@/m^2^)　　→　@</math>" + CannotShowNote(qa, e) + CannotShowNote(q, e),
+             " &sp;(@/m^2^)　　→　@</math>" + CannotShowNote(qa, e, "q<sub>a</sub>") +
+             CannotShowNote(q, e, road ? "1.2ΣV/B" : "ΣV/B'"),
          Joined({r.Qa, kN, j.mark}, q.Values({kN, j.word})));
   PrnBlockClose(f);
 }

@@ -259,11 +259,13 @@ Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p
 // the cut face's: the larger (`most`, WedgeCaseForce), or the one that
 // formed. False when neither has a force: the lines above said why.
 // carried: the case carries the thrust with the face through the heel, the
-// larger being P_A' (most its force).
+// larger being P_A' (most its force); one not positive prints as found and
+// the line after it says it was taken as 0.
 bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Shown b, double most,
              bool carried = false) {
   if (a != Shown::kForce && b != Shown::kForce) return false;
   const std::string pa = carried ? "P_A_'" : "P_A_";
+  if (carried) most = CarriedWedgesForce(k1, k0, a == Shown::kForce, b == Shown::kForce, most);
   f.Empty();
   f.Line(carried ? "以上より、二つのすべり面の大きい方の土圧は、" : "以上より、主働土圧合力は、");
   f.Empty();
@@ -275,6 +277,7 @@ bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Sh
         "　　<math>" + pa + "=" + (a == Shown::kForce ? "P_A1_" : "P_A2_") + "=##.## (@/m)</math>",
         {most, kForceUnit});
   }
+  if (carried) PrnKusabiNoPull(f, most, "　　", "P<sub>A</sub>'");
   return true;
 }
 
@@ -468,9 +471,17 @@ bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVari
       if (LowerApartCutOnly(f, doc, wc, i, folder) != Shown::kForce) return false;
       const std::optional<HeelCarry>& c = wc.r.Ep.carry;
       f.Empty();
-      f.Line(c ? "　　<math>P_A_'=##.## (@/m)</math>" : "　　<math>P_A_=##.## (@/m)</math>",
-             {c ? c->PaWedges : most, wc.unit});
-      return !c || LowerCarried(f, doc, *c, i, folder);
+      if (!c) {
+        f.Line("　　<math>P_A_=##.## (@/m)</math>", {most, wc.unit});
+        return true;
+      }
+      // The wedge its lines showed: the backfill's where the cut face lies
+      // beyond every slip plane.
+      const bool beyond = wc.k0 && wc.k1 && KusabiCutFaceBeyondReach(wc.K0);
+      const double carried = CarriedWedgesForce(wc.K1, wc.K0, beyond, !beyond, c->PaWedges);
+      f.Line("　　<math>P_A_'=##.## (@/m)</math>", {carried, wc.unit});
+      PrnKusabiNoPull(f, carried, "　　", "P<sub>A</sub>'");
+      return LowerCarried(f, doc, *c, i, folder);
     }
   }
   return false;

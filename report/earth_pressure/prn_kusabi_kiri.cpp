@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -534,11 +533,9 @@ bool Adopted(PrnFile& f, const WedgeCase& wc, Shown a, Shown b, double most) {
   const bool carried = wc.r.Ep.carry.has_value();
   const std::string pa = carried ? "P<sub>A</sub>'" : "P<sub>A</sub>";
   const double pa1 = PrnKusabiFound(wc.K1), pa2 = PrnKusabiFound(wc.K0);
-  if (carried) {
-    // The larger as found, not the carry's 0 in its place.
-    const double found = a != Shown::kForce ? pa2 : b != Shown::kForce ? pa1 : std::max(pa1, pa2);
-    if (KusabiPulls(found)) most = found;
-  }
+  // The larger as found, not the carry's 0 in its place.
+  if (carried)
+    most = CarriedWedgesForce(wc.K1, wc.K0, a == Shown::kForce, b == Shown::kForce, most);
   f.Empty();
   f.Line(carried ? "以上より、二つのすべり面の大きい方の土圧は、" : "以上より、主働土圧合力は、");
   f.Empty();
@@ -671,14 +668,17 @@ bool KiriCaseWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriV
                     int32_t i, const std::string& folder, double most) {
   switch (variant) {
     case KiriVariant::kApartCutFaceOnly: {
+      const bool beyond = wc.k0 && KusabiCutFaceBeyondReach(wc.K0) && wc.k1;
       const Shown s =
-          wc.k0 && KusabiCutFaceBeyondReach(wc.K0) && wc.k1
-              ? BeyondReach(f, doc, wc, i, folder)
-              : Trials(f, doc, wc.k0, wc.r.Ep.carry ? kCutApartOnlyCarried : kCutApartOnly, i,
-                       folder, NoWedgeOutcome::kCaseStops);
+          beyond ? BeyondReach(f, doc, wc, i, folder)
+                 : Trials(f, doc, wc.k0, wc.r.Ep.carry ? kCutApartOnlyCarried : kCutApartOnly, i,
+                          folder, NoWedgeOutcome::kCaseStops);
       if (s != Shown::kForce) return false;
-      if (const std::optional<HeelCarry>& c = wc.r.Ep.carry)
+      if (const std::optional<HeelCarry>& c = wc.r.Ep.carry) {
+        // Its line printed P_A' as found: one not positive is taken as 0.
+        if (!beyond) PrnKusabiNoPull(f, PrnKusabiFound(wc.K0), "　　", "P<sub>A</sub>'");
         return CarriedHeel(f, doc, wc, *c, i, folder);
+      }
       PrnBlockClose(f);
       PrnBlockOpen(f);
       return true;

@@ -128,6 +128,13 @@ void WedgeTrials::Print(PrnFile& f, const std::string& labels, Picture picture) 
   PrnKusabiTable(f, doc_, wedge_.get(), labels);
 }
 
+double CarriedWedgesForce(const CKusabiRes& k1, const CKusabiRes& k0, bool backfill, bool cutFace,
+                          double adopted) {
+  const double pa1 = PrnKusabiFound(k1), pa2 = PrnKusabiFound(k0);
+  const double found = !backfill ? pa2 : !cutFace ? pa1 : std::max(pa1, pa2);
+  return KusabiPulls(found) ? found : adopted;
+}
+
 std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
   if (wc.faceThrust.Pa > 0) return wc.faceThrust.Pa;
   std::optional<double> most;

@@ -241,6 +241,14 @@ bool PrnHeelCarry(PrnFile& f, PressureFaceStart start, const HeelCarry& c,
                   const std::string& blendIndent, const std::string& lhs,
                   const std::function<bool()>& heel);
 
+// The thrust a carry takes of the wedges at the face (P_A'), as its line
+// prints it: the larger of the backfill's wedge k1 (where `backfill` shows a
+// force) and the cut face's k0 (where `cutFace` does) as found where it is
+// not positive, so that the line gives it and the words after it
+// (PrnKusabiNoPull) say it was taken as 0; else `adopted`, the carry's own.
+double CarriedWedgesForce(const CKusabiRes& k1, const CKusabiRes& k0, bool backfill, bool cutFace,
+                          double adopted);
+
 // The force of the wedge case i took, before a force that is not positive
 // was taken as no pressure (calculation: KusabiAdoptedPa): its pressure when
 // positive, else the larger force of its calculated wedges; empty without

@@ -132,6 +132,13 @@ std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added) {
   return words.empty() ? words : "　" + words;
 }
 
+std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added, std::string_view about) {
+  const std::string note = CannotShowNote(f, added);
+  const std::string open = "　(";
+  if (note.compare(0, open.size(), open) != 0) return note;
+  return open + std::string(about) + " は" + note.substr(open.size());
+}
+
 }  // namespace norva
 
 namespace norva {

@@ -60,6 +60,10 @@ std::string CannotShowWords(CannotShow why, std::string_view name = {},
 // blank, naming its fixed-digit operands where those keep it: empty where it
 // gives.
 std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added);
+// The same naming the value it is about (`about`, markup), for a line that
+// prints two results: "(q<sub>a</sub> は表の値に桁を加えても示せないため、
+// 計算値を示す)". Empty where it gives.
+std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added, std::string_view about);
 
 // A table column's sum as a formula of its cells: each term and the sum with
 // `mask` and the added decimals of `kind` ("0" for a column without terms),

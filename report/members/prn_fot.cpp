@@ -396,16 +396,19 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
   }
 }
 
-// A root-reaction line q_0 in numbers (`numbers`; `values`, its reactions
-// "##.##" and lengths "#.###" of kReactionInput) with two and three
+// The root-reaction line q_0 = `symbols` = `numbers` (`values`, its
+// reactions "##.##" and lengths "#.###" of kReactionInput) with two and three
 // decimals, or as many more as give the printed q0 from the printed numbers
 // themselves (a length rounded to three decimals can move a q0 taken from a
-// short difference far off its last digit).
-std::string RootLine(const std::string& numbers, const std::vector<double>& values, double q0) {
+// short difference far off its last digit), else with them and the words
+// that say why (a width of 0.310244 under a q1 of 1045.89 moves q0 by more
+// than its last digit even at 0.31024).
+FormulaLine RootLine(const std::string& symbols, const std::string& numbers,
+                     const std::vector<double>& values, double q0) {
   std::vector<FormulaOperand> operands;
   for (const double v : values) operands.emplace_back(v, kReactionInput);
-  const PrintedFormula root(numbers, std::move(operands), {q0, "##.##"});
-  return root.Text(FormulaDecimalsOr({root}));
+  return LineOf(PrintedFormula(numbers, std::move(operands), {q0, "##.##"}),
+                "　　<math>q_0_=" + symbols + "=", " (@/m<sup>2</sup>)</math>", {kForceUnit});
 }
 
 // The reaction at the root of the slab, its resultant and the resultant's
@@ -439,15 +442,11 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
     if (whole) {
-      f.Line("　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=" +
-                 RootLine("##.##-<box>##.##-##.##<over>#.###</box>×#.###", {q1, q1, q2, B, l}, q0) +
-                 "=##.## (@/m<sup>2</sup>)</math>",
-             {q1, q1, q2, B, l, q0, kN});
+      f.Line(RootLine("q_1_-<box>q_1_-q_2_<over>B</box>･l",
+                      "##.##-<box>##.##-##.##<over>#.###</box>×#.###", {q1, q1, q2, B, l}, q0));
     } else {
-      f.Line("　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=" +
-                 RootLine("<box>##.##<over>#.###</box>×(#.###-#.###)", {q1, x, x, l}, q0) +
-                 "=##.## (@/m<sup>2</sup>)</math>",
-             {q1, x, x, l, q0, kN});
+      f.Line(RootLine("<box>q_1_<over>x</box>･(x-l)", "<box>##.##<over>#.###</box>×(#.###-#.###)",
+                      {q1, x, x, l}, q0));
     }
     f.Empty();
     CommonEnding(f, q1, q0, l, Q, XQ);
@@ -463,16 +462,11 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m,
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
     if (heelTriangle) {
-      f.Line(
-          "　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=" +
-              RootLine("##.##-<box>##.##<over>#.###</box>×(#.###-#.###)", {q2, q2, x, B, l}, q0) +
-              "=##.## (@/m<sup>2</sup>)</math>",
-          {q2, q2, x, B, l, q0, kN});
+      f.Line(RootLine("q_2_-<box>q_2_<over>x</box>･(B-l)",
+                      "##.##-<box>##.##<over>#.###</box>×(#.###-#.###)", {q2, q2, x, B, l}, q0));
     } else {
-      f.Line("　　<math>q_0_=q_1_+<box>q_2_-q_1_<over>B</box>･l=" +
-                 RootLine("##.##+<box>##.##-##.##<over>#.###</box>×#.###", {q1, q2, q1, B, l}, q0) +
-                 "=##.## (@/m<sup>2</sup>)</math>",
-             {q1, q2, q1, B, l, q0, kN});
+      f.Line(RootLine("q_1_+<box>q_2_-q_1_<over>B</box>･l",
+                      "##.##+<box>##.##-##.##<over>#.###</box>×#.###", {q1, q2, q1, B, l}, q0));
     }
     f.Empty();
     if (heelTriangle) {

@@ -748,6 +748,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     f.Empty();
     if (carry) {
       f.Line("　　<math>P_A_'=##.## (@/m)</math>", {K0->fPa, kN});
+      PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A</sub>'");
       return SectionCarry(f, doc, s, k, folder, "壁断面ω0", *carry, plane("P_A0_"));
     }
     f.Line("　　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
@@ -928,6 +929,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
       f.Empty();
       if (carry) {
         f.Line("　<math>P_A_'=##.## (@/m)</math>", {K0->fPa, kN});
+        PrnKusabiNoPull(f, K0->fPa, "　", "P<sub>A</sub>'");
         return SectionCarry(f, doc, s, k, folder, "下部擁壁壁断面ω0", *carry, carriedPlane);
       }
       f.Line("　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});

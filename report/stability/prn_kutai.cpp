@@ -229,13 +229,11 @@ AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc,
           {"###.## × ##.###", {{kh * w, kWeight}, {yc, kCentroid}}, {kh * w * yc, "####.##"}}};
 }
 
-// Whether the polygon has a centroid to print: an area that is not 0 to the
-// most decimals the table prints, or a sliver whose centroid its printed
-// sums give.
-bool HasCentroid(const AreaLines& l, double sumA) {
-  return ComparePrinted(sumA, 0, 3 + kMostAddedDecimals) != PrintedRelation::kEqual ||
-         FormulaDecimals({l.xc, l.yc}).has_value();
-}
+// Whether the polygon has a centroid to print: any area that is not 0, as
+// the calculation takes it (CWeight::Xc), a sliver whose ΣA prints 0 at the
+// most decimals the table prints included: its lines say why their printed
+// sums cannot give it.
+bool HasCentroid(double sumA) { return sumA != 0; }
 
 // The decimals of the table's columns and of the summary: one group.
 AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid) {
@@ -253,16 +251,26 @@ AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid) {
 // One line of the summary table: `head` (its name first), the formula with
 // the group's decimals, its result, `unit`. Where it cannot give, its words
 // go under the table, named, as the sum rows' do: a cell holds no sentence.
+// `zero`: a divisor the table prints as 0 (its name and text, "ΣA",
+// "0.000"), which the words name where a value printed 0 keeps the line from
+// giving.
 struct SummaryNotes {
   std::vector<std::string> lines;
 };
+struct PrintedZero {
+  std::string name, text;
+};
 void SummaryCell(PrnFile& f, int row, const std::string& head, const PrintedFormula& x,
                  AddedDecimals e, const std::string& equals, const std::string& unit,
-                 SummaryNotes& notes, const std::vector<ReportValue>& after = {}) {
+                 SummaryNotes& notes, const std::vector<ReportValue>& after = {},
+                 const std::optional<PrintedZero>& zero = std::nullopt) {
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>" + head + x.Text(e) + equals + x.ResultMask(e) + unit +
              "</TD>",
          Joined({row}, x.Values(after)));
-  const std::string note = CannotShowNote(x, e);
+  const CannotShow why = CannotShowOf(x, e);
+  const std::string note = why == CannotShow::kPrintsZero && zero
+                               ? "　" + CannotShowWords(why, zero->name, zero->text)
+                               : CannotShowNote(x, e);
   if (!note.empty()) notes.lines.push_back("※ " + head.substr(0, head.find(' ')) + note);
 }
 
@@ -282,8 +290,13 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
          {0, l.volume.Result()});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
   if (centroid) {
-    SummaryCell(f, 1, "Xc = ΣGy / ΣA = ", l.xc, e, " = ", " (m)", notes);
-    SummaryCell(f, 2, "Yc = ΣGx / ΣA = ", l.yc, e, " = ", " (m)", notes);
+    // A sliver's ΣA that prints 0: the words of its centroid name it.
+    const int decimals = 3 + AddedOf(e, kArea);
+    std::optional<PrintedZero> zero;
+    if (ComparePrinted(l.volume.Result(), 0, decimals) == PrintedRelation::kEqual)
+      zero = PrintedZero{"ΣA", "0." + std::string(static_cast<size_t>(decimals), '0')};
+    SummaryCell(f, 1, "Xc = ΣGy / ΣA = ", l.xc, e, " = ", " (m)", notes, {}, zero);
+    SummaryCell(f, 2, "Yc = ΣGx / ΣA = ", l.yc, e, " = ", " (m)", notes, {}, zero);
   } else {
     f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>ΣA が 0 のため、重心はない</TD>", {1});
   }
@@ -323,7 +336,7 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   const AreaTableRows t = MakeAreaTableRows(*polygon, x0, y0);
   const int m = static_cast<int>(t.points.size());
   const AreaLines lines = AreaLinesOf(t, *polygon, polygon->Xc() - x0, polygon->Yc() - y0);
-  const bool centroid = HasCentroid(lines, t.sumA);
+  const bool centroid = HasCentroid(t.sumA);
   const AddedDecimals e = AreaDecimals(lines, doc.bQuake != 0, centroid);
   // The columns of areas and first moments and their sums, alike.
   const std::string mask = MaskWithAdded("###.###", AddedOf(e, kArea));

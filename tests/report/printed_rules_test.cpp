@@ -99,7 +99,7 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
         "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>0.530<over>0.00007</box>"
         "=2418.3483</math>　(表の値に桁を加えても示せないため、計算値を示す)",
         "ΣV/B'=599.79/0.00007=9118927.56 "
-        "&sp;(kN/m^2^)　　→　OUT</math>　(表の値に桁を加えても示せない"
+        "&sp;(kN/m^2^)　　→　OUT</math>　(ΣV/B' は表の値に桁を加えても示せない"
         "ため、計算値を示す)",
         "<math>v_1_=ΣV･<box>b_1_<over>B'</box>=599.79×<box>0.00007<over>3.570-2×1.78497"
         "</box>=599.79 (kN/m)</math>　(表の値に桁を加えても示せないため、計算値を示す)"},

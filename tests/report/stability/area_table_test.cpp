@@ -125,21 +125,39 @@ std::shared_ptr<CWeight> Polygon(std::initializer_list<DPoint> points) {
 // three decimals ΣA prints 0.000; with four and five, the most an area
 // prints, ΣGy prints 0 under an xc of 0.003 (six would give 0.000001 /
 // 0.00025 = 0.004): the table keeps its three and the centroid's lines say
-// that a value prints 0.
+// that ΣA prints 0.000 there. A sliver a thousand times thinner, (1, 0),
+// (1, 0.002), (1.001, 0): A = 0.001 x 0.002 / 2 = 0.000001, which prints 0
+// even at five decimals, has its centroid all the same, xc = 1 + 0.001 / 3
+// = 1.000, yc = 0.002 / 3 = 0.001 (ΣGy = 1.0e-6, ΣGx = 6.7e-10), as the
+// calculation takes it: the same lines, not "ΣA is 0".
 // Three points on a line have no area: no centroid, and the weight 0
 // carries no moment.
 TEST(AreaTable, ASliverPrintsItsCentroidAndAnOutlineWithoutAreaSaysItHasNone) {
-  const std::string sliver =
-      Cp932ToUtf8(Table(Polygon({{0, 0}, {0, 0.05}, {0.01, 0}}).get(), 0, 0, 0, false));
-  EXPECT_NE(sliver.find("Xc = ΣGy / ΣA =  0.000 /  0.000 =  0.003 (m)"), std::string::npos)
-      << sliver;
-  EXPECT_NE(sliver.find("Yc = ΣGx / ΣA =  0.000 /  0.000 =  0.017 (m)"), std::string::npos)
-      << sliver;
-  for (const char* name : {"Xc", "Yc"}) {
-    EXPECT_NE(sliver.find(std::string("※ ") + name +
-                          "　(表の桁で 0 となる値があり、表の値では示せないため、計算値を示す)"),
-              std::string::npos)
-        << sliver;
+  const struct {
+    const char* name;
+    std::shared_ptr<CWeight> polygon;
+    const char* xc;
+    const char* yc;
+  } slivers[] = {
+      {"0.00025", Polygon({{0, 0}, {0, 0.05}, {0.01, 0}}),
+       "Xc = ΣGy / ΣA =  0.000 /  0.000 =  0.003 (m)",
+       "Yc = ΣGx / ΣA =  0.000 /  0.000 =  0.017 (m)"},
+      {"0.000001", Polygon({{1, 0}, {1, 0.002}, {1.001, 0}}),
+       "Xc = ΣGy / ΣA =  0.000 /  0.000 =  1.000 (m)",
+       "Yc = ΣGx / ΣA =  0.000 /  0.000 =  0.001 (m)"},
+  };
+  for (const auto& s : slivers) {
+    SCOPED_TRACE(s.name);
+    const std::string sliver = Cp932ToUtf8(Table(s.polygon.get(), 0, 0, 0, false));
+    EXPECT_NE(sliver.find(s.xc), std::string::npos) << sliver;
+    EXPECT_NE(sliver.find(s.yc), std::string::npos) << sliver;
+    for (const char* name : {"Xc", "Yc"}) {
+      EXPECT_NE(sliver.find(std::string("※ ") + name +
+                            "　(ΣA が表の桁で 0.000 となり、表の値では示せないため、計算値を示す)"),
+                std::string::npos)
+          << sliver;
+    }
+    EXPECT_EQ(sliver.find("ΣA が 0 のため"), std::string::npos) << sliver;
   }
   const std::string line =
       Cp932ToUtf8(Table(Polygon({{0, 0}, {1, 0}, {2, 0}}).get(), -1, 0, 0, false));
