@@ -810,11 +810,15 @@ struct ForceTable {
   int sumRow = -1;
 };
 
+// A column's quantity by its header; the toe slab's section forces (S, X, M)
+// and the stem's other loads (鉛直荷重, 作用位置, ﾓｰﾒﾝﾄ) are tables of one
+// force.
 inline Col ColumnOf(const std::string& head) {
   static const std::pair<const char*, Col> kHeads[] = {
-      {"V (", Col::kV},   {"N (", Col::kV},   {"H (", Col::kH},      {"S (", Col::kH},
-      {"x (m)", Col::kX}, {"y (m)", Col::kY}, {"Mr (", Col::kMr},    {"Mo (", Col::kMo},
-      {"V･x", Col::kVx},  {"H･y", Col::kHy},  {"M=S･Y-N･X", Col::kM}};
+      {"V (", Col::kV},   {"N (", Col::kV},        {"H (", Col::kH},          {"S (", Col::kH},
+      {"x (m)", Col::kX}, {"y (m)", Col::kY},      {"Mr (", Col::kMr},        {"Mo (", Col::kMo},
+      {"V･x", Col::kVx},  {"H･y", Col::kHy},       {"M=S･Y-N･X", Col::kM},    {"X (m)", Col::kX},
+      {"M (", Col::kM},   {"鉛直荷重 (", Col::kV}, {"作用位置 (m)", Col::kX}, {"ﾓｰﾒﾝﾄ (", Col::kM}};
   for (const auto& [text, col] : kHeads)
     if (head.rfind(text, 0) == 0) return col;
   if (head == "X") return Col::kX;
@@ -845,15 +849,25 @@ inline std::optional<Iv> Printed(const std::string& text) {
 
 // `said`: the sums a note under the table says its cells cannot give
 // ("※ 合計の M　(…計算値を示す)"); `rowSaid`: the rows' cells a note names
-// ("※ 土圧の Mo　(…計算値を示す)").
+// ("※ 土圧の Mo　(…計算値を示す)"). Every note is held to its cell: `heard`
+// gets the notes whose cell the table prints, so that the caller fails a
+// note that names none (its words would stand unchecked).
 using RowNote = std::pair<std::string, Col>;
+struct NotesHeard {
+  std::set<Col> sums;
+  std::set<RowNote> rows;
+};
 inline void CheckForceTable(
     const ForceTable& t, bool largeBlock,
     const std::function<void(const std::string&, const std::u32string&)>& record,
-    const std::set<Col>& said = {}, const std::set<RowNote>& rowSaid = {}) {
+    const std::set<Col>& said = {}, const std::set<RowNote>& rowSaid = {},
+    NotesHeard* heard = nullptr) {
   std::map<Col, int> at;
   for (const auto& [col, kind] : t.cols) at[kind] = col;
-  if (!at.count(Col::kV) || !at.count(Col::kH)) return;
+  // A table of one force and one arm whose moment is their product.
+  const bool one = at.count(Col::kM) && at.count(Col::kV) != at.count(Col::kH) &&
+                   at.count(Col::kX) != at.count(Col::kY);
+  if (!one && (!at.count(Col::kV) || !at.count(Col::kH))) return;
   auto value = [&](const std::map<int, std::string>& row, Col kind) -> std::optional<Iv> {
     const auto c = at.find(kind);
     if (c == at.end()) return std::nullopt;
@@ -868,6 +882,7 @@ inline void CheckForceTable(
     std::string name = label;
     name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
     const bool noted = rowSaid.count({name, col}) > 0;
+    if (noted && heard) heard->rows.insert({name, col});
     std::string why;
     if (!Meet(*expected, *shown))
       why =
@@ -896,8 +911,12 @@ inline void CheckForceTable(
     const std::string label = row.count(0) ? row.at(0) : "";
     const auto V = value(row, Col::kV), H = value(row, Col::kH);
     const auto x = value(row, Col::kX), y = value(row, Col::kY);
-    if (!largeBlock) {
-      const auto Vx = product(mid(V), mid(x)), Hy = product(mid(H), mid(y));
+    const auto Vx = product(mid(V), mid(x)), Hy = product(mid(H), mid(y));
+    if (one) {
+      const auto force = V ? V : H, arm = x ? x : y;
+      check("M", product(force, arm), product(mid(force), mid(arm)), value(row, Col::kM), label,
+            Col::kM);
+    } else if (!largeBlock) {
       check("V･x", product(V, x), Vx, value(row, Col::kVx), label, Col::kVx);
       check("H･y", product(H, y), Hy, value(row, Col::kHy), label, Col::kHy);
       if (x) check("Mr", product(V, x), Vx, value(row, Col::kMr), label, Col::kMr);
@@ -905,6 +924,23 @@ inline void CheckForceTable(
       if (V && H && x && y)
         check("M", Add(Mul(*H, *y), Neg(Mul(*V, *x))), Iv{Hy->lo - Vx->lo, Hy->lo - Vx->lo},
               value(row, Col::kM), label, Col::kM);
+    } else {
+      // A large-block row's moment is its one product, or that product less
+      // the other (the row's net moment): whichever its cells reach.
+      auto either = [&](const char* what, Col col, std::optional<Iv> one,
+                        std::optional<Iv> onePoint, std::optional<Iv> other,
+                        std::optional<Iv> otherPoint) {
+        const std::optional<Iv> shown = value(row, col);
+        if (!shown || !one) return;
+        std::optional<Iv> expected = one, point = onePoint;
+        if (other && !Meet(*one, *shown)) {
+          expected = Add(*one, Neg(*other));
+          point = Iv{onePoint->lo - otherPoint->lo, onePoint->lo - otherPoint->lo};
+        }
+        check(what, expected, point, shown, label, col);
+      };
+      either("Mr", Col::kMr, product(V, x), Vx, product(H, y), Hy);
+      either("Mo", Col::kMo, product(H, y), Hy, product(V, x), Vx);
     }
     for (const auto& [kind, col] : at) {
       if (kind == Col::kX || kind == Col::kY) continue;
@@ -922,6 +958,7 @@ inline void CheckForceTable(
       check("Σ", s, points.at(kind), value(total, kind), "Σ");
       continue;
     }
+    if (heard) heard->sums.insert(kind);
     // A sum the note says its cells cannot give: the rounding of its cells
     // reaches it, and the cells as they print do not give it.
     const std::optional<Iv> shown = value(total, kind);
@@ -943,8 +980,9 @@ inline std::optional<Col> SumSaid(const std::string& line) {
   if (line.rfind(kNote, 0) != 0 || line.find("計算値を示す") == std::string::npos) return {};
   const std::string rest = line.substr(kNote.size());
   static const std::pair<const char*, Col> kNames[] = {
-      {"V･x", Col::kVx}, {"H･y", Col::kHy}, {"Mr", Col::kMr}, {"Mo", Col::kMo},
-      {"M", Col::kM},    {"V", Col::kV},    {"H", Col::kH}};
+      {"V･x", Col::kVx}, {"H･y", Col::kHy},     {"Mr", Col::kMr},  {"Mo", Col::kMo},
+      {"M", Col::kM},    {"V", Col::kV},        {"H", Col::kH},    {"N", Col::kV},
+      {"S", Col::kH},    {"鉛直荷重", Col::kV}, {"ﾓｰﾒﾝﾄ", Col::kM}};
   for (const auto& [name, col] : kNames)
     if (rest.rfind(name, 0) == 0) return col;
   return {};
@@ -959,7 +997,7 @@ inline std::optional<RowNote> RowSaid(const std::string& line) {
     return {};
   static const std::pair<const char*, Col> kNames[] = {
       {"V･x", Col::kVx}, {"H･y", Col::kHy}, {"V･X", Col::kVx}, {"H･Y", Col::kHy},
-      {"Mr", Col::kMr},  {"Mo", Col::kMo},  {"M", Col::kM}};
+      {"Mr", Col::kMr},  {"Mo", Col::kMo},  {"M", Col::kM},    {"ﾓｰﾒﾝﾄ", Col::kM}};
   for (const auto& [name, col] : kNames) {
     const std::size_t at = line.find(std::string("の ") + name + "　");
     if (at != std::string::npos) return RowNote{line.substr(kMark.size(), at - kMark.size()), col};
@@ -993,8 +1031,10 @@ inline bool GoesOn(const std::u32string& carry, const std::u32string& text) {
 
 // The text with the words a note under a table says of a cell ("※ Xc　(…計算
 //値を示す)" under "<TD …>Xc = ΣGy / ΣA = …</TD>") read beside the cell they
-// name, where its line would hold them: a cell holds no sentence.
-inline std::string CellNotesBeside(const std::string& utf8) {
+// name, where its line would hold them: a cell holds no sentence. `placed`
+// gets the numbers (from 0) of the note lines read so.
+inline std::string CellNotesBeside(const std::string& utf8,
+                                   std::set<std::size_t>* placed = nullptr) {
   std::vector<std::string> lines;
   std::istringstream in(utf8);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -1016,6 +1056,7 @@ inline std::string CellNotesBeside(const std::string& utf8) {
       std::string words = note.substr(gap);
       if (!words.empty() && words.back() == '\r') words.pop_back();
       if (close != std::string::npos) cell.insert(close, words);
+      if (close != std::string::npos && placed) placed->insert(i);
       break;
     }
   }
@@ -1047,11 +1088,59 @@ inline std::string NotesUnderBeside(const std::string& utf8) {
   return out;
 }
 
+// Whether a line is a note under a table that says why a cell's printed
+// operands cannot give it ("※ Xc　(…計算値を示す)", "※ 合計の Mr　(…)").
+inline bool WordsNote(const std::string& line) {
+  return line.rfind("※ ", 0) == 0 && line.find("計算値を示す") != std::string::npos;
+}
+
+// The words (in brackets, "(…計算値を示す)") a line prints twice with nothing
+// but blanks between: beside no number of their own, nothing says which
+// number each is about ("→ OUT (…計算値を示す) (…計算値を示す)"). Empty where
+// none.
+inline std::u32string RepeatedWords(const std::u32string& plain) {
+  std::vector<std::pair<std::size_t, std::size_t>> groups;  // each group's brackets
+  for (std::size_t at = plain.find(kCannotShowMark); at != std::u32string::npos;
+       at = plain.find(kCannotShowMark, at + 1)) {
+    std::size_t open = at;
+    while (open > 0 && !IsOpen(plain[open - 1])) --open;
+    const std::size_t close = plain.find_first_of(U")）", at);
+    if (open == 0 || close == std::u32string::npos) continue;
+    groups.emplace_back(open - 1, close);
+  }
+  for (std::size_t k = 1; k < groups.size(); ++k) {
+    const auto [a0, a1] = groups[k - 1];
+    const auto [b0, b1] = groups[k];
+    bool between = false;
+    for (std::size_t i = a1 + 1; i < b0; ++i) between = between || !IsSpace(plain[i]);
+    const std::u32string a = plain.substr(a0, a1 - a0 + 1), b = plain.substr(b0, b1 - b0 + 1);
+    if (!between && a == b) return a;
+  }
+  return U"";
+}
+
+// The sum a line says is 0 as its reason ("ΣA が 0 のため、…", "ΣH = 0 の
+// ため"), where its words do not say at which digits: a sum of printed rows
+// is 0 to the reader only at the digits it prints, so the words say that
+// ("ΣA が表の桁で 0 …"). Empty where none.
+inline std::string SumSaidZero(const std::string& line) {
+  if (line.find("Σ") == std::string::npos || line.find("桁") != std::string::npos) return "";
+  static const std::regex zero("(Σ[^ 　=＝<]+)\\s*(が|=|＝)\\s*0\\s*(の|なので)");
+  std::smatch m;
+  if (!std::regex_search(line, m, zero)) return "";
+  return m[1].str();
+}
+// What the audit says of such a line, after "says ΣA".
+inline const std::string kSaidZeroWhy =
+    " is 0, where a sum of printed rows is 0 only at the digits it prints: the words do not say so";
+
 // The audit of report text (UTF-8); AuditMarkup takes the CP932 markup.
 inline void AuditText(const std::string& text, const std::string& wall, Audit& audit) {
-  const std::string utf8 = CellNotesBeside(NotesUnderBeside(text));
+  std::set<std::size_t> placed;
+  const std::string utf8 = CellNotesBeside(NotesUnderBeside(text), &placed);
   std::istringstream in(utf8);
   std::string line;
+  std::size_t lineNumber = 0;
   Headings at;
   // The last side of the line before, for a line that goes on with "=" (a
   // "±" expression waits there for its stacked pair).
@@ -1093,23 +1182,53 @@ inline void AuditText(const std::string& text, const std::string& wall, Audit& a
   bool header = false, largeBlock = false, readLargeBlock = false;
   std::set<Col> said;
   std::set<RowNote> rowSaid;
+  // The notes under the table just read, to name one the table holds no cell
+  // for: its words would stand unchecked.
+  std::vector<std::pair<NotesHeard, std::u32string>> notes;
+  const std::string unheard =
+      "a note under the table says why a cell cannot be given, yet the table prints no cell it "
+      "names that the audit holds the words to";
+  auto checkRead = [&]() {
+    NotesHeard heard;
+    CheckForceTable(*read, readLargeBlock, record, said, rowSaid, &heard);
+    for (const auto& [note, shown] : notes) {
+      const bool sum = !note.sums.empty() && heard.sums.count(*note.sums.begin()) > 0;
+      const bool row = !note.rows.empty() && heard.rows.count(*note.rows.begin()) > 0;
+      if (!sum && !row) fail(unheard, shown);
+    }
+    read.reset();
+    said.clear();
+    rowSaid.clear();
+    notes.clear();
+  };
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool placedBeside = placed.count(lineNumber++) > 0;
+    bool held = placedBeside;
     if (read) {
       if (const std::optional<Col> sum = SumSaid(line)) {
         said.insert(*sum);
+        notes.push_back({{{*sum}, {}}, PlainLine(line)});
+        held = true;
       } else if (const std::optional<RowNote> row = RowSaid(line)) {
         rowSaid.insert(*row);
+        notes.push_back({{{}, {*row}}, PlainLine(line)});
+        held = true;
       } else {
-        CheckForceTable(*read, readLargeBlock, record, said, rowSaid);
-        read.reset();
-        said.clear();
-        rowSaid.clear();
+        checkRead();
       }
     }
     at.Read(line);
-    if (DoubleMinus(PlainLine(line))) record("prints a minus before a minus", PlainLine(line));
-    if (const std::string kind = CannotShowKindOf(PlainLine(line)); !kind.empty()) {
+    const std::u32string plainLine = PlainLine(line);
+    if (WordsNote(line) && !held) fail(unheard, plainLine);
+    if (DoubleMinus(plainLine)) record("prints a minus before a minus", plainLine);
+    if (const std::u32string twice = RepeatedWords(plainLine); !twice.empty())
+      fail("prints the words " + Encode(twice) +
+               " twice, beside no number of their own: nothing says which each is about",
+           plainLine);
+    if (const std::string sum = SumSaidZero(line); !sum.empty())
+      fail("says " + sum + kSaidZeroWhy, plainLine);
+    if (const std::string kind = CannotShowKindOf(plainLine); !kind.empty() && !placedBeside) {
       ++audit.said[kind];
       const std::string where = wall + " | " + at.Full() + " | " + Readable(PlainLine(line));
       audit.saidExample.emplace(kind, where);
@@ -1174,7 +1293,7 @@ inline void AuditText(const std::string& text, const std::string& wall, Audit& a
     settle(pairs, shown);
     carry = sides.back();
   }
-  if (read) CheckForceTable(*read, readLargeBlock, record, said, rowSaid);
+  if (read) checkRead();
 }
 
 inline void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit) {

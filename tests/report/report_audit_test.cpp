@@ -9,7 +9,12 @@
 // chapter and wall. By hand: NORVA_AUDIT_RANDOM sets the number of random
 // walls and NORVA_AUDIT_SEED their seed, NORVA_AUDIT_WALLS adds folders of
 // walls (":" between them), NORVA_AUDIT_FAILURES names a file for the list
-// and NORVA_AUDIT_KEEP a folder for each failing wall's file.
+// and NORVA_AUDIT_KEEP a folder for each failing wall's file;
+// NORVA_AUDIT_SAID_LIST names a file the standard set's said lines are
+// written to as standard_said_lines.h lists them (the list regenerated, see
+// that file). kKnownFaults lists the faults not failed until another change
+// puts them right; kEveryColumnOneCount turns on the failing of columns of
+// mixed decimals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +44,9 @@
 #include "document/outline.h"
 #include "fuzz/document_pipeline.h"
 #include "report/printed_audit.h"
+#include "report/printed_digits.h"
 #include "report/report_test_support.h"
+#include "report/standard_said_lines.h"
 #include "report/variant_walls.h"
 #include "text/cp932.h"
 
@@ -46,6 +54,8 @@ namespace norva {
 namespace {
 
 using namespace printed_audit;
+using printed_digits::AuditDigits;
+using printed_digits::DigitAudit;
 using variants::kGuidelines;
 using variants::kTypeSamples;
 using variants::Load;
@@ -71,8 +81,9 @@ const Reached kReached[] = {
 };
 
 // Only a document whose input screens are all complete is calculated by the
-// program; any other is left out of the audit.
-void Run(CDocument& doc, const std::string& wall, Audit& audit) {
+// program; any other is left out of the audit. With `digits`, the report's
+// digits are read in place of its arithmetic.
+void Run(CDocument& doc, const std::string& wall, Audit& audit, DigitAudit* digits) {
   if (!(CheckKihon(doc) && CheckKutai(doc) && CheckAntei(doc) && CheckKajyu(doc))) {
     ++audit.incomplete;
     return;
@@ -83,6 +94,11 @@ void Run(CDocument& doc, const std::string& wall, Audit& audit) {
   const std::string text = Cp932ToUtf8(f.markup);
   for (const Reached& r : kReached)
     if (text.find(r.printed) != std::string::npos) ++audit.reached[r.what];
+  if (digits) {
+    ++digits->walls;
+    AuditDigits(text, wall, *digits);
+    return;
+  }
   const std::size_t before = audit.failures.size();
   AuditText(text, wall, audit);
   // NORVA_AUDIT_KEEP names a folder that keeps each failing wall's file.
@@ -209,7 +225,7 @@ std::string DrawWhatSweepsDoNot(CDocument& d, std::mt19937& rng) {
 // hand over thousands), NORVA_AUDIT_SEED from another seed than 59: each
 // start in turn, drawn as the sweeps draw their
 // random walls (RandomizeDesign), then given what those draws never give.
-void RandomWalls(Audit& audit) {
+void RandomWalls(Audit& audit, DigitAudit* digits) {
   const char* more = std::getenv("NORVA_AUDIT_RANDOM");
   const int random = more ? std::atoi(more) : 200;
   const char* seed = std::getenv("NORVA_AUDIT_SEED");
@@ -225,7 +241,8 @@ void RandomWalls(Audit& audit) {
     }
     pipeline::RandomizeDesign(d, rng, NORVA_SOURCE_DIR);
     const std::string gave = DrawWhatSweepsDoNot(d, own);
-    Run(d, std::string("random ") + start.name + " wall " + std::to_string(k) + gave, audit);
+    Run(d, std::string("random ") + start.name + " wall " + std::to_string(k) + gave, audit,
+        digits);
   }
 }
 
@@ -291,17 +308,71 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "wall_face_reaction_point_large_block_w01415",
                                  "thrust_line_other_loads_note_w01094",
                                  "resultant_over_thin_sigma_v_w02753",
-                                 "mixed_interface_choice_backfill_taken_unsaid_w00001"};
+                                 "mixed_interface_choice_backfill_taken_unsaid_w00001",
+                                 "bearing_verdict_off_paper_keyed_w00043",
+                                 "effective_width_zero_denominator_w00362"};
+
+// Walls whose reports printed a line off and unsaid, or words untrue or
+// beside no number of their own, as they print when the audit came to read
+// them: a toe slab's q_0 line of a root length at its mask (three walls),
+// a cut back's P_A' taken as 0 from two negative thrusts, and a front-soil
+// sliver said to have an area of 0. Beside them the fixtures of a keyed and
+// a plain wall whose bearing line prints its two words one after the other.
+// What the audit finds in them is listed below (kKnownFaults).
+const char* const kAuditInputs[] = {"q0_toe_root_line_off_unsaid_w00786_audit",
+                                    "q0_toe_root_line_off_unsaid_w02223_audit",
+                                    "toe_slab_q0_line_off_unsaid_canal_leaning_w00257_audit",
+                                    "cut_back_max_of_two_negative_thrusts_w00646_audit",
+                                    "area_sliver_said_zero_no_centroid_w01544_audit"};
+
+// The faults the audit finds in lines as they print today, that a change of
+// the report apart from this one puts right: the lines of the walls above,
+// and two random large-block bases whose ΣA is said to be 0. Each names its
+// wall and what the audit says of it, and is failed no more; one listed and
+// no longer found fails, so that the list is emptied as they are put right.
+struct KnownFault {
+  const char* wall;
+  const char* what;
+};
+const KnownFault kKnownFaults[] = {
+    {"q0_toe_root_line_off_unsaid_w00786_audit",
+     "q_0_=[q_1_ | x]･(x-l)=[1045.89 | 0.310]×(0.310-0.270)=135.67"},
+    {"q0_toe_root_line_off_unsaid_w02223_audit",
+     "q_0_=[q_1_ | x]･(x-l)=[1499.21 | 0.303]×(0.303-0.240)=313.66"},
+    {"toe_slab_q0_line_off_unsaid_canal_leaning_w00257_audit",
+     "q_0_=[q_1_ | x]･(x-l)=[1238.39 | 0.350]×(0.350-0.310)=140.89"},
+    {"cut_back_max_of_two_negative_thrusts_w00646_audit",
+     "P_A_'=max(P_A1_, P_A2_)=max(-4.19, -5.37)= 0.00"},
+    {"area_sliver_said_zero_no_centroid_w01544_audit", "ΣA が 0 のため、重心はない"},
+    {"random large_block wall 20", "ΣA が 0 のため、重心はない"},
+    {"random large_block wall 180", "ΣA が 0 のため、重心はない"},
+    {"bearing_verdict_off_paper_keyed_w00043", "twice, beside no number of their own"},
+    {"effective_width_zero_denominator_w00362", "twice, beside no number of their own"},
+};
+
+// The known fault a failure is, or none.
+const KnownFault* KnownFaultOf(const std::string& failure) {
+  for (const KnownFault& k : kKnownFaults)
+    if (failure.rfind(std::string(k.wall) + " | ", 0) == 0 &&
+        failure.find(k.what) != std::string::npos)
+      return &k;
+  return nullptr;
+}
+
+bool ReadFixture(CDocument& d, const std::string& folder, const std::string& name) {
+  d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/" + folder + "/" + name + ".nrv";
+  return DataFileRead(d);
+}
 
 // The standard set: the samples, the table of variants, the mixed wall with
 // loads on its upper wall and the fixtures.
-void RunStandardSet(Audit& audit) {
+void RunStandardSet(Audit& audit, DigitAudit* digits) {
   for (const std::string name :
        {"block_masonry", "gravity", "gravity_canal_water_level", "gravity_cut_shear_key",
         "gravity_fails_seismic_sliding", "large_block", "leaning", "mixed"}) {
     CDocument d;
     Load(d, name);
-    Run(d, name, audit);
+    Run(d, name, audit, digits);
   }
   for (int type = 0; type < 4; ++type) {
     for (int guideline : kGuidelines) {
@@ -322,7 +393,7 @@ void RunStandardSet(Audit& audit) {
                                      std::to_string(guideline) + (method ? " wedge" : " Coulomb") +
                                      (back ? " cut" : " embankment") + (extra & 1 ? " water" : "") +
                                      (extra & 2 ? " seismic" : "");
-            Run(d, wall, audit);
+            Run(d, wall, audit, digits);
           }
         }
       }
@@ -340,29 +411,33 @@ void RunStandardSet(Audit& audit) {
       Run(d,
           std::string("mixed, loads on the upper wall") + (method ? " wedge" : " Coulomb") +
               (seismic ? " seismic" : ""),
-          audit);
+          audit, digits);
     }
   }
-  for (const char* name : kFixtures) {
-    CDocument d;
-    d.FileName =
-        std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + std::string(name) + ".nrv";
-    if (!DataFileRead(d)) {
-      audit.failures.push_back(std::string(name) + ": not read");
-      continue;
+  for (const auto& [folder, names] :
+       {std::pair{"designs", std::vector<const char*>(std::begin(kFixtures), std::end(kFixtures))},
+        std::pair{"inputs",
+                  std::vector<const char*>(std::begin(kAuditInputs), std::end(kAuditInputs))}}) {
+    for (const char* name : names) {
+      CDocument d;
+      if (!ReadFixture(d, folder, name)) {
+        audit.failures.push_back(std::string(name) + ": not read");
+        continue;
+      }
+      Run(d, name, audit, digits);
     }
-    Run(d, name, audit);
   }
 }
 
-// The standard set, the random walls and any folders named by hand.
-// standardSaid: the lines of the standard set that say why their printed
-// operands cannot give their result.
-Audit RunEverything(std::vector<std::string>& standardSaid) {
+// The standard set, the random walls and any folders named by hand, their
+// arithmetic read (or, with `digits`, their digits). standardSaid: the lines
+// of the standard set that say why their printed operands cannot give their
+// result.
+Audit RunEverything(std::vector<std::string>& standardSaid, DigitAudit* digits = nullptr) {
   Audit audit;
-  RunStandardSet(audit);
+  RunStandardSet(audit, digits);
   standardSaid = audit.saidLines;
-  RandomWalls(audit);
+  RandomWalls(audit, digits);
   // NORVA_AUDIT_WALLS names folders (":" between them) whose walls are
   // audited too (the repro walls of a run by hand).
   if (const char* folders = std::getenv("NORVA_AUDIT_WALLS")) {
@@ -376,7 +451,7 @@ Audit RunEverything(std::vector<std::string>& standardSaid) {
         CDocument d;
         d.FileName = file.string();
         if (DataFileRead(d))
-          Run(d, file.filename().string(), audit);
+          Run(d, file.filename().string(), audit, digits);
         else
           audit.failures.push_back(file.string() + ": not read");
       }
@@ -385,15 +460,76 @@ Audit RunEverything(std::vector<std::string>& standardSaid) {
   return audit;
 }
 
-// The most lines of the standard set that may say why their printed
-// operands cannot give their result, a note under a table counted with its
-// cell: with two decimals added at most, the centroid of a front-soil sliver
-// at the stem (an area of 0.00563 over a first moment of 0.00204, in the
-// samples and their variants), spring moduli under a root, bearing and
-// sliding factors over a small force, the stresses of a thin stem or upper
-// wall (the lower alone, in two fixtures), and
-// overturning factors that print their table's sums over a small ΣMo.
-constexpr std::size_t kStandardSaidAtMost = 263;
+// A said line as the list of the standard set names it: its wall, headings
+// and text, each run of blanks one blank.
+std::string SaidKey(const std::string& line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size();) {
+    const bool wide = line.compare(i, 3, "\xE3\x80\x80") == 0;
+    if (line[i] == ' ' || wide) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+      i += wide ? 3 : 1;
+      continue;
+    }
+    out += line[i++];
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The said lines of the standard set against its list: each line listed and
+// not said, and each said and not listed, by name.
+std::string SaidLinesMoved(const std::vector<std::string>& said) {
+  std::multiset<std::string> now,
+      listed(std::begin(kStandardSaidLines), std::end(kStandardSaidLines));
+  for (const std::string& l : said) now.insert(SaidKey(l));
+  std::ostringstream moved;
+  for (const std::string& l : std::set<std::string>(now.begin(), now.end()))
+    if (now.count(l) > listed.count(l)) moved << "  new: " << l << "\n";
+  for (const std::string& l : std::set<std::string>(listed.begin(), listed.end()))
+    if (listed.count(l) > now.count(l)) moved << "  lost: " << l << "\n";
+  return moved.str();
+}
+
+// The list's file around its lines.
+constexpr const char* kStandardSaidHead =
+    "#pragma once\n"
+    "// The lines of the report audit's standard set that say why their printed\n"
+    "// operands cannot give their result (a note under a table read with its\n"
+    "// cell), each as \"wall | headings | line\": a line said anew or no longer\n"
+    "// said fails the audit naming itself. Written by the audit, from the\n"
+    "// source folder:\n"
+    "//   export NORVA_AUDIT_SAID_LIST=$PWD/tests/report/standard_said_lines.h\n"
+    "//   build/tests/test_report --gtest_filter=ReportAudit.EveryPrinted*\n"
+    "// then read what moved (git diff) before committing it.\n"
+    "\n"
+    "namespace norva::printed_audit {\n"
+    "\n"
+    "// clang-format off\n"
+    "inline const char* const kStandardSaidLines[] = {\n";
+constexpr const char* kStandardSaidTail =
+    "};\n"
+    "// clang-format on\n"
+    "\n"
+    "}  // namespace norva::printed_audit\n";
+
+// NORVA_AUDIT_SAID_LIST names a file that gets the standard set's said lines
+// as report/standard_said_lines.h holds them: the list regenerated.
+void WriteSaidList(const std::vector<std::string>& said) {
+  const char* path = std::getenv("NORVA_AUDIT_SAID_LIST");
+  if (!path) return;
+  std::vector<std::string> keys;
+  for (const std::string& l : said) keys.push_back(SaidKey(l));
+  std::sort(keys.begin(), keys.end());
+  std::ofstream out(path, std::ios::binary);
+  out << kStandardSaidHead;
+  for (const std::string& k : keys) {
+    std::string quoted;
+    for (char c : k) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    out << "    \"" << quoted << "\",\n";
+  }
+  out << kStandardSaidTail;
+}
 
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::vector<std::string> standardSaid;
@@ -415,13 +551,84 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::cout << summary.str();
   EXPECT_GT(audit.checked, 10000);
   std::ostringstream list;
-  for (const std::string& f : audit.failures) list << f << "\n";
-  EXPECT_TRUE(audit.failures.empty()) << summary.str() << list.str();
-  std::ostringstream said;
-  for (const std::string& l : standardSaid) said << l << "\n";
-  EXPECT_LE(standardSaid.size(), kStandardSaidAtMost)
-      << "the standard set's lines that say why their operands cannot give them:\n"
-      << said.str();
+  std::set<const KnownFault*> found;
+  for (const std::string& f : audit.failures) {
+    if (const KnownFault* known = KnownFaultOf(f))
+      found.insert(known);
+    else
+      list << f << "\n";
+  }
+  EXPECT_TRUE(list.str().empty()) << summary.str() << list.str();
+  // Random walls drawn by hand are other walls than those listed.
+  const bool drawnByHand = std::getenv("NORVA_AUDIT_RANDOM") || std::getenv("NORVA_AUDIT_SEED");
+  for (const KnownFault& k : kKnownFaults) {
+    if (drawnByHand && std::string(k.wall).rfind("random ", 0) == 0) continue;
+    EXPECT_TRUE(found.count(&k))
+        << k.wall << ": \"" << k.what
+        << "\" is listed as a known fault and no longer found: take it off kKnownFaults";
+  }
+  WriteSaidList(standardSaid);
+  const std::string moved = SaidLinesMoved(standardSaid);
+  EXPECT_TRUE(moved.empty())
+      << "the standard set's lines that say why their printed operands cannot give them are not "
+         "those report/standard_said_lines.h lists (NORVA_AUDIT_SAID_LIST=file writes the list "
+         "as they are):\n"
+      << moved;
+}
+
+// The digits of every report the audit reads, read once for both tests.
+const DigitAudit& DigitsOfEverything() {
+  static const DigitAudit digits = [] {
+    DigitAudit d;
+    std::vector<std::string> said;
+    RunEverything(said, &d);
+    return d;
+  }();
+  return digits;
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+  std::ostringstream out;
+  for (const std::string& l : lines) out << l << "\n";
+  return out.str();
+}
+
+// No number prints more than six decimals, nor more than two beyond its
+// kind's mask where the page names its kind.
+TEST(ReportAudit, NoNumberPrintsBeyondTheCap) {
+  const DigitAudit& d = DigitsOfEverything();
+  std::cout << d.walls << " walls, " << d.numbers << " numbers (" << d.kinded
+            << " of a kind the page names), " << d.beyondCap.size() << " beyond the cap\n";
+  EXPECT_GT(d.kinded, 100000);
+  EXPECT_TRUE(d.beyondCap.empty()) << Listed(d.beyondCap);
+}
+
+// Whether the audit fails a report's column whose non-zero cells print
+// different counts of decimals. Off while the tables print a row's decimals
+// as its own product needs (the change that gives a column one count is
+// merged apart from this one): the test then counts them and is skipped.
+// DigitsWithinTheCapAndOneCountAColumn holds the check itself on small
+// tables either way. Turn it on once the columns print one count.
+constexpr bool kEveryColumnOneCount = false;
+
+// No column of a table prints its non-zero numbers with different counts of
+// decimals: a checker reads such a column as of mixed precision.
+TEST(ReportAudit, NoColumnMixesItsDecimals) {
+  const DigitAudit& d = DigitsOfEverything();
+  std::ostringstream summary;
+  summary << d.walls << " walls, " << d.columns << " columns of numbers, " << d.mixed.size()
+          << " of mixed decimals in " << d.mixedWalls.size() << " reports\n";
+  for (const auto& [topic, n] : d.mixedByTopic) summary << "  " << n << "  " << topic << "\n";
+  if (const char* out = std::getenv("NORVA_AUDIT_FAILURES")) {
+    std::ofstream file(std::string(out) + ".columns");
+    file << summary.str() << Listed(d.mixed);
+  }
+  std::cout << summary.str();
+  EXPECT_GT(d.columns, 10000);
+  if (!kEveryColumnOneCount)
+    GTEST_SKIP() << "columns of mixed decimals are counted, not failed, until "
+                    "kEveryColumnOneCount is turned on";
+  EXPECT_TRUE(d.mixed.empty()) << summary.str() << Listed(d.mixed);
 }
 
 // The audit finds what it is there for, and leaves words alone: it reads a
@@ -751,6 +958,241 @@ TEST(ReportAudit, ForceTableRowsAndSums) {
     AuditMarkup(Utf8ToCp932(c.markup), "t", a);
     EXPECT_EQ(a.checked, c.checked);
     EXPECT_EQ(static_cast<int>(a.failures.size()), c.failing);
+  }
+}
+
+// A case of markup and what the audit finds in it: how many failures, each
+// saying `why`.
+struct FoundCase {
+  const char* name;
+  std::string markup;
+  int failing;
+  const char* why = "";
+};
+
+void ExpectAuditFinds(const std::vector<FoundCase>& cases) {
+  for (const FoundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Audit a;
+    AuditMarkup(Utf8ToCp932(c.markup), "t", a);
+    std::ostringstream list;
+    for (const std::string& f : a.failures) list << f << "\n";
+    EXPECT_EQ(static_cast<int>(a.failures.size()), c.failing) << list.str();
+    for (const std::string& f : a.failures) EXPECT_NE(f.find(c.why), std::string::npos) << f;
+  }
+}
+
+const char* const kWords = "(表の値に桁を加えても示せないため、計算値を示す)";
+
+// The force table of the stability chapter: the upper wall's row 30.62 x
+// 1.099 = 33.651, the body's 48.07 x 0.886 = 42.590, their sum `sum`.
+std::string NotedForceTable(const std::string& upperMr, const std::string& sum,
+                            const std::string& notes) {
+  return "<TABLE ROW= 5, COL=7>\r\n<HEADER>\r\n"
+         "<TD SROW=1, SCOL=1>V (kN/m)</TD>\r\n<TD SROW=1, SCOL=2>H (kN/m)</TD>\r\n"
+         "<TD SROW=1, SCOL=3>x (m)</TD>\r\n<TD SROW=1, SCOL=4>y (m)</TD>\r\n"
+         "<TD SROW=1, SCOL=5>Mr (kN･m/m)</TD>\r\n</HEADER>\r\n<LOOP>\r\n"
+         "<TD SROW= 2, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>\r\n<TD SROW= 2, SCOL=1>  30.62</TD>\r\n"
+         "<TD SROW= 2, SCOL=2>   0.00</TD>\r\n<TD SROW= 2, SCOL=3> 1.099</TD>\r\n"
+         "<TD SROW= 2, SCOL=5>  " +
+         upperMr +
+         "</TD>\r\n"
+         "<TD SROW= 3, SCOL=0, HALIGN=LEFT> く体自重</TD>\r\n<TD SROW= 3, SCOL=1>  48.07</TD>\r\n"
+         "<TD SROW= 3, SCOL=2>   0.00</TD>\r\n<TD SROW= 3, SCOL=3> 0.886</TD>\r\n"
+         "<TD SROW= 3, SCOL=5>  42.59</TD>\r\n</LOOP>\r\n<FOOTER>\r\n"
+         "<TD SROW= 4, SCOL=0>Σ</TD>\r\n<TD SROW= 4, SCOL=1>  78.69</TD>\r\n"
+         "<TD SROW= 4, SCOL=2>   0.00</TD>\r\n<TD SROW= 4, SCOL=5>  " +
+         sum + "</TD>\r\n</FOOTER>\r\n</TABLE>\r\n" + notes;
+}
+
+// The large-block table: the body's Mr 55.76 x 1.948 = 108.620; the earth
+// pressure's net Mo 18.95 x 1.647 - (-11.37) x 1.435 = 31.2107 + 16.3160 =
+// 47.527 (the cells' rounding reaches 47.496 to 47.557).
+std::string LargeBlockTable(const std::string& pressureMo, const std::string& notes) {
+  return "底面つま先回りの転倒及び抵抗モーメント\r\n<TABLE ROW= 5, COL=7>\r\n<HEADER>\r\n"
+         "<TD SROW=1, SCOL=1>V (kN/m)</TD>\r\n<TD SROW=1, SCOL=2>H (kN/m)</TD>\r\n"
+         "<TD SROW=1, SCOL=3>x (m)</TD>\r\n<TD SROW=1, SCOL=4>y (m)</TD>\r\n"
+         "<TD SROW=1, SCOL=5>Mr (kN･m/m)</TD>\r\n<TD SROW=1, SCOL=6>Mo (kN･m/m)</TD>\r\n"
+         "</HEADER>\r\n<LOOP>\r\n"
+         "<TD SROW= 2, SCOL=0, HALIGN=LEFT> く体自重</TD>\r\n<TD SROW= 2, SCOL=1>  55.76</TD>\r\n"
+         "<TD SROW= 2, SCOL=2>   0.00</TD>\r\n<TD SROW= 2, SCOL=3> 1.948</TD>\r\n"
+         "<TD SROW= 2, SCOL=4> 0.000</TD>\r\n<TD SROW= 2, SCOL=5> 108.62</TD>\r\n"
+         "<TD SROW= 2, SCOL=6>－</TD>\r\n"
+         "<TD SROW= 3, SCOL=0, HALIGN=LEFT> 土圧</TD>\r\n<TD SROW= 3, SCOL=1> -11.37</TD>\r\n"
+         "<TD SROW= 3, SCOL=2>  18.95</TD>\r\n<TD SROW= 3, SCOL=3> 1.435</TD>\r\n"
+         "<TD SROW= 3, SCOL=4> 1.647</TD>\r\n<TD SROW= 3, SCOL=5>－</TD>\r\n"
+         "<TD SROW= 3, SCOL=6>  " +
+         pressureMo + "</TD>\r\n</LOOP>\r\n</TABLE>\r\n" + notes;
+}
+
+// The area table's summary, whose cells take their words from notes under
+// it: 1.30 / 1.60 = 0.8125.
+std::string SummaryTable(const std::string& xc, const std::string& notes) {
+  return "<TABLE ROW= 2, COL=2, HALIGN=CENTER>\r\n<HEADER>\r\n"
+         "<TD SROW= 1, SCOL=0, HALIGN=LEFT>重心位置</TD>\r\n"
+         "<TD SROW= 1, SCOL=1, HALIGN=LEFT>Xc = ΣGy / ΣA =  1.30 /  1.60 =  " +
+         xc + " (m)</TD>\r\n</HEADER>\r\n</TABLE>\r\n" + notes;
+}
+
+// The toe slab's section forces, a table of one force: -12.50 x 0.400 =
+// -5.000, 40.25 x 0.213 = 8.573; the sums 27.75 and 3.57.
+std::string OneForceTable(const std::string& reactionM, const std::string& notes) {
+  return "<TABLE ROW= 5, COL=4>\r\n<HEADER>\r\n"
+         "<TD SROW=0, SCOL=1>せん断力</TD>\r\n<TD SROW=1, SCOL=1>S (kN/m)</TD>\r\n"
+         "<TD SROW=0, SCOL=2>アーム長</TD>\r\n<TD SROW=1, SCOL=2>X (m)</TD>\r\n"
+         "<TD SROW=0, SCOL=3>モーメント</TD>\r\n<TD SROW=1, SCOL=3>M (kN･m/m)</TD>\r\n"
+         "</HEADER>\r\n<LOOP>\r\n"
+         "<TD SROW=2, SCOL=0, HALIGN=LEFT> 自重</TD>\r\n<TD SROW=2, SCOL=1> -12.50</TD>\r\n"
+         "<TD SROW=2, SCOL=2> 0.400</TD>\r\n<TD SROW=2, SCOL=3> -5.00</TD>\r\n"
+         "<TD SROW=3, SCOL=0, HALIGN=LEFT> 地盤反力</TD>\r\n<TD SROW=3, SCOL=1> 40.25</TD>\r\n"
+         "<TD SROW=3, SCOL=2> 0.213</TD>\r\n<TD SROW=3, SCOL=3> " +
+         reactionM +
+         "</TD>\r\n</LOOP>\r\n<FOTTER>\r\n<TD SROW=4, SCOL=0>合　計</TD>\r\n"
+         "<TD SROW=4, SCOL=1> 27.75</TD>\r\n<TD SROW=4, SCOL=3> 3.57</TD>\r\n</FOTTER>\r\n"
+         "</TABLE>\r\n" +
+         notes;
+}
+
+// A note under a table is held to the cell it names as the words beside a
+// line are: untrue where the cells as printed give the cell, or where no
+// rounding of them reaches it, and a note that names no cell the audit can
+// hold it to fails.
+TEST(ReportAudit, TableNotesAreHeldToTheirCells) {
+  const std::string upperMr = std::string("※ 上部擁壁の Mr　") + kWords + "\r\n";
+  const std::string pressureMo = std::string("※ 土圧の Mo　") + kWords + "\r\n";
+  const std::string xc = std::string("※ Xc　") + kWords + "\r\n";
+  const char* untrue = "yet they give it";
+  const char* unreached = "no rounding";
+  const char* unheard = "names that the audit holds the words to";
+  ExpectAuditFinds({
+      {"rows that give", NotedForceTable("33.65", "76.24", ""), 0},
+      // 33.67 is not what 30.62 x 1.099 = 33.651 gives (two units off), but
+      // the cells' rounding reaches it (30.615 x 1.0985 to 30.625 x 1.0995:
+      // 33.631 to 33.672); 33.80 it does not reach.
+      {"a row off, unsaid", NotedForceTable("33.67", "76.26", ""), 1, "gives 33.65"},
+      {"a row off, said", NotedForceTable("33.67", "76.26", upperMr), 0},
+      {"a row that gives, said", NotedForceTable("33.65", "76.24", upperMr), 1, untrue},
+      {"a row no rounding reaches, said", NotedForceTable("33.80", "76.39", upperMr), 1, unreached},
+      {"a note on a row the table does not print", NotedForceTable("33.65", "76.24", pressureMo), 1,
+       unheard},
+      {"a note on a sum under a table of no forces",
+       "<TABLE ROW= 2, COL=1>\r\n<HEADER>\r\n<TD SROW=0, SCOL=0>A (m2)</TD>\r\n</HEADER>\r\n"
+       "<LOOP>\r\n<TD SROW=1, SCOL=0> 1.000</TD>\r\n</LOOP>\r\n</TABLE>\r\n※ 合計の V　" +
+           std::string(kWords) + "\r\n",
+       1, unheard},
+      {"a note apart from any table", std::string("本文\r\n※ 合計の Mr　") + kWords + "\r\n", 1,
+       unheard},
+      // A large-block row's moment is its product, or its net moment.
+      {"large block", LargeBlockTable("47.53", ""), 0},
+      {"large block, a net moment off", LargeBlockTable("47.80", ""), 1, "gives"},
+      {"large block, a net moment that gives, said", LargeBlockTable("47.53", pressureMo), 1,
+       untrue},
+      {"large block, a net moment off, said", LargeBlockTable("47.55", pressureMo), 0},
+      // A table of one force: each moment the product of its force and arm.
+      {"one force", OneForceTable("8.57", ""), 0},
+      {"one force, a moment off", OneForceTable("8.70", ""), 2, "gives"},
+      {"one force, a sum that gives, said",
+       OneForceTable("8.57", std::string("※ 合計の S　") + kWords + "\r\n"), 1, untrue},
+      // A cell's note: 0.813 gives 0.8125; 0.810 is three units off, within
+      // the rounding of 1.295 / 1.605 to 1.305 / 1.595 (0.807 to 0.818).
+      {"a cell that gives", SummaryTable("0.813", ""), 0},
+      {"a cell off, unsaid", SummaryTable("0.810", ""), 1, "gives 0.8125"},
+      {"a cell off, said", SummaryTable("0.810", xc), 0},
+      {"a cell that gives, said", SummaryTable("0.813", xc), 1, untrue},
+      {"a note on a cell the table does not print",
+       SummaryTable("0.813", std::string("※ Yc　") + kWords + "\r\n"), 1, unheard},
+  });
+}
+
+// Words a line prints twice with nothing between say of no number which
+// they are about; a sum said to be 0 is 0 to the reader only at the digits
+// it prints.
+TEST(ReportAudit, WordsBesideTheirNumberAndSumsZeroAtTheirDigits) {
+  const std::string w = kWords;
+  const char* twice = "twice";
+  const char* zero = "only at the digits";
+  ExpectAuditFinds({
+      // 36.20 / 0.00007 = 517142.9, not 505095.09, within the rounding of
+      // 36.195 / 0.000075 to 36.205 / 0.000065: said, the line passes.
+      {"the words once", "ΣV/B' = 36.20/0.00007 = 505095.09 → OUT　" + w, 0},
+      {"the words twice", "ΣV/B' = 36.20/0.00007 = 505095.09 → OUT　" + w + "　" + w, 1, twice},
+      {"the words beside each number",
+       "q_a = 53668.22 " + w + " ＜ ΣV/B' = 36.20/0.00007 = 505095.09 " + w + " → OUT", 0},
+      {"two words naming their numbers",
+       "ΣV/B' = 36.20/0.00007 = 505095.09 → OUT　(q_a は" + w.substr(1) + "　(ΣV/B' は" +
+           w.substr(1),
+       0},
+      {"a sum said 0", "<TD SROW= 1, SCOL=1, HALIGN=LEFT>ΣA が 0 のため、重心はない</TD>", 1, zero},
+      {"a sum said 0 by an equals sign", "ΣH = 0 のため、滑動しない", 1, zero},
+      {"a sum said 0 at its digits",
+       "<TD SROW= 1, SCOL=1, HALIGN=LEFT>ΣA が表の桁で 0 のため、重心を示さない</TD>", 0},
+      {"a sum said 0 or less", "※1：鉛直力の合計 ΣV が 0 以下のため、擁壁が浮き上がります。", 0},
+      {"a value not a sum said 0", "　※P<sub>AV1</sub> = 0 のため、X<sub>P1</sub>は0とする。", 0},
+  });
+}
+
+// The digits audit finds a number beyond the cap (six decimals, or two
+// beyond its kind's mask where the page names its kind) and a column of
+// mixed decimals, and leaves a report within them alone.
+TEST(ReportAudit, DigitsWithinTheCapAndOneCountAColumn) {
+  auto table = [](const std::string& head, const std::string& cells) {
+    return "<TABLE ROW= 4, COL=3>\r\n<HEADER>\r\n" + head + "</HEADER>\r\n<LOOP>\r\n" + cells +
+           "</LOOP>\r\n</TABLE>\r\n";
+  };
+  auto cell = [](int row, int col, const std::string& text) {
+    return "<TD SROW= " + std::to_string(row) + ", SCOL=" + std::to_string(col) + ">" + text +
+           "</TD>\r\n";
+  };
+  const std::string forces =
+      "<TD SROW=1, SCOL=1>V (kN/m)</TD>\r\n<TD SROW=1, SCOL=2>x (m)</TD>\r\n";
+  const std::string arms =
+      "<TD SROW=0, SCOL=1, EROW=0, ECOL=2>アーム長 (m)</TD>\r\n<TD SROW=1, SCOL=1>X</TD>\r\n"
+      "<TD SROW=1, SCOL=2>Y</TD>\r\n";
+  struct Case {
+    const char* name;
+    std::string markup;
+    int beyond, mixed;
+  } cases[] = {
+      {"within the cap",
+       "x = 1.23456 (m), P = 12.3456 (kN/m), M = 1.2346 (kN･m/m), q = 1.2346 (kN/m^2^), "
+       "σ = 0.1234 (N/mm<sup>2</sup>), K = 0.123456, θ = 0.123456 (rad), ω = 12.34567 (度), "
+       "a name A0.1234567\r\n<IMG SRC=\"WORK/図00000.svg\", WIDTH=50%>\r\n" +
+           table(forces, cell(2, 1, "116.436") + cell(3, 1, "-25.295") + cell(4, 1, "0.00") +
+                             cell(2, 2, "1.91629") + cell(3, 2, "0.70500")),
+       0, 0},
+      {"a coefficient of seven decimals", "K = 0.1234567", 1, 0},
+      {"a length of six decimals", "x = 1.234567 (m)", 1, 0},
+      {"a force of five decimals", "P = 12.34567&nbsp;(kN/m)", 1, 0},
+      {"a pressure of five decimals", "q = 1.23456 (kN/m^2^)", 1, 0},
+      {"a moment of five decimals", "M = 1.23456 (kN･m/m)", 1, 0},
+      {"a length cell of six decimals", table(forces, cell(2, 2, "1.234567")), 1, 0},
+      {"a force cell of five decimals", table(forces, cell(2, 1, "116.43612")), 1, 0},
+      {"an arm under a header over two columns", table(arms, cell(2, 2, "-1.234567")), 1, 0},
+      {"a column of mixed decimals", table(forces, cell(2, 1, "116.436") + cell(3, 1, "29.00")), 0,
+       1},
+      {"a column of one count", table(forces, cell(2, 1, "1.00") + cell(3, 1, "2.00")), 0, 0},
+      {"a column and its sum row",
+       "<TABLE ROW= 4, COL=3>\r\n<HEADER>\r\n" + forces + "</HEADER>\r\n<LOOP>\r\n" +
+           cell(2, 1, "1.00") + cell(3, 1, "2.00") + "</LOOP>\r\n<FOTTER>\r\n" +
+           cell(4, 1, "3.000") + "</FOTTER>\r\n</TABLE>\r\n",
+       0, 1},
+      {"a list of symbols without a header",
+       "<TABLE ROW=2, COL=2>\r\n<LOOP>\r\n" + cell(1, 1, "1.210") + cell(2, 1, "19.80") +
+           "</LOOP>\r\n</TABLE>\r\n",
+       0, 0},
+      {"tables after an indent, each its own",
+       "<INDENT NO=4><TABLE ROW=2, COL=2>\r\n<HEADER>\r\n" + forces + "</HEADER>\r\n<LOOP>\r\n" +
+           cell(2, 1, "1.00") +
+           "</LOOP></TABLE>\r\n<INDENT NO=4><TABLE ROW=2, COL=2>\r\n<HEADER>\r\n" + forces +
+           "</HEADER>\r\n<LOOP>\r\n" + cell(2, 1, "1.000") + "</LOOP></TABLE>\r\n",
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DigitAudit d;
+    AuditDigits(c.markup, "t", d);
+    EXPECT_EQ(static_cast<int>(d.beyondCap.size()), c.beyond) << Listed(d.beyondCap);
+    EXPECT_EQ(static_cast<int>(d.mixed.size()), c.mixed) << Listed(d.mixed);
   }
 }
 
