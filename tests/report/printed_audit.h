@@ -24,6 +24,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
@@ -1134,6 +1135,25 @@ inline std::string SumSaidZero(const std::string& line) {
 inline const std::string kSaidZeroWhy =
     " is 0, where a sum of printed rows is 0 only at the digits it prints: the words do not say so";
 
+// Whether the table's Σ row prints 0 in every cell: a polygon of no area at
+// all (its points on one line) prints so, and its "ΣA が 0" is then what the
+// table shows. A sliver's ΣA that prints 0 only at the table's digits says
+// so in its own words, which the rule above does not read as bare.
+inline bool SumRowPrintsZero(const ForceTable& t) {
+  const auto row = t.cells.find(t.sumRow);
+  if (row == t.cells.end()) return false;
+  bool any = false;
+  for (const auto& [col, text] : row->second) {
+    const std::size_t at = text.find_first_of("-0123456789.");
+    if (col == 0 || at == std::string::npos) continue;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str() + at, &end);
+    if (end == text.c_str() + at || v != 0) return false;
+    any = true;
+  }
+  return any;
+}
+
 // The audit of report text (UTF-8); AuditMarkup takes the CP932 markup.
 inline void AuditText(const std::string& text, const std::string& wall, Audit& audit) {
   std::set<std::size_t> placed;
@@ -1179,6 +1199,8 @@ inline void AuditText(const std::string& text, const std::string& wall, Audit& a
   // The force table being read, and whether the large-block moments head it;
   // a table read whole waits for the notes under it.
   std::optional<ForceTable> table, read;
+  // The last table closed prints its Σ row at 0 in every cell.
+  bool closedSumZero = false;
   bool header = false, largeBlock = false, readLargeBlock = false;
   std::set<Col> said;
   std::set<RowNote> rowSaid;
@@ -1226,7 +1248,7 @@ inline void AuditText(const std::string& text, const std::string& wall, Audit& a
       fail("prints the words " + Encode(twice) +
                " twice, beside no number of their own: nothing says which each is about",
            plainLine);
-    if (const std::string sum = SumSaidZero(line); !sum.empty())
+    if (const std::string sum = SumSaidZero(line); !sum.empty() && !closedSumZero)
       fail("says " + sum + kSaidZeroWhy, plainLine);
     if (const std::string kind = CannotShowKindOf(plainLine); !kind.empty() && !placedBeside) {
       ++audit.said[kind];
@@ -1241,6 +1263,7 @@ inline void AuditText(const std::string& text, const std::string& wall, Audit& a
       if (line == "</HEADER>") header = false;
       if (line == "<FOOTER>" || line == "<FOTTER>") table->footer = true;
       if (line == "</TABLE>") {
+        closedSumZero = SumRowPrintsZero(*table);
         read = std::move(table);
         readLargeBlock = largeBlock;
         table.reset();

@@ -12,9 +12,7 @@
 // and NORVA_AUDIT_KEEP a folder for each failing wall's file;
 // NORVA_AUDIT_SAID_LIST names a file the standard set's said lines are
 // written to as standard_said_lines.h lists them (the list regenerated, see
-// that file). kKnownFaults lists the faults not failed until another change
-// puts them right; kEveryColumnOneCount turns on the failing of columns of
-// mixed decimals.
+// that file).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -313,51 +311,15 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "effective_width_zero_denominator_w00362"};
 
 // Walls whose reports printed a line off and unsaid, or words untrue or
-// beside no number of their own, as they print when the audit came to read
-// them: a toe slab's q_0 line of a root length at its mask (three walls),
+// beside no number of their own, until their words were put right: a toe slab's q_0 line of a root length at its mask (three walls),
 // a cut back's P_A' taken as 0 from two negative thrusts, and a front-soil
 // sliver said to have an area of 0. Beside them the fixtures of a keyed and
 // a plain wall whose bearing line prints its two words one after the other.
-// What the audit finds in them is listed below (kKnownFaults).
 const char* const kAuditInputs[] = {"q0_toe_root_line_off_unsaid_w00786_audit",
                                     "q0_toe_root_line_off_unsaid_w02223_audit",
                                     "toe_slab_q0_line_off_unsaid_canal_leaning_w00257_audit",
                                     "cut_back_max_of_two_negative_thrusts_w00646_audit",
                                     "area_sliver_said_zero_no_centroid_w01544_audit"};
-
-// The faults the audit finds in lines as they print today, that a change of
-// the report apart from this one puts right: the lines of the walls above,
-// and two random large-block bases whose ΣA is said to be 0. Each names its
-// wall and what the audit says of it, and is failed no more; one listed and
-// no longer found fails, so that the list is emptied as they are put right.
-struct KnownFault {
-  const char* wall;
-  const char* what;
-};
-const KnownFault kKnownFaults[] = {
-    {"q0_toe_root_line_off_unsaid_w00786_audit",
-     "q_0_=[q_1_ | x]･(x-l)=[1045.89 | 0.310]×(0.310-0.270)=135.67"},
-    {"q0_toe_root_line_off_unsaid_w02223_audit",
-     "q_0_=[q_1_ | x]･(x-l)=[1499.21 | 0.303]×(0.303-0.240)=313.66"},
-    {"toe_slab_q0_line_off_unsaid_canal_leaning_w00257_audit",
-     "q_0_=[q_1_ | x]･(x-l)=[1238.39 | 0.350]×(0.350-0.310)=140.89"},
-    {"cut_back_max_of_two_negative_thrusts_w00646_audit",
-     "P_A_'=max(P_A1_, P_A2_)=max(-4.19, -5.37)= 0.00"},
-    {"area_sliver_said_zero_no_centroid_w01544_audit", "ΣA が 0 のため、重心はない"},
-    {"random large_block wall 20", "ΣA が 0 のため、重心はない"},
-    {"random large_block wall 180", "ΣA が 0 のため、重心はない"},
-    {"bearing_verdict_off_paper_keyed_w00043", "twice, beside no number of their own"},
-    {"effective_width_zero_denominator_w00362", "twice, beside no number of their own"},
-};
-
-// The known fault a failure is, or none.
-const KnownFault* KnownFaultOf(const std::string& failure) {
-  for (const KnownFault& k : kKnownFaults)
-    if (failure.rfind(std::string(k.wall) + " | ", 0) == 0 &&
-        failure.find(k.what) != std::string::npos)
-      return &k;
-  return nullptr;
-}
 
 bool ReadFixture(CDocument& d, const std::string& folder, const std::string& name) {
   d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/" + folder + "/" + name + ".nrv";
@@ -551,22 +513,8 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::cout << summary.str();
   EXPECT_GT(audit.checked, 10000);
   std::ostringstream list;
-  std::set<const KnownFault*> found;
-  for (const std::string& f : audit.failures) {
-    if (const KnownFault* known = KnownFaultOf(f))
-      found.insert(known);
-    else
-      list << f << "\n";
-  }
+  for (const std::string& f : audit.failures) list << f << "\n";
   EXPECT_TRUE(list.str().empty()) << summary.str() << list.str();
-  // Random walls drawn by hand are other walls than those listed.
-  const bool drawnByHand = std::getenv("NORVA_AUDIT_RANDOM") || std::getenv("NORVA_AUDIT_SEED");
-  for (const KnownFault& k : kKnownFaults) {
-    if (drawnByHand && std::string(k.wall).rfind("random ", 0) == 0) continue;
-    EXPECT_TRUE(found.count(&k))
-        << k.wall << ": \"" << k.what
-        << "\" is listed as a known fault and no longer found: take it off kKnownFaults";
-  }
   WriteSaidList(standardSaid);
   const std::string moved = SaidLinesMoved(standardSaid);
   EXPECT_TRUE(moved.empty())

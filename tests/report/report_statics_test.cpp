@@ -115,8 +115,7 @@ const char* const kSumSaidZero = "printed words: a sum said to be 0, not at its 
 // Failure classes of faults that are being mended elsewhere: reported with
 // their counts, not failed. Add a class only while its mend is under way and
 // delete it once the mend has landed; a class not listed here fails the test.
-// kSumSaidZero is mended with the report's other unsaid lines.
-const std::set<std::string> kKnownFaults = {kSumSaidZero};
+const std::set<std::string> kKnownFaults = {};
 
 // ---- what the report prints ------------------------------------------------------
 
