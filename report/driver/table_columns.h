@@ -2,8 +2,10 @@
 // One count of decimals for each column of a table: a checker reads a column
 // as one quantity of one precision, so every number of a column prints with
 // the most decimals any of its cells prints (its sum row too), the others
-// padded with zeros. A padded number keeps its value, so every formula that
-// reads a cell still gives what it gave.
+// padded with zeros as far as each number's value has them (a number rounded
+// to fewer keeps its own: the column stays mixed rather than show a digit
+// the number does not have). A padded number keeps its value, so every
+// formula that reads a cell still gives what it gave.
 //
 // Works on a table's lines as filled (report markup, UTF-8), between its
 // "<TABLE" and "</TABLE>" lines: PrnFile holds them until the table closes.
