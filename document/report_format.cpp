@@ -159,6 +159,28 @@ std::string NumberField(const ReportValue& value, std::string_view mask) {
   return PadLeft(text, width);
 }
 
+// The most decimals a number field's printed text is true to: those it
+// prints, and past them each whose digit of the value is a zero (an entered
+// 4 printed "4.00" is 4.000 too; 0.70512 printed "0.705" is not 0.7050).
+int TrueDecimals(const ReportValue& value, std::string_view printed) {
+  if (!value.IsNumber() || !IsReportNumber(value.number())) return -1;
+  std::string digits;
+  for (const char c : printed) {
+    if (c != ' ' && c != '(' && c != ')') digits += c;
+  }
+  const std::size_t point = digits.find('.');
+  int shown = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  double p = 0;
+  try {
+    p = std::stod(digits);
+  } catch (const std::exception&) {
+    return shown;
+  }
+  const double off = std::fabs(value.number() - p);
+  while (shown < kMostDecimals && off < 0.5 * std::pow(10.0, -(shown + 1)) * (1 - 1e-9)) ++shown;
+  return shown;
+}
+
 std::string TextField(const ReportValue& value) {
   switch (value.kind()) {
     case ReportValue::Kind::Text:
@@ -256,10 +278,17 @@ FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& 
           EndsInMinus(out)) {
         number = "(" + number.substr(sign) + ")";
       }
+      line.fields.push_back(
+          {out.size(), out.size() + number.size(), TrueDecimals(values[field - 1], number)});
       out += number;
       i = j;
     } else if (templ[i] == '@') {
-      out += TextField(next_value());
+      const ReportValue& v = next_value();
+      const std::string text = TextField(v);
+      // An "@" number prints all its digits.
+      line.fields.push_back(
+          {out.size(), out.size() + text.size(), v.IsNumber() ? kMostDecimals : -1});
+      out += text;
       ++i;
     } else {
       out += templ[i];

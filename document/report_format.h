@@ -44,9 +44,17 @@ class ReportValue {
 // The filled template and whether a line end follows it (false for a template
 // ending in ";", whose ";" is dropped). Throws std::out_of_range, before
 // anything is produced, when the template has more fields than values.
+// Each field of the filled text: where it prints and the most decimals its
+// number is true to, the ones it prints and each further one whose digit of
+// the value is a zero (an "@" number: all; a text: -1, its digits unknown).
+struct FilledField {
+  std::size_t from = 0, to = 0;
+  int trueDecimals = -1;
+};
 struct FilledLine {
   std::string text;
   bool lineEnd = true;
+  std::vector<FilledField> fields;
 };
 FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& values);
 

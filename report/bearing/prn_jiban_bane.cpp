@@ -247,6 +247,8 @@ SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValu
 void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v,
                AddedDecimals e) {
   const std::string& kN = kForceUnit;
+  // Each row a quantity of its own, in its own unit.
+  f.KeepColumnDecimals({3});
   f.Line("<TABLE ROW=10, COL=6>");
   f.Line("<HEADER>");
   f.Line("<TD SROW=0, SCOL=0, HALIGN=LEFT>荷重　　　</TD>");

@@ -87,6 +87,8 @@ void CanalFactorTable(PrnFile& f) {
 
 void ResidentialLegend(PrnFile& f, const CDocument& doc) {
   const double phi = doc.SijiFai;
+  // Each row a quantity of its own, in its own unit.
+  f.KeepColumnDecimals({2});
   f.Line("<TABLE ROW=14, COL=4>");
   f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
   f.Line("<COLWIDTH=44, SCOL=1, ECOL=1>");

@@ -10,6 +10,7 @@
 #include "document/load_case.h"
 #include "drawing/base/report_picture.h"
 #include "report/driver/report_selection.h"
+#include "report/driver/table_columns.h"
 #include "text/markup_text.h"
 #include "text/vb_text_io.h"
 
@@ -21,8 +22,54 @@ const std::string kStressUnitHead = "N/m";
 PrnFile::PrnFile(VbTextWriter& out, std::string programDir)
     : out_(out), programDir_(std::move(programDir)) {}
 
+PrnFile::~PrnFile() {
+  if (!table_) return;
+  try {
+    CloseTable();
+  } catch (...) {
+    // The writer is closed already: nothing left to write to.
+  }
+}
+
 void PrnFile::Line(std::string_view templ, const std::vector<ReportValue>& values) {
-  PrintUsing(out_, templ, values);
+  const bool opens = templ.find("<TABLE") != std::string_view::npos;
+  if (!table_ && !opens) {
+    PrintUsing(out_, templ, values);
+    return;
+  }
+  // A table opened before this one was never closed: written as it stands.
+  if (table_ && opens && partial_.empty()) CloseTable();
+  if (!table_) table_.emplace();
+  const FilledLine line = FillTemplate(templ, values);
+  for (FilledField field : line.fields) {
+    field.from += partial_.size();
+    field.to += partial_.size();
+    partialFields_.push_back(field);
+  }
+  partial_ += line.text;
+  if (!line.lineEnd) return;
+  table_->push_back(std::move(partial_));
+  fields_.push_back(std::move(partialFields_));
+  partial_.clear();
+  partialFields_.clear();
+  if (table_->back().find("</TABLE>") != std::string::npos) CloseTable();
+}
+
+void PrnFile::CloseTable() {
+  std::vector<std::string> lines = std::move(*table_);
+  table_.reset();
+  AlignTableColumns(lines, fields_, kept_);
+  fields_.clear();
+  kept_.clear();
+  for (const std::string& l : lines) {
+    out_.Print(std::string_view(l));
+    out_.EndLine();
+  }
+  if (!partial_.empty()) {
+    out_.Print(std::string_view(partial_));
+    partial_.clear();
+    partialFields_.clear();
+  }
 }
 
 void PrnBlockOpen(PrnFile& f) { f.Line("<PROTECT><PRE>"); }

@@ -8,6 +8,8 @@
 // or cannot be copied throws ReportError naming the file; the report driver
 // stops the report there and tells the user once (nothing partial is shown).
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,14 +35,25 @@ class ReportError : public std::runtime_error {
 
 // The report file being written ("the file number" of the chapter writers).
 // Lines go to the writer in CP932 with CR LF; shipped figures are read from
-// programDir + "/resource".
+// programDir + "/resource". The lines of a table, from the line that opens it
+// ("<TABLE") to the one that closes it ("</TABLE>"), are held until it closes
+// and then written with each column's numbers in one count of decimals
+// (AlignTableColumns, table_columns.h); a table left open is written as it
+// stands when the file goes.
 class PrnFile {
  public:
   PrnFile(VbTextWriter& out, std::string programDir);
+  ~PrnFile();
+  PrnFile(const PrnFile&) = delete;
+  PrnFile& operator=(const PrnFile&) = delete;
 
   // One line: the template with its values, exactly one per "#" run or "@"
   // (PrintUsing). A template without fields takes no values.
   void Line(std::string_view templ, const std::vector<ReportValue>& values = {});
+  // The columns of the next table whose rows each hold a quantity of their
+  // own (a list of a wall's parameters, each with its unit): their numbers
+  // keep the decimals each prints with.
+  void KeepColumnDecimals(std::set<int> columns) { kept_ = std::move(columns); }
   // A formula's line (LineOf).
   void Line(const FormulaLine& line) { Line(line.text, line.values); }
   // An empty line.
@@ -50,8 +63,15 @@ class PrnFile {
   const std::string& ProgramDir() const { return programDir_; }
 
  private:
+  void CloseTable();
+
   VbTextWriter& out_;
   std::string programDir_;
+  std::optional<std::vector<std::string>> table_;
+  std::vector<std::vector<FilledField>> fields_;  // of each line of table_
+  std::string partial_;
+  std::vector<FilledField> partialFields_;
+  std::set<int> kept_;
 };
 
 // Unit words of the templates: the force unit "kN" ("(@/m)" prints (kN/m))

@@ -341,3 +341,39 @@ TEST(FormatPattern, OptionalAndRequiredPlaces) {
 
 }  // namespace
 }  // namespace norva
+
+namespace norva {
+namespace {
+
+// The decimals a filled number is true to: a column padding it with zeros
+// may go that far and no further.
+TEST(FillTemplate, EachFieldSaysTheDecimalsItsNumberIsTrueTo) {
+  struct Case {
+    const char* name;
+    const char* templ;
+    ReportValue value;
+    int trueDecimals;
+  };
+  const std::vector<Case> cases = {
+      {"an entered whole number", "##.##", 4.0, kMostDecimals},
+      {"rounded at its mask", "##.###", 0.70512, 3},
+      {"its next digits zeros", "##.###", 0.7050004, kMostDecimals},
+      {"rounded up", "##.##", 1.2349, 2},
+      {"a negative after a minus, bracketed", "5-##.###", -0.7052, 3},
+      {"added decimals it needs", "##.###~~", 0.4065, kMostDecimals},
+      {"added decimals it rounds", "##.###~~", 0.406512, 5},
+      {"a value not computed", "##.##", kNullBox, -1},
+      {"a text", "@", std::string("1.5"), -1},
+      {"a number as text", "@", 1.25, kMostDecimals},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FilledLine line = FillTemplate(c.templ, {c.value});
+    ASSERT_EQ(line.fields.size(), 1u);
+    EXPECT_EQ(line.fields[0].trueDecimals, c.trueDecimals);
+    EXPECT_EQ(line.fields[0].to, line.text.size());
+  }
+}
+
+}  // namespace
+}  // namespace norva

@@ -373,9 +373,10 @@ TEST(FotForces, EachRowsMomentGivesFromItsPrintedCells) {
     int table, row;
     std::vector<std::string> cells;  // S, X, M
   };
-  for (const Row& c : {Row{0, 1, {"12.725", "3.053", "38.849"}},
-                       Row{1, 2, {"-9.60", "0.400", "-3.84"}},  // 0.4 keeps its mask
-                       Row{1, 3, {"43.42", "0.2645", "11.48"}}}) {
+  for (const Row& c :
+       {Row{0, 1, {"12.725", "3.053", "38.849"}},
+        // 0.4 takes its column's four decimals (0.2645's)
+        Row{1, 2, {"-9.60", "0.4000", "-3.84"}}, Row{1, 3, {"43.42", "0.2645", "11.48"}}}) {
     const test::Cells& t = tables[static_cast<size_t>(c.table)];
     const std::vector<std::string> cells{t.at({c.row, 1}), t.at({c.row, 2}), t.at({c.row, 3})};
     EXPECT_EQ(cells, c.cells) << "table " << c.table << " row " << c.row;

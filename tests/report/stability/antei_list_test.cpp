@@ -300,8 +300,9 @@ TEST(AnteiList, ValuesThatRoundOntoTheirLimitShowMoreDecimals) {
   EXPECT_NE(text.find(">e= 0.6521</TD>"), std::string::npos) << text;
   EXPECT_NE(text.find("> &gt;   0.6517</TD>"), std::string::npos) << text;
   EXPECT_NE(text.find(">Fs= 1.4996</TD>"), std::string::npos) << text;
-  // The set allowable prints exactly: it keeps its three decimals.
-  EXPECT_NE(text.find("> &lt;  1.500</TD>"), std::string::npos) << text;
+  // The set allowable prints exactly, with the four decimals of its column
+  // (Fs 1.4996's).
+  EXPECT_NE(text.find("> &lt;  1.5000</TD>"), std::string::npos) << text;
   // Both fail: the overturning and sliding columns say OUT.
   size_t outs = 0;
   for (size_t at = text.find("→ OUT"); at != std::string::npos; at = text.find("→ OUT", at + 1))
