@@ -311,10 +311,10 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "effective_width_zero_denominator_w00362"};
 
 // Walls whose reports printed a line off and unsaid, or words untrue or
-// beside no number of their own, until their words were put right: a toe slab's q_0 line of a root length at its mask (three walls),
-// a cut back's P_A' taken as 0 from two negative thrusts, and a front-soil
-// sliver said to have an area of 0. Beside them the fixtures of a keyed and
-// a plain wall whose bearing line prints its two words one after the other.
+// beside no number of their own, until their words were put right: a toe slab's q_0 line of a root
+// length at its mask (three walls), a cut back's P_A' taken as 0 from two negative thrusts, and a
+// front-soil sliver said to have an area of 0. Beside them the fixtures of a keyed and a plain wall
+// whose bearing line prints its two words one after the other.
 const char* const kAuditInputs[] = {"q0_toe_root_line_off_unsaid_w00786_audit",
                                     "q0_toe_root_line_off_unsaid_w02223_audit",
                                     "toe_slab_q0_line_off_unsaid_canal_leaning_w00257_audit",
