@@ -25,6 +25,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
@@ -285,7 +286,8 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
       f.Line("　　　　　　　　<math>" + hk.Part(1) + "</math>", hk.PartValues(1));
     }
   } else if (road) {
-    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i));
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i),
+                                          PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
     const char* names[] = {"1", "2", "3"};
     PrnAtBaseEdge(f, "", r.E, r.Breadth);
     for (int n = 0; n < 3; ++n) {
@@ -693,16 +695,23 @@ KeyedResistanceLines KeyedResistanceLinesOf(const CDocument& doc, const CAntRes&
   return LiftedResistanceLines(doc, r, k, share, d);
 }
 
-RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                            double Hk, const std::optional<KeyedShare>& share) {
+namespace {
+
+// The lines with |e| of kind kRoadKeyWidth, or with `eDecimals` where those
+// are decided apart (0 or more).
+RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                              double Hk, const std::optional<KeyedShare>& share, int eDecimals) {
   const double absE = std::fabs(r.E);
   // A sliver of an effective width prints with the digits that show it.
   const std::string W = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
   const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
-  const FormulaOperand B(r.Breadth, kRoadKeyWidth), e(absE, kRoadKeyWidth);
+  const bool pinned = eDecimals >= 0;
+  const std::string eMask = pinned ? EccentricityMask(1, eDecimals) : W;
+  const FormulaOperand B(r.Breadth, kRoadKeyWidth),
+      e(absE, pinned ? OperandDigits::kFixed : kRoadKeyWidth);
   std::vector<PrintedFormula> loads;
   for (int n = 0; n < 3; ++n) {
-    loads.emplace_back("###.##×<box>" + W + "<over>" + W + "-2×" + W + "</box>",
+    loads.emplace_back("###.##×<box>" + W + "<over>" + W + "-2×" + eMask + "</box>",
                        std::vector<FormulaOperand>{r.SgmV, {s[n], kRoadKeyWidth}, B, e},
                        FormulaResult{v[n], "###.##", kRoadKeyForce});
   }
@@ -730,6 +739,22 @@ RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedB
     g.push_back(*l.share);
   }
   l.added = FormulaDecimalsOr(g);
+  return l;
+}
+
+// The decimals |e| prints with in the lines `l` (of its own rule).
+int RoadKeyEDecimals(const CAntRes& r, const RoadKeyLines& l) {
+  const double absE = std::fabs(r.E);
+  return MaskDecimals(WidthMask(r.Breadth - 2 * absE, r.Breadth, absE)) +
+         AddedOf(l.added, kRoadKeyWidth);
+}
+
+}  // namespace
+
+RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                            double Hk, const std::optional<KeyedShare>& share, int eDecimals) {
+  RoadKeyLines l = RoadKeyLinesWith(doc, r, k, Hk, share, -1);
+  if (eDecimals > RoadKeyEDecimals(r, l)) return RoadKeyLinesWith(doc, r, k, Hk, share, eDecimals);
   return l;
 }
 
@@ -899,6 +924,33 @@ void PrnSlide(PrnFile& f, const CDocument& doc) {
   PrnBlockClose(f);
 }
 
+namespace {
+
+// Nothing pushes the wall forwards along its base.
+bool SlideNoForce(const CAntRes& r, SlideVariant v) {
+  const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
+  return omission == SlideOmission::kSumNotPositive ||
+         (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
+}
+
+}  // namespace
+
+int RoadKeyEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
+  if (doc.ChkSlide != 1 || !rp || SlideVariantOf(doc) != SlideVariant::kRoadKey ||
+      PrnCaseNotCalculated(doc, 1, i)) {
+    return 3;
+  }
+  const CAntRes& r = *rp;
+  if (SlideNoForce(r, SlideVariant::kRoadKey) || WallLifted(r.SgmV) ||
+      SlideNotWorkedOffBase(doc, r)) {
+    return 3;
+  }
+  const KeyedBaseRecord& k = r.KeyedBase;
+  return RoadKeyEDecimals(
+      r, RoadKeyLinesWith(doc, r, k, KeyedResistance(doc, r, k), KeyShareOf(doc, r, i), -1));
+}
+
 void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string&) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   if (!rp) return;
@@ -919,9 +971,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // The page prints the check's one verdict.
   const CheckDecision verdict =
       DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, ResultCheck::kSliding);
-  const bool noForce =
-      omission == SlideOmission::kSumNotPositive ||
-      (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
+  const bool noForce = SlideNoForce(r, v);
   if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");
   } else if (WallLifted(r.SgmV)) {
