@@ -29,7 +29,7 @@ int CaseEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i) {
   if (PrintsAllowableBearing(doc)) decimals = std::max(decimals, QaEccentricityDecimals(doc, i));
   // Within the cap: a page whose own rule prints more (the narrowest
   // effective widths) keeps its own.
-  return std::min(std::max(decimals, RoadKeyEccentricityDecimals(doc, i)), 3 + kMostAddedDecimals);
+  return std::min(std::max(decimals, SlideEccentricityDecimals(doc, i)), 3 + kMostAddedDecimals);
 }
 
 }  // namespace norva

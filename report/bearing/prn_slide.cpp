@@ -330,36 +330,61 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
-void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
-              const CheckDecision& verdict) {
-  const bool passive = WithPassive(doc);
-  const double absE = std::fabs(r.E);
-  const std::string pass = passive ? "＋0.5×###.##" : "";
-  // The entered μ, c_B and B print as entered; ΣV, |e| and P_P take the
-  // decimals that give F_s, ΣV and P_P as forces.
-  std::vector<FormulaOperand> operands = {{r.SgmV, kFsResistance}, doc.Myu};
-  std::string resistance = "####.##×#.###", symbols = "&sum;V･μ";
-  if (road && RoadFrictionAlone(SlideVariant::kRoad, doc, r)) {
-    f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
-  } else if (road) {
-    resistance += "＋##.##×(#.###-2×#.###)";
-    symbols += "+c_B_･B'";
-    operands.insert(operands.end(), {doc.cb, r.Breadth, {absE, kFsEccentricity}});
-  } else {
-    resistance += "＋##.##×##.###";
-    symbols += "+c_B_･B";
-    operands.insert(operands.end(), {doc.cb, r.Breadth});
+// The resistance of a flat base, its symbols and its numbers: ΣV･μ, plus
+// c_B･B' (`effective`, road earthworks) or c_B･B, plus 0.5P_P. The entered
+// μ, c_B and B print as entered; ΣV, |e| and P_P take the decimals that give
+// F_s, ΣV and P_P as forces, |e| those of the case where they are decided
+// apart (`eDecimals` 0 or more).
+struct FlatResistance {
+  std::string resistance, symbols;
+  std::vector<FormulaOperand> operands;
+};
+FlatResistance FlatResistanceOf(const CDocument& doc, const CAntRes& r, double pp, bool road,
+                                bool effective, int eDecimals) {
+  FlatResistance x{"####.##×#.###", "&sum;V･μ", {{r.SgmV, kFsResistance}, doc.Myu}};
+  if (effective) {
+    const bool pinned = eDecimals >= 0;
+    x.resistance += "＋##.##×(#.###-2×" + (pinned ? EccentricityMask(1, eDecimals) : "#.###") + ")";
+    x.symbols += "+c_B_･B'";
+    x.operands.insert(
+        x.operands.end(),
+        {doc.cb, r.Breadth, {std::fabs(r.E), pinned ? OperandDigits::kFixed : kFsEccentricity}});
+  } else if (!road) {
+    x.resistance += "＋##.##×##.###";
+    x.symbols += "+c_B_･B";
+    x.operands.insert(x.operands.end(), {doc.cb, r.Breadth});
   }
-  if (passive) {
-    resistance += pass;
-    symbols += "+0.5P_P_";
-    operands.push_back({pp, kFsResistance});
+  if (WithPassive(doc)) {
+    x.resistance += "＋0.5×###.##";
+    x.symbols += "+0.5P_P_";
+    x.operands.push_back({pp, kFsResistance});
+  }
+  return x;
+}
+
+// The decimals |e| prints with in c_B･B' by the fraction's own rule.
+int FlatEDecimals(const CAntRes& r, const FlatResistance& x) {
+  const PrintedFormula fs = FsFormula(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
+  return 3 + AddedOf(FormulaDecimalsOr({fs}), kFsEccentricity);
+}
+
+// `eDecimals`: the case's decimals of e (PrnEccentricityDecimals), which
+// c_B･B' takes where its own rule gives |e| fewer.
+void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
+              const CheckDecision& verdict, int eDecimals) {
+  const bool effective = road && !RoadFrictionAlone(SlideVariant::kRoad, doc, r);
+  if (road && !effective) {
+    f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
+  }
+  FlatResistance x = FlatResistanceOf(doc, r, pp, road, effective, -1);
+  if (effective && eDecimals > FlatEDecimals(r, x)) {
+    x = FlatResistanceOf(doc, r, pp, road, effective, eDecimals);
   }
   std::vector<ReportValue> values;
-  for (const FormulaOperand& o : operands) values.push_back(o.value);
+  for (const FormulaOperand& o : x.operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
-  const FsLine fs = FsFraction(resistance, operands, {r.SgmH, kFsPush}, r);
-  f.Line("<math>F_s_=<box>" + symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
+  const FsLine fs = FsFraction(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
+  f.Line("<math>F_s_=<box>" + x.symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
   PlainJudgement(f, r, verdict, fs.cannot);
 }
 
@@ -935,16 +960,20 @@ bool SlideNoForce(const CAntRes& r, SlideVariant v) {
 
 }  // namespace
 
-int RoadKeyEccentricityDecimals(const CDocument& doc, int32_t i) {
+int SlideEccentricityDecimals(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
-  if (doc.ChkSlide != 1 || !rp || SlideVariantOf(doc) != SlideVariant::kRoadKey ||
+  const SlideVariant v = SlideVariantOf(doc);
+  const bool key = v == SlideVariant::kRoadKey;
+  if (doc.ChkSlide != 1 || !rp || !(key || v == SlideVariant::kRoad) ||
       PrnCaseNotCalculated(doc, 1, i)) {
     return 3;
   }
   const CAntRes& r = *rp;
-  if (SlideNoForce(r, SlideVariant::kRoadKey) || WallLifted(r.SgmV) ||
-      SlideNotWorkedOffBase(doc, r)) {
-    return 3;
+  if (SlideNoForce(r, v) || WallLifted(r.SgmV) || SlideNotWorkedOffBase(doc, r)) return 3;
+  if (!key) {
+    if (RoadFrictionAlone(SlideVariant::kRoad, doc, r)) return 3;
+    const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
+    return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, true, true, -1));
   }
   const KeyedBaseRecord& k = r.KeyedBase;
   return RoadKeyEDecimals(
@@ -992,7 +1021,8 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:
-        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, verdict);
+        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, verdict,
+                 PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
         break;
     }
   }

@@ -152,9 +152,10 @@ struct RoadKeyLines {
 };
 RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                             double Hk, const std::optional<KeyedShare>& share, int eDecimals = -1);
-// The decimals |e| of load case i prints with on the sliding page of a key
-// under road earthworks by that page's own rule; 3 where it prints none.
-int RoadKeyEccentricityDecimals(const CDocument& doc, int32_t i);
+// The decimals |e| of load case i prints with on its sliding page under road
+// earthworks (B' = B - 2|e| of c_B･B', or of a key's loads) by that page's
+// own rule; 3 where it prints none.
+int SlideEccentricityDecimals(const CDocument& doc, int32_t i);
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                      const KeyedDigits& d);
 

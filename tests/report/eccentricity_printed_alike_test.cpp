@@ -1,7 +1,7 @@
 // A load case's eccentricity e prints one way on every page that prints it:
 // the force sums' e = B/2 - d, the overturning check's |e|, the bearing
-// capacity's e and B' = B - 2|e|, and the sliding page's v = ΣV･b/(B - 2|e|)
-// of a key under road earthworks. A checker who reads 0.4065 on one page
+// capacity's e and B' = B - 2|e|, and the sliding page's c_B･(B - 2|e|) or
+// v = ΣV･b/(B - 2|e|) of a key under road earthworks. A checker who reads 0.4065 on one page
 // must not read 0.407 on the next.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,7 @@ const std::vector<Place>& Places() {
       {"bearing e", std::regex(R"(偏心量.*e<sub> </sub>\s*=\s*(-?[0-9.]+) \(m\))")},
       {"bearing B'", std::regex(R"(B'=B-2\|e\|=[0-9.]+-2×([0-9.]+)=)")},
       {"key loads", std::regex(R"(v_1_=ΣV･.*-2×([0-9.]+)</box>)")},
+      {"sliding c_B･B'", std::regex(R"(c_B_･B'.*\(\s*[0-9.]+-2×([0-9.]+)\))")},
   };
   return places;
 }
@@ -68,9 +69,9 @@ struct Wall {
   const char* name;
   const char* file;  // from the source folder
   int part;
-  int cas;              // a case whose e is checked by hand
-  const char* e;        // its e as printed, worked out by hand ("" none)
-  size_t leastPlaces;   // the places that print that case's e, at least
+  int cas;             // a case whose e is checked by hand
+  const char* e;       // its e as printed, worked out by hand ("" none)
+  size_t leastPlaces;  // the places that print that case's e, at least
 };
 
 // The samples' e, worked from their B' = B − 2e: the shear key's case 2
@@ -83,9 +84,9 @@ struct Wall {
 const Wall kWalls[] = {
     {"shear key sample, case 2", "examples/gravity_cut_shear_key.nrv", 0, 2, "0.4065", 5},
     {"shear key sample, case 1", "examples/gravity_cut_shear_key.nrv", 0, 1, "0.1926", 5},
-    {"gravity sample, case 2", "examples/gravity.nrv", 0, 2, "0.4061", 4},
+    {"gravity sample, case 2", "examples/gravity.nrv", 0, 2, "0.4061", 5},
     {"leaning wall on a sliver", "tests/fixtures/inputs/leaning_water_not_a_number.nrv", 0, 1, "",
-     3},
+     4},
     {"road key at the toe edge", "tests/fixtures/inputs/road_effective_width_at_the_toe_edge.nrv",
      1, 1, "", 5},
 };
