@@ -20,6 +20,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
@@ -145,15 +146,18 @@ struct FactorLines {
   FormulaGroup Group() const { return {Bd, alpha, beta, kappa, q}; }
 };
 
+// |e| of kind kWidth, or where the case's decimals of e are decided apart
+// (`eDecimals` 0 or more), with those.
 FactorLines FactorLinesOf(const CDocument& doc, const CAntRes& r, double B, double absE, double Bd,
-                          const RoadScaleRatios& scale) {
+                          const RoadScaleRatios& scale, int eDecimals) {
   const double cs = SijiOr(scale.c, doc.SijiC), qs = SijiOr(scale.q, r.Q), bs = SijiOr(scale.B, Bd);
   const std::string width = WidthMask(Bd, B, absE);
   const FormulaOperand b(Bd, kWidth);
+  const bool pinned = eDecimals >= 0;
   return {
       width,
-      {width + "-2×" + width,
-       {FormulaOperand(B, kWidth), FormulaOperand(absE, kWidth)},
+      {width + "-2×" + (pinned ? EccentricityMask(1, eDecimals) : width),
+       {FormulaOperand(B, kWidth), FormulaOperand(absE, pinned ? OperandDigits::kFixed : kWidth)},
        {Bd, width, kWidth}},
       {"1+0.3×<box>" + width + "<over>#.###</box>", {b, doc.WallL}, {r.Alpha, "#.####", kFactor}},
       {"1-0.4×<box>" + width + "<over>#.###</box>", {b, doc.WallL}, {r.Beta, "#.####", kFactor}},
@@ -187,12 +191,16 @@ void FactorsBeyondCurve(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   if (!note.empty()) f.Line("　　　　※" + note);
 }
 
-// The ground's numbers; e and B with the digits of B' = B - 2|e| (`l`, `a`).
+// The ground's numbers; e and B with the digits of B' = B - 2|e| (`l`, `a`),
+// e with the case's where they are decided apart (`eDecimals`).
 void Ground(PrnFile& f, const CDocument& doc, double e, double B, const FactorLines& l,
-            AddedDecimals a) {
+            AddedDecimals a, int eDecimals) {
   const std::string& kN = kForceUnit;
   const std::string width = MaskWithAdded("##.###", MaskDecimals(l.width) - 3);
-  f.Line("　　偏心量　　　e<sub> </sub>  = " + OperandMask(e, width, kWidth, a) + " (m)", {e});
+  const std::string eMask =
+      eDecimals >= 0 ? OperandMask(e, EccentricityMask(2, eDecimals), OperandDigits::kFixed, a)
+                     : OperandMask(e, width, kWidth, a);
+  f.Line("　　偏心量　　　e<sub> </sub>  = " + eMask + " (m)", {e});
   f.Line("　　基礎幅　　　B<sub> </sub>  = " + OperandMask(B, width, kWidth, a) + " (m)", {B});
   f.Line("　　基礎長　　　L<sub> </sub>  = ##.### (m)", {doc.WallL});
   f.Line("　　根入地盤　　D<sub>f</sub>  = ##.### (m)", {doc.Df});
@@ -354,6 +362,73 @@ void PrnSijiQa(PrnFile& f, const CDocument& doc) {
   PrnBlockClose(f);
 }
 
+namespace {
+
+// Whether case i prints its allowable bearing capacity's lines: its sums
+// formed, the wall not lifted, a width to bear on and a reaction.
+bool QaLinesPrinted(const CDocument& doc, int32_t i, const CAntRes& r) {
+  if (PrnCaseNotCalculated(doc, 1, i) || WallLifted(r.SgmV)) return false;
+  if (IsComputedResult(r.E) && IsComputedResult(r.Breadth) &&
+      !(EffectiveWidth(r.Breadth, r.E) > 0)) {
+    return false;
+  }
+  return ReactionFormed(r);
+}
+
+// A case's lines with e as decided (`eDecimals`, -1 for the page's own
+// rule), the decimals they take together and the judgement of q_a.
+struct QaLines {
+  FactorLines l;
+  PrintedFormula qa, q;
+  PrnJudged j;
+  bool road;
+  AddedDecimals e;
+  // The decimals e prints with.
+  int EDecimals(int eDecimals) const {
+    return eDecimals >= 0 ? eDecimals : MaskDecimals(l.width) + AddedOf(e, kWidth);
+  }
+};
+
+QaLines QaLinesOf(const CDocument& doc, int32_t i, const CAntRes& r, const CKajyuCase& kc,
+                  int eDecimals) {
+  const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
+  const double Bd = SijiOr(EffectiveWidth(B, r.E), B, absE);
+  const double n = kc.QuPremium > 0 ? kc.QuPremium : kNullBox;
+  FactorLines l =
+      FactorLinesOf(doc, r, B, absE, Bd, RoadScaleRatiosOf(doc.SijiC, r.Q, Bd), eDecimals);
+  // The factors with the decimals that give q_a from the printed numbers,
+  // and the lines they come from with the same digits.
+  const PrnJudged j = AtLeast(doc, i, r, ResultCheck::kReaction, r.Qa, r.Qmax);
+  const FormulaOperand alpha(r.Alpha, kFactor), kappa(r.Kappa, kFactor), beta(r.Beta, kFactor);
+  PrintedFormula qa(
+      "<box>1<over>" + SijiFactorMask(n) + "</box>×(#.####×#.####×#.##×#.##×#.####\n" +
+          "＋#.####×#.##×#.##×#.####＋<box>1<over>2</box>×#.##×#.####×" + l.width + "×#.##×#.####)",
+      {n, alpha, kappa, doc.SijiC, FormulaOperand(r.Nc, kChart), FormulaOperand(r.Sc, kSize), kappa,
+       FormulaOperand(r.Q, kChart), FormulaOperand(r.Nq, kChart), FormulaOperand(r.Sq, kSize),
+       doc.SijiGam1, beta, FormulaOperand(Bd, kWidth), FormulaOperand(r.Ng, kChart),
+       FormulaOperand(r.Sg, kSize)},
+      {r.Qa, j.ValueMask("###.##")});
+  // The pressure q_a is compared with, ΣV/B' (1.2ΣV/B of a block wall under
+  // road earthworks), its width as its line prints it.
+  const bool road = BlockUnderRoad(doc.Wall(), doc.Guide());
+  PrintedFormula q(std::string(road ? "1.2×##.##/" : "##.##/") + l.width,
+                   {FormulaOperand(r.SgmV, kSumV), FormulaOperand(road ? B : Bd, kWidth)},
+                   {r.Qmax, j.LimitMask("#.##")});
+  FormulaGroup group = l.Group();
+  group.insert(group.end(), {l.sc, l.sq, l.sg, qa, q});
+  const AddedDecimals e = FormulaDecimalsOr(group);
+  return {std::move(l), std::move(qa), std::move(q), j, road, e};
+}
+
+}  // namespace
+
+int QaEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
+  const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
+  if (!r || !kc || !QaLinesPrinted(doc, i, *r)) return 3;
+  return QaLinesOf(doc, i, *r, *kc, -1).EDecimals(-1);
+}
+
 void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
@@ -370,31 +445,18 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
     return;
   }
   const std::string& kN = kForceUnit;
-  const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
-  const double Bd = SijiOr(EffectiveWidth(B, r.E), B, absE);
-  const double n = kc->QuPremium > 0 ? kc->QuPremium : kNullBox;
-  const FactorLines l = FactorLinesOf(doc, r, B, absE, Bd, RoadScaleRatiosOf(doc.SijiC, r.Q, Bd));
-  // The factors with the decimals that give q_a from the printed numbers,
-  // and the lines they come from with the same digits.
-  const PrnJudged j = AtLeast(doc, i, r, ResultCheck::kReaction, r.Qa, r.Qmax);
-  const FormulaOperand alpha(r.Alpha, kFactor), kappa(r.Kappa, kFactor), beta(r.Beta, kFactor);
-  const PrintedFormula qa(
-      "<box>1<over>" + SijiFactorMask(n) + "</box>×(#.####×#.####×#.##×#.##×#.####\n" +
-          "＋#.####×#.##×#.##×#.####＋<box>1<over>2</box>×#.##×#.####×" + l.width + "×#.##×#.####)",
-      {n, alpha, kappa, doc.SijiC, FormulaOperand(r.Nc, kChart), FormulaOperand(r.Sc, kSize), kappa,
-       FormulaOperand(r.Q, kChart), FormulaOperand(r.Nq, kChart), FormulaOperand(r.Sq, kSize),
-       doc.SijiGam1, beta, FormulaOperand(Bd, kWidth), FormulaOperand(r.Ng, kChart),
-       FormulaOperand(r.Sg, kSize)},
-      {r.Qa, j.ValueMask("###.##")});
-  // The pressure q_a is compared with, ΣV/B' (1.2ΣV/B of a block wall under
-  // road earthworks), its width as its line prints it.
-  const bool road = BlockUnderRoad(doc.Wall(), doc.Guide());
-  const PrintedFormula q(std::string(road ? "1.2×##.##/" : "##.##/") + l.width,
-                         {FormulaOperand(r.SgmV, kSumV), FormulaOperand(road ? B : Bd, kWidth)},
-                         {r.Qmax, j.LimitMask("#.##")});
-  FormulaGroup group = l.Group();
-  group.insert(group.end(), {l.sc, l.sq, l.sg, qa, q});
-  const AddedDecimals e = FormulaDecimalsOr(group);
+  const double B = r.Breadth;
+  // e as every page of the case prints it, where that takes more decimals
+  // than this page's own rule gives it.
+  QaLines lines = QaLinesOf(doc, i, r, *kc, -1);
+  const int decided = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
+  const int pinned = decided > lines.EDecimals(-1) ? decided : -1;
+  if (pinned >= 0) lines = QaLinesOf(doc, i, r, *kc, pinned);
+  const FactorLines& l = lines.l;
+  const PrintedFormula &qa = lines.qa, &q = lines.q;
+  const PrnJudged& j = lines.j;
+  const bool road = lines.road;
+  const AddedDecimals e = lines.e;
 
   CaseOpening(f, doc, i);
   Inclination(f, "θ=tan^-1^(ΣH/ΣV)=", r.SgmH, r.SgmV);
@@ -407,7 +469,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("許容鉛直支持力度");
   f.Empty();
-  Ground(f, doc, r.E, B, l, e);
+  Ground(f, doc, r.E, B, l, e, pinned);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
@@ -496,7 +558,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const double Bd = SijiOr(B - 2 * eB, B, eB);
   const double qh = SijiOr(-r.Qh, r.Qh);
 
-  const FactorLines l = FactorLinesOf(doc, r, B, eB, Bd, {});
+  const FactorLines l = FactorLinesOf(doc, r, B, eB, Bd, {}, -1);
   // The factors with the decimals that give q_d from the printed numbers,
   // and the lines they come from with the same digits.
   const FormulaOperand kappa(r.Kappa, kFactor);
@@ -522,7 +584,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("極限支持力度");
   f.Empty();
-  Ground(f, doc, eB, B, l, e);
+  Ground(f, doc, eB, B, l, e, -1);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");

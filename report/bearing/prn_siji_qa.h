@@ -28,6 +28,11 @@ void PrnSijiQa(PrnFile& f, const CDocument& doc);
 // (PrnLiftedCheck) only.
 void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i);
 
+// The decimals e of load case i prints with on its allowable bearing
+// capacity's lines (e and B' = B - 2|e|) by the page's own rule; 3 where
+// the case prints none.
+int QaEccentricityDecimals(const CDocument& doc, int32_t i);
+
 void PrnSijiFs(PrnFile& f, const CDocument& doc);
 // As PrnSijiQaCase; the effective width is B' = B - 2|e|.
 void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i);

@@ -25,6 +25,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
@@ -285,7 +286,8 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
       f.Line("　　　　　　　　<math>" + hk.Part(1) + "</math>", hk.PartValues(1));
     }
   } else if (road) {
-    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i));
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i),
+                                          PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
     const char* names[] = {"1", "2", "3"};
     PrnAtBaseEdge(f, "", r.E, r.Breadth);
     for (int n = 0; n < 3; ++n) {
@@ -328,36 +330,61 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
-void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
-              const CheckDecision& verdict) {
-  const bool passive = WithPassive(doc);
-  const double absE = std::fabs(r.E);
-  const std::string pass = passive ? "＋0.5×###.##" : "";
-  // The entered μ, c_B and B print as entered; ΣV, |e| and P_P take the
-  // decimals that give F_s, ΣV and P_P as forces.
-  std::vector<FormulaOperand> operands = {{r.SgmV, kFsResistance}, doc.Myu};
-  std::string resistance = "####.##×#.###", symbols = "&sum;V･μ";
-  if (road && RoadFrictionAlone(SlideVariant::kRoad, doc, r)) {
-    f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
-  } else if (road) {
-    resistance += "＋##.##×(#.###-2×#.###)";
-    symbols += "+c_B_･B'";
-    operands.insert(operands.end(), {doc.cb, r.Breadth, {absE, kFsEccentricity}});
-  } else {
-    resistance += "＋##.##×##.###";
-    symbols += "+c_B_･B";
-    operands.insert(operands.end(), {doc.cb, r.Breadth});
+// The resistance of a flat base, its symbols and its numbers: ΣV･μ, plus
+// c_B･B' (`effective`, road earthworks) or c_B･B, plus 0.5P_P. The entered
+// μ, c_B and B print as entered; ΣV, |e| and P_P take the decimals that give
+// F_s, ΣV and P_P as forces, |e| those of the case where they are decided
+// apart (`eDecimals` 0 or more).
+struct FlatResistance {
+  std::string resistance, symbols;
+  std::vector<FormulaOperand> operands;
+};
+FlatResistance FlatResistanceOf(const CDocument& doc, const CAntRes& r, double pp, bool road,
+                                bool effective, int eDecimals) {
+  FlatResistance x{"####.##×#.###", "&sum;V･μ", {{r.SgmV, kFsResistance}, doc.Myu}};
+  if (effective) {
+    const bool pinned = eDecimals >= 0;
+    x.resistance += "＋##.##×(#.###-2×" + (pinned ? EccentricityMask(1, eDecimals) : "#.###") + ")";
+    x.symbols += "+c_B_･B'";
+    x.operands.insert(
+        x.operands.end(),
+        {doc.cb, r.Breadth, {std::fabs(r.E), pinned ? OperandDigits::kFixed : kFsEccentricity}});
+  } else if (!road) {
+    x.resistance += "＋##.##×##.###";
+    x.symbols += "+c_B_･B";
+    x.operands.insert(x.operands.end(), {doc.cb, r.Breadth});
   }
-  if (passive) {
-    resistance += pass;
-    symbols += "+0.5P_P_";
-    operands.push_back({pp, kFsResistance});
+  if (WithPassive(doc)) {
+    x.resistance += "＋0.5×###.##";
+    x.symbols += "+0.5P_P_";
+    x.operands.push_back({pp, kFsResistance});
+  }
+  return x;
+}
+
+// The decimals |e| prints with in c_B･B' by the fraction's own rule.
+int FlatEDecimals(const CAntRes& r, const FlatResistance& x) {
+  const PrintedFormula fs = FsFormula(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
+  return 3 + AddedOf(FormulaDecimalsOr({fs}), kFsEccentricity);
+}
+
+// `eDecimals`: the case's decimals of e (PrnEccentricityDecimals), which
+// c_B･B' takes where its own rule gives |e| fewer.
+void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
+              const CheckDecision& verdict, int eDecimals) {
+  const bool effective = road && !RoadFrictionAlone(SlideVariant::kRoad, doc, r);
+  if (road && !effective) {
+    f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
+  }
+  FlatResistance x = FlatResistanceOf(doc, r, pp, road, effective, -1);
+  if (effective && eDecimals > FlatEDecimals(r, x)) {
+    x = FlatResistanceOf(doc, r, pp, road, effective, eDecimals);
   }
   std::vector<ReportValue> values;
-  for (const FormulaOperand& o : operands) values.push_back(o.value);
+  for (const FormulaOperand& o : x.operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
-  const FsLine fs = FsFraction(resistance, operands, {r.SgmH, kFsPush}, r);
-  f.Line("<math>F_s_=<box>" + symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
+  const FsLine fs = FsFraction(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
+  f.Line("<math>F_s_=<box>" + x.symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
   PlainJudgement(f, r, verdict, fs.cannot);
 }
 
@@ -693,16 +720,23 @@ KeyedResistanceLines KeyedResistanceLinesOf(const CDocument& doc, const CAntRes&
   return LiftedResistanceLines(doc, r, k, share, d);
 }
 
-RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                            double Hk, const std::optional<KeyedShare>& share) {
+namespace {
+
+// The lines with |e| of kind kRoadKeyWidth, or with `eDecimals` where those
+// are decided apart (0 or more).
+RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                              double Hk, const std::optional<KeyedShare>& share, int eDecimals) {
   const double absE = std::fabs(r.E);
   // A sliver of an effective width prints with the digits that show it.
   const std::string W = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
   const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
-  const FormulaOperand B(r.Breadth, kRoadKeyWidth), e(absE, kRoadKeyWidth);
+  const bool pinned = eDecimals >= 0;
+  const std::string eMask = pinned ? EccentricityMask(1, eDecimals) : W;
+  const FormulaOperand B(r.Breadth, kRoadKeyWidth),
+      e(absE, pinned ? OperandDigits::kFixed : kRoadKeyWidth);
   std::vector<PrintedFormula> loads;
   for (int n = 0; n < 3; ++n) {
-    loads.emplace_back("###.##×<box>" + W + "<over>" + W + "-2×" + W + "</box>",
+    loads.emplace_back("###.##×<box>" + W + "<over>" + W + "-2×" + eMask + "</box>",
                        std::vector<FormulaOperand>{r.SgmV, {s[n], kRoadKeyWidth}, B, e},
                        FormulaResult{v[n], "###.##", kRoadKeyForce});
   }
@@ -730,6 +764,22 @@ RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedB
     g.push_back(*l.share);
   }
   l.added = FormulaDecimalsOr(g);
+  return l;
+}
+
+// The decimals |e| prints with in the lines `l` (of its own rule).
+int RoadKeyEDecimals(const CAntRes& r, const RoadKeyLines& l) {
+  const double absE = std::fabs(r.E);
+  return MaskDecimals(WidthMask(r.Breadth - 2 * absE, r.Breadth, absE)) +
+         AddedOf(l.added, kRoadKeyWidth);
+}
+
+}  // namespace
+
+RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                            double Hk, const std::optional<KeyedShare>& share, int eDecimals) {
+  RoadKeyLines l = RoadKeyLinesWith(doc, r, k, Hk, share, -1);
+  if (eDecimals > RoadKeyEDecimals(r, l)) return RoadKeyLinesWith(doc, r, k, Hk, share, eDecimals);
   return l;
 }
 
@@ -899,6 +949,37 @@ void PrnSlide(PrnFile& f, const CDocument& doc) {
   PrnBlockClose(f);
 }
 
+namespace {
+
+// Nothing pushes the wall forwards along its base.
+bool SlideNoForce(const CAntRes& r, SlideVariant v) {
+  const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
+  return omission == SlideOmission::kSumNotPositive ||
+         (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
+}
+
+}  // namespace
+
+int SlideEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
+  const SlideVariant v = SlideVariantOf(doc);
+  const bool key = v == SlideVariant::kRoadKey;
+  if (doc.ChkSlide != 1 || !rp || !(key || v == SlideVariant::kRoad) ||
+      PrnCaseNotCalculated(doc, 1, i)) {
+    return 3;
+  }
+  const CAntRes& r = *rp;
+  if (SlideNoForce(r, v) || WallLifted(r.SgmV) || SlideNotWorkedOffBase(doc, r)) return 3;
+  if (!key) {
+    if (RoadFrictionAlone(SlideVariant::kRoad, doc, r)) return 3;
+    const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
+    return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, true, true, -1));
+  }
+  const KeyedBaseRecord& k = r.KeyedBase;
+  return RoadKeyEDecimals(
+      r, RoadKeyLinesWith(doc, r, k, KeyedResistance(doc, r, k), KeyShareOf(doc, r, i), -1));
+}
+
 void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string&) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   if (!rp) return;
@@ -919,9 +1000,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // The page prints the check's one verdict.
   const CheckDecision verdict =
       DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, ResultCheck::kSliding);
-  const bool noForce =
-      omission == SlideOmission::kSumNotPositive ||
-      (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
+  const bool noForce = SlideNoForce(r, v);
   if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");
   } else if (WallLifted(r.SgmV)) {
@@ -942,7 +1021,8 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:
-        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, verdict);
+        CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, verdict,
+                 PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
         break;
     }
   }

@@ -142,7 +142,8 @@ KeyedResistanceLines KeyedResistanceLinesOf(const CDocument& doc, const CAntRes&
 // numbers: the widths, B and |e| take the added decimals of one kind, the
 // loads, ΣH, c and H_k those of another, as many as give every line
 // from the printed numbers, so that both pages print them alike. Hk is the
-// resistance as the page prints it.
+// resistance as the page prints it. |e| prints with `eDecimals`, the case's
+// (PrnEccentricityDecimals), where its own kind would give it fewer.
 struct RoadKeyLines {
   std::vector<PrintedFormula> loads;
   PrintedFormula hk;
@@ -150,7 +151,11 @@ struct RoadKeyLines {
   AddedDecimals added;
 };
 RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                            double Hk, const std::optional<KeyedShare>& share);
+                            double Hk, const std::optional<KeyedShare>& share, int eDecimals = -1);
+// The decimals |e| of load case i prints with on its sliding page under road
+// earthworks (B' = B - 2|e| of c_B･B', or of a key's loads) by that page's
+// own rule; 3 where it prints none.
+int SlideEccentricityDecimals(const CDocument& doc, int32_t i);
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                      const KeyedDigits& d);
 

@@ -20,4 +20,9 @@ ReportWriters& PrnWriters() {
   return writers;
 }
 
+int PrnEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i) {
+  const auto& decide = PrnWriters().CaseEccentricityDecimals;
+  return decide ? decide(doc, part, i) : -1;
+}
+
 }  // namespace norva

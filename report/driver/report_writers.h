@@ -175,10 +175,21 @@ struct ReportWriters {
   WlvlWriter PrnWlvlAuto;
   // 13. The stability summary table ends the chapter.
   DocWriter PrnAnteiList;
+
+  // ---- Digits the sections share ----------------------------------------------
+  // The decimals the eccentricity e of load case i of wall part `part` prints
+  // with on every page of the chapter that prints it, decided by the bearing
+  // area (it knows the pages that print e last); -1, or an empty slot, where
+  // nothing is decided and each page prints e by its own rule.
+  std::function<int(const CDocument& doc, int16_t part, int32_t i)> CaseEccentricityDecimals;
 };
 
 // The program's registry (all slots but PrnAntei empty until registered).
 ReportWriters& PrnWriters();
+
+// The registry's CaseEccentricityDecimals of case i of wall part `part`; -1
+// where the slot is empty.
+int PrnEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i);
 
 // Fills the registry with every writer the program has. Called at start-up
 // (and by tests that want the real writers); calling it again is harmless.

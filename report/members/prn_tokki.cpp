@@ -164,7 +164,8 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
     const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
-    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0});
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0},
+                                          PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");

@@ -20,6 +20,7 @@
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
@@ -658,10 +659,10 @@ namespace {
 // with its decimals: the moments and the force. b is printed as its sign
 // word and magnitude.
 PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V, double d,
-                                 const std::string& minus) {
+                                 const std::string& minus, const std::string& mask = "##.###") {
   return {"<box>##.##" + minus + "##.##<over>##.##</box>",
           {{a, kTableMoment}, std::move(sign), {b, kTableMoment}, {V, kTableForce}},
-          {d, "##.###"}};
+          {d, mask}};
 }
 
 // The decimals of a table and the lines that print its sums again (the d
@@ -704,17 +705,21 @@ void PrnResultantLine(PrnFile& f, const std::string& head, const PrintedFormula&
   f.Line(head + q.Text(e) + "=" + q.ResultMask() + " (m)" + note + "</math>", q.Values());
 }
 
-PrintedFormula ResultantOf(const CAntRes& r, bool largeBlock) {
+// d with the decimals decided for the case's e (`eDecimals`, e = B/2 - d
+// of an entered B), three where none are.
+PrintedFormula ResultantOf(const CAntRes& r, bool largeBlock, int eDecimals) {
   const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
-  return ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ");
+  return ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ",
+                           EccentricityMask(2, eDecimals));
 }
 
 // d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV).
-void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDecimals e) {
+void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDecimals e,
+                          int eDecimals) {
   PrnResultantLine(f,
                    largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
                               : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=",
-                   ResultantOf(r, largeBlock), r.SgmV, e);
+                   ResultantOf(r, largeBlock, eDecimals), r.SgmV, e);
 }
 
 // The tables and lines of the page that print the same numbers take their
@@ -732,7 +737,9 @@ AddedDecimals TableDecimals(const CDocument& doc, const CAntRes& r,
     const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
     group.insert(group.end(), lines.begin(), lines.end());
   }
-  FormulaGroup again{ResultantOf(r, largeBlock)};
+  // d with the table's own digits: the decimals the case's other pages give
+  // e do not raise the table's (a d those sums cannot give says so).
+  FormulaGroup again{ResultantOf(r, largeBlock, -1)};
   if (const std::optional<PrintedFormula> fm = OverturningFactorOf(doc, part, i)) {
     again.push_back(*fm);
   }
@@ -779,11 +786,15 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  PrnResultantPosition(f, r, largeBlock, e);
+  // e and d print as every page of the case prints e.
+  const int eDecimals = PrnEccentricityDecimals(doc, part, i);
+  PrnResultantPosition(f, r, largeBlock, e, eDecimals);
   f.Empty();
   f.Line("荷重の合力作用位置の底版中央からの偏心距離");
   f.Empty();
-  f.Line("　<math>e=<box>B<over>2</box>-d=<box>##.###<over>2</box>-##.###=##.### (m)</math>",
+  const std::string length = EccentricityMask(2, eDecimals);
+  f.Line("　<math>e=<box>B<over>2</box>-d=<box>##.###<over>2</box>-" + length + "=" + length +
+             " (m)</math>",
          {r.Breadth, r.D, r.E});
   PrnBlockClose(f);
 }

@@ -1,5 +1,6 @@
 #include "report/stability/prn_tentou.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -239,11 +240,21 @@ void CaseDistance(PrnFile& f, const CKajyuCase* k, const CAntRes& r, const Tento
          {r.D, j.mark, L, j.verdict});
 }
 
-void CaseEccentricity(PrnFile& f, const CKajyuCase* k, const CAntRes& r, const TentouJudgement& t) {
-  const double absE = t.value;
+// |e| against its limit: e with `decimals` (3, or more where the case's
+// other pages print it so), more where they would read equal to the limit.
+Judged JudgeEccentricity(const CAntRes& r, const TentouJudgement& t, int decimals) {
   const char* okText = t.heelSide ? kHeelSideOverturningOk : "OK";
-  const Judged j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.ok,
-                         {absE, 2, 3}, {t.bound, 2, 3}, kAtMostMarks, okText);
+  Judged j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.ok,
+                   {t.value, 2, std::max(decimals, 3)}, {t.bound, 2, 3}, kAtMostMarks, okText);
+  // At the case's decimals e prints as its other pages print it.
+  if (MaskDecimals(j.first) == decimals) j.first = EccentricityMask(2, decimals);
+  return j;
+}
+
+void CaseEccentricity(PrnFile& f, const CKajyuCase* k, const CAntRes& r, const TentouJudgement& t,
+                      int decimals) {
+  const double absE = t.value;
+  const Judged j = JudgeEccentricity(r, t, decimals);
   f.Empty();
   if (t.against == TentouBound::kHalfBreadth) {
     // Beyond the heel and off the base, which a masonry face does not pass.
@@ -386,6 +397,15 @@ std::optional<PrintedFormula> OverturningFactorOf(const CDocument& doc, int16_t 
   return FactorFormula(*r, JudgeFactor(*r, t.ok).first);
 }
 
+int EccentricityCheckDecimals(const CDocument& doc, int16_t part, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
+  if (!r || TentouCheckOf(doc, part) != TentouCheck::kEccentricity || WallLifted(r->SgmV) ||
+      PrnCaseNotCalculated(doc, part, i)) {
+    return 3;
+  }
+  return MaskDecimals(JudgeEccentricity(*r, JudgeTentou(doc, part, *r), 3).first);
+}
+
 void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok) {
   f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0　　→　" + VerdictWord(ok) + "</math>",
          {r.SgmV, kForceUnit});
@@ -488,7 +508,8 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
       CaseDistance(f, k.get(), r, t);
       break;
     case TentouCheck::kEccentricity:
-      CaseEccentricity(f, k.get(), r, t);
+      CaseEccentricity(f, k.get(), r, t,
+                       PrnEccentricityDecimals(doc, IsMixed(doc.Wall()) ? part : 0, i));
       break;
     case TentouCheck::kThrustLine:
       CaseThrustLine(f, doc, i, folder, in.thrustLineOutline, r, t.ok);

@@ -69,6 +69,11 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
 // check, sums not formed, a lifted wall, no moment to turn it or to resist).
 std::optional<PrintedFormula> OverturningFactorOf(const CDocument& doc, int16_t part, int32_t i);
 
+// The decimals |e| of load case i of wall part `part` prints with on the
+// overturning check by its own rule (3, more to tell it from its limit); 3
+// where the case's check prints no e.
+int EccentricityCheckDecimals(const CDocument& doc, int16_t part, int32_t i);
+
 // The judgement of an overturning, ground-reaction or bearing check of a wall
 // its loads lift: "ΣV = … (kN/m) ≦ 0 → OUT" (the check's verdict `ok`,
 // DecideCheck) and the reason kStabReasonLifted, in the block open at the

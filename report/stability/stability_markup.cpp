@@ -47,6 +47,10 @@ std::string NotCalculatedText(const std::string& cause, std::string_view what) {
   return cause + "、" + std::string(what);
 }
 
+std::string EccentricityMask(int whole, int decimals) {
+  return DigitMask(whole, 3, std::max(decimals, 3) - 3);
+}
+
 void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth) {
   if (!ResultantAtBaseEdge(E, Breadth)) return;
   f.Line(std::string(indent) + "※" + AtBaseEdgeSentence(E));

@@ -46,6 +46,12 @@ inline constexpr const char* kStressesNotCalculated = "応力度は計算して�
 // it makes extreme; nothing where the resultant lies elsewhere.
 void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth);
 
+// The mask of a case's eccentricity e, and of d that e is worked from, with
+// the decimals decided for them (PrnEccentricityDecimals): three, those past
+// three printed only where the number needs them, as a page's added decimals
+// print; `whole` digits before the point.
+std::string EccentricityMask(int whole, int decimals);
+
 // "<IMG SRC="path", WIDTH=p%, HEIGHT=p%>": the picture line of the
 // stability chapter's figures (a comma between the two sizes).
 void PrnImage(PrnFile& f, const std::string& path, int percent);

@@ -1,0 +1,35 @@
+#include "report/bearing/case_eccentricity.h"
+
+#include <algorithm>
+
+#include "document/coded_fields.h"
+#include "document/document.h"
+#include "document/report_format.h"
+#include "report/bearing/prn_siji_qa.h"
+#include "report/bearing/prn_slide.h"
+#include "report/stability/prn_tentou.h"
+
+namespace norva {
+
+namespace {
+
+// Whether the report prints the allowable bearing capacity's lines of its
+// cases (the bearing section the stability chapter chooses).
+bool PrintsAllowableBearing(const CDocument& doc) {
+  if (doc.Bearing() == BearingInput::kAllowableEntered) return false;
+  return LeaningUnderRoad(doc.Wall(), doc.Guide()) || BearsOnEffectiveWidth(doc.Guide());
+}
+
+}  // namespace
+
+int CaseEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i) {
+  const int16_t ground = GroundPart(doc.Wall());
+  if (part != ground) return -1;
+  int decimals = std::max(3, EccentricityCheckDecimals(doc, ground, i));
+  if (PrintsAllowableBearing(doc)) decimals = std::max(decimals, QaEccentricityDecimals(doc, i));
+  // Within the cap: a page whose own rule prints more (the narrowest
+  // effective widths) keeps its own.
+  return std::min(std::max(decimals, SlideEccentricityDecimals(doc, i)), 3 + kMostAddedDecimals);
+}
+
+}  // namespace norva
