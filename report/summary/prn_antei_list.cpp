@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "document/report_format.h"
 #include "report/bearing/no_value_causes.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/driver/table_notes.h"
 #include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
@@ -186,6 +188,17 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
       // ">"; off the base it is held against B/2.
       j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.value, t.bound,
                 2, 3);
+      // e as the case's pages print it where they print more decimals: to
+      // their count, the zeros past the third left off as theirs leave them.
+      int pages = PrnEccentricityDecimals(c.doc, c.part, c.k);
+      if (pages > 3) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", pages, t.value);
+        for (std::string e = text; pages > 3 && e.back() == '0'; e.pop_back()) --pages;
+      }
+      const auto point = j.first.find('.');
+      if (point != std::string::npos && pages > static_cast<int>(j.first.size() - point - 1))
+        j.first = DigitMask(2, pages);
       const char* bound = t.against == TentouBound::kHalfBreadth ? "B/2=" : " ";
       f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, t.value});
       f.Line("<TD SROW=##, SCOL=##> @ @" + j.second + "</TD>",

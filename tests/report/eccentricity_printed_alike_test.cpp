@@ -1,8 +1,9 @@
 // A load case's eccentricity e prints one way on every page that prints it:
 // the force sums' e = B/2 - d, the overturning check's |e|, the bearing
 // capacity's e and B' = B - 2|e|, and the sliding page's c_B･(B - 2|e|) or
-// v = ΣV･b/(B - 2|e|) of a key under road earthworks. A checker who reads 0.4065 on one page
-// must not read 0.407 on the next.
+// v = ΣV･b/(B - 2|e|) of a key under road earthworks, and the stability
+// summary's e. A checker who reads 0.4065 on one page must not read 0.407 on
+// the next.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -109,6 +110,16 @@ TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
       }
       EXPECT_EQ(seen.size(), 1u) << where;
     }
+    // The stability summary's e cells print a case's e as its pages do, or
+    // with the zeros its column's count of decimals adds (1.3280 beside a
+    // 0.4065 where the pages print 1.328).
+    std::set<double> pages;
+    for (const auto& [at, printed] : texts)
+      for (const Printed& p : printed) pages.insert(std::stod(p.e));
+    const std::string utf8 = Cp932ToUtf8(f.markup);
+    static const std::regex summaryCell(R"(<TD SROW=\s*\d+, SCOL=\s*\d+>e=\s*([0-9.]+)</TD>)");
+    for (std::sregex_iterator m(utf8.begin(), utf8.end(), summaryCell), end; m != end; ++m)
+      EXPECT_TRUE(pages.count(std::stod((*m)[1]))) << "the summary's e=" << (*m)[1];
     const auto it = texts.find({w.part, w.cas});
     ASSERT_NE(it, texts.end());
     EXPECT_GE(it->second.size(), w.leastPlaces);

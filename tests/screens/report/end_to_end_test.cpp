@@ -127,17 +127,22 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
     EXPECT_NE(squeezed.find(h->second), std::string::npos) << chapter << ": " << h->second;
   }
   // The stored key results as the summary table prints them: the size of the
-  // eccentricity, and the larger reaction as qmax (the spring model stores
-  // the toe's value first, whichever is larger); a mean pressure under road
-  // earthworks by its own name.
+  // eccentricity (as its case's pages print it), and the larger reaction as qmax (the spring model
+  // stores the toe's value first, whichever is larger); a mean pressure under road earthworks by
+  // its own name.
   if (dlg.Selection().PrnSelAntei != 0) {
     const int part = doc.WallType() == 3 ? 1 : 0;
     const MeanReaction mean = MeanReactionOf(doc);
     for (int c = 0; c < doc.nCase(); ++c) {
       const auto r = doc.AntRes(part, c);
       ASSERT_NE(r, nullptr);
-      std::vector<std::string> wants = {"e=" + FormatNum(std::fabs(r->E), "0.000"),
-                                        "Fs=" + FormatNum(r->Fs, "0.000"),
+      // e with the decimals its case's pages print it with, three or more.
+      bool eShown = false;
+      for (const char* mask : {"0.000", "0.0000", "0.00000"})
+        eShown =
+            eShown || squeezed.find("e=" + FormatNum(std::fabs(r->E), mask)) != std::string::npos;
+      EXPECT_TRUE(eShown) << "case " << c + 1 << ": e=" << std::fabs(r->E);
+      std::vector<std::string> wants = {"Fs=" + FormatNum(r->Fs, "0.000"),
                                         FormatNum(r->SgmV, "0.00")};
       if (mean == MeanReaction::kNone) {
         wants.push_back("qmax=" + FormatNum(std::max(r->Qmax, r->Qmin), "0.00"));
