@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "report/driver/table_notes.h"
 #include "report/formula/printed_formula.h"
 #include "report/stability/prn_tentou.h"
+#include "report/stability/stability_markup.h"
 #include "text/cp932.h"
 #include "text/markup_text.h"
 
@@ -188,17 +188,11 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
       // ">"; off the base it is held against B/2.
       j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed, t.value, t.bound,
                 2, 3);
-      // e as the case's pages print it where they print more decimals: to
-      // their count, the zeros past the third left off as theirs leave them.
-      int pages = PrnEccentricityDecimals(c.doc, c.part, c.k);
-      if (pages > 3) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*f", pages, t.value);
-        for (std::string e = text; pages > 3 && e.back() == '0'; e.pop_back()) --pages;
-      }
+      // e as the case's pages print it, where they print more decimals.
+      const int pages = PrnEccentricityDecimals(c.doc, c.part, c.k);
       const auto point = j.first.find('.');
       if (point != std::string::npos && pages > static_cast<int>(j.first.size() - point - 1))
-        j.first = DigitMask(2, pages);
+        j.first = EccentricityMask(2, pages);
       const char* bound = t.against == TentouBound::kHalfBreadth ? "B/2=" : " ";
       f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, t.value});
       f.Line("<TD SROW=##, SCOL=##> @ @" + j.second + "</TD>",

@@ -4,12 +4,8 @@
 // as the member checks' decision has it (calc/member/member_verdict.h): the
 // grids print it and decide nothing.
 //
-// A check is either made (OK or OUT), not made ("－": the edge stress does
-// not act that way, or a key that takes no force) or has no value: a stress
-// or allowable that is null (kNullBox, or not finite) shows "-----" in black.
-// A row fails where a check fails, else reads "-----" where one has no
-// value. Comparisons are exact (no tolerance): a stress equal to its
-// allowable passes.
+// A check not made shows "－", one without a value "-----" in black; the
+// rules that decide which are the decision's.
 #include <cstdint>
 #include <string>
 #include <vector>
