@@ -160,8 +160,10 @@ std::string NumberField(const ReportValue& value, std::string_view mask) {
 }
 
 // The most decimals a number field's printed text is true to: those it
-// prints, and past them each whose digit of the value is a zero (an entered
-// 4 printed "4.00" is 4.000 too; 0.70512 printed "0.705" is not 0.7050).
+// prints, and past them each that the report's own rounding prints as a zero
+// (an entered 4 printed "4.00" is 4.000 too; 0.70512 printed "0.705" is not
+// 0.7050; 0.06095, half a product of coordinates, printed "0.061" is
+// "0.0610" at four, as the report rounds it).
 int TrueDecimals(const ReportValue& value, std::string_view printed) {
   if (!value.IsNumber() || !IsReportNumber(value.number())) return -1;
   std::string digits;
@@ -170,14 +172,14 @@ int TrueDecimals(const ReportValue& value, std::string_view printed) {
   }
   const std::size_t point = digits.find('.');
   int shown = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
-  double p = 0;
-  try {
-    p = std::stod(digits);
-  } catch (const std::exception&) {
-    return shown;
+  const double v = value.number();
+  std::string expected = FormatFixed(v, 1, shown, shown, true);
+  if (expected != digits && expected != digits + ".") return shown;
+  while (shown < kMostDecimals) {
+    expected += '0';
+    if (FormatFixed(v, 1, shown + 1, shown + 1, true) != expected) break;
+    ++shown;
   }
-  const double off = std::fabs(value.number() - p);
-  while (shown < kMostDecimals && off < 0.5 * std::pow(10.0, -(shown + 1)) * (1 - 1e-9)) ++shown;
   return shown;
 }
 

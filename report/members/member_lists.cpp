@@ -1,11 +1,13 @@
 #include "report/members/member_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/member/member_verdict.h"
 #include "document/document.h"
@@ -62,22 +64,68 @@ const Column kColumns[3] = {
      "<TD SROW=##, SCOL= 6>→ @</TD>", "<TD SROW=##, SCOL= 6, EROW=##, ECOL=6>－</TD>"},
 };
 
-// One compared stress in column 4 + c: the stress as printed (`shown`), the
-// sign with the allowable, the verdict decided for it (d). The sign is the
-// relation the verdict used, with the decimals that show it (ShowRelation).
-// A stress or allowable without a number prints "-----" for both with no
-// sign, and its verdict ("-----", or a failure its numbers cannot show)
-// marked with why (`mark`).
-void CheckCell(PrnFile& f, int c, int r, const char* valueMask, double shown,
-               const MemberCheckDecision& d, const CellNote& mark) {
+// The stresses of one case as decided: each column's mask, check and the
+// stress it prints (`shown`).
+struct CaseStresses {
+  std::array<const char*, 3> masks;
+  std::array<MemberCheckDecision, 3> checks;
+  std::array<double, 3> shown;
+};
+
+const char* const kAllowableMask = "###.##";
+
+bool Blank(const CaseStresses& s, int c) {
+  return Missing(s.shown[c]) || Missing(s.checks[c].limit);
+}
+
+// The decimals each column of a table prints its stresses and allowables
+// with: one count a column, the most any of its rows needs to show its
+// relation (ShowRelation), taken again at that count until every row shows
+// its own with it, so a checker reads a column of one precision.
+std::array<int, 3> ColumnDecimals(const std::vector<CaseStresses>& cases) {
+  std::array<int, 3> decimals{};
+  for (int c = 0; c < 3; ++c) {
+    int d = -1;
+    for (const CaseStresses& s : cases) {
+      if (s.checks[c].verdict == MemberCheckDecision::kNotMade || Blank(s, c)) continue;
+      const ShownRelation own = ShowRelation(s.checks[c].value, MaskDecimals(s.masks[c]),
+                                             s.checks[c].limit, MaskDecimals(kAllowableMask));
+      d = std::max({d, own.firstDecimals, own.secondDecimals});
+    }
+    for (int turn = 0; d >= 0 && turn < 8; ++turn) {
+      int needed = d;
+      for (const CaseStresses& s : cases) {
+        if (s.checks[c].verdict == MemberCheckDecision::kNotMade || Blank(s, c)) continue;
+        const ShownRelation at = ShowRelation(s.checks[c].value, s.checks[c].limit, d);
+        needed = std::max({needed, at.firstDecimals, at.secondDecimals});
+      }
+      if (needed == d) break;
+      d = needed;
+    }
+    decimals[c] = d;
+  }
+  return decimals;
+}
+
+// One compared stress in column 4 + c at the column's decimals: the stress
+// as printed (`shown`), the sign with the allowable, the verdict decided for
+// it. The sign is the relation the verdict used, with the decimals that show
+// it (ShowRelation). A stress or allowable without a number prints "-----"
+// for both with no sign, and its verdict ("-----", or a failure its numbers
+// cannot show) marked with why (`mark`).
+void CheckCell(PrnFile& f, int c, int r, const CaseStresses& cs, int decimals,
+               const CellNote& mark) {
   const Column& col = kColumns[c];
-  const bool blank = Missing(shown) || Missing(d.limit);
-  const char* allowableMask = "###.##";
-  const ShownRelation s =
-      ShowRelation(d.value, MaskDecimals(valueMask), d.limit, MaskDecimals(allowableMask));
-  f.Line(std::string(col.value) + MaskWithDecimals(valueMask, s.firstDecimals) + " </TD>",
-         {r, blank ? kNullBox : shown});
-  f.Line(std::string(col.allowable) + MaskWithDecimals(allowableMask, s.secondDecimals) + " </TD>",
+  const MemberCheckDecision& d = cs.checks[c];
+  const bool blank = Blank(cs, c);
+  // A "-----" has no decimals: it keeps its mask's width.
+  const ShownRelation s = blank
+                              ? ShownRelation{MaskDecimals(cs.masks[c]),
+                                              MaskDecimals(kAllowableMask), PrintedRelation::kNone}
+                              : ShowRelation(d.value, d.limit, decimals);
+  f.Line(std::string(col.value) + MaskWithDecimals(cs.masks[c], s.firstDecimals) + " </TD>",
+         {r, blank ? kNullBox : cs.shown[c]});
+  f.Line(std::string(col.allowable) + MaskWithDecimals(kAllowableMask, s.secondDecimals) + " </TD>",
          {r + 1, blank ? "" : RelationMark(s.relation, kEntityMarks), blank ? kNullBox : d.limit});
   f.Line(col.verdict, {r + 2, VerdictWord(d.verdict, "OK ") + (blank ? mark.Mark() : "")});
 }
@@ -91,24 +139,23 @@ void DashCell(PrnFile& f, int c, int r, const CellNote& mark) {
 }
 
 // The three columns of a case: each check as decided, a dash where it is
-// not made; `shown` the stresses as printed.
-void DecidedCells(PrnFile& f, int r, const char* const masks[3],
-                  const std::array<MemberCheckDecision, 3>& checks,
-                  const std::array<double, 3>& shown, const CellNote& mark) {
+// not made.
+void DecidedCells(PrnFile& f, int r, const CaseStresses& s, const std::array<int, 3>& decimals,
+                  const CellNote& mark) {
   for (int c = 0; c < 3; ++c) {
-    if (checks[c].verdict == MemberCheckDecision::kNotMade) {
+    if (s.checks[c].verdict == MemberCheckDecision::kNotMade) {
       DashCell(f, c, r, mark);
     } else {
-      CheckCell(f, c, r, masks[c], shown[c], checks[c], mark);
+      CheckCell(f, c, r, s, decimals[c] < 0 ? MaskDecimals(s.masks[c]) : decimals[c], mark);
     }
   }
 }
 
 // Three columns without a record: no value.
-void BlankCells(PrnFile& f, int r, const char* const masks[3], const CellNote& mark) {
+CaseStresses BlankStresses(const std::array<const char*, 3>& masks) {
   const MemberCheckDecision none{MemberCheck::kCompression, MemberCheckDecision::kNoValue, kNullBox,
                                  kNullBox};
-  DecidedCells(f, r, masks, {none, none, none}, {kNullBox, kNullBox, kNullBox}, mark);
+  return {masks, {none, none, none}, {kNullBox, kNullBox, kNullBox}};
 }
 
 // Opening of a table of every case; `sigma2` is the heading of column 5.
@@ -163,23 +210,25 @@ void TableEnd(PrnFile& f) {
   f.Line("</TABLE>");
 }
 
-// The stress cells of case j in rows r .. r + 2, a cell without a value
-// marked with why (`mark`).
-using StressCells = std::function<void(int32_t j, int r, const CellNote& mark)>;
+// The stresses of case j as decided.
+using StressesOf = std::function<CaseStresses(int32_t j)>;
 // Why the cells of case j read "-----" (WallRowCause and its kind).
 using RowCause = std::function<std::string(int32_t j)>;
 
 // A table of every case, column 5 headed `sigma2`: each case's own cells,
 // then its stresses; under it what the marks of the cells without a value
 // say (causes in markup where `markup`).
-void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2, const StressCells& stresses,
+void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2, const StressesOf& stresses,
                const RowCause& cause, bool markup) {
+  std::vector<CaseStresses> cases;
+  for (int32_t j = 0; j < doc.nCase(); ++j) cases.push_back(stresses(j));
+  const std::array<int, 3> decimals = ColumnDecimals(cases);
   TableNotes notes(markup);
   TableHead(f, doc, sigma2);
   for (int32_t j = 0; j < doc.nCase(); ++j) {
     const int r = 3 * j + 2;
     CaseCells(f, doc, j, r);
-    stresses(j, r, CellNote{&notes, cause(j)});
+    DecidedCells(f, r, cases[static_cast<size_t>(j)], decimals, CellNote{&notes, cause(j)});
   }
   TableEnd(f);
   notes.Print(f);
@@ -187,7 +236,7 @@ void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2, const Stres
 
 // A member's one table on a page of its own, under its title.
 void ListPage(PrnFile& f, const CDocument& doc, const char* title, const char* sigma2,
-              const StressCells& stresses, const RowCause& cause, bool markup) {
+              const StressesOf& stresses, const RowCause& cause, bool markup) {
   PrnPageBreak(f);
   f.Line("<PROTECT>");
   f.Line(std::string("<H1>") + title + "</H1><BR>");
@@ -199,27 +248,28 @@ void ListPage(PrnFile& f, const CDocument& doc, const char* title, const char* s
 // The stem's or the toe slab's stresses of a case as decided (d) from its
 // record; all "-----" without one. The shear prints with its sign.
 template <class Record>
-void EdgeStressesOf(PrnFile& f, int r, const char* valueMask, const Record* rec,
-                    MemberDecision (*decide)(const Record&), const CellNote& mark) {
-  const char* const masks[3] = {valueMask, valueMask, valueMask};
-  if (!rec) return BlankCells(f, r, masks, mark);
+CaseStresses EdgeStressesOf(const char* valueMask, const Record* rec,
+                            MemberDecision (*decide)(const Record&)) {
+  const std::array<const char*, 3> masks = {valueMask, valueMask, valueMask};
+  if (!rec) return BlankStresses(masks);
   const MemberDecision d = decide(*rec);
   const std::array<MemberCheckDecision, 3> checks = {
       d.Of(MemberCheck::kCompression), d.Of(MemberCheck::kTension), d.Of(MemberCheck::kShear)};
-  DecidedCells(f, r, masks, checks, {checks[0].value, checks[1].value, rec->Tauc}, mark);
+  return {masks, checks, {checks[0].value, checks[1].value, rec->Tauc}};
 }
 
 // The key's σc, σs and τ of a case as decided: the steel's column holds its
 // area in use against the required with its stress, so that a key without
 // bars fails there.
-void KeyStresses(PrnFile& f, int r, const CDocument& doc, const CTokRes* t, const CellNote& mark) {
-  const char* const masks[3] = {"##.###", "###.##", "##.###"};
-  if (!t) return BlankCells(f, r, masks, mark);
+CaseStresses KeyStresses(const CDocument& doc, const CTokRes* t) {
+  const std::array<const char*, 3> masks = {"##.###", "###.##", "##.###"};
+  if (!t) return BlankStresses(masks);
   const MemberDecision d = DecideKey(doc, *t);
   MemberCheckDecision steel = d.Of(MemberCheck::kSteelStress);
   steel.verdict = Together({d.Of(MemberCheck::kSteelArea), steel});
-  DecidedCells(f, r, masks, {d.Of(MemberCheck::kCompression), steel, d.Of(MemberCheck::kShear)},
-               {t->Sgmc, t->Sgms, t->Tauc}, mark);
+  return {masks,
+          {d.Of(MemberCheck::kCompression), steel, d.Of(MemberCheck::kShear)},
+          {t->Sgmc, t->Sgms, t->Tauc}};
 }
 
 }  // namespace
@@ -260,8 +310,8 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
     f.Line("<BR>");
     CaseTable(
         f, doc, "σt",
-        [&](int32_t j, int r, const CellNote& mark) {
-          EdgeStressesOf(f, r, "###.##", doc.pWallRes(part, j, s).get(), &DecideStemSection, mark);
+        [&](int32_t j) {
+          return EdgeStressesOf("###.##", doc.pWallRes(part, j, s).get(), &DecideStemSection);
         },
         [&](int32_t j) { return WallRowCause(doc, part, s, j); }, false);
     f.Line("</PROTECT>");
@@ -271,18 +321,14 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
 void PrnFotList(PrnFile& f, const CDocument& doc) {
   ListPage(
       f, doc, "つま先版の応力度一覧", "σt",
-      [&](int32_t j, int r, const CellNote& mark) {
-        EdgeStressesOf(f, r, "##.###", doc.pFotRes(j).get(), &DecideToeSlab, mark);
-      },
+      [&](int32_t j) { return EdgeStressesOf("##.###", doc.pFotRes(j).get(), &DecideToeSlab); },
       [&](int32_t j) { return FotRowCause(doc, j); }, false);
 }
 
 void PrnTokList(PrnFile& f, const CDocument& doc) {
   ListPage(
       f, doc, "突起の応力度一覧", "σs",
-      [&](int32_t j, int r, const CellNote& mark) {
-        KeyStresses(f, r, doc, doc.pTokRes(j).get(), mark);
-      },
+      [&](int32_t j) { return KeyStresses(doc, doc.pTokRes(j).get()); },
       [&](int32_t j) { return KeyRowCause(doc, j); }, true);
 }
 

@@ -362,6 +362,9 @@ TEST(FillTemplate, EachFieldSaysTheDecimalsItsNumberIsTrueTo) {
       {"a negative after a minus, bracketed", "5-##.###", -0.7052, 3},
       {"added decimals it needs", "##.###~~", 0.4065, kMostDecimals},
       {"added decimals it rounds", "##.###~~", 0.406512, 5},
+      // Half a product of coordinates: "0.061" is "0.0610" at four as the
+      // report rounds it, so a column of four pads it.
+      {"a half its added decimal rounds to a zero", "###.###~", 0.06095, 4},
       {"a value not computed", "##.##", kNullBox, -1},
       {"a text", "@", std::string("1.5"), -1},
       {"a number as text", "@", 1.25, kMostDecimals},

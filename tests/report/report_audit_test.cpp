@@ -552,12 +552,10 @@ TEST(ReportAudit, NoNumberPrintsBeyondTheCap) {
 }
 
 // Whether the audit fails a report's column whose non-zero cells print
-// different counts of decimals. Off while the tables print a row's decimals
-// as its own product needs (the change that gives a column one count is
-// merged apart from this one): the test then counts them and is skipped.
+// different counts of decimals (off, it only counts them).
 // DigitsWithinTheCapAndOneCountAColumn holds the check itself on small
-// tables either way. Turn it on once the columns print one count.
-constexpr bool kEveryColumnOneCount = false;
+// tables either way.
+constexpr bool kEveryColumnOneCount = true;
 
 // No column of a table prints its non-zero numbers with different counts of
 // decimals: a checker reads such a column as of mixed precision.
