@@ -27,32 +27,46 @@ DecimalKinds KindsOf(const FormulaGroup& group) {
 
 }  // namespace
 
-std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least) {
+std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least,
+                                             AddedDecimals floor) {
   const DecimalKinds kinds = KindsOf(group);
+  // A kind the group does not take adds none, whatever the floor says.
+  floor = {kinds.first ? floor.first : 0, kinds.second ? floor.second : 0,
+           kinds.third ? floor.third : 0, kinds.fourth ? floor.fourth : 0};
+  auto above = [&floor](AddedDecimals a) {
+    return AddedDecimals{floor.first + a.first, floor.second + a.second, floor.third + a.third,
+                         floor.fourth + a.fourth};
+  };
   // The formula that failed the last count tried is tried first at the
   // next: a search that goes on is mostly one formula failing count after
   // count, and the others need not be worked out there.
   size_t first = 0;
-  return FewestAddedDecimals(kinds, least, [&](AddedDecimals added) {
-    for (size_t n = 0; n < group.size(); ++n) {
-      const size_t i = (first + n) % group.size();
-      const PrintedFormula& f = group[i];
-      if (f.Read() && IsReportNumber(f.Result()) && !f.Gives(added)) {
-        first = i;
-        return false;
-      }
-    }
-    return true;
-  });
+  const std::optional<AddedDecimals> found =
+      FewestAddedDecimals(kinds, least, [&](AddedDecimals a) {
+        const AddedDecimals added = above(a);
+        if (std::max({added.first, added.second, added.third, added.fourth}) > kMostAddedDecimals)
+          return false;
+        for (size_t n = 0; n < group.size(); ++n) {
+          const size_t i = (first + n) % group.size();
+          const PrintedFormula& f = group[i];
+          if (f.Read() && IsReportNumber(f.Result()) && !f.Gives(added)) {
+            first = i;
+            return false;
+          }
+        }
+        return true;
+      });
+  if (!found) return std::nullopt;
+  return above(*found);
 }
 
-AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least) {
-  if (const std::optional<AddedDecimals> d = FormulaDecimals(group, least)) return *d;
+AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least, AddedDecimals floor) {
+  if (const std::optional<AddedDecimals> d = FormulaDecimals(group, least, floor)) return *d;
   // Each formula that gives alone, with the decimals it takes alone.
   FormulaGroup giving;
   AddedDecimals most{};
   for (const PrintedFormula& f : group) {
-    const std::optional<AddedDecimals> own = FormulaDecimals({f}, least);
+    const std::optional<AddedDecimals> own = FormulaDecimals({f}, least, floor);
     if (!own) continue;
     giving.push_back(f);
     most = {std::max(most.first, own->first), std::max(most.second, own->second),
@@ -63,7 +77,22 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least) {
   if (giving.empty()) return {};
   // Every one gives alone: together they are the group that gave at no count.
   if (giving.size() == group.size()) return most;
-  return FormulaDecimals(giving, least).value_or(most);
+  return FormulaDecimals(giving, least, floor).value_or(most);
+}
+
+AddedDecimals EachKindsMost(AddedDecimals a, AddedDecimals b) {
+  return {std::max(a.first, b.first), std::max(a.second, b.second), std::max(a.third, b.third),
+          std::max(a.fourth, b.fourth)};
+}
+
+AddedDecimals AlikeWhereTheyGive(const FormulaGroup& formulas, AddedDecimals own,
+                                 AddedDecimals alike) {
+  if (alike == own) return own;
+  for (const PrintedFormula& f : formulas) {
+    if (CannotShowOf(f, own) == CannotShow::kGives && CannotShowOf(f, alike) != CannotShow::kGives)
+      return own;
+  }
+  return alike;
 }
 
 int FirstDecimals(const FormulaGroup& group, int least, int fallback) {

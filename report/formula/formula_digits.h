@@ -20,15 +20,27 @@ namespace norva {
 
 using FormulaGroup = std::vector<PrintedFormula>;
 
-// None where no count gives them all.
-std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least = 0);
+// None where no count gives them all. `floor`: the decimals each kind adds
+// at least (a table printing its columns as the tables beside it print them).
+std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int least = 0,
+                                             AddedDecimals floor = {});
 // The same where no count gives them all: a formula that no count gives
 // alone is left out of the rule (its line says why, CannotShowWords), and
 // the rest take the fewest that give them; where they give together at no
 // count, each kind takes the most any of them needs alone. Where no formula
 // of the group gives at any count, none: its lines print their own digits
 // and say why.
-AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least = 0);
+AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least = 0, AddedDecimals floor = {});
+
+// The most each kind adds in either.
+AddedDecimals EachKindsMost(AddedDecimals a, AddedDecimals b);
+
+// A table of one case beside the same table of the other cases: `alike`,
+// the decimals that print its columns as theirs (worked from the most each
+// kind adds in any of them), where they give every one of its `formulas`
+// its `own` decimals give; else its own, so that no line stops giving for it.
+AddedDecimals AlikeWhereTheyGive(const FormulaGroup& formulas, AddedDecimals own,
+                                 AddedDecimals alike);
 
 // The decimals of the first kind alone: FormulaDecimals' first, `fallback`
 // where none gives.

@@ -429,8 +429,8 @@ TableFormulas SectionMomentFormulas(const CWallRes& w) {
 // small difference of two products of 20 kN and 0.6 m, off its last digit
 // from arms of three decimals), and `lines`, which print the table's numbers
 // again.
-AddedDecimals SectionForceDecimals(const CWallRes& w, const TableFormulas& moments,
-                                   FormulaGroup lines) {
+FormulaGroup SectionForceLines(const CWallRes& w, const TableFormulas& moments,
+                               FormulaGroup lines) {
   std::vector<double> N, S;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
@@ -438,21 +438,66 @@ AddedDecimals SectionForceDecimals(const CWallRes& w, const TableFormulas& momen
     S.push_back(w.AForceS(i));
   }
   for (const TableRowProduct& row : moments.rows) lines.push_back(row.formula);
-  // Each column's sum: forces kForce, moments kMoment.
+  // Each column's sum: forces kForce, moments kMoment; the moments' last.
   const std::string column = "######.##";
   lines.push_back(ColumnSumFormula(N, w.ForceN, column, kForce));
   lines.push_back(ColumnSumFormula(S, w.ForceS, column, kForce));
-  const PrintedFormula& momentSum = moments.sums.front().formula;
-  lines.push_back(momentSum);
-  if (const std::optional<AddedDecimals> all = FormulaDecimals(lines)) return *all;
+  lines.push_back(moments.sums.front().formula);
+  return lines;
+}
+
+// `floor`: the decimals each kind adds at least.
+AddedDecimals SectionForceDecimals(FormulaGroup lines, AddedDecimals floor = {}) {
+  if (const std::optional<AddedDecimals> all = FormulaDecimals(lines, 0, floor)) return *all;
   // A sum of many moments falls within one unit of its last decimal only at
   // some counts, and those may ask more of the rows' arms than the rule
   // adds: then the rows and the forces' sums take the decimals that give
   // them, and the moments' sum prints with them.
+  const PrintedFormula momentSum = lines.back();
   lines.pop_back();
-  if (const std::optional<AddedDecimals> rows = FormulaDecimals(lines)) return *rows;
+  if (const std::optional<AddedDecimals> rows = FormulaDecimals(lines, 0, floor)) return *rows;
   lines.push_back(momentSum);
-  return FormulaDecimalsOr(lines);
+  return FormulaDecimalsOr(lines, 0, floor);
+}
+
+// The upper wall's arm lines of case k, where its row prints again under
+// the table.
+std::optional<UpperWallArmLines> UpperArmsOf(const CDocument& doc, const WallCheckSection& s,
+                                             const CWallRes& w, int32_t k) {
+  if (!IsLowerWall(doc.Wall(), s.part) || w.nAForce(kUpperWallRow) == 0) return std::nullopt;
+  return UpperWallArmLinesOf(doc, s, k);
+}
+
+bool HasForces(const CWallRes& w) {
+  for (int i = 0; i < CWallRes::kAForceItems; ++i)
+    if (w.nAForce(i) != 0) return true;
+  return false;
+}
+
+// The table's lines of case k at the section; none where it prints no table.
+std::optional<FormulaGroup> CaseSectionLines(const CDocument& doc, const WallCheckSection& s,
+                                             int32_t k) {
+  const std::shared_ptr<CWallRes> rec = Record(doc, s.part, k, s.index);
+  if (!rec || WallSectionNotCalculated(doc, s, k) || !HasForces(*rec)) return std::nullopt;
+  const std::optional<UpperWallArmLines> upper = UpperArmsOf(doc, s, *rec, k);
+  return SectionForceLines(*rec, SectionMomentFormulas(*rec),
+                           upper ? upper->Group() : FormulaGroup{});
+}
+
+// The decimals of case k's table at the section: as the tables of the
+// section's other cases print their columns, where they give (a load every
+// case carries prints one way in all of them), else its own.
+AddedDecimals CaseSectionDecimals(const CDocument& doc, const WallCheckSection& s,
+                                  const FormulaGroup& lines) {
+  AddedDecimals section{};
+  for (int32_t j = 0; j < doc.nCase(); ++j) {
+    if (const std::optional<FormulaGroup> other = CaseSectionLines(doc, s, j))
+      section = EachKindsMost(section, SectionForceDecimals(*other));
+  }
+  const AddedDecimals own = SectionForceDecimals(lines);
+  const AddedDecimals most = EachKindsMost(own, section);
+  if (most == own) return own;
+  return AlikeWhereTheyGive(lines, own, SectionForceDecimals(lines, most));
 }
 
 // The section-force table's names and numbers by column, as it prints them.
@@ -513,13 +558,10 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     return;
   }
   // The upper wall's row prints again in the lines under the table.
-  const std::optional<UpperWallArmLines> upper =
-      IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0
-          ? UpperWallArmLinesOf(doc, s, k)
-          : std::nullopt;
+  const std::optional<UpperWallArmLines> upper = UpperArmsOf(doc, s, w, k);
   const TableFormulas moments = SectionMomentFormulas(w);
-  const AddedDecimals added =
-      SectionForceDecimals(w, moments, upper ? upper->Group() : FormulaGroup{});
+  const AddedDecimals added = CaseSectionDecimals(
+      doc, s, SectionForceLines(w, moments, upper ? upper->Group() : FormulaGroup{}));
   const std::string force = DigitMask(6, 2, AddedOf(added, kForce)),
                     arm = DigitMask(3, 3, AddedOf(added, kArm)),
                     moment = DigitMask(6, 2, AddedOf(added, kMoment));

@@ -670,15 +670,16 @@ PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V,
 // where they give a line, else the fewest that give it, the lines before it
 // and every number the table's own give (a ΣV of 0.0159 printed 0.02); a
 // line that no such count gives says why.
-AddedDecimals WithSumLines(const FormulaGroup& table, const FormulaGroup& lines) {
-  AddedDecimals e = FormulaDecimalsOr(table);
+AddedDecimals WithSumLines(const FormulaGroup& table, const FormulaGroup& lines,
+                           AddedDecimals floor = {}) {
+  AddedDecimals e = FormulaDecimalsOr(table, 0, floor);
   FormulaGroup giving;
   for (const PrintedFormula& f : table)
     if (f.Gives(e)) giving.push_back(f);
   for (const PrintedFormula& q : lines) {
     giving.push_back(q);
     if (q.Gives(e)) continue;
-    if (const std::optional<AddedDecimals> a = FormulaDecimals(giving)) {
+    if (const std::optional<AddedDecimals> a = FormulaDecimals(giving, 0, floor)) {
       e = *a;
     } else {
       giving.pop_back();
@@ -722,39 +723,75 @@ void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDe
                    ResultantOf(r, largeBlock, eDecimals), r.SgmV, e);
 }
 
-// The tables and lines of the page that print the same numbers take their
-// decimals as one group; then the lines that print its Σ row again.
-AddedDecimals TableDecimals(const CDocument& doc, const CAntRes& r,
-                            const std::vector<ForceSumRow>& rows,
-                            const std::optional<UpperWallLoad>& upper, int16_t part, int32_t i) {
+// The formulas of a case's table (and the tables of the page that print the
+// same numbers), then the lines that print its Σ row again.
+struct CaseTableFormulas {
+  FormulaGroup table, again;
+};
+CaseTableFormulas CaseFormulas(const CDocument& doc, const CAntRes& r,
+                               const std::vector<ForceSumRow>& rows,
+                               const std::optional<UpperWallLoad>& upper, int16_t part, int32_t i) {
   const bool largeBlock = LargeBlockMasonry(doc.Guide());
-  FormulaGroup group = GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
+  CaseTableFormulas c;
+  c.table = GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
   if (largeBlock) {
     const FormulaGroup second = GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
-    group.insert(group.end(), second.begin(), second.end());
+    c.table.insert(c.table.end(), second.begin(), second.end());
   }
   if (upper) {
     const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
-    group.insert(group.end(), lines.begin(), lines.end());
+    c.table.insert(c.table.end(), lines.begin(), lines.end());
   }
   // d with the table's own digits: the decimals the case's other pages give
   // e do not raise the table's (a d those sums cannot give says so).
-  FormulaGroup again{ResultantOf(r, largeBlock, -1)};
+  c.again.push_back(ResultantOf(r, largeBlock, -1));
   if (const std::optional<PrintedFormula> fm = OverturningFactorOf(doc, part, i)) {
-    again.push_back(*fm);
+    c.again.push_back(*fm);
   }
-  return WithSumLines(group, again);
+  return c;
+}
+
+// A case's table prints its columns with the decimals of the part's other
+// cases (`section`: the most each kind takes in any of them), so that a load
+// every case carries prints one way in all their tables; a table those
+// decimals would keep from giving a line takes its own.
+AddedDecimals TableDecimals(const CaseTableFormulas& c, AddedDecimals section) {
+  const AddedDecimals own = WithSumLines(c.table, c.again);
+  const AddedDecimals most = EachKindsMost(own, section);
+  if (most == own) return own;
+  FormulaGroup all = c.table;
+  all.insert(all.end(), c.again.begin(), c.again.end());
+  return AlikeWhereTheyGive(all, own, WithSumLines(c.table, c.again, most));
+}
+
+// The formulas of case i of a part whose sums the report prints; none for a
+// case not calculated.
+std::optional<CaseTableFormulas> PrintedCaseFormulas(const CDocument& doc, const KutaiOutline& p,
+                                                     int16_t part, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+  if (!r || PrnCaseNotCalculated(doc, part, i)) return std::nullopt;
+  const std::optional<UpperWallLoad> upper =
+      IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
+  return CaseFormulas(doc, *r, PrnForceSumRows(doc, p, part, i), upper, part, i);
+}
+
+// The most each kind adds in the tables of every case of the part.
+AddedDecimals SectionDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {
+  AddedDecimals most{};
+  for (int32_t j = 0; j < doc.nCase(); ++j) {
+    if (const std::optional<CaseTableFormulas> c = PrintedCaseFormulas(doc, p, part, j))
+      most = EachKindsMost(most, WithSumLines(c->table, c->again));
+  }
+  return most;
 }
 
 }  // namespace
 
 AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                int32_t i) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
-  if (!r || PrnCaseNotCalculated(doc, part, i)) return {};
-  const std::optional<UpperWallLoad> upper =
-      IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
-  return TableDecimals(doc, *r, PrnForceSumRows(doc, p, part, i), upper, part, i);
+  const std::optional<CaseTableFormulas> c = PrintedCaseFormulas(doc, p, part, i);
+  if (!c) return {};
+  return TableDecimals(*c, SectionDecimals(doc, p, part));
 }
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
@@ -775,7 +812,7 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
       products{r.SgmV, r.SgmH, r.SgmVX, r.SgmHY};
   const std::optional<UpperWallLoad> upper =
       IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
-  const AddedDecimals e = TableDecimals(doc, r, rows, upper, part, i);
+  const AddedDecimals e = ForceSumDecimals(doc, p, part, i);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
   PrnGeneralTable(f, rows, sums, false, e);
   if (upper) UpperWallLoadLines(f, doc, *upper, i, e);
@@ -834,6 +871,30 @@ TableFormulas ThrustTableFormulas(const std::vector<ThrustLineItem>& items,
   return GeneralTableFormulas(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false);
 }
 
+// The line-of-thrust table's formulas of case i and its d line; none where
+// the case prints no such table.
+std::optional<CaseTableFormulas> ThrustCaseFormulas(const CDocument& doc, int16_t part, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+  if (!r || TentouCheckOf(doc, part) == TentouCheck::kNotMade || PrnCaseNotCalculated(doc, part, i))
+    return std::nullopt;
+  const ThrustLineResultant sum = SiryokusenResultant(*r);
+  return CaseTableFormulas{ThrustTableFormulas(SiryokusenItems(*r), sum).Group(),
+                           {ThrustResultantOf(sum)}};
+}
+
+// The line-of-thrust table's decimals of case i, as the tables of the
+// part's other cases print their columns where they give (TableDecimals).
+AddedDecimals ThrustTableDecimals(const CDocument& doc, int16_t part, int32_t i) {
+  const std::optional<CaseTableFormulas> c = ThrustCaseFormulas(doc, part, i);
+  if (!c) return {};
+  AddedDecimals section{};
+  for (int32_t j = 0; j < doc.nCase(); ++j) {
+    if (const std::optional<CaseTableFormulas> o = ThrustCaseFormulas(doc, part, j))
+      section = EachKindsMost(section, WithSumLines(o->table, o->again));
+  }
+  return TableDecimals(*c, section);
+}
+
 }  // namespace
 
 namespace {
@@ -872,7 +933,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
     return PrnBlockClose(f);
   }
   const TableFormulas formulas = ThrustTableFormulas(items, sum);
-  const AddedDecimals e = WithSumLines(formulas.Group(), {ThrustResultantOf(sum)});
+  const AddedDecimals e = ThrustTableDecimals(doc, part, i);
   const TableDigits d = DigitsOf(e);
   PrnForceTableOpen(
       f, {.rows = n + 3,

@@ -95,11 +95,8 @@ const Wall kWalls[] = {
 TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
   for (const Wall& w : kWalls) {
     SCOPED_TRACE(w.name);
-    CDocument doc;
-    doc.FileName = std::string(NORVA_SOURCE_DIR) + "/" + w.file;
-    ASSERT_TRUE(DataFileRead(doc));
-    const pipeline::Findings f = pipeline::RunDocument(doc, test::ShippedFolder());
-    const auto texts = EccentricityTexts(Cp932ToUtf8(f.markup));
+    const std::string utf8 = test::WallReportUtf8(w.file);
+    const auto texts = EccentricityTexts(utf8);
     for (const auto& [at, printed] : texts) {
       SCOPED_TRACE("part " + std::to_string(at.first) + " case " + std::to_string(at.second));
       std::set<std::string> seen;
@@ -116,7 +113,6 @@ TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
     std::set<double> pages;
     for (const auto& [at, printed] : texts)
       for (const Printed& p : printed) pages.insert(std::stod(p.e));
-    const std::string utf8 = Cp932ToUtf8(f.markup);
     static const std::regex summaryCell(R"(<TD SROW=\s*\d+, SCOL=\s*\d+>e=\s*([0-9.]+)</TD>)");
     for (std::sregex_iterator m(utf8.begin(), utf8.end(), summaryCell), end; m != end; ++m)
       EXPECT_TRUE(pages.count(std::stod((*m)[1]))) << "the summary's e=" << (*m)[1];

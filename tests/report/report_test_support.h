@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/services.h"
 #include "file_bytes.h"
+#include "fuzz/document_pipeline.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/renderer_interface.h"
 #include "report/driver/report_writers.h"
@@ -73,6 +75,15 @@ inline ChapterInput EveryCase(const CDocument& doc, const std::string& folder, i
 
 // The shipped data as the program folder holds them (resource/ inside).
 inline std::string ShippedFolder() { return std::string(NORVA_SOURCE_DIR) + "/resources"; }
+
+// The whole report of a wall file of the source folder (`file` from it), read
+// and calculated as the program does, as markup in UTF-8.
+inline std::string WallReportUtf8(const std::string& file) {
+  CDocument doc;
+  doc.FileName = std::string(NORVA_SOURCE_DIR) + "/" + file;
+  EXPECT_TRUE(DataFileRead(doc)) << file;
+  return Cp932ToUtf8(pipeline::RunDocument(doc, ShippedFolder()).markup);
+}
 
 // A hand-written golden of tests/report/golden (CP932, CR LF), with the
 // placeholder "%WORK%" replaced by the work folder of the run.

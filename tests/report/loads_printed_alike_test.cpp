@@ -1,0 +1,101 @@
+// A load every case carries (the body's weight, the front soil's) prints one
+// way in the force tables of all the cases of a section: a checker who reads
+// 9.00 under case 1 must not read 8.999 for the same weight under case 2.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "report/printed_report.h"
+#include "report/report_test_support.h"
+
+namespace norva {
+namespace {
+
+std::string Trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  const size_t b = s.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+bool EveryCaseCarries(const std::string& label) {
+  return label.rfind("く体自重", 0) == 0 || label == "前面土";
+}
+
+// The texts of each such row's first column (V, or N of a section), by the
+// part, the section's headings and the row's name, over the cases.
+using Key = std::tuple<int, std::string, std::string>;
+std::map<Key, std::map<int, std::string>> LoadTexts(const std::string& utf8) {
+  std::map<Key, std::map<int, std::string>> out;
+  for (const printed::Block& b : printed::ReadReport(utf8)) {
+    if (b.cas == 0 || !(b.Has("作用力の集計") || b.Has("断面力の集計"))) continue;
+    for (const printed::Table& t : b.tables) {
+      for (const auto& [row, cells] : t.body) {
+        const auto label = cells.find(0), first = cells.find(1);
+        if (label == cells.end() || first == cells.end()) continue;
+        const std::string name = Trimmed(label->second);
+        if (EveryCaseCarries(name))
+          out[{b.part, b.path, name}][b.cas] = Trimmed(first->second);
+      }
+    }
+  }
+  return out;
+}
+
+struct Wall {
+  const char* name;
+  const char* file;  // from the source folder
+};
+
+const Wall kWalls[] = {
+    {"three cases, the second with buoyancy",
+     "tests/fixtures/inputs/force_tables_loads_of_every_case_w00122.nrv"},
+    {"shear key sample", "examples/gravity_cut_shear_key.nrv"},
+    {"gravity sample", "examples/gravity.nrv"},
+    {"seismic sliding sample", "examples/gravity_fails_seismic_sliding.nrv"},
+};
+
+TEST(LoadsPrintedAlike, EveryCaseOfASectionPrintsALoadOneWay) {
+  for (const Wall& w : kWalls) {
+    SCOPED_TRACE(w.name);
+    const auto texts = LoadTexts(test::WallReportUtf8(w.file));
+    size_t compared = 0;
+    for (const auto& [key, byCase] : texts) {
+      if (byCase.size() < 2) continue;
+      ++compared;
+      std::set<std::string> seen;
+      std::string where;
+      for (const auto& [cas, text] : byCase) {
+        seen.insert(text);
+        where += "case " + std::to_string(cas) + " " + text + "; ";
+      }
+      EXPECT_EQ(seen.size(), 1u) << std::get<1>(key) << " / " << std::get<2>(key) << ": " << where;
+    }
+    EXPECT_GT(compared, 0u);
+  }
+}
+
+// The three-case wall by hand: the wall's weight Vc × γ = 4.3103 × 22.50 =
+// 96.98175, and the foot's, the Σ row less the others, 111.361 − 96.982 −
+// 5.380 − 0.000 = 8.999 (9.00 and 96.98 in cases 1 and 3 before).
+TEST(LoadsPrintedAlike, TheBodyWeightsOfThreeCasesByHand) {
+  const auto texts =
+      LoadTexts(test::WallReportUtf8("tests/fixtures/inputs/force_tables_loads_of_every_case_w00122.nrv"));
+  size_t found = 0;
+  for (const auto& [key, byCase] : texts) {
+    if (std::get<1>(key).find("作用力の集計(示力線") != std::string::npos) continue;
+    if (std::get<1>(key).find("作用力の集計") == std::string::npos) continue;
+    const std::string& name = std::get<2>(key);
+    const char* expected = name == "く体自重(壁)" ? "96.982" : name == "く体自重(基礎)" ? "8.999" : "";
+    if (!*expected) continue;
+    ++found;
+    ASSERT_EQ(byCase.size(), 3u) << name;
+    for (const auto& [cas, text] : byCase) EXPECT_EQ(text, expected) << name << " case " << cas;
+  }
+  EXPECT_EQ(found, 2u);
+}
+
+}  // namespace
+}  // namespace norva
