@@ -7,6 +7,7 @@
 #include "document/report_format.h"
 #include "report/bearing/prn_siji_qa.h"
 #include "report/bearing/prn_slide.h"
+#include "report/bearing/siji_blocks.h"
 #include "report/stability/prn_tentou.h"
 
 namespace norva {
@@ -27,6 +28,7 @@ int CaseEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i) {
   if (part != ground) return -1;
   int decimals = std::max(3, EccentricityCheckDecimals(doc, ground, i));
   if (PrintsAllowableBearing(doc)) decimals = std::max(decimals, QaEccentricityDecimals(doc, i));
+  decimals = std::max(decimals, ResidentialEccentricityDecimals(doc, i));
   // Within the cap: a page whose own rule prints more (the narrowest
   // effective widths) keeps its own.
   return std::min(std::max(decimals, SlideEccentricityDecimals(doc, i)), 3 + kMostAddedDecimals);

@@ -2,7 +2,8 @@
 // The decimals a load case's eccentricity e prints with, decided once for
 // every page that prints it: the force sums' d and e lines, the overturning
 // check's |e|, the allowable bearing capacity's e and B' = B - 2|e| and the
-// sliding page's B' under road earthworks (c_B･B', a key's loads). Each
+// sliding page's B' under road earthworks (c_B･B', a key's loads), the
+// residential-land page's B_e = B - 2|e|. Each
 // page's own rule gives e the decimals its lines need; the case takes the
 // most of them, so a checker finds e printed one way and every line still
 // gives its result from its printed numbers, or says why (a d that the force

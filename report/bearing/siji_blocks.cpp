@@ -16,6 +16,7 @@
 #include "calc/stability/stability_checks.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/printed_relation.h"
@@ -23,7 +24,9 @@
 #include "report/bearing/prn_siji_common.h"
 #include "report/bearing/prn_siji_table.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -255,7 +258,22 @@ constexpr OperandDigits kResWidth = OperandDigits::kFirst, kResGround = OperandD
                         kResBe = OperandDigits::kSecond, kResFactor = OperandDigits::kThird,
                         kResAngle = OperandDigits::kFourth;
 
-void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
+// The residential case's q_a and the lines of its factors as one group, each
+// number with the digits its own line prints it with; |e| with the case's
+// decimals of e where they are decided apart (`eDecimals`, -1 for none).
+struct ResidentialLines {
+  PrintedFormula qa, alpha, beta, width, icLine, igLine;
+  AddedDecimals e;
+  double betaRaw, theta, tanTh, absH;
+  std::string fMask;
+  // The decimals its B_e line prints |e| with.
+  int EDecimals(int eDecimals) const {
+    return eDecimals >= 0 ? eDecimals : 3 + AddedOf(e, kResWidth);
+  }
+};
+
+ResidentialLines ResidentialLinesOf(const CDocument& doc, const CAntRes& r, const CKajyuCase& c,
+                                    int eDecimals) {
   const double phi = doc.SijiFai, L = doc.WallL;
   const double fNum = SijiDiv(3.0, c.QuPremium > 0 ? c.QuPremium : 0.0);
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
@@ -266,8 +284,6 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const double theta = SijiOr(InclinationDeg(r.SgmH, r.SgmV), tanTh);
   const double thetaM = SijiOr(std::min(theta, phi), theta, phi);
   const std::string fMask = SijiFactorMask(fNum);
-  // q_a and the lines of its factors as one group, each number with the
-  // digits its own line prints it with.
   const FormulaOperand b(B, kResWidth), be(Be, kResBe), th(thetaM, kResAngle);
   const FormulaOperand ic(r.Sc, kResFactor);
   const PrintedFormula qa(
@@ -282,13 +298,58 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
       {r.Qa, "#.#"});
   const PrintedFormula alpha("1.0+0.2×#.###/#.###", {be, L}, {r.Alpha, "#.##", kResFactor});
   const PrintedFormula beta("0.5-0.2×#.###/#.###", {be, L}, {betaRaw, "#.##", kResFactor});
-  const PrintedFormula width("#.###-2×#.###", {b, FormulaOperand(absE, kResWidth)},
-                             {Be, "#.###", kResBe});
+  const bool pinned = eDecimals >= 0;
+  const PrintedFormula width(
+      "#.###-2×" + (pinned ? EccentricityMask(1, eDecimals) : std::string("#.###")),
+      {b, FormulaOperand(absE, pinned ? OperandDigits::kFixed : kResWidth)}, {Be, "#.###", kResBe});
   const PrintedFormula icLine("(1.0-#.#/90)<sup>2</sup>", {th}, {r.Sc, "#.##", kResFactor});
   const PrintedFormula igLine("(1.0-#.#/#.#)<sup>2</sup>", {th, phi}, {r.Sg, "#.##", kResFactor});
   FormulaGroup group = {qa, alpha, beta, width, icLine};
   if (phi > 0) group.push_back(igLine);
-  const AddedDecimals e = FormulaDecimalsOr(group);
+  return {qa,      alpha, beta,  width, icLine, igLine, FormulaDecimalsOr(group),
+          betaRaw, theta, tanTh, absH,  fMask};
+}
+
+// Whether the residential page of case i prints its B_e line.
+bool PrintsResidentialWidth(const CDocument& doc, const CAntRes& r) {
+  switch (doc.Guide()) {
+    case Guideline::kResidentialLand:
+      return doc.Bearing() != BearingInput::kAllowableEntered && SijiKnown(r.E) &&
+             EffectiveWidth(r.Breadth, r.E) > 0;
+    case Guideline::kFarmRoads:  // their own lines, without B_e
+    case Guideline::kCanals:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+int ResidentialEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
+  const std::shared_ptr<CKajyuCase> c = doc.pCase(i);
+  if (!r || !c || !PrintsResidentialWidth(doc, *r)) return 3;
+  return ResidentialLinesOf(doc, *r, *c, -1).EDecimals(-1);
+}
+
+namespace {
+
+void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c,
+                     int32_t i) {
+  const double phi = doc.SijiFai;
+  // |e| as every page of the case prints it, where that takes more decimals
+  // than this page's own rule gives it.
+  ResidentialLines lines = ResidentialLinesOf(doc, r, c, -1);
+  const int decided = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
+  if (decided > lines.EDecimals(-1)) lines = ResidentialLinesOf(doc, r, c, decided);
+  const PrintedFormula &qa = lines.qa, &alpha = lines.alpha, &beta = lines.beta,
+                       &width = lines.width, &icLine = lines.icLine, &igLine = lines.igLine;
+  const AddedDecimals e = lines.e;
+  const double betaRaw = lines.betaRaw, theta = lines.theta, tanTh = lines.tanTh, absH = lines.absH,
+               fNum = SijiDiv(3.0, c.QuPremium > 0 ? c.QuPremium : 0.0);
+  const std::string& fMask = lines.fMask;
   auto line = [&](const PrintedFormula& x, const std::string& head, const std::string& tail,
                   const std::vector<ReportValue>& after = {}) {
     f.Line(head + x.Text(e) + " = " + x.ResultMask(e) + tail + CannotShowNote(x, e),
@@ -615,7 +676,7 @@ void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i) {
   if (!r || !c) return;
   switch (doc.Guide()) {
     case Guideline::kResidentialLand:
-      ResidentialCase(f, doc, *r, *c);
+      ResidentialCase(f, doc, *r, *c, i);
       break;
     case Guideline::kFarmRoads:
       FarmRoadCase(f, doc, *r, *c);

@@ -1,7 +1,5 @@
 #pragma once
 // The allowable-bearing blocks that the ground-reaction writers hand over to.
-// They belong to the bearing-capacity writers; until those are linked in, a
-// weak default of each writes nothing (siji_blocks_stub.cpp).
 #include <cstdint>
 
 namespace norva {
@@ -19,5 +17,9 @@ void PrnSijiTakuchiNoudou(PrnFile& f, const CDocument& doc);
 // inside the case's open block, under residential land and farm roads after
 // it, in blocks of its own.
 void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i);
+// The decimals the residential-land page of case i prints |e| with by its
+// own rule (B_e = B - 2|e| and the lines that read B_e); 3 where it prints no
+// such line.
+int ResidentialEccentricityDecimals(const CDocument& doc, int32_t i);
 
 }  // namespace norva

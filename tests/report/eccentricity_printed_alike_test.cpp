@@ -1,9 +1,9 @@
 // A load case's eccentricity e prints one way on every page that prints it:
 // the force sums' e = B/2 - d, the overturning check's |e|, the bearing
 // capacity's e and B' = B - 2|e|, and the sliding page's c_B･(B - 2|e|) or
-// v = ΣV･b/(B - 2|e|) of a key under road earthworks, and the stability
-// summary's e. A checker who reads 0.4065 on one page must not read 0.407 on
-// the next.
+// v = ΣV･b/(B - 2|e|) of a key under road earthworks, the residential
+// land's B_e = B - 2|e|, and the stability summary's e. A checker who reads 0.4065 on one page must
+// not read 0.407 on the next.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,6 +38,7 @@ const std::vector<Place>& Places() {
       {"bearing B'", std::regex(R"(B'=B-2\|e\|=[0-9.]+-2×([0-9.]+)=)")},
       {"key loads", std::regex(R"(v_1_=ΣV･.*-2×([0-9.]+)</box>)")},
       {"sliding c_B･B'", std::regex(R"(c_B_･B'.*\(\s*[0-9.]+-2×([0-9.]+)\))")},
+      {"residential B_e", std::regex(R"(B<sub>e</sub> = B-2\|e\| = [0-9.]+-2×([0-9.]+))")},
   };
   return places;
 }
@@ -90,6 +91,11 @@ const Wall kWalls[] = {
      4},
     {"road key at the toe edge", "tests/fixtures/inputs/road_effective_width_at_the_toe_edge.nrv",
      1, 1, "", 5},
+    // Residential land: case 2's e = 1.200/2 − 0.4872 = 0.1128, which its
+    // B_e = 1.200 − 2×0.1128 = 0.9744 prints as the force sums do (0.113
+    // there before).
+    {"residential wall, case 2",
+     "tests/fixtures/inputs/residential_resultant_off_base_qa_worked_out.nrv", 0, 2, "0.1128", 2},
 };
 
 TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
@@ -118,7 +124,9 @@ TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
       EXPECT_TRUE(pages.count(std::stod((*m)[1]))) << "the summary's e=" << (*m)[1];
     const auto it = texts.find({w.part, w.cas});
     ASSERT_NE(it, texts.end());
-    EXPECT_GE(it->second.size(), w.leastPlaces);
+    std::string places;
+    for (const Printed& p : it->second) places += p.place + " " + p.e + "; ";
+    EXPECT_GE(it->second.size(), w.leastPlaces) << places;
     if (*w.e) {
       EXPECT_EQ(it->second.front().e, w.e);
     }

@@ -36,8 +36,7 @@ std::map<Key, std::map<int, std::string>> LoadTexts(const std::string& utf8) {
         const auto label = cells.find(0), first = cells.find(1);
         if (label == cells.end() || first == cells.end()) continue;
         const std::string name = Trimmed(label->second);
-        if (EveryCaseCarries(name))
-          out[{b.part, b.path, name}][b.cas] = Trimmed(first->second);
+        if (EveryCaseCarries(name)) out[{b.part, b.path, name}][b.cas] = Trimmed(first->second);
       }
     }
   }
@@ -81,14 +80,16 @@ TEST(LoadsPrintedAlike, EveryCaseOfASectionPrintsALoadOneWay) {
 // 96.98175, and the foot's, the Σ row less the others, 111.361 − 96.982 −
 // 5.380 − 0.000 = 8.999 (9.00 and 96.98 in cases 1 and 3 before).
 TEST(LoadsPrintedAlike, TheBodyWeightsOfThreeCasesByHand) {
-  const auto texts =
-      LoadTexts(test::WallReportUtf8("tests/fixtures/inputs/force_tables_loads_of_every_case_w00122.nrv"));
+  const auto texts = LoadTexts(
+      test::WallReportUtf8("tests/fixtures/inputs/force_tables_loads_of_every_case_w00122.nrv"));
   size_t found = 0;
   for (const auto& [key, byCase] : texts) {
     if (std::get<1>(key).find("作用力の集計(示力線") != std::string::npos) continue;
     if (std::get<1>(key).find("作用力の集計") == std::string::npos) continue;
     const std::string& name = std::get<2>(key);
-    const char* expected = name == "く体自重(壁)" ? "96.982" : name == "く体自重(基礎)" ? "8.999" : "";
+    const char* expected = name == "く体自重(壁)"     ? "96.982"
+                           : name == "く体自重(基礎)" ? "8.999"
+                                                      : "";
     if (!*expected) continue;
     ++found;
     ASSERT_EQ(byCase.size(), 3u) << name;

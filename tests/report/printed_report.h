@@ -146,7 +146,8 @@ inline std::vector<Block> ReadReport(const std::string& utf8) {
       if (line == "<HEADER>") section = Section::kHead;
       if (line == "<LOOP>") section = Section::kBody;
       if (line == "<FOOTER>" || line == "<FOTTER>") section = Section::kFoot;
-      if (line == "</TABLE>") {
+      // A table may close on its body's last line ("</LOOP></TABLE>").
+      if (line.size() >= 8 && line.compare(line.size() - 8, 8, "</TABLE>") == 0) {
         table = nullptr;
         continue;
       }
@@ -159,7 +160,9 @@ inline std::vector<Block> ReadReport(const std::string& utf8) {
       }
       continue;
     }
-    if (line.rfind("<TABLE", 0) == 0) {
+    // A table opens at a line's start, or after an indent ("<INDENT NO=4><TABLE").
+    if (line.rfind("<TABLE", 0) == 0 ||
+        (line.rfind("<INDENT", 0) == 0 && line.find("><TABLE") != std::string::npos)) {
       blocks.back().tables.push_back({.title = before, .at = blocks.back().lines.size()});
       table = &blocks.back().tables.back();
       section = Section::kNone;
