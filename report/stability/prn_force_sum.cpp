@@ -794,6 +794,13 @@ AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int1
   return TableDecimals(*c, SectionDecimals(doc, p, part));
 }
 
+int ForceSumForceDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {
+  int most = 0;
+  for (int32_t i = 0; i < doc.nCase(); ++i)
+    most = std::max(most, AddedOf(ForceSumDecimals(doc, p, part, i), kTableForce));
+  return most;
+}
+
 void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
                  int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
@@ -915,6 +922,13 @@ std::vector<ColumnTexts> ThrustTableTexts(const std::vector<ThrustLineItem>& ite
   return texts;
 }
 }  // namespace
+
+int ThrustTableForceDecimals(const CDocument& doc, int16_t part) {
+  int most = 0;
+  for (int32_t i = 0; i < doc.nCase(); ++i)
+    most = std::max(most, AddedOf(ThrustTableDecimals(doc, part, i), kTableForce));
+  return most;
+}
 
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,
                            int16_t& flag) {

@@ -79,6 +79,12 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 // case without sums.
 AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                int32_t i);
+// The decimals the general tables of every case of wall part `part` add to
+// their forces at most (the body's weight in them): the weights page prints
+// the weight as they do.
+int ForceSumForceDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part);
+// The same of the line-of-thrust tables.
+int ThrustTableForceDecimals(const CDocument& doc, int16_t part);
 // The line-of-thrust table of load case i with the resultant position; the
 // first call of a series starts a new page with "作用力の集計(示力線計算用)".
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,

@@ -22,6 +22,7 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -236,7 +237,7 @@ AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc,
 bool HasCentroid(double sumA) { return sumA != 0; }
 
 // The decimals of the table's columns and of the summary: one group.
-AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid) {
+AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid, int weightDecimals) {
   FormulaGroup group = l.sums;
   group.push_back(l.volume);
   group.push_back(l.weight);
@@ -245,7 +246,10 @@ AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid) {
     for (const PrintedFormula* x : {&l.xc, &l.yc, &l.mx}) group.push_back(*x);
     if (quake) group.push_back(l.my);
   }
-  return FormulaDecimalsOr(group);
+  const AddedDecimals own = FormulaDecimalsOr(group);
+  if (AddedOf(own, kWeight) >= weightDecimals) return own;
+  return AlikeWhereTheyGive(group, own,
+                            FormulaDecimalsOr(group, 0, WithAdded({}, kWeight, weightDecimals)));
 }
 
 // One line of the summary table: `head` (its name first), the formula with
@@ -331,13 +335,13 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
 }  // namespace
 
 void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, double x0, double y0,
-                  bool buoyancy) {
+                  bool buoyancy, int weightDecimals) {
   if (polygon == nullptr || polygon->nPoint() < 1) return;
   const AreaTableRows t = MakeAreaTableRows(*polygon, x0, y0);
   const int m = static_cast<int>(t.points.size());
   const AreaLines lines = AreaLinesOf(t, *polygon, polygon->Xc() - x0, polygon->Yc() - y0);
   const bool centroid = HasCentroid(t.sumA);
-  const AddedDecimals e = AreaDecimals(lines, doc.bQuake != 0, centroid);
+  const AddedDecimals e = AreaDecimals(lines, doc.bQuake != 0, centroid, weightDecimals);
   // The columns of areas and first moments and their sums, alike.
   const std::string mask = MaskWithAdded("###.###", AddedOf(e, kArea));
   auto column = [&mask](int c) {
@@ -408,6 +412,7 @@ struct KutaiPart {
   bool thrust = false;  // the line-of-thrust tables
   bool normal = false;  // the ordinary tables
   std::string digit;    // the part in figure names
+  int16_t part = 0;
   // Ordinary tables show the polygons' own coordinates; the line-of-thrust
   // tables of the upper wall of a mixed wall are measured from the front
   // foot of its masonry.
@@ -424,6 +429,7 @@ KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part
   k.thrust = ChecksLineOfThrust(doc, part);
   k.normal = !upper;
   k.digit = Digits(part, "0");
+  k.part = part;
   if (upper) {
     k.origin = in.outline.At(OutlineRole::kFrontFoot);
     k.thrustOrigin = in.thrustLineOutline.At(OutlineRole::kFrontFoot);
@@ -463,24 +469,27 @@ void PrnBodyTables(PrnFile& f, const CDocument& doc, const KutaiPart& k, const B
     f.Empty();
     PrnHeading(f, doc, 2, "く体の重量及び重心位置(示力線計算用)");
     PrnImage(f, b.thrust, 50);
-    PrnAreaTable(f, doc, doc.KutaiWS.get(), k.thrustOrigin.X, k.thrustOrigin.Y, false);
+    PrnAreaTable(f, doc, doc.KutaiWS.get(), k.thrustOrigin.X, k.thrustOrigin.Y, false,
+                 ThrustTableForceDecimals(doc, k.part));
     PrnBlockClose(f);
   }
   if (!k.normal) return;
+  // The wall's and the foot's weights as the general tables print them.
+  const int weight = ForceSumForceDecimals(doc, k.outline, k.part);
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 2, "く体の重量及び重心位置");
   // Named apart from the line of thrust's table above it, or from the foot's.
   if (k.thrust || k.KW[1]) PrnHeading(f, doc, 3, "壁部");
   PrnImage(f, b.wall, 50);
-  PrnAreaTable(f, doc, k.KW[0].get(), k.origin.X, k.origin.Y, false);
+  PrnAreaTable(f, doc, k.KW[0].get(), k.origin.X, k.origin.Y, false, weight);
   PrnBlockClose(f);
   if (k.KW[1]) {
     PrnBlockOpen(f);
     f.Empty();
     PrnHeading(f, doc, 3, "基礎部");
     PrnImage(f, b.foot, 50);
-    PrnAreaTable(f, doc, k.KW[1].get(), k.origin.X, k.origin.Y, false);
+    PrnAreaTable(f, doc, k.KW[1].get(), k.origin.X, k.origin.Y, false, weight);
     PrnBlockClose(f);
   }
 }

@@ -39,8 +39,11 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0);
 // wall of a mixed wall; the member chapters pass the origin of their part.
 // The last number of each summary formula is the polygon's own Xc, Yc and w.
 // A null polygon or one without points writes nothing.
+// `weightDecimals`: the decimals a table of forces adds to the weight where
+// it prints it again (ForceSumForceDecimals); the weight takes them where
+// every line still gives.
 void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, double x0, double y0,
-                  bool buoyancy);
+                  bool buoyancy, int weightDecimals = 0);
 
 // The method of the coordinate method: its sentence, the five formulas of
 // area, first moments and centroid, and their legend (inside the caller's

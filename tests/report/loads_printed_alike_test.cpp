@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "report/printed_report.h"
 #include "report/report_test_support.h"
@@ -96,6 +98,23 @@ TEST(LoadsPrintedAlike, TheBodyWeightsOfThreeCasesByHand) {
     for (const auto& [cas, text] : byCase) EXPECT_EQ(text, expected) << name << " case " << cas;
   }
   EXPECT_EQ(found, 2u);
+}
+
+// The weights page prints the body's weights as those tables do: Wc = Vc × γ
+// of the line of thrust's polygon 4.7224 × 22.50 = 106.254, the wall's
+// 4.3103 × 22.50 = 96.98175 and the foot's 0.3913 × 23.00 = 8.9999, each to
+// the tables' three decimals (106.25, 96.982 and 9.00 before).
+TEST(LoadsPrintedAlike, TheWeightsPageAsTheTables) {
+  const std::string utf8 =
+      test::WallReportUtf8("tests/fixtures/inputs/force_tables_loads_of_every_case_w00122.nrv");
+  static const std::regex weight(R"(Wc = Vc × γ = .* = +([0-9.]+) \(kN/m\))");
+  std::vector<std::string> printed;
+  // The stability chapter's body tables come first (the front soil's and
+  // the members' after them).
+  for (std::sregex_iterator m(utf8.begin(), utf8.end(), weight), end;
+       m != end && printed.size() < 3; ++m)
+    printed.push_back((*m)[1]);
+  EXPECT_EQ(printed, (std::vector<std::string>{"106.254", "96.982", "8.999"}));
 }
 
 }  // namespace
