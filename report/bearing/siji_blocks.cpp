@@ -264,7 +264,7 @@ constexpr OperandDigits kResWidth = OperandDigits::kFirst, kResGround = OperandD
 struct ResidentialLines {
   PrintedFormula qa, alpha, beta, width, icLine, igLine;
   AddedDecimals e;
-  double betaRaw, theta, tanTh, absH;
+  double betaRaw, theta, tanTh, absH, fNum;
   std::string fMask;
   // The decimals its B_e line prints |e| with.
   int EDecimals(int eDecimals) const {
@@ -307,7 +307,7 @@ ResidentialLines ResidentialLinesOf(const CDocument& doc, const CAntRes& r, cons
   FormulaGroup group = {qa, alpha, beta, width, icLine};
   if (phi > 0) group.push_back(igLine);
   return {qa,      alpha, beta,  width, icLine, igLine, FormulaDecimalsOr(group),
-          betaRaw, theta, tanTh, absH,  fMask};
+          betaRaw, theta, tanTh, absH,  fNum,   fMask};
 }
 
 // Whether the residential page of case i prints its B_e line.
@@ -348,7 +348,7 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
                        &width = lines.width, &icLine = lines.icLine, &igLine = lines.igLine;
   const AddedDecimals e = lines.e;
   const double betaRaw = lines.betaRaw, theta = lines.theta, tanTh = lines.tanTh, absH = lines.absH,
-               fNum = SijiDiv(3.0, c.QuPremium > 0 ? c.QuPremium : 0.0);
+               fNum = lines.fNum;
   const std::string& fMask = lines.fMask;
   auto line = [&](const PrintedFormula& x, const std::string& head, const std::string& tail,
                   const std::vector<ReportValue>& after = {}) {

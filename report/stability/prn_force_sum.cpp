@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -775,30 +776,48 @@ std::optional<CaseTableFormulas> PrintedCaseFormulas(const CDocument& doc, const
   return CaseFormulas(doc, *r, PrnForceSumRows(doc, p, part, i), upper, part, i);
 }
 
-// The most each kind adds in the tables of every case of the part.
-AddedDecimals SectionDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {
+// A section's tables, one a case (none where the case prints none).
+using CaseFormulasOf = std::function<std::optional<CaseTableFormulas>(int32_t)>;
+
+// The most each kind adds in the tables of every case of a section.
+AddedDecimals SectionDecimals(int32_t cases, const CaseFormulasOf& formulasOf) {
   AddedDecimals most{};
-  for (int32_t j = 0; j < doc.nCase(); ++j) {
-    if (const std::optional<CaseTableFormulas> c = PrintedCaseFormulas(doc, p, part, j))
+  for (int32_t j = 0; j < cases; ++j) {
+    if (const std::optional<CaseTableFormulas> c = formulasOf(j))
       most = EachKindsMost(most, WithSumLines(c->table, c->again));
   }
   return most;
+}
+
+// The decimals of case i's table as its section prints it (TableDecimals).
+AddedDecimals CaseDecimals(int32_t i, const CaseFormulasOf& formulasOf, AddedDecimals section) {
+  const std::optional<CaseTableFormulas> c = formulasOf(i);
+  return c ? TableDecimals(*c, section) : AddedDecimals{};
+}
+
+// The most the section's tables, each as it prints, add to their forces.
+int SectionForceDecimals(int32_t cases, const CaseFormulasOf& formulasOf) {
+  const AddedDecimals section = SectionDecimals(cases, formulasOf);
+  int most = 0;
+  for (int32_t i = 0; i < cases; ++i)
+    most = std::max(most, AddedOf(CaseDecimals(i, formulasOf, section), kTableForce));
+  return most;
+}
+
+CaseFormulasOf GeneralTablesOf(const CDocument& doc, const KutaiOutline& p, int16_t part) {
+  return [&doc, &p, part](int32_t i) { return PrintedCaseFormulas(doc, p, part, i); };
 }
 
 }  // namespace
 
 AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                int32_t i) {
-  const std::optional<CaseTableFormulas> c = PrintedCaseFormulas(doc, p, part, i);
-  if (!c) return {};
-  return TableDecimals(*c, SectionDecimals(doc, p, part));
+  const CaseFormulasOf tables = GeneralTablesOf(doc, p, part);
+  return CaseDecimals(i, tables, SectionDecimals(doc.nCase(), tables));
 }
 
 int ForceSumForceDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {
-  int most = 0;
-  for (int32_t i = 0; i < doc.nCase(); ++i)
-    most = std::max(most, AddedOf(ForceSumDecimals(doc, p, part, i), kTableForce));
-  return most;
+  return SectionForceDecimals(doc.nCase(), GeneralTablesOf(doc, p, part));
 }
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
@@ -889,17 +908,15 @@ std::optional<CaseTableFormulas> ThrustCaseFormulas(const CDocument& doc, int16_
                            {ThrustResultantOf(sum)}};
 }
 
+CaseFormulasOf ThrustTablesOf(const CDocument& doc, int16_t part) {
+  return [&doc, part](int32_t i) { return ThrustCaseFormulas(doc, part, i); };
+}
+
 // The line-of-thrust table's decimals of case i, as the tables of the
 // part's other cases print their columns where they give (TableDecimals).
 AddedDecimals ThrustTableDecimals(const CDocument& doc, int16_t part, int32_t i) {
-  const std::optional<CaseTableFormulas> c = ThrustCaseFormulas(doc, part, i);
-  if (!c) return {};
-  AddedDecimals section{};
-  for (int32_t j = 0; j < doc.nCase(); ++j) {
-    if (const std::optional<CaseTableFormulas> o = ThrustCaseFormulas(doc, part, j))
-      section = EachKindsMost(section, WithSumLines(o->table, o->again));
-  }
-  return TableDecimals(*c, section);
+  const CaseFormulasOf tables = ThrustTablesOf(doc, part);
+  return CaseDecimals(i, tables, SectionDecimals(doc.nCase(), tables));
 }
 
 }  // namespace
@@ -924,10 +941,7 @@ std::vector<ColumnTexts> ThrustTableTexts(const std::vector<ThrustLineItem>& ite
 }  // namespace
 
 int ThrustTableForceDecimals(const CDocument& doc, int16_t part) {
-  int most = 0;
-  for (int32_t i = 0; i < doc.nCase(); ++i)
-    most = std::max(most, AddedOf(ThrustTableDecimals(doc, part, i), kTableForce));
-  return most;
+  return SectionForceDecimals(doc.nCase(), ThrustTablesOf(doc, part));
 }
 
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,
