@@ -528,8 +528,11 @@ PrintedFormula WidthFormulaWith(double B, double e, double x, const std::string&
 
 std::string EccentricityMask(double B, double e, double x, const std::string& L, const char* sign) {
   // Three times e's rounding, and 3/2 times B's, can be more than x's own
-  // unit: then they print one decimal finer than x.
-  const std::string finer = MaskWithDecimals(L, MaskDecimals(L) + 1);
+  // unit: then they print one decimal finer than x, up to the most a length
+  // prints (a sliver's x at the most says why instead).
+  const int decimals = MaskDecimals(L) + 1;
+  if (decimals > MaskPlacesOf(L).least + kMostAddedDecimals) return L;
+  const std::string finer = MaskWithDecimals(L, decimals);
   return WidthFormulaWith(B, e, x, L, L, sign).Gives() ? L : finer;
 }
 

@@ -80,6 +80,20 @@ AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least, AddedDecim
   return FormulaDecimals(giving, least, floor).value_or(most);
 }
 
+AddedDecimals TableDecimalsOr(const FormulaGroup& table, int least, AddedDecimals floor) {
+  if (const std::optional<AddedDecimals> d = FormulaDecimals(table, least, floor)) return *d;
+  // The one whose leaving asks fewest decimals of the rest.
+  std::optional<AddedDecimals> best;
+  auto total = [](AddedDecimals a) { return a.first + a.second + a.third + a.fourth; };
+  for (size_t i = 0; table.size() > 1 && i < table.size(); ++i) {
+    FormulaGroup rest = table;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::optional<AddedDecimals> d = FormulaDecimals(rest, least, floor);
+    if (d && (!best || total(*d) < total(*best))) best = d;
+  }
+  return best ? *best : FormulaDecimalsOr(table, least, floor);
+}
+
 AddedDecimals EachKindsMost(AddedDecimals a, AddedDecimals b) {
   return {std::max(a.first, b.first), std::max(a.second, b.second), std::max(a.third, b.third),
           std::max(a.fourth, b.fourth)};
@@ -150,7 +164,7 @@ PrintedFormula ColumnSumFormula(const std::vector<double>& terms, double sum,
     text += text.empty() ? mask : "+" + mask;
     operands.emplace_back(t, kind);
   }
-  return {text.empty() ? "0" : text, operands, {sum, mask, kind}};
+  return {text.empty() ? "0" : text, operands, {sum, mask, kind, true}};
 }
 
 std::string CannotShowNote(const PrintedFormula& f, AddedDecimals added) {

@@ -32,6 +32,13 @@ std::optional<AddedDecimals> FormulaDecimals(const FormulaGroup& group, int leas
 // and say why.
 AddedDecimals FormulaDecimalsOr(const FormulaGroup& group, int least = 0, AddedDecimals floor = {});
 
+// The decimals of a table's cells that are formulas of its cells: those of
+// FormulaDecimals where one count gives them all; else, where leaving one
+// out lets the rest give at some count (a cell its column pads past what its
+// operands give keeps every other cell from the count they share), the
+// fewest of those, and the one left out says why; else FormulaDecimalsOr.
+AddedDecimals TableDecimalsOr(const FormulaGroup& table, int least = 0, AddedDecimals floor = {});
+
 // The most each kind adds in either.
 AddedDecimals EachKindsMost(AddedDecimals a, AddedDecimals b);
 

@@ -532,7 +532,15 @@ std::string PrintedFormula::Filled(size_t from, size_t to, size_t& field,
     const std::string_view mask = std::string_view(expression_).substr(f.at, f.length);
     const int extra =
         field < operands_.size() && !keeps_[field] ? AddedFor(operands_[field].digits, added) : 0;
-    out += f.mask ? MaskWithAdded(mask, extra) : std::string(mask);
+    // Its column's count pads what the mask's "~" would leave off: the value
+    // is the same, its zeros printed as the column prints them.
+    const int column = field < operands_.size() ? operands_[field].columnDecimals : -1;
+    const int least = MaskPlacesOf(mask).least;
+    if (f.mask && column > least && (column <= least + extra || keeps_[field])) {
+      out += MaskWithDecimals(mask, column);
+    } else {
+      out += f.mask ? MaskWithAdded(mask, extra) : std::string(mask);
+    }
     at = f.at + f.length;
   }
   out.append(expression_, at, to - at);
@@ -581,6 +589,7 @@ int PrintedFormula::ShownResultDecimals(AddedDecimals added) const {
   // An added decimal the result prints as a trailing 0 is not printed: the
   // result reads to its last printed decimal.
   const int most = ResultDecimals(added);
+  if (result_.inColumn) return most;
   const double shown = ShownResult(ResultAdded(added));
   int d = MaskPlacesOf(result_.mask).least;
   while (d < most && PrintedValue(shown, d) != shown) ++d;

@@ -59,6 +59,10 @@ struct FormulaOperand {
   FormulaOperand(ReportValue v) : value(std::move(v)) {}        // NOLINT
   ReportValue value;
   OperandDigits digits = OperandDigits::kFixed;
+  // A table's cell printed again (a Σ on the line under its table): the
+  // decimals its column prints every cell with, which it prints too, so a
+  // checker finds the same figure (-1: its mask's own).
+  int columnDecimals = -1;
 };
 // The added decimals a kind takes of `added` (none for kFixed), and `added`
 // with those of `kind` set to n: a chapter names its kinds (a length, an
@@ -72,6 +76,10 @@ struct FormulaResult {
   double value = 0;
   std::string mask = "##.##";
   OperandDigits digits = OperandDigits::kFixed;
+  // A table's cell: its column prints every cell with one count of decimals,
+  // padding a trailing 0 the mask's "~" would leave off, so the result reads
+  // to all the decimals its mask takes.
+  bool inColumn = false;
 };
 
 // How the template's functions read: trigonometric arguments in degrees (the
@@ -98,7 +106,8 @@ class PrintedFormula {
   std::string ResultMask(AddedDecimals added = {}) const;
   int ResultDecimals(AddedDecimals added = {}) const;
   // The decimals the result reads to as it prints: those of ResultDecimals
-  // less the added ones it prints as trailing zeros (none).
+  // less the added ones it prints as trailing zeros (none; all of them in a
+  // table's column, FormulaResult::inColumn).
   int ShownResultDecimals(AddedDecimals added = {}) const;
   // The operands' values in template order, then the result's, then `after`
   // (a unit word): the values of a line "Text = ResultMask".

@@ -395,54 +395,40 @@ void UpperWallArms(PrnFile& f, const UpperWallArmLines& lines, AddedDecimals e) 
 
 namespace {
 
-// The moments' column of the section-force table and its sum, the cells'
-// M = S･Y − N･X.
-PrintedFormula MomentSumOf(const CWallRes& w) {
-  std::vector<double> M;
-  for (int i = 0; i < CWallRes::kAForceItems; ++i) {
-    if (w.nAForce(i) == 0) continue;
-    M.push_back(w.AForceY(i) * w.AForceS(i) - w.AForceX(i) * w.AForceN(i));
-  }
-  return ColumnSumFormula(M, w.ForceM, "######.##", kMoment);
-}
-
-// The table's moments as formulas of its printed cells: each row's
-// M = S･Y − N･X by the row's name, and the moments' sum.
-TableFormulas SectionMomentFormulas(const CWallRes& w) {
+// The table's cells that are formulas of its printed cells: each row's
+// M = S･Y − N･X by the row's name, and the sums of the forces (kForce) and
+// of the moments, the moments' last.
+TableFormulas SectionTableFormulas(const CWallRes& w) {
   TableFormulas t;
+  std::vector<double> N, S, M;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;
     const double n = w.AForceN(i), s = w.AForceS(i), x = w.AForceX(i), y = w.AForceY(i);
+    N.push_back(n);
+    S.push_back(s);
+    M.push_back(y * s - x * n);
     t.rows.push_back({w.sAForce(i), "M",
                       PrintedFormula("######.##×###.###-######.##×###.###",
                                      {{s, kForce}, {y, kArm}, {n, kForce}, {x, kArm}},
-                                     {y * s - x * n, "######.##", kMoment})});
+                                     {y * s - x * n, "######.##", kMoment, true})});
   }
-  t.sums.push_back({"M", MomentSumOf(w)});
+  const std::string column = "######.##";
+  t.sums.push_back({"N", ColumnSumFormula(N, w.ForceN, column, kForce)});
+  t.sums.push_back({"S", ColumnSumFormula(S, w.ForceS, column, kForce)});
+  t.sums.push_back({"M", ColumnSumFormula(M, w.ForceM, column, kMoment)});
   return t;
 }
 
 // The decimals the section-force table adds to its forces and moments (two)
 // and arms (three), each of its own kind, that give each row's M = S･Y − N･X
-// (`moments`, SectionMomentFormulas of w) and the sums of the forces and
-// moments from the printed numbers (the moment of an earth pressure, the
-// small difference of two products of 20 kN and 0.6 m, off its last digit
-// from arms of three decimals), and `lines`, which print the table's numbers
+// and the sums of the forces and moments from the printed numbers (`table`,
+// SectionTableFormulas of w: the moment of an earth pressure, the small
+// difference of two products of 20 kN and 0.6 m, off its last digit from
+// arms of three decimals), and `lines`, which print the table's numbers
 // again.
-FormulaGroup SectionForceLines(const CWallRes& w, const TableFormulas& moments,
-                               FormulaGroup lines) {
-  std::vector<double> N, S;
-  for (int i = 0; i < CWallRes::kAForceItems; ++i) {
-    if (w.nAForce(i) == 0) continue;
-    N.push_back(w.AForceN(i));
-    S.push_back(w.AForceS(i));
-  }
-  for (const TableRowProduct& row : moments.rows) lines.push_back(row.formula);
-  // Each column's sum: forces kForce, moments kMoment; the moments' last.
-  const std::string column = "######.##";
-  lines.push_back(ColumnSumFormula(N, w.ForceN, column, kForce));
-  lines.push_back(ColumnSumFormula(S, w.ForceS, column, kForce));
-  lines.push_back(moments.sums.front().formula);
+FormulaGroup SectionForceLines(const TableFormulas& table, FormulaGroup lines) {
+  for (const TableRowProduct& row : table.rows) lines.push_back(row.formula);
+  for (const TableSum& sum : table.sums) lines.push_back(sum.formula);
   return lines;
 }
 
@@ -480,8 +466,7 @@ std::optional<FormulaGroup> CaseSectionLines(const CDocument& doc, const WallChe
   const std::shared_ptr<CWallRes> rec = Record(doc, s.part, k, s.index);
   if (!rec || WallSectionNotCalculated(doc, s, k) || !HasForces(*rec)) return std::nullopt;
   const std::optional<UpperWallArmLines> upper = UpperArmsOf(doc, s, *rec, k);
-  return SectionForceLines(*rec, SectionMomentFormulas(*rec),
-                           upper ? upper->Group() : FormulaGroup{});
+  return SectionForceLines(SectionTableFormulas(*rec), upper ? upper->Group() : FormulaGroup{});
 }
 
 // The decimals of case k's table at the section: as the tables of the
@@ -559,9 +544,9 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   }
   // The upper wall's row prints again in the lines under the table.
   const std::optional<UpperWallArmLines> upper = UpperArmsOf(doc, s, w, k);
-  const TableFormulas moments = SectionMomentFormulas(w);
+  const TableFormulas table = SectionTableFormulas(w);
   const AddedDecimals added = CaseSectionDecimals(
-      doc, s, SectionForceLines(w, moments, upper ? upper->Group() : FormulaGroup{}));
+      doc, s, SectionForceLines(table, upper ? upper->Group() : FormulaGroup{}));
   const std::string force = DigitMask(6, 2, AddedOf(added, kForce)),
                     arm = DigitMask(3, 3, AddedOf(added, kArm)),
                     moment = DigitMask(6, 2, AddedOf(added, kMoment));
@@ -598,7 +583,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=5>" + moment + "</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
-  PrnTableNotes(f, moments, added);
+  PrnTableNotes(f, table, added);
   if (upper) UpperWallArms(f, *upper, added);
   PrnBlockClose(f);
 }

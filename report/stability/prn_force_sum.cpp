@@ -192,6 +192,34 @@ TableDigits DigitsOf(AddedDecimals added) {
           2 + AddedOf(added, kTableMoment)};
 }
 
+// The decimals a column of the table prints every cell with: the most any
+// of `cells` prints with `mask` (the column pads the others), -1 for none.
+int ColumnPrintedDecimals(const std::vector<Cell>& cells, const std::string& mask) {
+  int most = -1;
+  for (const Cell& c : cells) {
+    if (!c || !IsReportNumber(*c)) continue;
+    const std::string text = FillTemplate(mask, {*c}).text;
+    const size_t dot = text.find('.');
+    most = std::max(most, dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1));
+  }
+  return most;
+}
+
+// The general table's columns V and its two moments as it prints them, the
+// Σ row's with them (SumColumns).
+SumColumns GeneralSumColumns(const std::vector<ForceSumRow>& rows, const TableSums& sums,
+                             bool secondTable, AddedDecimals e) {
+  const TableDigits d = DigitsOf(e);
+  std::vector<Cell> V{sums.V}, m1{sums.m1}, m2{sums.m2};
+  for (const ForceSumRow& row : rows) {
+    V.push_back(row.V);
+    m1.push_back(secondTable ? row.Vx : row.Mr);
+    m2.push_back(secondTable ? row.Hy : row.Mo);
+  }
+  return {ColumnPrintedDecimals(V, ColumnMask(1, d)), ColumnPrintedDecimals(m1, ColumnMask(5, d)),
+          ColumnPrintedDecimals(m2, ColumnMask(6, d))};
+}
+
 // The general table; secondTable shows the V·x and H·y columns (with the sums
 // SgmVX and SgmHY under the large-block guideline).
 // `e`, the decimals of the group the table prints in (a number printed again
@@ -660,10 +688,14 @@ namespace {
 // with its decimals: the moments and the force. b is printed as its sign
 // word and magnitude.
 PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V, double d,
-                                 const std::string& minus, const std::string& mask = "##.###") {
-  return {"<box>##.##" + minus + "##.##<over>##.##</box>",
-          {{a, kTableMoment}, std::move(sign), {b, kTableMoment}, {V, kTableForce}},
-          {d, mask}};
+                                 const std::string& minus, const std::string& mask = "##.###",
+                                 SumColumns columns = {}) {
+  std::vector<FormulaOperand> operands{
+      {a, kTableMoment}, std::move(sign), {b, kTableMoment}, {V, kTableForce}};
+  operands[0].columnDecimals = columns.m1;
+  operands[2].columnDecimals = columns.m2;
+  operands[3].columnDecimals = columns.V;
+  return {"<box>##.##" + minus + "##.##<over>##.##</box>", operands, {d, mask}};
 }
 
 // The decimals of a table and the lines that print its sums again (the d
@@ -673,7 +705,7 @@ PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V,
 // line that no such count gives says why.
 AddedDecimals WithSumLines(const FormulaGroup& table, const FormulaGroup& lines,
                            AddedDecimals floor = {}) {
-  AddedDecimals e = FormulaDecimalsOr(table, 0, floor);
+  AddedDecimals e = TableDecimalsOr(table, 0, floor);
   FormulaGroup giving;
   for (const PrintedFormula& f : table)
     if (f.Gives(e)) giving.push_back(f);
@@ -708,20 +740,22 @@ void PrnResultantLine(PrnFile& f, const std::string& head, const PrintedFormula&
 }
 
 // d with the decimals decided for the case's e (`eDecimals`, e = B/2 - d
-// of an entered B), three where none are.
-PrintedFormula ResultantOf(const CAntRes& r, bool largeBlock, int eDecimals) {
+// of an entered B), three where none are; its sums as the table's columns
+// print them (`columns`).
+PrintedFormula ResultantOf(const CAntRes& r, bool largeBlock, int eDecimals,
+                           SumColumns columns = {}) {
   const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
   return ResultantQuotient(a, SignOf(b), AbsOf(b), r.SgmV, r.D, largeBlock ? "@" : " @ ",
-                           EccentricityMask(2, eDecimals));
+                           EccentricityMask(2, eDecimals), columns);
 }
 
 // d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV).
 void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDecimals e,
-                          int eDecimals) {
+                          int eDecimals, SumColumns columns) {
   PrnResultantLine(f,
                    largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
                               : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=",
-                   ResultantOf(r, largeBlock, eDecimals), r.SgmV, e);
+                   ResultantOf(r, largeBlock, eDecimals, columns), r.SgmV, e);
 }
 
 // The formulas of a case's table (and the tables of the page that print the
@@ -816,6 +850,13 @@ AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int1
   return CaseDecimals(i, tables, SectionDecimals(doc.nCase(), tables));
 }
 
+SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+  if (!r || PrnCaseNotCalculated(doc, part, i)) return {};
+  return GeneralSumColumns(PrnForceSumRows(doc, p, part, i), {r->SgmV, r->SgmH, r->SgmMr, r->SgmMo},
+                           false, ForceSumDecimals(doc, p, part, i));
+}
+
 int ForceSumForceDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {
   return SectionForceDecimals(doc.nCase(), GeneralTablesOf(doc, p, part));
 }
@@ -851,7 +892,8 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
   f.Empty();
   // e and d print as every page of the case prints e.
   const int eDecimals = PrnEccentricityDecimals(doc, part, i);
-  PrnResultantPosition(f, r, largeBlock, e, eDecimals);
+  PrnResultantPosition(f, r, largeBlock, e, eDecimals,
+                       GeneralSumColumns(rows, largeBlock ? products : sums, largeBlock, e));
   f.Empty();
   f.Line("荷重の合力作用位置の底版中央からの偏心距離");
   f.Empty();
@@ -865,9 +907,10 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 namespace {
 
 // d of the line-of-thrust table's sums as its line prints it.
-PrintedFormula ThrustResultantOf(const ThrustLineResultant& sum) {
+PrintedFormula ThrustResultantOf(const ThrustLineResultant& sum, SumColumns columns = {}) {
   return ResultantQuotient(sum.Mr, PrnSign(sum.Mo, true),
-                           IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V, sum.d, " @ ");
+                           IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V, sum.d, " @ ",
+                           "##.###", columns);
 }
 
 // The line-of-thrust table's decimals, as the general table's: each item's
@@ -1005,8 +1048,16 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  PrnResultantLine(
-      f, "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=", ThrustResultantOf(sum), sum.V, e);
+  std::vector<Cell> V{sum.V}, Mr{sum.Mr}, Mo{sum.Mo};
+  for (const ThrustLineItem& t : items) {
+    V.push_back(t.V);
+    Mr.push_back(t.Mr);
+    Mo.push_back(t.Mo);
+  }
+  const SumColumns columns{ColumnPrintedDecimals(V, force), ColumnPrintedDecimals(Mr, moment),
+                           ColumnPrintedDecimals(Mo, moment)};
+  PrnResultantLine(f, "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=",
+                   ThrustResultantOf(sum, columns), sum.V, e);
   PrnBlockClose(f);
 }
 

@@ -28,6 +28,12 @@ struct ForceSumRow {
   std::optional<double> V, H, x, y, Vx, Hy, Mr, Mo;
 };
 
+// The decimals a force table prints its column of forces V and its two
+// moment columns with.
+struct SumColumns {
+  int V = -1, m1 = -1, m2 = -1;
+};
+
 // Rows of load case i of wall part `part`, in the table's order: the upper
 // wall (lower wall of a mixed wall), body (wall and footing), buoyancy, front
 // soil (dry and submerged), earth pressure, front and back water pressure,
@@ -79,6 +85,11 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 // case without sums.
 AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                int32_t i);
+// The decimals the general table of load case i prints its columns V, Mr
+// and Mo with, each the one count of its column, its Σ row's too: a line
+// that prints a Σ again prints it with them (FormulaOperand::columnDecimals).
+// -1 for a column without cells.
+SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i);
 // The decimals the general tables of every case of wall part `part` add to
 // their forces at most (the body's weight in them): the weights page prints
 // the weight as they do.

@@ -174,19 +174,22 @@ Judged JudgeFactor(const CAntRes& r, bool ok) {
 }
 
 // F_m = ΣMr／ΣMo with the moments as the force table's Σ row prints them.
-PrintedFormula FactorFormula(const CAntRes& r, const std::string& mask) {
-  return {"<box>####.##<over>####.##</box>",
-          {{r.SgmMr, kTableMoment}, {r.SgmMo, kTableMoment}},
-          {r.Fm, mask}};
+PrintedFormula FactorFormula(const CAntRes& r, const std::string& mask, SumColumns columns = {}) {
+  FormulaOperand Mr(r.SgmMr, kTableMoment), Mo(r.SgmMo, kTableMoment);
+  Mr.columnDecimals = columns.m1;
+  Mo.columnDecimals = columns.m2;
+  return {"<box>####.##<over>####.##</box>", {Mr, Mo}, {r.Fm, mask}};
 }
 
 // `added`: the decimals of the force table (ForceSumDecimals), whose Σ row the
-// line prints again; where they cannot give Fm, the words why.
-void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t, AddedDecimals added) {
+// line prints again as its columns print it (`columns`); where they cannot
+// give Fm, the words why.
+void CaseFactor(PrnFile& f, const CAntRes& r, const TentouJudgement& t, AddedDecimals added,
+                SumColumns columns) {
   if (t.noMoment) return CaseNoMoment(f, r, t);
   if (t.noResistingMoment) return CaseNoResistingMoment(f, r, t);
   const Judged j = JudgeFactor(r, t.ok);
-  const PrintedFormula fm = FactorFormula(r, j.first);
+  const PrintedFormula fm = FactorFormula(r, j.first, columns);
   f.Empty();
   f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=" + fm.Text(added) + "=" +
              fm.ResultMask() + "&nbsp;@&nbsp;" + j.second + OffBaseNote(t) + "　　→　@</math>" +
@@ -502,7 +505,8 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   t.ok = ok;
   switch (check) {
     case TentouCheck::kFactor:
-      CaseFactor(f, r, t, ForceSumDecimals(doc, in.outline, part, i));
+      CaseFactor(f, r, t, ForceSumDecimals(doc, in.outline, part, i),
+                 ForceSumColumns(doc, in.outline, part, i));
       break;
     case TentouCheck::kDistance:
       CaseDistance(f, k.get(), r, t);

@@ -140,14 +140,16 @@ void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals ad
 }
 
 PrintedFormula RowProduct(double force, double arm, double moment, const std::string& mask) {
-  return {"####.##×##.###", {{force, kTableForce}, {arm, kTableArm}}, {moment, mask, kTableMoment}};
+  return {"####.##×##.###",
+          {{force, kTableForce}, {arm, kTableArm}},
+          {moment, mask, kTableMoment, true}};
 }
 
 PrintedFormula RowProductDifference(double force1, double arm1, double force2, double arm2,
                                     double moment) {
   return {"####.##×##.###-####.##×##.###",
           {{force1, kTableForce}, {arm1, kTableArm}, {force2, kTableForce}, {arm2, kTableArm}},
-          {moment, "####.##", kTableMoment}};
+          {moment, "####.##", kTableMoment, true}};
 }
 
 void TableFormulas::Product(std::string row, std::string column, double force, double arm,

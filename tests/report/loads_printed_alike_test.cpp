@@ -117,5 +117,71 @@ TEST(LoadsPrintedAlike, TheWeightsPageAsTheTables) {
   EXPECT_EQ(printed, (std::vector<std::string>{"106.254", "96.982", "8.999"}));
 }
 
+// The lines that print a force table's Σ row again, d under it and the
+// overturning factor on its page, print each sum as the table's column does:
+// 95.730 under ΣV, not 95.73 (the line's own mask leaves off a last zero its
+// column prints).
+struct SumTexts {
+  std::string V, m1, m2;
+};
+SumTexts FootOf(const printed::Table& t) {
+  auto cell = [&](int column) {
+    const auto row = t.foot.begin();
+    if (row == t.foot.end()) return std::string();
+    const auto c = row->second.find(column);
+    return c == row->second.end() ? std::string() : Trimmed(c->second);
+  };
+  return {cell(1), cell(5), cell(6)};
+}
+std::string Magnitude(const std::string& text) {
+  return !text.empty() && text[0] == '-' ? text.substr(1) : text;
+}
+
+TEST(LoadsPrintedAlike, SumsPrintedAgainAsTheirColumns) {
+  static const std::regex dLine(
+      R"(d=<box>&sum;(?:M_r_-&sum;M_o_|V･x-&sum;H･y)<over>&sum;V</box>=<box>\s*(-?[0-9.]+)\s*[-+]\s*([0-9.]+)<over>\s*(-?[0-9.]+)</box>)");
+  static const std::regex factor(
+      R"(F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>\s*(-?[0-9.]+)<over>\s*(-?[0-9.]+)</box>)");
+  const char* const walls[] = {"tests/fixtures/inputs/water_search_overturning_unsaid.nrv",
+                               "tests/fixtures/designs/seismic_rows_clicked_d1172.nrv"};
+  size_t dLines = 0, factors = 0;
+  for (const char* file : walls) {
+    SCOPED_TRACE(file);
+    const std::vector<printed::Block> blocks = printed::ReadReport(test::WallReportUtf8(file));
+    std::map<std::pair<int, int>, SumTexts> firstTables;
+    for (const printed::Block& b : blocks) {
+      if (b.cas == 0 || !b.Has("作用力の集計") || b.Has("示力線") || b.tables.empty()) continue;
+      firstTables[{b.part, b.cas}] = FootOf(b.tables.front());
+      for (const std::string& line : b.lines) {
+        std::smatch m;
+        if (!std::regex_search(line, m, dLine)) continue;
+        // The large-block wall's d reads the second table's V･x and H･y.
+        const bool products = line.find("V･x") != std::string::npos;
+        const printed::Table* t = &b.tables.front();
+        for (const printed::Table& other : b.tables)
+          if (products && other.title.find("合力作用位置") != std::string::npos) t = &other;
+        const SumTexts sums = FootOf(*t);
+        ++dLines;
+        EXPECT_EQ(m[1].str(), sums.m1) << line;
+        EXPECT_EQ(m[2].str(), Magnitude(sums.m2)) << line;
+        EXPECT_EQ(m[3].str(), sums.V) << line;
+      }
+    }
+    for (const printed::Block& b : blocks) {
+      const auto table = firstTables.find({b.part, b.cas});
+      if (b.cas == 0 || table == firstTables.end()) continue;
+      for (const std::string& line : b.lines) {
+        std::smatch m;
+        if (!std::regex_search(line, m, factor)) continue;
+        ++factors;
+        EXPECT_EQ(m[1].str(), table->second.m1) << line;
+        EXPECT_EQ(m[2].str(), table->second.m2) << line;
+      }
+    }
+  }
+  EXPECT_GE(dLines, 4u);
+  EXPECT_GT(factors, 0u);
+}
+
 }  // namespace
 }  // namespace norva

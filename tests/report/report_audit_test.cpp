@@ -92,15 +92,18 @@ void Run(CDocument& doc, const std::string& wall, Audit& audit, DigitAudit* digi
   const std::string text = Cp932ToUtf8(f.markup);
   for (const Reached& r : kReached)
     if (text.find(r.printed) != std::string::npos) ++audit.reached[r.what];
+  const std::size_t before = audit.failures.size();
+  const std::size_t digitsBefore = digits ? digits->beyondCap.size() + digits->mixed.size() : 0;
   if (digits) {
     ++digits->walls;
     AuditDigits(text, wall, *digits);
-    return;
+  } else {
+    AuditText(text, wall, audit);
   }
-  const std::size_t before = audit.failures.size();
-  AuditText(text, wall, audit);
+  const bool failed = audit.failures.size() > before ||
+                      (digits && digits->beyondCap.size() + digits->mixed.size() > digitsBefore);
   // NORVA_AUDIT_KEEP names a folder that keeps each failing wall's file.
-  if (const char* keep = std::getenv("NORVA_AUDIT_KEEP"); keep && audit.failures.size() > before) {
+  if (const char* keep = std::getenv("NORVA_AUDIT_KEEP"); keep && failed) {
     std::string name = wall;
     for (char& c : name)
       if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -313,13 +316,17 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
 // Walls whose reports printed a line off and unsaid, or words untrue or
 // beside no number of their own, until their words were put right: a toe slab's q_0 line of a root
 // length at its mask (three walls), a cut back's P_A' taken as 0 from two negative thrusts, and a
-// front-soil sliver said to have an area of 0. Beside them the fixtures of a keyed and a plain wall
-// whose bearing line prints its two words one after the other.
+// front-soil sliver said to have an area of 0, a force table's moment its column padded to a
+// decimal its printed force and arm are more than a unit off (238.110 of 172.2905 × 1.38202), and
+// a lifted keyed base whose |e| took a decimal past the most a length prints. Beside them the
+// fixtures of a keyed and a plain wall whose bearing line prints its two words one after the other.
 const char* const kAuditInputs[] = {"q0_toe_root_line_off_unsaid_w00786_audit",
                                     "q0_toe_root_line_off_unsaid_w02223_audit",
                                     "toe_slab_q0_line_off_unsaid_canal_leaning_w00257_audit",
                                     "cut_back_max_of_two_negative_thrusts_w00646_audit",
-                                    "area_sliver_said_zero_no_centroid_w01544_audit"};
+                                    "area_sliver_said_zero_no_centroid_w01544_audit",
+                                    "force_table_padded_moment_off_unsaid_w00385_audit",
+                                    "keyed_lifted_eccentricity_beyond_the_cap_w00077_audit"};
 
 bool ReadFixture(CDocument& d, const std::string& folder, const std::string& name) {
   d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/" + folder + "/" + name + ".nrv";
