@@ -431,12 +431,20 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, const C
   for (int j = 0; j < 2; ++j) {
     const CWeight* w = sp.soilPolygon[j].get();
     if (!w) continue;
+    // The same soil in every case prints one way.
+    AddedDecimals alike{};
+    for (int32_t k = 0; k < doc.nCase(); ++k) {
+      const std::shared_ptr<CAntRes> other = doc.AntRes(part, k);
+      if (other && other->SecondPlane.soilPolygon[j])
+        alike = EachKindsMost(
+            alike, AreaTableDecimals(doc, other->SecondPlane.soilPolygon[j].get(), 0, 0));
+    }
     f.Empty();
     f.Line(std::string("第二すべり面と壁背面の間の") + names[j]);
     const std::string path = PrnAreaFigure(
         doc, outline, folder, "第二すべり面土砂" + std::to_string(j) + "_" + digits, w, {});
     PrnImage(f, path, 50);
-    PrnAreaTable(f, doc, w, 0, 0, false);
+    PrnAreaTable(f, doc, w, 0, 0, false, 0, alike);
   }
   if (sp.loads.empty()) return;
   f.Empty();

@@ -64,6 +64,14 @@ struct FormulaOperand {
   // checker finds the same figure (-1: its mask's own).
   int columnDecimals = -1;
 };
+// A table's cell printed again on a line: its value, kind and its column's
+// decimals (FormulaOperand::columnDecimals).
+inline FormulaOperand ColumnOperand(double v, OperandDigits d, int columnDecimals) {
+  FormulaOperand o(v, d);
+  o.columnDecimals = columnDecimals;
+  return o;
+}
+
 // The added decimals a kind takes of `added` (none for kFixed), and `added`
 // with those of `kind` set to n: a chapter names its kinds (a length, an
 // arm, a force) and reads and sets them by name.

@@ -192,19 +192,6 @@ TableDigits DigitsOf(AddedDecimals added) {
           2 + AddedOf(added, kTableMoment)};
 }
 
-// The decimals a column of the table prints every cell with: the most any
-// of `cells` prints with `mask` (the column pads the others), -1 for none.
-int ColumnPrintedDecimals(const std::vector<Cell>& cells, const std::string& mask) {
-  int most = -1;
-  for (const Cell& c : cells) {
-    if (!c || !IsReportNumber(*c)) continue;
-    const std::string text = FillTemplate(mask, {*c}).text;
-    const size_t dot = text.find('.');
-    most = std::max(most, dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1));
-  }
-  return most;
-}
-
 // The general table's columns V and its two moments as it prints them, the
 // Σ row's with them (SumColumns).
 SumColumns GeneralSumColumns(const std::vector<ForceSumRow>& rows, const TableSums& sums,
@@ -690,12 +677,10 @@ namespace {
 PrintedFormula ResultantQuotient(double a, ReportValue sign, double b, double V, double d,
                                  const std::string& minus, const std::string& mask = "##.###",
                                  SumColumns columns = {}) {
-  std::vector<FormulaOperand> operands{
-      {a, kTableMoment}, std::move(sign), {b, kTableMoment}, {V, kTableForce}};
-  operands[0].columnDecimals = columns.m1;
-  operands[2].columnDecimals = columns.m2;
-  operands[3].columnDecimals = columns.V;
-  return {"<box>##.##" + minus + "##.##<over>##.##</box>", operands, {d, mask}};
+  return {"<box>##.##" + minus + "##.##<over>##.##</box>",
+          {ColumnOperand(a, kTableMoment, columns.m1), std::move(sign),
+           ColumnOperand(b, kTableMoment, columns.m2), ColumnOperand(V, kTableForce, columns.V)},
+          {d, mask}};
 }
 
 // The decimals of a table and the lines that print its sums again (the d

@@ -213,18 +213,28 @@ struct AreaLines {
   FormulaGroup sums;  // ΣA, ΣGx, ΣGy from the rows
   PrintedFormula volume, xc, yc, weight, inertia, mx, my;
 };
-AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc, double yc) {
+// The decimals the table's columns of areas and first moments print every
+// cell with, its sums' too (-1: the mask's own).
+struct AreaColumns {
+  int A = -1, Gx = -1, Gy = -1;
+};
+// `columns`: the summary's lines print the sums as those columns do.
+AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc, double yc,
+                      AreaColumns columns = {}) {
   const double w = polygon.w(), kh = polygon.Kh();
   auto rows = [](const std::vector<double>& v) {
     return std::vector<double>(v.begin(), v.empty() ? v.end() : v.end() - 1);
   };
+  const FormulaOperand A = ColumnOperand(t.sumA, kArea, columns.A),
+                       Gx = ColumnOperand(t.sumGx, kArea, columns.Gx),
+                       Gy = ColumnOperand(t.sumGy, kArea, columns.Gy);
   return {{ColumnSumFormula(rows(t.A), t.sumA, "###.###", kArea),
            ColumnSumFormula(rows(t.Gx), t.sumGx, "###.###", kArea),
            ColumnSumFormula(rows(t.Gy), t.sumGy, "###.###", kArea)},
-          {"##.###×1.000", {{t.sumA, kArea}}, {t.sumA, "##.###", kArea}},
-          {"##.### / ##.###", {{t.sumGy, kArea}, {t.sumA, kArea}}, {xc, "##.###", kCentroid}},
-          {"##.### / ##.###", {{t.sumGx, kArea}, {t.sumA, kArea}}, {yc, "##.###", kCentroid}},
-          {"##.### × ##.##", {{t.sumA, kArea}, polygon.Gam()}, {w, "###.##", kWeight}},
+          {"##.###×1.000", {A}, {t.sumA, "##.###", kArea}},
+          {"##.### / ##.###", {Gy, A}, {xc, "##.###", kCentroid}},
+          {"##.### / ##.###", {Gx, A}, {yc, "##.###", kCentroid}},
+          {"##.### × ##.##", {A, polygon.Gam()}, {w, "###.##", kWeight}},
           {"###.## × ##.##", {{w, kWeight}, kh}, {kh * w, "###.##", kWeight}},
           {"###.## × ##.###", {{w, kWeight}, {xc, kCentroid}}, {xc * w, "####.##"}},
           {"###.## × ##.###", {{kh * w, kWeight}, {yc, kCentroid}}, {kh * w * yc, "####.##"}}};
@@ -236,8 +246,9 @@ AreaLines AreaLinesOf(const AreaTableRows& t, const CWeight& polygon, double xc,
 // sums cannot give it.
 bool HasCentroid(double sumA) { return sumA != 0; }
 
-// The decimals of the table's columns and of the summary: one group.
-AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid, int weightDecimals) {
+// The decimals of the table's columns and of the summary: one group; each
+// kind at least `floor`'s where every line still gives.
+AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid, AddedDecimals floor) {
   FormulaGroup group = l.sums;
   group.push_back(l.volume);
   group.push_back(l.weight);
@@ -247,9 +258,21 @@ AddedDecimals AreaDecimals(const AreaLines& l, bool quake, bool centroid, int we
     if (quake) group.push_back(l.my);
   }
   const AddedDecimals own = FormulaDecimalsOr(group);
-  if (AddedOf(own, kWeight) >= weightDecimals) return own;
-  return AlikeWhereTheyGive(group, own,
-                            FormulaDecimalsOr(group, 0, WithAdded({}, kWeight, weightDecimals)));
+  if (EachKindsMost(own, floor) == own) return own;
+  return AlikeWhereTheyGive(group, own, FormulaDecimalsOr(group, 0, floor));
+}
+
+// A polygon's table and summary lines with coordinates less (x0, y0).
+struct AreaOf {
+  AreaTableRows t;
+  AreaLines lines;
+  bool centroid;
+};
+AreaOf AreaOfPolygon(const CWeight& polygon, double x0, double y0) {
+  AreaTableRows t = MakeAreaTableRows(polygon, x0, y0);
+  AreaLines lines = AreaLinesOf(t, polygon, polygon.Xc() - x0, polygon.Yc() - y0);
+  const bool centroid = HasCentroid(t.sumA);
+  return {std::move(t), std::move(lines), centroid};
 }
 
 // One line of the summary table: `head` (its name first), the formula with
@@ -279,8 +302,10 @@ void SummaryCell(PrnFile& f, int row, const std::string& head, const PrintedForm
 }
 
 // The volume, centroid, unit weight, weight and moments under the table.
+// `areaColumn`: the decimals the table's column of areas prints ΣA with,
+// which Vc, its value, prints with too.
 void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, const AreaLines& l,
-                    AddedDecimals e, bool centroid, bool buoyancy) {
+                    AddedDecimals e, bool centroid, bool buoyancy, int areaColumn) {
   const bool quake = doc.bQuake != 0;
   const std::string& kN = kForceUnit;
   SummaryNotes notes;
@@ -289,8 +314,10 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
   f.Line("<COLWIDTH=53, SCOL=1, ECOL=1>");
   f.Line("<HEADER>");
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>体　　積</TD>", {0});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = " + l.volume.ResultMask(e) +
-             " (m<sup>3</sup>)</TD>",
+  const std::string volume = areaColumn > MaskPlacesOf(l.volume.ResultMask()).least
+                                 ? MaskWithDecimals(l.volume.ResultMask(), areaColumn)
+                                 : l.volume.ResultMask(e);
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = " + volume + " (m<sup>3</sup>)</TD>",
          {0, l.volume.Result()});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
   if (centroid) {
@@ -334,14 +361,23 @@ void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon, co
 
 }  // namespace
 
+AddedDecimals AreaTableDecimals(const CDocument& doc, const CWeight* polygon, double x0,
+                                double y0) {
+  if (polygon == nullptr || polygon->nPoint() < 1) return {};
+  const AreaOf a = AreaOfPolygon(*polygon, x0, y0);
+  return AreaDecimals(a.lines, doc.bQuake != 0, a.centroid, {});
+}
+
 void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, double x0, double y0,
-                  bool buoyancy, int weightDecimals) {
+                  bool buoyancy, int weightDecimals, AddedDecimals alike) {
   if (polygon == nullptr || polygon->nPoint() < 1) return;
-  const AreaTableRows t = MakeAreaTableRows(*polygon, x0, y0);
+  const AreaOf a = AreaOfPolygon(*polygon, x0, y0);
+  const AreaTableRows& t = a.t;
   const int m = static_cast<int>(t.points.size());
-  const AreaLines lines = AreaLinesOf(t, *polygon, polygon->Xc() - x0, polygon->Yc() - y0);
-  const bool centroid = HasCentroid(t.sumA);
-  const AddedDecimals e = AreaDecimals(lines, doc.bQuake != 0, centroid, weightDecimals);
+  const bool centroid = a.centroid;
+  const AddedDecimals e =
+      AreaDecimals(a.lines, doc.bQuake != 0, centroid,
+                   WithAdded(alike, kWeight, std::max(weightDecimals, AddedOf(alike, kWeight))));
   // The columns of areas and first moments and their sums, alike.
   const std::string mask = MaskWithAdded("###.###", AddedOf(e, kArea));
   auto column = [&mask](int c) {
@@ -401,7 +437,16 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
 
-  PrnAreaSummary(f, doc, *polygon, lines, e, centroid, buoyancy);
+  // The summary prints the sums as their columns do.
+  auto printed = [&](const std::vector<double>& cells, double sum) {
+    std::vector<std::optional<double>> all(cells.begin(), cells.end());
+    all.emplace_back(sum);
+    return ColumnPrintedDecimals(all, mask);
+  };
+  const AreaColumns columns{printed(t.A, t.sumA), printed(t.Gx, t.sumGx), printed(t.Gy, t.sumGy)};
+  PrnAreaSummary(f, doc, *polygon,
+                 AreaLinesOf(t, *polygon, polygon->Xc() - x0, polygon->Yc() - y0, columns), e,
+                 centroid, buoyancy, columns.A);
 }
 
 namespace {

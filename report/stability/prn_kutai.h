@@ -8,6 +8,7 @@
 
 #include "document/geometry.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 
 namespace norva {
 
@@ -41,9 +42,14 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0);
 // A null polygon or one without points writes nothing.
 // `weightDecimals`: the decimals a table of forces adds to the weight where
 // it prints it again (ForceSumForceDecimals); the weight takes them where
-// every line still gives.
+// every line still gives. `alike`: the most each kind adds in the tables of
+// the same polygon in the other load cases (AreaTableDecimals of each), which
+// this one takes where every line still gives, so that an area every case
+// carries prints one way.
 void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, double x0, double y0,
-                  bool buoyancy, int weightDecimals = 0);
+                  bool buoyancy, int weightDecimals = 0, AddedDecimals alike = {});
+// The decimals a polygon's tables add of their own, each kind.
+AddedDecimals AreaTableDecimals(const CDocument& doc, const CWeight* polygon, double x0, double y0);
 
 // The method of the coordinate method: its sentence, the five formulas of
 // area, first moments and centroid, and their legend (inside the caller's

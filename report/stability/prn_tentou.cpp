@@ -175,10 +175,10 @@ Judged JudgeFactor(const CAntRes& r, bool ok) {
 
 // F_m = ΣMr／ΣMo with the moments as the force table's Σ row prints them.
 PrintedFormula FactorFormula(const CAntRes& r, const std::string& mask, SumColumns columns = {}) {
-  FormulaOperand Mr(r.SgmMr, kTableMoment), Mo(r.SgmMo, kTableMoment);
-  Mr.columnDecimals = columns.m1;
-  Mo.columnDecimals = columns.m2;
-  return {"<box>####.##<over>####.##</box>", {Mr, Mo}, {r.Fm, mask}};
+  return {"<box>####.##<over>####.##</box>",
+          {ColumnOperand(r.SgmMr, kTableMoment, columns.m1),
+           ColumnOperand(r.SgmMo, kTableMoment, columns.m2)},
+          {r.Fm, mask}};
 }
 
 // `added`: the decimals of the force table (ForceSumDecimals), whose Σ row the

@@ -132,6 +132,18 @@ std::string CellText(const std::optional<double>& v, int decimals) {
   return buf;
 }
 
+int ColumnPrintedDecimals(const std::vector<std::optional<double>>& cells,
+                          const std::string& mask) {
+  int most = -1;
+  for (const std::optional<double>& c : cells) {
+    if (!c || !IsReportNumber(*c)) continue;
+    const std::string text = FillTemplate(mask, {*c}).text;
+    const size_t dot = text.find('.');
+    most = std::max(most, dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1));
+  }
+  return most;
+}
+
 void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals added) {
   for (const TableSum& s : sums) {
     const std::string note = CannotShowNote(s.formula, added);

@@ -95,6 +95,11 @@ std::vector<PrnColWidth> FittedWidths(std::vector<PrnColWidth> widths,
 // cell, "-----" for a value not computed).
 std::string CellText(const std::optional<double>& v, int decimals);
 
+// The decimals a table's column prints every cell with: the most any of
+// `cells` prints with `mask` (the column pads the others to them), -1 for
+// none. A line that prints a cell again prints it so (ColumnOperand).
+int ColumnPrintedDecimals(const std::vector<std::optional<double>>& cells, const std::string& mask);
+
 // A sum row's cell as a formula of its column (ColumnSumFormula), by the
 // name the note under the table gives it.
 struct TableSum {

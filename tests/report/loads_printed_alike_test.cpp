@@ -3,9 +3,12 @@
 // 9.00 under case 1 must not read 8.999 for the same weight under case 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -181,6 +184,88 @@ TEST(LoadsPrintedAlike, SumsPrintedAgainAsTheirColumns) {
   }
   EXPECT_GE(dLines, 4u);
   EXPECT_GT(factors, 0u);
+}
+
+// The soil between the face and the second slip plane, the same in both
+// cases of this wall, prints its areas one way in both: 「-1.78284」 under
+// case 1 and 「-1.7828」 under case 2 before.
+TEST(LoadsPrintedAlike, TheSecondPlaneSoilOfEveryCaseOneWay) {
+  std::map<std::tuple<int, std::string, size_t, int, int>, std::map<int, std::string>> texts;
+  for (const printed::Block& b : printed::ReadReport(test::WallReportUtf8(
+           "tests/fixtures/inputs/second_plane_soil_tables_of_every_case_r00019.nrv"))) {
+    if (b.cas == 0 || !b.Has("第二すべり面")) continue;
+    for (size_t k = 0; k < b.tables.size(); ++k)
+      for (const auto& [row, cells] : b.tables[k].body)
+        for (const auto& [column, text] : cells)
+          if (column >= 3) texts[{b.part, b.path, k, row, column}][b.cas] = Trimmed(text);
+  }
+  // A cell of the same value in two cases (the polygons share rows).
+  size_t compared = 0;
+  for (const auto& [key, byCase] : texts) {
+    if (byCase.size() < 2) continue;
+    const std::string& a = byCase.begin()->second;
+    const std::string& b = byCase.rbegin()->second;
+    // One value: the longer rounds to the shorter.
+    auto decimals = [](const std::string& t) {
+      const size_t dot = t.find('.');
+      return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    const int fewer = std::min(decimals(a), decimals(b));
+    const double unit = std::pow(10.0, -fewer);
+    if (std::fabs(std::round(*printed::Number(a) / unit) - std::round(*printed::Number(b) / unit)) >
+        0.5)
+      continue;
+    ++compared;
+    EXPECT_EQ(a, b) << "row " << std::get<3>(key) << " column " << std::get<4>(key);
+  }
+  EXPECT_GT(compared, 3u);
+}
+
+// The summary under an area table prints its sums as the table's Σ row
+// does: Vc = ΣA, Xc = ΣGy / ΣA, Yc = ΣGx / ΣA and Wc = Vc × γ read 0.3050
+// where the column prints 0.3050 (0.305 before), the block sample's body.
+TEST(LoadsPrintedAlike, AreaSummariesPrintTheSumsAsTheirColumns) {
+  static const std::regex sumCell(R"(<TD SROW=\s*\d+, SCOL=([345])>\s*(-?[0-9.]+)</TD>)");
+  static const std::regex sigma(R"(<TD SROW=\s*\d+, SCOL=0>Σ</TD>)");
+  struct Use {
+    std::regex line;
+    std::vector<int> columns;  // the Σ cells its numbers print, in order
+  };
+  static const Use uses[] = {
+      {std::regex(R"(Vc = ΣA × 1\.000 =\s*(-?[0-9.]+))"), {3}},
+      {std::regex(R"(Xc = ΣGy / ΣA =\s*(-?[0-9.]+) /\s*(-?[0-9.]+))"), {5, 3}},
+      {std::regex(R"(Yc = ΣGx / ΣA =\s*(-?[0-9.]+) /\s*(-?[0-9.]+))"), {4, 3}},
+      {std::regex(R"(Wc = Vc × γ =\s*(-?[0-9.]+) ×)"), {3}}};
+  size_t compared = 0;
+  for (const char* file : {"examples/block_masonry.nrv",
+                           "tests/fixtures/designs/slow_plane_cut_face_keyed_costly.nrv"}) {
+    SCOPED_TRACE(file);
+    std::istringstream in(test::WallReportUtf8(file));
+    std::map<int, std::string> sums;
+    bool inSums = false;
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (std::regex_search(line, sigma)) {
+        sums.clear();
+        inSums = true;
+        continue;
+      }
+      if (inSums && std::regex_search(line, m, sumCell)) {
+        sums[std::stoi(m[1])] = m[2];
+        continue;
+      }
+      inSums = false;
+      if (sums.size() != 3) continue;
+      for (const Use& u : uses) {
+        if (!std::regex_search(line, m, u.line)) continue;
+        for (size_t k = 0; k < u.columns.size(); ++k) {
+          ++compared;
+          EXPECT_EQ(m[k + 1].str(), sums[u.columns[k]]) << line;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 20u);
 }
 
 }  // namespace
