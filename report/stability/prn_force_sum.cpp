@@ -835,11 +835,12 @@ AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int1
   return CaseDecimals(i, tables, SectionDecimals(doc.nCase(), tables));
 }
 
-SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i) {
+SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i,
+                           AddedDecimals e) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
   if (!r || PrnCaseNotCalculated(doc, part, i)) return {};
   return GeneralSumColumns(PrnForceSumRows(doc, p, part, i), {r->SgmV, r->SgmH, r->SgmMr, r->SgmMo},
-                           false, ForceSumDecimals(doc, p, part, i));
+                           false, e);
 }
 
 int ForceSumForceDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {

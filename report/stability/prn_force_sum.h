@@ -85,11 +85,12 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 // case without sums.
 AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                int32_t i);
-// The decimals the general table of load case i prints its columns V, Mr
-// and Mo with, each the one count of its column, its Σ row's too: a line
-// that prints a Σ again prints it with them (FormulaOperand::columnDecimals).
-// -1 for a column without cells.
-SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i);
+// The decimals the general table of load case i, printed with `e`
+// (ForceSumDecimals), prints its columns V, Mr and Mo with, each the one
+// count of its column, its Σ row's too: a line that prints a Σ again prints
+// it with them (FormulaOperand::columnDecimals). -1 for a column without cells.
+SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i,
+                           AddedDecimals e);
 // The decimals the general tables of every case of wall part `part` add to
 // their forces at most (the body's weight in them): the weights page prints
 // the weight as they do.

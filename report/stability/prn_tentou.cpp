@@ -504,10 +504,11 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   TentouJudgement t = JudgeTentou(doc, part, r);
   t.ok = ok;
   switch (check) {
-    case TentouCheck::kFactor:
-      CaseFactor(f, r, t, ForceSumDecimals(doc, in.outline, part, i),
-                 ForceSumColumns(doc, in.outline, part, i));
+    case TentouCheck::kFactor: {
+      const AddedDecimals e = ForceSumDecimals(doc, in.outline, part, i);
+      CaseFactor(f, r, t, e, ForceSumColumns(doc, in.outline, part, i, e));
       break;
+    }
     case TentouCheck::kDistance:
       CaseDistance(f, k.get(), r, t);
       break;

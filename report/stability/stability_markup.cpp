@@ -13,6 +13,7 @@
 #include "document/nulls.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/table_columns.h"
 #include "report/formula/formula_digits.h"
 #include "text/cp932.h"
 
@@ -134,14 +135,10 @@ std::string CellText(const std::optional<double>& v, int decimals) {
 
 int ColumnPrintedDecimals(const std::vector<std::optional<double>>& cells,
                           const std::string& mask) {
-  int most = -1;
-  for (const std::optional<double>& c : cells) {
-    if (!c || !IsReportNumber(*c)) continue;
-    const std::string text = FillTemplate(mask, {*c}).text;
-    const size_t dot = text.find('.');
-    most = std::max(most, dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1));
-  }
-  return most;
+  std::vector<std::string> texts;
+  for (const std::optional<double>& c : cells)
+    if (c && IsReportNumber(*c)) texts.push_back(FillTemplate(mask, {*c}).text);
+  return ColumnDecimals(texts);
 }
 
 void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals added) {
