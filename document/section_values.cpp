@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "document/document.h"
 #include "document/nulls.h"
@@ -15,24 +12,6 @@
 namespace norva {
 
 namespace {
-
-using Operand = double CDocument::*;
-
-// What `derive` works out with the members `operands` of d as its file holds
-// them (15 significant digits); d is as it was after. A value read with more
-// digits (a hand-edited or foreign file) would give a rule another result
-// than the file it saves gives, and every save would change the file.
-template <typename Derive>
-auto FromHeld(CDocument& d, std::initializer_list<Operand> operands, Derive derive) {
-  std::vector<std::pair<Operand, double>> kept;
-  for (Operand m : operands) {
-    kept.emplace_back(m, d.*m);
-    d.*m = VbFileNumber(d.*m);
-  }
-  const auto value = derive(std::as_const(d));
-  for (const auto& [m, v] : kept) d.*m = v;
-  return value;
-}
 
 std::optional<double> BlockBaseWidth(const CDocument& d) {
   if (d.nBlkFound != 1 || !(d.BlkT >= 0) || !(d.BlkDeltT2 >= 0) || d.BlkN == kNullBox)
@@ -73,14 +52,10 @@ bool FrontPairHolds(const CDocument& d) {
   return std::fabs(b2 - d.MtwB2) <= 1e-12 * std::max(std::fabs(b2), std::fabs(d.MtwB2));
 }
 
-constexpr std::initializer_list<Operand> kFrontPair = {&CDocument::MtwH1, &CDocument::MtwB2,
-                                                       &CDocument::MtwN1};
-
 }  // namespace
 
 bool BlockBaseWidthRule(CDocument& d) {
-  const std::optional<double> b =
-      FromHeld(d, {&CDocument::BlkT, &CDocument::BlkDeltT2, &CDocument::BlkN}, BlockBaseWidth);
+  const std::optional<double> b = BlockBaseWidth(d);
   if (!b) return false;
   d.WallB = VbFileNumber(*b);
   return true;
@@ -95,20 +70,14 @@ void DeriveBlockWallB(CDocument& d) {
 }
 
 bool FrontSlopeRule(CDocument& d, bool strict) {
-  const std::optional<double> n =
-      FromHeld(d, {&CDocument::WallH, &CDocument::GrwB1, &CDocument::GrwH1, &CDocument::KeisyaH},
-               [strict](const CDocument& h) { return FrontSlope(h, strict); });
+  const std::optional<double> n = FrontSlope(d, strict);
   if (!n) return false;
   d.GrwN = VbFileNumber(*n);
   return true;
 }
 
 bool DeriveLeaningValues(CDocument& d) {
-  const LeaningValues v =
-      FromHeld(d,
-               {&CDocument::MtwH1, &CDocument::MtwH2, &CDocument::MtwH3, &CDocument::MtwB1,
-                &CDocument::MtwB2, &CDocument::MtwB3, &CDocument::MtwB4},
-               Leaning);
+  const LeaningValues v = Leaning(d);
   d.WallH = v.wallH;
   // A vertical back (B4 = 0) stores 0 rather than keep the gradient of a
   // former back width.
@@ -118,22 +87,14 @@ bool DeriveLeaningValues(CDocument& d) {
 }
 
 bool LeaningFrontGradientRule(CDocument& d) {
-  const std::optional<double> n1 = FromHeld(d, kFrontPair, [](const CDocument& h) {
-    if (!(h.MtwB2 > 0) || !(h.MtwH1 > 0) || FrontPairHolds(h)) return std::optional<double>();
-    return std::optional<double>(h.MtwB2 / h.MtwH1);
-  });
-  if (!n1) return false;
-  d.MtwN1 = VbFileNumber(*n1);
+  if (!(d.MtwB2 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
+  d.MtwN1 = VbFileNumber(d.MtwB2 / d.MtwH1);
   return true;
 }
 
 bool LeaningFrontWidthRule(CDocument& d) {
-  const std::optional<double> b2 = FromHeld(d, kFrontPair, [](const CDocument& h) {
-    if (!(h.MtwN1 > 0) || !(h.MtwH1 > 0) || FrontPairHolds(h)) return std::optional<double>();
-    return std::optional<double>(h.MtwH1 * h.MtwN1);
-  });
-  if (!b2) return false;
-  d.MtwB2 = VbFileNumber(*b2);
+  if (!(d.MtwN1 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
+  d.MtwB2 = VbFileNumber(d.MtwH1 * d.MtwN1);
   return true;
 }
 
@@ -153,8 +114,7 @@ void DeriveSectionValues(CDocument& d) {
       break;
     case WallKind::kMixed:
       d.WallB = d.GrwB;
-      d.WallH = FromHeld(d, {&CDocument::MxwH1, &CDocument::MxwH2},
-                         [](const CDocument& h) { return h.MixedWallHeight(); });
+      d.WallH = d.MixedWallHeight();
       break;
   }
 }

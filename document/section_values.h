@@ -13,10 +13,10 @@
 // the members as they were. Every value a rule stores is in the form the
 // file holds it (VbFileNumber, 15 significant digits), so a design
 // calculated before a save and after its file is opened is the same to the
-// bit, whichever wall type a value was derived under; and every rule works
-// from its operands in that form, so a file whose dimensions carry more
-// digits (edited by hand, or another program's) saves once what it saves
-// again.
+// bit, whichever wall type a value was derived under. Its operands are in
+// that form too (the reader takes each number as the file will hold it), so
+// a file whose dimensions carry more digits (edited by hand, or another
+// program's) saves once what it saves again.
 
 namespace norva {
 

@@ -4,7 +4,8 @@
 // parts with their wedges (and what each wedge's trial file holds), the
 // stem's records at every check section of both parts, the toe slab's and
 // the key's, the water-level search's records and levels, and the key's
-// steel area. Not the weight polygons: each run builds them afresh from the
+// steel area, and the weight polygons the line of thrust keeps for the
+// report. Not the other weight polygons: each run builds them afresh from the
 // inputs, and every force a case takes of them is among its values. Two documents whose images are
 // equal hold the same results, so a comparison of images names the first value that differs.
 //
@@ -266,6 +267,15 @@ inline std::vector<std::string> ResultImageOf(const CDocument& d) {
   }
   im.Put("TokAs", d.TokAs);
   im.Put("MtwKeisya", d.MtwKeisya);
+  // Kept by the run that reaches them, so a run that does not must leave
+  // none of an earlier run's.
+  im.Put("KutaiWS", d.KutaiWS);
+  for (int s = 0; s < 2; ++s) {
+    const std::string m = "(" + std::to_string(s) + ")";
+    im.Put("FuryokuS" + m, d.FuryokuS(s));
+    for (int w = 0; w < 2; ++w)
+      im.Put("SoilWS" + m + "(" + std::to_string(w) + ")", d.SoilWS(s, w));
+  }
   return im.lines;
 }
 

@@ -399,6 +399,15 @@ std::string_view VbTextReader::NumberToken() {
 }
 
 double VbTextReader::InputDouble() {
+  // More digits than the writer keeps (a hand-edited or foreign file) would
+  // give every value worked out from this one another result than the file
+  // it saves gives, and each save would move the file.
+  const double v = InputNumber();
+  const double held = VbFileNumber(v);
+  return std::isfinite(held) ? held : v;
+}
+
+double VbTextReader::InputNumber() {
   const std::size_t at = pos_;
   std::string_view tok = NumberToken();
   if (tok.empty()) return 0;  // an empty field between commas
@@ -416,7 +425,7 @@ double VbTextReader::InputDouble() {
 
 float VbTextReader::InputSingle() {
   const std::size_t at = pos_;
-  const double v = InputDouble();
+  const double v = InputNumber();
   if (std::fabs(v) > std::numeric_limits<float>::max()) {
     pos_ = at;
     Fail(VbFileError::kOverflow);
@@ -426,7 +435,7 @@ float VbTextReader::InputSingle() {
 
 int32_t VbTextReader::InputInt32() {
   const std::size_t at = pos_;
-  const double v = std::nearbyint(InputDouble());  // half to even
+  const double v = std::nearbyint(InputNumber());  // half to even
   if (v < -2147483648.0 || v > 2147483647.0) {
     pos_ = at;
     Fail(VbFileError::kOverflow);
@@ -436,7 +445,7 @@ int32_t VbTextReader::InputInt32() {
 
 int16_t VbTextReader::InputInt16() {
   const std::size_t at = pos_;
-  const double v = std::nearbyint(InputDouble());
+  const double v = std::nearbyint(InputNumber());
   if (v < -32768.0 || v > 32767.0) {
     pos_ = at;
     Fail(VbFileError::kOverflow);

@@ -16,7 +16,12 @@
 //   InputDouble/Single/Int16/Int32  a number token: blanks and line ends before
 //            it are skipped; it ends at a blank, a comma or a line end; then
 //            the blanks after it and one comma or one line end are consumed.
-//            Integers take the token rounded half to even, as the run time.
+//            A double is the token as the writer writes it back (its value to
+//            15 significant digits, VbFileNumber), so what is read, worked
+//            from and saved is one number whatever digits the file held; a
+//            token of at most 15 digits reads as its own value. Singles take
+//            the token's value, integers the token rounded half to even, as
+//            the run time.
 //   InputString  a quoted text ("..." without the quotes) or an unquoted one
 //            up to the next comma or line end (leading and trailing blanks
 //            dropped); then as above.
@@ -165,6 +170,8 @@ class VbTextReader {
  private:
   explicit VbTextReader(std::string data) : data_(std::move(data)) {}
   std::string_view NumberToken();
+  // The token's value with all its digits.
+  double InputNumber();
   void EndItem();
   bool AtLineEnd() const;
   void SkipLineEnd();

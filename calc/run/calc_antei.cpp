@@ -224,9 +224,11 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   BuildPolygons(doc, outline);
   ClearNonFinitePolygons(doc);
   if (!q) {
-    // The line-of-thrust runs below keep the buoyancy and front-soil polygons
-    // they take; one an earlier run took (other water, other level) must not
-    // stay for the report to show.
+    // The line-of-thrust runs below keep the body, buoyancy and front-soil
+    // polygons they take; one an earlier run took (other dimensions, water or
+    // level, or a case the line of thrust no longer reaches) must not stay
+    // for the report to show.
+    doc.KutaiWS = nullptr;
     for (int s = 0; s < 2; ++s) {
       doc.SetFuryokuS(s, nullptr);
       doc.SetSoilWS(s, 0, nullptr);

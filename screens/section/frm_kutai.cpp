@@ -328,39 +328,12 @@ void frmKutai::Settle(std::vector<SettledSetting> told) {
 
 void frmKutai::Derive(const Bound& b) {
   CDocument& d = *Doc();
-  switch (b.row->after) {
-    case KutaiAfter::kBlockBase:
-      BlockBaseWidthRule(d);
-      break;
-    case KutaiAfter::kFootingB:
-      d.WallB = d.BlkB;
-      break;
-    case KutaiAfter::kGravityB:
-      d.WallB = d.GrwB;
-      [[fallthrough]];
-    case KutaiAfter::kGravity:
-    case KutaiAfter::kKeisya:
-      if (FrontSlopeRule(d, b.row->after == KutaiAfter::kKeisya)) SetNumBox(imnGrwSize[6], d.GrwN);
-      break;
-    case KutaiAfter::kLeaning: {
-      const LeaningShown s = LeaningRules(d, b.row->index);
-      if (s.n1) SetNumBox(imnMtwSize[7], d.MtwN1);
-      if (s.b2) SetNumBox(imnMtwSize[4], d.MtwB2);
-      if (s.n2) SetNumBox(imnMtwSize[8], d.MtwN2);
-      break;
-    }
-    case KutaiAfter::kMixedB:
-      d.WallB = d.GrwB;
-      [[fallthrough]];
-    case KutaiAfter::kMixed:
-      MixedWallHeightRule(d);
-      break;
-    case KutaiAfter::kNori:
-      ShowSlopeAngle();
-      break;
-    default:
-      break;
-  }
+  const KutaiDerived s = DeriveAfterBox(d, *b.row);
+  if (s.grwN) SetNumBox(imnGrwSize[6], d.GrwN);
+  if (s.leaning.n1) SetNumBox(imnMtwSize[7], d.MtwN1);
+  if (s.leaning.b2) SetNumBox(imnMtwSize[4], d.MtwB2);
+  if (s.leaning.n2) SetNumBox(imnMtwSize[8], d.MtwN2);
+  if (b.row->after == KutaiAfter::kNori) ShowSlopeAngle();
 }
 
 // ---- Options -------------------------------------------------------------------------------

@@ -251,6 +251,33 @@ TEST(VbTextReader, NumberForms) {
   EXPECT_EQ(r.InputDouble(), 2.0);
 }
 
+// A double is read as the writer writes it back, its 15 significant
+// digits, whatever digits the file holds; integers take the token's own
+// value. Hand values: the token rounded at its 15th digit.
+TEST(VbTextReader, ADoubleReadsAsTheWriterWritesItBack) {
+  struct Case {
+    const char* token;
+    double v;
+  } doubles[] = {
+      {"2.600000000000009", 2.60000000000001},       // 16 digits, up
+      {"0.490000000000000041", 0.49},                // 18 digits, down to the box's value
+      {"3.14159265358979323846", 3.14159265358979},  // 21 digits, down
+      {"-1.2345678901234549E-7", -1.23456789012345E-7},
+      {"98765432109876.54", 98765432109876.5},
+      {"4.0231", 4.0231},                                    // 15 digits or fewer: its own value
+      {"1.7976931348623157E+308", 1.7976931348623157E+308},  // its 15 digits overflow: as it is
+  };
+  for (const auto& c : doubles) {
+    auto r = Reader(std::string(c.token) + "\r\n");
+    EXPECT_EQ(r.InputDouble(), c.v) << c.token;
+  }
+  // 3.4999999999999996 is 3.5 at 15 digits: an integer rounds the token's
+  // own value, 3.
+  auto r = Reader("3.4999999999999996 3.4999999999999996\r\n");
+  EXPECT_EQ(r.InputInt16(), 3);
+  EXPECT_EQ(r.InputInt32(), 3);
+}
+
 TEST(VbTextReader, IntegersRoundHalfToEven) {
   struct Case {
     const char* token;

@@ -68,6 +68,41 @@ LeaningShown LeaningRules(CDocument& d, int index) {
 
 void MixedWallHeightRule(CDocument& d) { d.WallH = d.MixedWallHeight(); }
 
+KutaiDerived DeriveAfterBox(CDocument& d, const KutaiField& f) {
+  KutaiDerived shown;
+  switch (f.after) {
+    case KutaiAfter::kBlockBase:
+      BlockBaseWidthRule(d);
+      break;
+    case KutaiAfter::kFootingB:
+      d.WallB = d.BlkB;
+      break;
+    case KutaiAfter::kGravityB:
+      d.WallB = d.GrwB;
+      [[fallthrough]];
+    case KutaiAfter::kGravity:
+    case KutaiAfter::kKeisya:
+      shown.grwN = FrontSlopeRule(d, f.after == KutaiAfter::kKeisya);
+      break;
+    case KutaiAfter::kLeaning:
+      shown.leaning = LeaningRules(d, f.index);
+      break;
+    case KutaiAfter::kMixedB:
+      d.WallB = d.GrwB;
+      [[fallthrough]];
+    case KutaiAfter::kMixed:
+      MixedWallHeightRule(d);
+      break;
+    case KutaiAfter::kNone:
+    case KutaiAfter::kBlkH2:
+    case KutaiAfter::kNori:
+    case KutaiAfter::kLength:
+    case KutaiAfter::kDisplay:
+      break;
+  }
+  return shown;
+}
+
 std::optional<double> SlopeAngle(double UraN) {
   if (!(UraN > 0)) return std::nullopt;
   return RadToDeg(std::atan(1.0 / UraN));

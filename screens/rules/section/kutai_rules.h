@@ -13,6 +13,7 @@
 #include <string>
 
 #include "document/section_values.h"
+#include "screens/rules/section/kutai_fields.h"
 
 namespace norva {
 
@@ -66,6 +67,17 @@ LeaningShown LeaningRules(CDocument& doc, int index);
 
 // Mixed wall: WallH = max(MxwH1, 0) + max(MxwH2, 0).
 void MixedWallHeightRule(CDocument& doc);
+
+// What the section derives once box `f` was left and its value written, by
+// the rule the box names (KutaiAfter): the block base width, WallB from the
+// footing or the base width, the gravity front slope, the leaning rules of
+// the box's Index, the mixed wall's height; other boxes derive nothing. Says
+// which display boxes show a new value.
+struct KutaiDerived {
+  bool grwN = false;  // imnGrwSize(6)
+  LeaningShown leaning;
+};
+KutaiDerived DeriveAfterBox(CDocument& doc, const KutaiField& f);
 
 // The back-ground slope angle in degrees, atan(1 / UraN) with pi taken as
 // 4 atan(1); empty for UraN <= 0.

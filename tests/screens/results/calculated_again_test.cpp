@@ -6,16 +6,23 @@
 // same report to the byte. Each run of a case starts the records it writes
 // as a document just opened holds them, so a value the second run does not
 // reach keeps nothing of the first run's: walls the seismic row of the loads
-// screen was clicked on, a table of edits that leave a value unreached, and
+// screen was clicked on, a table of edits that leave a value unreached,
 // random walls of every guideline with the guideline, the seismic box or a
-// row of a case changed.
+// row of a case changed, and random walls with a dimension of the section
+// screen and a row of a case changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,7 +42,10 @@
 #include "screens/rules/conditions/conditions_rules.h"
 #include "screens/rules/loads/case_rules.h"
 #include "screens/rules/loads/loads_rules.h"
+#include "screens/rules/section/kutai_fields.h"
+#include "screens/rules/section/kutai_rules.h"
 #include "temp_folder.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -268,6 +278,21 @@ void Edit(CDocument& d, EditKind kind, std::mt19937& own) {
   }
 }
 
+// Draw k of the sweeps' random walls (from the k % 8-th sample), opened from
+// its file into d and calculated. False where its wall type is refused or,
+// counted in notRun, its inputs stop the calculation.
+bool CalculatedRandomWall(CDocument& d, int k, std::mt19937& rng, const test::TempFolder& folder,
+                          int& notRun) {
+  CDocument wall;
+  EXPECT_TRUE(DataFileReadFrom(wall, std::string(NORVA_SOURCE_DIR) + "/examples/" +
+                                         pipeline::kSampleDesigns[k % 8] + ".nrv"));
+  pipeline::RandomizeDesign(wall, rng, NORVA_SOURCE_DIR);
+  if (!DataFileReadBytes(d, DocumentFileBytes(wall)) || WallTypeRefused(d)) return false;
+  if (Calculate(d, folder).complete) return true;
+  ++notRun;
+  return false;
+}
+
 // Random walls of every guideline (the sweeps' draws, each opened from its
 // file), calculated, edited (the guideline changed in 設計初期条件, the
 // seismic box of the basic-data screen clicked, a row of a case clicked on
@@ -278,17 +303,9 @@ TEST(CalculatedAgain, RandomWallsEditedAsReopened) {
   std::mt19937 rng(2611), own(26);
   int walls = 0, notRun = 0, guides[6] = {}, kinds[3] = {}, resultsApart = 0, reportsApart = 0;
   for (int k = 0; walls < 600; ++k) {
-    CDocument wall;
-    ASSERT_TRUE(DataFileReadFrom(wall, std::string(NORVA_SOURCE_DIR) + "/examples/" +
-                                           pipeline::kSampleDesigns[k % 8] + ".nrv"));
-    pipeline::RandomizeDesign(wall, rng, NORVA_SOURCE_DIR);
     CDocument d;
-    if (!DataFileReadBytes(d, DocumentFileBytes(wall)) || WallTypeRefused(d)) continue;
     SCOPED_TRACE("draw " + std::to_string(k));
-    if (!Calculate(d, folder).complete) {
-      ++notRun;
-      continue;
-    }
+    if (!CalculatedRandomWall(d, k, rng, folder, notRun)) continue;
     ++walls;
     ++guides[d.Sisin];
     const auto kind = static_cast<EditKind>(k % 3);
@@ -309,6 +326,142 @@ TEST(CalculatedAgain, RandomWallsEditedAsReopened) {
   for (int g : {0, 2, 3, 4, 5}) EXPECT_GT(guides[g], 40) << g;
   EXPECT_EQ(resultsApart, 0);
   EXPECT_EQ(reportsApart, 0);
+}
+
+// The box of the section screen named `name` with that Index, left with the
+// number v as the screen leaves it: written, its rule followed (a back
+// footing height above the front one is refused, as the screen refuses it),
+// the settings settled. False when the box refused v.
+bool LeaveBox(CDocument& d, const KutaiField& f, double v) {
+  if (f.after == KutaiAfter::kBlkH2 && BlkH2Refused(v, d.BlkH1)) return false;
+  f.set(d, v);
+  DeriveAfterBox(d, f);
+  SettleSettings(d);
+  return true;
+}
+
+const KutaiField& BoxOf(const char* name, int index) {
+  for (const KutaiField& f : KutaiFields())
+    if (f.index == index && std::strcmp(f.name, name) == 0) return f;
+  throw std::logic_error(std::string("no box ") + name);
+}
+
+// The mixed wall below, as its user edited it: the lower wall's front width
+// Ｂ1 0.49 → 0.41, case 1's 「地震の影響」 ticked.
+constexpr const char* kMixedWall = "mixed_thrust_line_pressure_not_found_w01125.nrv";
+void EditTheMixedWall(CDocument& d) {
+  LeaveBox(d, BoxOf("imnCongouSize", 7), 0.41);
+  WriteBackCaseCell(d, MakeCaseTableLayout(d), 0, *d.pCase(0), kRowQuake, true, "");
+}
+
+// The block of the body's line-of-thrust table in a report (CP932), from its
+// heading to the block's end ("" where it has none).
+std::string BodyThrustTable(const std::string& markup) {
+  const size_t at = markup.find(Utf8ToCp932("く体の重量及び重心位置(示力線計算用)"));
+  if (at == std::string::npos) return "";
+  return markup.substr(at, markup.find("</PROTECT>", at) - at);
+}
+
+// A mixed wall whose upper wall is checked by the line of thrust: calculated,
+// then its lower wall's front width Ｂ1 0.49 → 0.41 and case 1's 「地震の影響」
+// ticked. The upper wall's earth pressure then has no value in either case,
+// so the run reaches no line of thrust and works no body polygon: the first
+// run's table 「く体の重量及び重心位置(示力線計算用)」 (Vc 1.7216 m³) must not
+// print beside the second run's results.
+TEST(CalculatedAgain, LineOfThrustBodyOfADimensionEditAsReopened) {
+  const test::TempFolder folder("calculated_again", test::MemoryFolder());
+  CDocument d;
+  test::ReadSample(d, kMixedWall);
+  const Calculated first = Calculate(d, folder);
+  ASSERT_TRUE(first.complete);
+  ASSERT_NE(BodyThrustTable(first.markup).find("<TABLE"), std::string::npos);
+  ASSERT_EQ(d.GrwB1, 0.49);
+  ASSERT_EQ(d.pCase(0)->nQuake, 0);
+  EditTheMixedWall(d);
+  const Comparison c = CalculateAgainAsReopened(d, folder);
+  EXPECT_EQ(BodyThrustTable(c.fresh.markup).find("<TABLE"), std::string::npos);
+}
+
+// A box of the wall's own page of the section screen the user can type in.
+std::vector<const KutaiField*> ShapeBoxes(const CDocument& d) {
+  const KutaiEnabling on = KutaiFormState(d);
+  std::vector<const KutaiField*> boxes;
+  for (const KutaiField& f : KutaiFields()) {
+    if (f.page != d.WallType() || f.set == nullptr || f.after == KutaiAfter::kLength) continue;
+    const std::string name = f.name;
+    if (name == "imnKeisya" && !on.keisyaBoxes) continue;
+    if (name == "imnTokkiSize" && !on.tokkiBoxes) continue;
+    if (name == "imnBlockSize" && (f.index == 2 || f.index == 3) && !on.blkDeltT) continue;
+    if (name == "imnBlockSize" && f.index == 5 && !on.blkT2) continue;
+    if (name == "imnFoundSize" && (f.index == 3 ? !on.foundBack : !on.found)) continue;
+    boxes.push_back(&f);
+  }
+  return boxes;
+}
+
+// A drawn box of the wall's page typed over: its value up or down by as much
+// as a fifth (a box at 0 takes up to 0.5), within its range, typed with the
+// decimals its mask shows.
+void ChangeDimension(CDocument& d, std::mt19937& own) {
+  const std::vector<const KutaiField*> boxes = ShapeBoxes(d);
+  if (boxes.empty()) return;
+  const KutaiField& f = *boxes[own() % boxes.size()];
+  const double was = f.get(d);
+  const double drawn = was > 0 ? was * std::uniform_real_distribution<double>(0.8, 1.2)(own)
+                               : std::uniform_real_distribution<double>(0, 0.5)(own);
+  const char* point = std::strchr(f.mask, '.');
+  const int decimals = point ? static_cast<int>(std::strlen(point + 1)) : 0;
+  char typed[64];
+  std::snprintf(typed, sizeof typed, "%.*f", decimals, std::clamp(drawn, f.lo, f.hi));
+  LeaveBox(d, f, std::strtod(typed, nullptr));
+}
+
+// The mixed wall above as its user edited it, then random walls of every
+// wall type (the sweeps' draws, each opened from its file; NORVA_AGAIN_RANDOM
+// of them, 300 by default), calculated, a dimension of the section screen
+// typed over and a row of a case clicked on the loads screen, and calculated
+// again: each holds what the design reopened and calculated holds, and
+// prints the same report.
+TEST(CalculatedAgain, WallsWithADimensionEditedAsReopened) {
+  const test::TempFolder folder("calculated_again", test::MemoryFolder());
+  int apart[2] = {};  // results, reports
+  auto compare = [&](CDocument& d) {
+    const Comparison c = CalculateAgainAsReopened(d, folder);
+    apart[0] += !c.sameResults;
+    apart[1] += !c.sameReport;
+  };
+  {
+    SCOPED_TRACE(kMixedWall);
+    CDocument d;
+    test::ReadSample(d, kMixedWall);
+    Calculate(d, folder);
+    EditTheMixedWall(d);
+    compare(d);
+  }
+  const char* asked = std::getenv("NORVA_AGAIN_RANDOM");
+  const int wanted = asked ? std::atoi(asked) : 300;
+  std::mt19937 rng(4417), own(44);
+  int walls = 0, notRun = 0, types[4] = {};
+  for (int k = 0; walls < wanted; ++k) {
+    CDocument d;
+    SCOPED_TRACE("draw " + std::to_string(k));
+    if (!CalculatedRandomWall(d, k, rng, folder, notRun)) continue;
+    ++walls;
+    ++types[d.WallType()];
+    ChangeDimension(d, own);
+    ClickCaseRow(d, own);
+    compare(d);
+  }
+  std::cout << "the mixed wall and " << walls << " random walls calculated (block " << types[0]
+            << ", gravity " << types[1] << ", leaning " << types[2] << ", mixed " << types[3]
+            << "; " << notRun
+            << " more drawn whose inputs stop the calculation), a dimension and a case's row "
+               "changed and calculated again: "
+            << apart[0] << " hold results apart from the design reopened and calculated, "
+            << apart[1] << " print a report apart\n";
+  for (int t : types) EXPECT_GT(t, wanted / 12);
+  EXPECT_EQ(apart[0], 0);
+  EXPECT_EQ(apart[1], 0);
 }
 
 }  // namespace
