@@ -214,6 +214,12 @@ TEST_F(DoPreviewRun, PreviewModeShowsAndPagesThroughTheReport) {
       dlg->grab().save(shot);
       act("32772");
       titles.push_back(dlg->windowTitle().toStdString());
+      // End and Home reach the last and the first page.
+      for (const int key : {Qt::Key_End, Qt::Key_Home}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(dlg->findChild<QScrollArea*>(QStringLiteral("1001")), &press);
+        titles.push_back(dlg->windowTitle().toStdString());
+      }
       // A second run while this one is open is refused: it would share the run's state.
       PrinterSettingsRec rec{};
       rec.DeviceName = nested.c_str();
@@ -226,7 +232,8 @@ TEST_F(DoPreviewRun, PreviewModeShowsAndPagesThroughTheReport) {
   doPreview(1, 1, markup.c_str(), stylePath.c_str(), dir.c_str(), nullptr);
   EXPECT_EQ(titles,
             (std::vector<std::string>{"印刷プレビュー - ( 1/5 )", "印刷プレビュー - ( 1/5 )",
-                                      "印刷プレビュー - ( 2/5 )", "印刷プレビュー - ( 1/5 )"}));
+                                      "印刷プレビュー - ( 2/5 )", "印刷プレビュー - ( 1/5 )",
+                                      "印刷プレビュー - ( 5/5 )", "印刷プレビュー - ( 1/5 )"}));
   EXPECT_TRUE(QFile::exists(shot));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(nested)));
   // Once the first run has ended, a run works again.
