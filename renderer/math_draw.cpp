@@ -272,7 +272,7 @@ std::pair<double, double> CMathRenderer::NaturalTwips(const MathBox& root) {
   return {w * 1440.0 / 2540.0, h * 1440.0 / 2540.0};
 }
 
-CMathRenderer::Result CMathRenderer::Render() {
+CMathRenderer::Result CMathRenderer::Render(bool newLineHelps) {
   Result result;
   auto* metrics = dynamic_cast<QtMathMetrics*>(&metrics_);
   const MathBox* root = Layout();
@@ -281,16 +281,27 @@ CMathRenderer::Result CMathRenderer::Render() {
   BrokenFormula broken;
   MathBox frame = *root;
   // The picture's size on the page against its natural size.
-  double scale = 1, drop = 0;
+  double scale = 1, drop = 0, indent = 0;
   if (composer) {
     const double room = (composer->PageWidth() - composer->MarginRight() - composer->CurrentX()) /
                         kMathTwipsPerPixel;
-    const double indent = composer->TextWidth(QStringLiteral("　")) / 2 / kMathTwipsPerPixel;
+    indent = composer->TextWidth(QStringLiteral("　")) / 2 / kMathTwipsPerPixel;
     const double gap = composer->TextHeight(QStringLiteral("0")) *
                        (composer->LineSpacing() / 100 - 1) / kMathTwipsPerPixel;
     broken = BreakFormula(*root, room, indent, gap);
-    // What no break brings within the room is set smaller, never past the edge.
-    if (room > 0 && broken.inkRight > room) scale = room / broken.inkRight;
+    // What no break brings within the room is set smaller, never past the
+    // edge, down to the floor; past it the formula reaches beyond the line.
+    result.noRoom = room < 1;
+    if (room > 0 && broken.inkRight > room) {
+      scale = std::max(room / broken.inkRight, kFormulaFloor);
+      result.pastTheLine = room / broken.inkRight < kFormulaFloor;
+    }
+    result.pastTheLine = result.pastTheLine || result.noRoom;
+    if (result.pastTheLine && newLineHelps) {
+      boxes_.clear();
+      result.wantsNewLine = true;
+      return result;
+    }
   }
   if (!broken.lines.empty()) {
     frame.width = broken.width;
@@ -344,15 +355,13 @@ CMathRenderer::Result CMathRenderer::Render() {
   result.height = h * scale + drop;
   result.width = w * scale;
   result.lastLineEnd = w * scale;
-  if (!broken.lines.empty()) {
-    const auto twips = [scale](double pixels) {
-      MathBox extent;
-      extent.width = pixels;
-      return NaturalTwips(extent).first * scale;
-    };
-    result.lastLineEnd = twips(broken.lastEnd);
-    result.continuedAt = twips(broken.lines[1].indent);
-  }
+  const auto twips = [scale](double pixels) {
+    MathBox extent;
+    extent.width = pixels;
+    return NaturalTwips(extent).first * scale;
+  };
+  result.continuedAt = twips(ContinuedAt(*root, indent));
+  if (!broken.lines.empty()) result.lastLineEnd = twips(broken.lastEnd);
   boxes_.clear();
   return result;
 }

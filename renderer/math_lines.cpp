@@ -113,6 +113,12 @@ void CMathRenderer::DrawItem(const MathBox& root, const MathBox* b, IMathCanvas&
   DrawBox(b->attached, root.x + b->x, root.y, canvas);
 }
 
+double CMathRenderer::ContinuedAt(const MathBox& root, double indent) {
+  const MathBox* first = root.kind == MathBoxKind::kGroup ? root.content : nullptr;
+  while (first && first->prev) first = first->prev;
+  return (first ? first->x : 0) + indent;
+}
+
 double CMathRenderer::InkRight(const MathBox& root) {
   ExtentCanvas extent(metrics_);
   DrawTree(&root, extent);
@@ -155,7 +161,7 @@ CMathRenderer::BrokenFormula CMathRenderer::BreakFormula(const MathBox& root, do
     f.lines.push_back(line);
     if (line.end == f.items.size()) break;
     line = FormulaLine{line.end, 0, f.items[line.end].box->x + f.items[line.end].lead,
-                       f.items[0].box->x + indent};
+                       ContinuedAt(root, indent)};
   }
   if (f.lines.size() < 2) {
     f.lines.clear();

@@ -152,6 +152,13 @@ class PainterMathCanvas : public IMathCanvas {
   QtMathMetrics& metrics_;
 };
 
+// The smallest a formula is set to fit the room its line leaves, against its
+// natural size: at the report's 10.5 points its digits stay 7.35 points tall
+// and its 8-point scripts 5.6 points, as tall as a table cell's subscript
+// (10.5 / 1.8). A formula that needs less goes on at the next line's start
+// or, where no line leaves it room, runs past the line's end and is said.
+inline constexpr double kFormulaFloor = 0.7;
+
 class CMathRenderer : public CMarkupRenderer {
  public:
   // text is the whole markup and cursor stands on the "<" of "<math>";
@@ -168,13 +175,21 @@ class CMathRenderer : public CMarkupRenderer {
     // width, unless the formula went on over lines of its own.
     double lastLineEnd = 0;
     // Twips from the picture's left edge to where its lines after the first
-    // start; 0 where the formula stays one line.
+    // start, and where the words after it wrap to when it stays one line.
     double continuedAt = 0;
+    // Set at its floor, it still reaches past the line's end; or the line
+    // leaves it no room at all (noRoom).
+    bool pastTheLine = false;
+    bool noRoom = false;
+    // Nothing drawn: the formula needs the room of a new line (Render's
+    // `newLineHelps`).
+    bool wantsNewLine = false;
   };
   // Lays the formula out, draws it at the composer's current position (and,
   // with an RTF writer, into the RTF file) and leaves the cursor after it.
-  // Needs QtMathMetrics.
-  Result Render();
+  // With `newLineHelps` a formula the line's rest would set below the floor
+  // is not drawn (wantsNewLine). Needs QtMathMetrics.
+  Result Render(bool newLineHelps = false);
 
   // The whole formula's box tree (none when empty); the cursor ends after "</math>".
   MathBox* Layout();
@@ -270,6 +285,9 @@ class CMathRenderer : public CMarkupRenderer {
   void PlaceLines(const MathBox& root, double gap, BrokenFormula& f);
   // Where the ink of the whole tree ends right of its origin.
   double InkRight(const MathBox& root);
+  // Where the lines after the first start, from the picture's left edge: a
+  // half-width blank (`indent`) further in than the first item.
+  static double ContinuedAt(const MathBox& root, double indent);
   void DrawItem(const MathBox& root, const MathBox* b, IMathCanvas& canvas);
   void DrawLines(const MathBox& root, const BrokenFormula& f, IMathCanvas& canvas);
 

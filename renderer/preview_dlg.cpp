@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,9 +30,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -597,8 +601,12 @@ CPreviewDlg::CPreviewDlg(int32_t mode, int32_t showProgress, std::string_view te
   view_->onPagePicked = [this](int page) {
     composer_.SetDisplayedPage(page);
     view_->SetMode(PageView::Mode::Zoom);
+    scroll_->verticalScrollBar()->setValue(0);  // the page at its top, not the list's place
     UpdateCaption();
   };
+  scroll_->installEventFilter(this);
+  scroll_->viewport()->installEventFilter(this);
+  scroll_->setFocus();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -734,20 +742,83 @@ void CPreviewDlg::RunModal() {
   }
 }
 
-void CPreviewDlg::OnNextPage() {
-  if (composer_.DisplayedPage() < composer_.TotalPages()) {
-    composer_.SetDisplayedPage(composer_.DisplayedPage() + 1);
+void CPreviewDlg::ShowPage(int page, bool atFoot) {
+  page = std::clamp(page, 1, std::max(composer_.TotalPages(), 1));
+  wheelRest_ = 0;
+  if (page != composer_.DisplayedPage()) {
+    composer_.SetDisplayedPage(page);
     view_->Relayout();
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(atFoot ? bar->maximum() : bar->minimum());
   }
   UpdateCaption();
 }
 
-void CPreviewDlg::OnPrevPage() {
-  if (composer_.DisplayedPage() > 1) {
-    composer_.SetDisplayedPage(composer_.DisplayedPage() - 1);
-    view_->Relayout();
+void CPreviewDlg::OnNextPage() { ShowPage(composer_.DisplayedPage() + 1); }
+
+void CPreviewDlg::OnPrevPage() { ShowPage(composer_.DisplayedPage() - 1); }
+
+bool CPreviewDlg::PageKey(int key) {
+  if (view_->ViewMode() == PageView::Mode::Thumbnails) return false;
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  switch (key) {
+    case Qt::Key_PageDown:
+      if (bar->value() < bar->maximum()) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      } else {
+        ShowPage(composer_.DisplayedPage() + 1);
+      }
+      return true;
+    case Qt::Key_PageUp:
+      if (bar->value() > bar->minimum()) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+      } else {
+        ShowPage(composer_.DisplayedPage() - 1, true);
+      }
+      return true;
+    case Qt::Key_Home:
+      ShowPage(1);
+      return true;
+    case Qt::Key_End:
+      ShowPage(composer_.TotalPages());
+      return true;
+    default:
+      return false;
   }
-  UpdateCaption();
+}
+
+bool CPreviewDlg::PageWheel(int delta) {
+  if (view_->ViewMode() == PageView::Mode::Thumbnails || delta == 0) return false;
+  const QScrollBar* bar = scroll_->verticalScrollBar();
+  const bool down = delta < 0;
+  if (down ? bar->value() < bar->maximum() : bar->value() > bar->minimum()) {
+    wheelRest_ = 0;
+    return false;
+  }
+  // A turn the other way starts a new gathering.
+  if ((wheelRest_ < 0) != down) wheelRest_ = 0;
+  wheelRest_ += delta;
+  if (std::abs(wheelRest_) >= 120) PageKey(down ? Qt::Key_PageDown : Qt::Key_PageUp);
+  return true;
+}
+
+bool CPreviewDlg::eventFilter(QObject* watched, QEvent* event) {
+  // The scroll area takes PageUp and PageDown for itself, and the wheel
+  // only scrolls.
+  if (watched == scroll_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier && PageKey(key->key())) return true;
+  }
+  if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() == Qt::NoModifier && PageWheel(wheel->angleDelta().y())) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CPreviewDlg::keyPressEvent(QKeyEvent* e) {
+  if (e->modifiers() == Qt::NoModifier && PageKey(e->key())) return;
+  QDialog::keyPressEvent(e);
 }
 
 void CPreviewDlg::OnZoomIn() {

@@ -133,6 +133,17 @@ class CPreviewDlg : public QDialog {
 
   void OnNextPage();
   void OnPrevPage();
+  // The keys and the wheel page through the report as through a paged
+  // document: PageDown and PageUp scroll a screen and, at the page's foot or
+  // top, go on to the next page's top or back to the previous page's foot;
+  // Home and End show the first and the last page at its top. True when the
+  // key was taken: not in the thumbnails, which scroll as a list.
+  bool PageKey(int key);
+  // The wheel turned by `delta` eighths of a degree (positive away from the
+  // user, up): past the page's foot or top it goes on as PageDown and PageUp
+  // do, one page a notch. True when it turned a page or gathers to turn one;
+  // false where the pages scroll.
+  bool PageWheel(int delta);
   void OnZoomIn();
   void OnZoomOut();
   void OnPrint();
@@ -157,6 +168,11 @@ class CPreviewDlg : public QDialog {
   // Path of the run's RTF file; empty until WriteRtfFile has made it.
   QString RtfPath() const { return rtfPath_; }
 
+ protected:
+  // The page keys and the wheel of the scrolled pages (PageKey, PageWheel).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   // Lays the text out on the composer, writing the RTF file when given one
   // and closing it; false when the user cancelled the layout.
@@ -172,6 +188,9 @@ class CPreviewDlg : public QDialog {
   // stays.
   void OfferPdfBesideTheDocument(QPrinter& printer) const;
   void FitZoom(bool wholePage);
+  // Shows the page (kept within the report) at its top, or at its foot where
+  // the reader scrolls back into it; a page already shown stays where it is.
+  void ShowPage(int page, bool atFoot = false);
 
   int32_t mode_;
   int32_t showProgress_;
@@ -186,6 +205,9 @@ class CPreviewDlg : public QDialog {
   std::array<int32_t, 10> firstCounters_{};
   QString rtfPath_;
   bool cancelled_ = false;
+  // The wheel's turn past the page's end not yet spent: a page turns at one
+  // notch (120), however finely a touchpad divides it.
+  int wheelRest_ = 0;
 };
 
 }  // namespace norva

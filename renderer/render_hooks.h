@@ -64,6 +64,9 @@ class IRenderProgress {
 // right margin): it runs past the paper's edge.
 inline constexpr const char* kNoRoomForFormula =
     "数式を置く幅が行にありません。数式は用紙の右端からはみ出します。";
+// A formula that even set at its floor (kFormulaFloor) and at the start of
+// a line reaches past the line's end, on the page (from 1) it is set on.
+std::string FormulaPastTheLine(int page);
 
 // Shows one of the renderer's messages ("PRE TAG ERROR!", "PROTECT TAG
 // ERROR!", the ones above). The default is a message box; tests install a

@@ -569,10 +569,30 @@ void CTableRenderer::DrawLines(const std::vector<TitleLine>& lines, double x, do
   }
 }
 
-void CTableRenderer::DrawHeader(double x, double& y) {
-  PageComposer* c = Composer();
+double CTableRenderer::HeaderHeight() const {
   double need = titleCount_ * LineHeight();
   for (int32_t r = 0; r < headerRows_; ++r) need += rowHeight_[static_cast<size_t>(r)];
+  return need;
+}
+
+double CTableRenderer::KeptHeight(int32_t r) const {
+  const int32_t bodyEnd = rows_ - footerRows_;
+  int32_t last = r;
+  for (int32_t i = r; i <= last; ++i) {
+    for (const TableCell& cell : cells_[static_cast<size_t>(i)]) {
+      if (i == r && cell.rowSpan < 0) return rowHeight_[static_cast<size_t>(r)];
+      if (cell.rowSpan > 0) last = std::max(last, std::min(i + cell.rowSpan, bodyEnd - 1));
+    }
+  }
+  double need = 0;
+  for (int32_t i = r; i <= last; ++i) need += rowHeight_[static_cast<size_t>(i)];
+  const bool fitsAPage = Composer()->MarginTop() + HeaderHeight() + need < Limit();
+  return fitsAPage ? need : rowHeight_[static_cast<size_t>(r)];
+}
+
+void CTableRenderer::DrawHeader(double x, double& y) {
+  PageComposer* c = Composer();
+  const double need = HeaderHeight();
   // A page already at its top gains nothing from a break.
   if (Limit() < y + need && y > c->MarginTop() + 0.5) {
     c->StartNewPage();
@@ -593,7 +613,7 @@ void CTableRenderer::DrawBody(double x, double& y) {
   c->SetPenStyle(0);
   for (int32_t r = headerRows_; r < rows_ - footerRows_; ++r) {
     const double h = rowHeight_[static_cast<size_t>(r)];
-    if (Limit() <= y + h && y > c->MarginTop() + 0.5) {
+    if (Limit() <= y + KeptHeight(r) && y > c->MarginTop() + 0.5) {
       c->StartNewPage();
       y = c->MarginTop();
       DrawHeader(x, y);

@@ -97,6 +97,13 @@ class CTableRenderer : public CMarkupRenderer {
                  int32_t r2, int32_t c2, bool merge);
   std::shared_ptr<CTableRenderer> ReadNested(const std::string& path);
   double Limit() const;
+  // The title lines and header rows, repeated on each page the table reaches.
+  double HeaderHeight() const;
+  // What must fit below the running y for body row r to start there: the
+  // rows a cell spanning rows binds to it (a list's case of several rows
+  // stays whole on one page), else the row alone: where r lies inside such
+  // a span, or where its rows would not fit on a page of their own either.
+  double KeptHeight(int32_t r) const;
   void DrawHeader(double x, double& y);
   void DrawBody(double x, double& y);
   void DrawFooter(double x, double& y);

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,8 +23,12 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -209,6 +214,12 @@ TEST_F(DoPreviewRun, PreviewModeShowsAndPagesThroughTheReport) {
       dlg->grab().save(shot);
       act("32772");
       titles.push_back(dlg->windowTitle().toStdString());
+      // End and Home reach the last and the first page.
+      for (const int key : {Qt::Key_End, Qt::Key_Home}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(dlg->findChild<QScrollArea*>(QStringLiteral("1001")), &press);
+        titles.push_back(dlg->windowTitle().toStdString());
+      }
       // A second run while this one is open is refused: it would share the run's state.
       PrinterSettingsRec rec{};
       rec.DeviceName = nested.c_str();
@@ -221,7 +232,8 @@ TEST_F(DoPreviewRun, PreviewModeShowsAndPagesThroughTheReport) {
   doPreview(1, 1, markup.c_str(), stylePath.c_str(), dir.c_str(), nullptr);
   EXPECT_EQ(titles,
             (std::vector<std::string>{"印刷プレビュー - ( 1/5 )", "印刷プレビュー - ( 1/5 )",
-                                      "印刷プレビュー - ( 2/5 )", "印刷プレビュー - ( 1/5 )"}));
+                                      "印刷プレビュー - ( 2/5 )", "印刷プレビュー - ( 1/5 )",
+                                      "印刷プレビュー - ( 5/5 )", "印刷プレビュー - ( 1/5 )"}));
   EXPECT_TRUE(QFile::exists(shot));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(nested)));
   // Once the first run has ended, a run works again.
@@ -277,6 +289,94 @@ TEST_F(PreviewWindow, PageCommandsStayWithinTheReport) {
     ((*dlg).*s.cmd)();
     EXPECT_EQ(dlg->windowTitle().toStdString(), s.title);
   }
+}
+
+// The keys and the wheel page through the report as a reader of a paged
+// document expects: PageDown and the wheel past a page's foot go on to the
+// next page's top, PageUp and the wheel past its top back to the previous
+// page's foot, Home and End to the first and the last page; a page a
+// button or a key opens shows its top, wherever the page before stood.
+TEST_F(PreviewWindow, KeysAndWheelPageThroughTheReport) {
+  auto dlg = Make("A<rp>B<rp>C<rp>D");
+  dlg->Composer().SetZoom(100);
+  dlg->resize(800, 500);
+  dlg->show();
+  QCoreApplication::processEvents();
+  auto* scroll = dlg->findChild<QScrollArea*>(QStringLiteral("1001"));
+  ASSERT_NE(scroll, nullptr);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  // A page a screen and more tall: two PageDowns reach its foot.
+  ASSERT_GT(bar->maximum(), bar->pageStep());
+  ASSERT_LT(bar->maximum(), 2 * bar->pageStep());
+  const auto key = [scroll](int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(scroll, &press);
+  };
+  const auto wheel = [scroll](int delta) {
+    const QPointF at(100, 100);
+    QWheelEvent turn(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroll->viewport(), &turn);
+  };
+  const auto button = [&dlg](const char* id) {
+    dlg->findChild<QAction*>(QString::fromLatin1(id))->trigger();
+  };
+  enum Where { kTop, kBetween, kFoot, kKept };
+  const struct {
+    const char* name;
+    Where from;  // where the page stands before the step (kKept: where the last left it)
+    std::function<void()> step;
+    int page;
+    Where at;
+  } steps[] = {
+      {"次ページ from the page's foot", kFoot, [&] { button("32773"); }, 2, kTop},
+      {"PageDown within the page", kTop, [&] { key(Qt::Key_PageDown); }, 2, kBetween},
+      {"PageDown to the foot", kKept, [&] { key(Qt::Key_PageDown); }, 2, kFoot},
+      {"PageDown at the foot", kFoot, [&] { key(Qt::Key_PageDown); }, 3, kTop},
+      {"the wheel within the page", kTop, [&] { wheel(-120); }, 3, kBetween},
+      {"the wheel past the foot", kFoot, [&] { wheel(-120); }, 4, kTop},
+      {"the wheel past the last page's foot", kFoot, [&] { wheel(-120); }, 4, kFoot},
+      {"PageDown at the last page's foot", kFoot, [&] { key(Qt::Key_PageDown); }, 4, kFoot},
+      {"Home", kFoot, [&] { key(Qt::Key_Home); }, 1, kTop},
+      {"End", kBetween, [&] { key(Qt::Key_End); }, 4, kTop},
+      {"PageUp at the top", kTop, [&] { key(Qt::Key_PageUp); }, 3, kFoot},
+      {"the wheel up past the top", kTop, [&] { wheel(120); }, 2, kFoot},
+      {"a touchpad's turn short of a notch", kFoot,
+       [&] {
+         wheel(-40);
+         wheel(-40);
+       },
+       2, kFoot},
+      {"the touchpad's third turn, which makes the notch", kKept, [&] { wheel(-40); }, 3, kTop},
+      {"前ページ from the page's foot", kFoot, [&] { button("32772"); }, 2, kTop},
+      {"Home, then PageUp at the first page's top", kTop,
+       [&] {
+         key(Qt::Key_Home);
+         key(Qt::Key_PageUp);
+       },
+       1, kTop},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    if (s.from != kKept)
+      bar->setValue(s.from == kTop ? bar->minimum() : s.from == kFoot ? bar->maximum() : 100);
+    s.step();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg->Composer().DisplayedPage(), s.page);
+    EXPECT_EQ(dlg->windowTitle().toStdString(),
+              "印刷プレビュー - ( " + std::to_string(s.page) + "/4 )");
+    const Where at = bar->value() == bar->minimum()   ? kTop
+                     : bar->value() == bar->maximum() ? kFoot
+                                                      : kBetween;
+    EXPECT_EQ(at, s.at) << bar->value() << " of " << bar->maximum();
+  }
+  // The thumbnails scroll as a list: the keys and the wheel turn no page.
+  auto* view = qobject_cast<PageView*>(scroll->widget());
+  ASSERT_NE(view, nullptr);
+  view->SetMode(PageView::Mode::Thumbnails);
+  EXPECT_FALSE(dlg->PageKey(Qt::Key_End));
+  EXPECT_FALSE(dlg->PageWheel(-120));
+  EXPECT_EQ(dlg->Composer().DisplayedPage(), 1);
 }
 
 TEST_F(PreviewWindow, ZoomMovesTwoIncrementsWithinTheLimits) {

@@ -230,11 +230,13 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-// Text after a formula that does not fit beside it goes on at the start of
-// the next line, below the formula. The text column holds 42 full-width
-// characters (9026 twips, 210 each); "abcdefghij1" is wider than the four
-// left beside 38 of them (840 twips) and has no operator to break before, so
-// that formula reaches past the margin.
+// Text after a formula that does not fit beside it wraps below the formula,
+// half a full-width blank (105 twips at the formula's size) right of the
+// formula's left edge, as it would after a formula that went on over lines.
+// The text column holds 42 full-width characters (9026 twips, 210 each);
+// "abcdefghij1" is wider than the four left beside 38 of them (840 twips)
+// and has no operator to break before, so that formula is set smaller (not
+// below the floor) or reaches past the margin.
 TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
   const struct {
     const char* name;
@@ -257,7 +259,9 @@ TEST_F(MathPlacement, TextAfterAFormulaWrapsBelowIt) {
     if (!row.pastMargin) {
       EXPECT_NEAR(texts.front()->x, formula.x + formula.w, 0.01);
     }
-    EXPECT_NEAR(texts.back()->x, x0, 0.01);
+    const double scale = formula.w / formula.picture->NaturalSize().width();
+    EXPECT_GE(scale, kFormulaFloor);
+    EXPECT_NEAR(texts.back()->x, formula.x + 105 * scale, 1);
     EXPECT_GE(texts.back()->y, formula.y + formula.h - 0.01);
     for (const WordOverlap& o : OverlappingWords(DrawnWords(composer)))
       ADD_FAILURE() << Describe(o);
@@ -384,26 +388,38 @@ const char* const kBrokenQa =
     "&sp;(kN/m^2^)　　→　OUT</math>";
 const char* const kWhy = "　(表の値に桁を加えても示せないため、計算値を示す)";
 
-// Words after a formula that went on over lines of its own wrap to where its
-// lines after the first start, half a full-width blank (105 twips) right of
-// the formula's left edge; the markup's next line starts at the text's left
-// edge again.
-TEST_F(MathPlacement, WordsAfterABrokenFormulaWrapToItsLines) {
+// The report's line of a formula that stays one line, and the words after it.
+const char* const kOneLineQ1 =
+    "<math>q_1_=<box>2ΣV<over>x</box>=<box>2×111.66<over>0.00016</box>=1414103.16 "
+    "(kN/m<sup>2</sup>)</math>";
+
+// Words after a formula wrap to where its lines after the first start, or
+// would start where it stays one line: half a full-width blank (105 twips)
+// right of the formula's left edge; the markup's next line starts at the
+// text's left edge again.
+TEST_F(MathPlacement, WordsAfterAFormulaWrapToItsIndent) {
   const std::string why = kWhy;
   const struct {
     const char* name;
     std::string markup;
     size_t wrapped;  // lines the words wrap onto, at least
+    bool broken;     // the formula goes on over lines of its own
   } rows[] = {
       {"the report's line, in a kept block",
        "<PROTECT><PRE>\r\n　　　　　 " + std::string(kBrokenQa) + why +
            "\r\n次の行\r\n</PRE></PROTECT>",
-       1},
+       1, true},
       {"words for three lines more",
        "<PRE>\r\n　　　　　　" + std::string(kBrokenQa) + Repeat(why, 4) + "\r\n次の行\r\n</PRE>",
-       3},
+       3, true},
       {"running text, the line ended by a tag",
-       "前置きの文章　" + std::string(kBrokenQa) + Repeat(why, 2) + "<br>\r\n次の行", 1},
+       "前置きの文章　" + std::string(kBrokenQa) + Repeat(why, 2) + "<br>\r\n次の行", 1, true},
+      {"the report's line of a formula that stays one line",
+       "<PROTECT><PRE>\r\n　　" + std::string(kOneLineQ1) + why + "\r\n次の行\r\n</PRE></PROTECT>",
+       1, false},
+      {"one line, words for three lines more",
+       "<PRE>\r\n　　" + std::string(kOneLineQ1) + Repeat(why, 4) + "\r\n次の行\r\n</PRE>", 3,
+       false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -411,18 +427,24 @@ TEST_F(MathPlacement, WordsAfterABrokenFormulaWrapToItsLines) {
     const auto pictures = ItemsOf(PageItem::Picture);
     ASSERT_EQ(pictures.size(), 1u);
     const PageItem& formula = *pictures[0];
-    ASSERT_GT(formula.h, 2 * composer.TextHeight(QStringLiteral("0"))) << "not broken";
+    if (row.broken) {
+      ASSERT_GT(formula.h, 2 * composer.TextHeight(QStringLiteral("0")));
+    }
     // The words' pieces: the text after the formula up to the next line.
     std::vector<const PageItem*> words;
     const PageItem* next = nullptr;
     bool after = false;
     for (const PageItem* it : ItemsOf(PageItem::Text)) {
       if (it->text == QStringLiteral("次の行")) next = it;
-      after = after || it->y > formula.y;
+      after = after || it->x > formula.x + formula.w - 1 || it->y > formula.y;
       if (after && !next) words.push_back(it);
     }
     ASSERT_NE(next, nullptr);
     ASSERT_GE(words.size(), row.wrapped + 1);
+    // A formula of one line: the words start at its right edge.
+    if (!row.broken) {
+      EXPECT_NEAR(words[0]->x, formula.x + formula.w, 0.01);
+    }
     for (size_t i = 1; i < words.size(); ++i) {
       SCOPED_TRACE(words[i]->text.toStdString());
       EXPECT_NEAR(words[i]->x, formula.x + 105, 1);

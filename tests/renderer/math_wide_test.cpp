@@ -57,6 +57,7 @@ struct Printed {
   std::vector<WordOverlap> overlaps;
   std::vector<std::string> messages;
   std::vector<QRectF> pictures;  // the formulas on the pages, twips
+  std::vector<double> scales;    // each against its natural size
   double lineStart = 0, edge = 0;
   std::vector<long> rtfWidths;  // the RTF copy's pictures, twips
 };
@@ -115,7 +116,9 @@ Printed Print(const TestFolder& folder, const std::string& utf8) {
     out.overlaps = InkOverOtherInk(words);
     for (const ComposedPage& page : composer.Pages()) {
       for (const PageItem& it : page.items) {
-        if (it.kind == PageItem::Picture) out.pictures.emplace_back(it.x, it.y, it.w, it.h);
+        if (it.kind != PageItem::Picture) continue;
+        out.pictures.emplace_back(it.x, it.y, it.w, it.h);
+        out.scales.push_back(it.w / it.picture->NaturalSize().width());
       }
     }
     out.lineStart = composer.MarginLeft() + composer.IndentLeft();
@@ -130,43 +133,67 @@ bool HasPdfToText() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-// Every word of the fixture pages and of a small table of formulas that find
-// no break, or whose break leaves a line that draws nothing.
-TEST(WideFormula, EveryWordOnThePaper) {
+// Formulas wider than their line. One that a break, a smaller size down to
+// the floor or the start of the next line brings within the line has every
+// word on the paper, unsaid; one that nothing brings within it (the fixture
+// pages, a number or a fraction far wider than a line) is set at the floor,
+// reaches past the line's end and is said, once, with its page. Either way
+// nothing is drawn over anything else and the rest of the page follows.
+TEST(WideFormula, WithinTheLineOrSaid) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   const std::string nines = Repeat("9", 300);
-  const std::string qs = Repeat("q", 150);
-  const std::string numerator =
-      "10.00×1.00＋11.01×2.01＋12.02×3.02＋13.03×4.03＋14.04×5.05＋15.05×6.05＋16.06×7.06＋"
-      "17.07×1.07＋18.08×2.08＋19.09×3.09＋20.10×4.10＋21.11×5.11＋22.12×6.12＋23.13×7.13＋"
-      "24.14×1.14＋25.15×2.15＋26.16×3.16＋27.17×4.17";
+  const std::string qs = Repeat("q", 90);
+  const std::string terms =
+      "10.00×1.00＋11.01×2.01＋12.02×3.02＋13.03×4.03＋14.04×5.05＋15.05×6.05＋";
+  const std::string numerator = terms +
+                                "16.06×7.06＋17.07×1.07＋18.08×2.08＋19.09×3.09＋20.10×4.10＋"
+                                "21.11×5.11＋22.12×6.12＋23.13×7.13＋24.14×1.14＋";
+  // Twenty-six full-width characters leave less than the floor needs for
+  // sixty digits (60 × 7 px at 70 % against some 220 px); a line takes them
+  // whole.
+  const std::string words = "長い数値は行の残りに収まらないため次の行の始めに置きます。";
   const struct {
     const char* name;
     std::string page;                // UTF-8 markup
     std::vector<std::string> words;  // on the paper, as pdftotext reads them without blanks
+    bool said;
   } rows[] = {
-      {"the fixture: an empty subscript, then a break before × (a first line of nothing)",
+      {"the fixture: an empty subscript, then 150 letters after ×",
        FixtureText("formula_broken_first_line_draws_nothing.prn"),
-       {"×" + qs}},
+       {"×qqqqqqqqqq"},
+       true},
       {"the fixture: a 300-digit number, no operator to break at",
        FixtureText("formula_long_number_no_operator.prn"),
-       {"MARKB=x=" + nines}},
+       {"MARKB=x", "=9999999999"},
+       true},
       {"the fixture: a fraction whose numerator is wider than the line",
        FixtureText("formula_wide_fraction_no_operator.prn"),
-       {"MARKF=d", "10.00×1.00＋11.01×2.01＋12.02×3.02", "35.25×5.25＋36.26×6.26＋37.",
-        "0.605(m)144.68"}},
-      {"an empty box, then a break before × (a first line of nothing)",
-       Page("<math><box></box>×" + qs + "</math>"),
-       {"×" + qs}},
-      {"an empty box between two breaks, then a long name",
-       Page("<math>a=<box></box>=" + qs + "=1</math>"),
-       {"a=", "=" + qs + "=1"}},
-      {"a long number after text on its line",
+       {"MARKF=d", "10.00×1.00＋11.01×2.01"},
+       true},
+      {"a 300-digit number after text on its line",
        Page("長い数値は　<math>x=" + nines + "</math>　(m)"),
-       {"長い数値は", "x=" + nines, "(m)"}},
+       {"長い数値は", "x=9999999999"},
+       true},
       {"a wide fraction after a formula that breaks",
        Page("<math>y=1+2+3+4+5+6+7+8+9=<box>" + numerator + "<over>3</box></math>"),
-       {"y=1+2+3+4+5+6+7+8+9", numerator, "=3"}},
+       {"y=1+2+3+4+5+6+7+8+9", "10.00×1.00＋11.01×2.01"},
+       true},
+      {"an empty box, then a break before × (a first line of nothing)",
+       Page("<math><box></box>×" + qs + "</math>"),
+       {"×" + qs},
+       false},
+      {"an empty box between two breaks, then a long name",
+       Page("<math>a=<box></box>=" + qs + "=1</math>"),
+       {"a=", "=" + qs + "=1"},
+       false},
+      {"a number after words, which the next line takes",
+       Page(words + "<math>x=" + Repeat("9", 60) + "</math>　(m)"),
+       {words, "x=" + Repeat("9", 60), "(m)"},
+       false},
+      {"a fraction set smaller after a formula that breaks",
+       Page("<math>y=1+2+3+4+5+6+7+8+9=<box>" + terms + "<over>3</box></math>"),
+       {"y=1+2+3+4+5+6+7+8+9", terms, "=3"},
+       false},
   };
   TestFolder folder;
   ASSERT_TRUE(folder.Valid());
@@ -181,12 +208,20 @@ TEST(WideFormula, EveryWordOnThePaper) {
     // The ordinary formulas before and after the wide one.
     EXPECT_EQ(Count(p.text, "ΣV·x−ΣH·y"), 2u) << p.text;
     EXPECT_EQ(Count(p.text, "246.04−158.52"), 2u) << p.text;
-    for (const DrawnWord& w : p.past) ADD_FAILURE() << w.text.toStdString() << " past the edge";
     for (const WordOverlap& o : p.overlaps) ADD_FAILURE() << Describe(o);
-    EXPECT_TRUE(p.messages.empty()) << p.messages.front();
-    // The RTF copy sets each formula as the page does, within the line.
-    EXPECT_EQ(p.rtfWidths.size(), 3u);
-    for (long w : p.rtfWidths) EXPECT_LE(w, p.edge - p.lineStart);
+    ASSERT_EQ(p.scales.size(), 3u);
+    EXPECT_GE(p.scales[1], kFormulaFloor);
+    if (row.said) {
+      EXPECT_DOUBLE_EQ(p.scales[1], kFormulaFloor);
+      EXPECT_EQ(p.messages, std::vector<std::string>{FormulaPastTheLine(1)});
+      EXPECT_FALSE(p.past.empty());
+    } else {
+      for (const DrawnWord& w : p.past) ADD_FAILURE() << w.text.toStdString() << " past the edge";
+      EXPECT_TRUE(p.messages.empty()) << p.messages.front();
+    }
+    // The RTF copy sets each formula as the page does.
+    ASSERT_EQ(p.rtfWidths.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(p.rtfWidths[i], p.pictures[i].width(), 1);
   }
 }
 
@@ -197,13 +232,16 @@ TEST(WideFormula, FormulaWithNoRoomLeftStartsTheNextLineOrIsTold) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   TestFolder folder;
   ASSERT_TRUE(folder.Valid());
-  const std::string nines = Repeat("9", 300);
+  // Wider than the line by a tenth: set smaller to its whole width.
+  const std::string nines = Repeat("9", 92);
   {
     SCOPED_TRACE("after a formula set to the line's whole width");
     const Printed p =
         Print(folder, "<PROTECT><PRE>\r\n　<math>x=" + nines +
                           "</math><math>y=7.25</math>\r\nend MARKZ\r\n</PRE></PROTECT>");
     ASSERT_EQ(p.pictures.size(), 2u);
+    EXPECT_LT(p.scales[0], 0.95);
+    EXPECT_GE(p.scales[0], kFormulaFloor);
     EXPECT_NEAR(p.pictures[1].left(), p.lineStart, 2);
     EXPECT_GE(p.pictures[1].top(), p.pictures[0].bottom() - 1);
     for (const std::string& w : {"x=" + nines, std::string("y=7.25"), std::string("endMARKZ")})

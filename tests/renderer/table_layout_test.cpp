@@ -336,6 +336,80 @@ TEST_F(TablePages, BreaksRepeatTheTitleAndHeader) {
   }
 }
 
+// A list whose cases take `per` rows each: the case's name in a cell
+// spanning them (merged across `span` rows, its text at the top; 0: across
+// the two columns of its first row only), its lines beside it; a title line, a header row, a
+// footer row and a note line around them.
+std::string CaseList(int cases, int per, int span) {
+  const int rows = cases * per + 2;
+  std::string m = "<TABLE ROW=" + std::to_string(rows) +
+                  " COL=2 HEADER=1 FOTTER=1><TOH=T ROW=0 ALIGN=LEFT><TOF=N ROW=0>"
+                  "<HEADER><TL=9 SROW=0 EROW=0></HEADER><FOTTER><TL=9 SROW=" +
+                  std::to_string(rows - 1) + " EROW=" + std::to_string(rows - 1) +
+                  "></FOTTER><TD SROW=0 SCOL=0>H</TD><TD SROW=" + std::to_string(rows - 1) +
+                  " SCOL=0>F</TD>";
+  for (int k = 0; k < cases; ++k) {
+    const int first = 1 + k * per;
+    const std::string n = std::to_string(k);
+    m += span > 0 ? "<TD SROW=" + std::to_string(first) +
+                        " SCOL=0 EROW=" + std::to_string(first + span - 1) +
+                        " ECOL=0 VALIGN=TOP>n" + n + "</TD>"
+                  : "<TD SROW=" + std::to_string(first) + " SCOL=0 ECOL=1>n" + n + "</TD>";
+    for (int i = span > 0 ? 0 : 1; i < per; ++i) {
+      m += "<TD SROW=" + std::to_string(first + i) + " SCOL=1>" + std::string(1, "stv"[i % 3]) + n +
+           "</TD>";
+    }
+  }
+  return m + "</TABLE>";
+}
+
+// The rows a cell spans stay on one page: a case of a list that would be
+// split goes on whole after the repeated title and header. A case taller
+// than a page is broken where its rows reach the limit, as any row is; a
+// merge across columns binds no rows.
+TEST_F(TablePages, RowsACellSpansStayOnOnePage) {
+  const double lineH = LineH();
+  ASSERT_EQ(std::fmod(lineH * 64, 1.0), 0.0) << lineH;
+  const struct {
+    const char* name;
+    int cases, span;
+    double linesAbove;
+    const char* order;
+  } rows[] = {
+      // title and header 2 lines, a case 3: the second case's third row
+      // would pass the limit
+      {"the second case would be split", 2, 3, 6.5,
+       "T1 H1 n01 s01 t01 v01 T2 H2 n12 s12 t12 v12 F2 N2"},
+      // a case that ends exactly at the limit goes on, as a row does
+      {"the second case would end at the limit", 2, 3, 8,
+       "T1 H1 n01 s01 t01 v01 T2 H2 n12 s12 t12 v12 F2 N2"},
+      {"both cases fit", 2, 3, 10.5, "T1 H1 n01 s01 t01 v01 n11 s11 t11 v11 F1 N1"},
+      // a span that reaches past the body binds the body's rows only: the
+      // case's three fit, its four with the footer row would not
+      {"a span over the footer row", 1, 4, 5.5, "T1 H1 n01 s01 t01 v01 T2 H2 F2 N2"},
+      {"a merge across the columns only", 2, 0, 6.5, "T1 H1 n01 t01 v01 n11 T2 H2 t12 v12 F2 N2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    composer.StartDoc();
+    CTableRenderer& t = Read(CaseList(row.cases, 3, row.span));
+    t.Draw(composer.MarginLeft(), Limit() - row.linesAbove * lineH);
+    EXPECT_EQ(Order(), row.order);
+  }
+  {
+    SCOPED_TRACE("a case taller than a page");
+    composer.StartDoc();
+    CTableRenderer& t = Read(CaseList(1, 90, 90));
+    const double rowsOnAPage = (Limit() - composer.MarginTop()) / lineH - 2;
+    ASSERT_LT(rowsOnAPage, 90);
+    t.Draw(composer.MarginLeft(), Limit() - 10.5 * lineH);
+    // Eight of its rows below the title and header, the rest after a break.
+    const std::string order = Order();
+    EXPECT_EQ(order.rfind("T1 H1 n01 s01 t01 v01 s01 t01 v01 s01 t01 T2 H2 v02 s02", 0), 0u)
+        << order;
+  }
+}
+
 TEST_F(TablePages, RowTallerThanAPageStartsOnTheNextPage) {
   std::string tall = "x0";
   for (int i = 1; i < 90; ++i) tall += "<br>x" + std::to_string(i);
