@@ -742,14 +742,13 @@ void CPreviewDlg::RunModal() {
   }
 }
 
-void CPreviewDlg::ShowPage(int page, bool atFoot) {
+void CPreviewDlg::ShowPage(int page) {
   page = std::clamp(page, 1, std::max(composer_.TotalPages(), 1));
   wheelRest_ = 0;
   if (page != composer_.DisplayedPage()) {
     composer_.SetDisplayedPage(page);
     view_->Relayout();
-    QScrollBar* bar = scroll_->verticalScrollBar();
-    bar->setValue(atFoot ? bar->maximum() : bar->minimum());
+    scroll_->verticalScrollBar()->setValue(scroll_->verticalScrollBar()->minimum());
   }
   UpdateCaption();
 }
@@ -773,7 +772,7 @@ bool CPreviewDlg::PageKey(int key) {
       if (bar->value() > bar->minimum()) {
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
       } else {
-        ShowPage(composer_.DisplayedPage() - 1, true);
+        ShowPage(composer_.DisplayedPage() - 1);
       }
       return true;
     case Qt::Key_Home:

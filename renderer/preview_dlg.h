@@ -135,7 +135,7 @@ class CPreviewDlg : public QDialog {
   void OnPrevPage();
   // The keys and the wheel page through the report as through a paged
   // document: PageDown and PageUp scroll a screen and, at the page's foot or
-  // top, go on to the next page's top or back to the previous page's foot;
+  // top, go on to the next or the previous page, which opens at its top;
   // Home and End show the first and the last page at its top. True when the
   // key was taken: not in the thumbnails, which scroll as a list.
   bool PageKey(int key);
@@ -188,9 +188,9 @@ class CPreviewDlg : public QDialog {
   // stays.
   void OfferPdfBesideTheDocument(QPrinter& printer) const;
   void FitZoom(bool wholePage);
-  // Shows the page (kept within the report) at its top, or at its foot where
-  // the reader scrolls back into it; a page already shown stays where it is.
-  void ShowPage(int page, bool atFoot = false);
+  // Shows the page (kept within the report) at its top, whichever way the
+  // reader came; a page already shown stays where it is.
+  void ShowPage(int page);
 
   int32_t mode_;
   int32_t showProgress_;

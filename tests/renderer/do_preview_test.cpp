@@ -293,8 +293,8 @@ TEST_F(PreviewWindow, PageCommandsStayWithinTheReport) {
 
 // The keys and the wheel page through the report as a reader of a paged
 // document expects: PageDown and the wheel past a page's foot go on to the
-// next page's top, PageUp and the wheel past its top back to the previous
-// page's foot, Home and End to the first and the last page; a page a
+// next page, PageUp and the wheel past its top back to the previous page,
+// Home and End to the first and the last page; a page a
 // button or a key opens shows its top, wherever the page before stood.
 TEST_F(PreviewWindow, KeysAndWheelPageThroughTheReport) {
   auto dlg = Make("A<rp>B<rp>C<rp>D");
@@ -339,8 +339,8 @@ TEST_F(PreviewWindow, KeysAndWheelPageThroughTheReport) {
       {"PageDown at the last page's foot", kFoot, [&] { key(Qt::Key_PageDown); }, 4, kFoot},
       {"Home", kFoot, [&] { key(Qt::Key_Home); }, 1, kTop},
       {"End", kBetween, [&] { key(Qt::Key_End); }, 4, kTop},
-      {"PageUp at the top", kTop, [&] { key(Qt::Key_PageUp); }, 3, kFoot},
-      {"the wheel up past the top", kTop, [&] { wheel(120); }, 2, kFoot},
+      {"PageUp at the top", kTop, [&] { key(Qt::Key_PageUp); }, 3, kTop},
+      {"the wheel up past the top", kTop, [&] { wheel(120); }, 2, kTop},
       {"a touchpad's turn short of a notch", kFoot,
        [&] {
          wheel(-40);
