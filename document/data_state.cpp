@@ -18,6 +18,7 @@
 #include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
+#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/input_checks.h"
 #include "document/input_offers.h"
@@ -31,6 +32,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/services.h"
+#include "document/setting_rules.h"
 #include "document/wall_rules.h"
 
 namespace norva {
@@ -861,6 +863,24 @@ bool EaOutOfRange(const CDocument& d, const CKajyuCase& k) {
          !EaDivisorTaken(d, k.Ea);
 }
 
+// The premium the entered allowable takes in a normal case: at most 1, the
+// entered allowable being the normal one, which the guideline raises only
+// in a special case.
+constexpr double kMostNormalQaPremium = 1.0;
+
+bool QaPremiumOutOfRange(const CDocument& d, const CKajyuCase& k) {
+  return EnteredQaTakesPremium(d) && !IsSpecialCase(k) && std::isfinite(k.QaPremium) &&
+         !IsNullValue(k.QaPremium) && k.QaPremium > kMostNormalQaPremium;
+}
+
+std::string QaPremiumRange(const CKajyuCase& k) {
+  const int decimals = DecimalsApart(k.QaPremium, kMostNormalQaPremium, 2);
+  return std::string(kQaPremiumCaption) + "（" +
+         FormatPattern(k.QaPremium, DecimalPattern(decimals)) +
+         "）は、常時のケースでは 1.00 以下にしてください。" + Quoted(kBearingCaption) +
+         "で入力する許容支持力度は常時の値です。";
+}
+
 void Cases(const CDocument& d, Problems& out) {
   if (d.nCase() <= 0) {
     out.push_back({Kind::kEmpty,
@@ -871,9 +891,12 @@ void Cases(const CDocument& d, Problems& out) {
   for (int32_t i = 0; i < d.nCase(); ++i) {
     std::string problem = CaseFactorProblem(d, i);
     if (problem.empty()) continue;
-    // An entered divisor outside the range the report reads is refused as
-    // a value out of its range, the others as not entered.
-    out.push_back({EaOutOfRange(d, *d.pCase(i)) ? Kind::kRange : Kind::kEmpty, std::move(problem)});
+    // An entered divisor outside the range the report reads, and a normal
+    // case's premium above 1, are refused as values out of their range, the
+    // others as not entered.
+    const CKajyuCase& k = *d.pCase(i);
+    const bool range = EaOutOfRange(d, k) || QaPremiumOutOfRange(d, k);
+    out.push_back({range ? Kind::kRange : Kind::kEmpty, std::move(problem)});
   }
 }
 
@@ -1087,10 +1110,11 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   } else if (d.ChkSlide == 1 && !usable(k->FsKatsudou)) {
     factor = "滑動安全率";
   } else if (EnteredQaTakesPremium(d) && !usable(k->QaPremium)) {
-    factor = "許容支持力度割増";
+    factor = kQaPremiumCaption;
   }
-  if (factor == nullptr) return "";
-  return head + factor + "が入力されていないか、0 以下です。";
+  if (factor != nullptr) return head + factor + "が入力されていないか、0 以下です。";
+  if (QaPremiumOutOfRange(d, *k)) return head + QaPremiumRange(*k);
+  return "";
 }
 
 std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiriD) {

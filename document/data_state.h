@@ -112,7 +112,10 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 // and by what it stands for, EaDivisorName), the overturning factor by the
 // safety factor, the sliding factor
 // with the sliding check, and the premium of the allowable bearing capacity
-// where the capacity is entered under road earthworks.
+// where the capacity is entered under road earthworks (EnteredQaTakesPremium),
+// where a normal case's is also named above 1 with its range: the entered
+// allowable is the normal one, which the guideline raises in a special case
+// alone (「許容支持力度割増（10.00）は、常時のケースでは 1.00 以下に…」).
 // The loads screen is incomplete while any case has one; the calculation
 // refuses that case with this text.
 std::string CaseFactorProblem(const CDocument& doc, int32_t i);

@@ -793,6 +793,7 @@ void FinishRead(CDocument& d, const ReadRecords& rec, float v, std::vector<std::
   // older program's, or edited) is not kept, so showing a screen later
   // changes nothing of the document.
   for (std::string& t : SettleAndTell(d)) mended.push_back(std::move(t));
+  if (std::string t = UnreadPremiumsText(d); !t.empty()) mended.push_back(std::move(t));
   FillBlankDefaults(d);
   for (std::string& t : SettleReadSection(d)) mended.push_back(std::move(t));
   for (std::string& t : SettleReadLoads(d)) mended.push_back(std::move(t));

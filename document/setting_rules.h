@@ -90,7 +90,8 @@ inline constexpr const char* kBlockLayingCaption = "ブロックの設置方法"
 inline constexpr const char* kBearingCaption = "入力値を用いる";
 inline constexpr const char* kQuakeCaption = "地震時を考慮する";
 // A load case's factors, as the loads screen's rows and the report's
-// conditions chapter label them (the allowable-stress premium has no row).
+// conditions chapter label them (the allowable-stress premium has no row; the
+// bearing row is the factor the check applies, AppliedBearingFactorCaption).
 inline constexpr const char* kFsTentouCaption = "転倒安全率";
 inline constexpr const char* kFsKatsudouCaption = "滑動安全率";
 inline constexpr const char* kQaPremiumCaption = "許容支持力度割増";
@@ -134,7 +135,8 @@ bool PassiveMayStand(const CDocument& d);
 // the guideline and the wall type: the divisor n of B/n, the safety factors
 // against overturning and sliding and the premiums of the entered allowable
 // bearing capacity and of the allowable stresses (the loads screen shows the
-// factors and the bearing premium; the report's conditions chapter all but n).
+// factors and, where it acts, the bearing premium; the report's conditions
+// chapter all but n).
 struct CaseStandards {
   double Ea = 0;  // n of B/n, as the case's Ea
   double FsTentou = 0;

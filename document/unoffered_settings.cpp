@@ -13,6 +13,7 @@
 #include "document/section_values.h"
 #include "document/setting_rules.h"
 #include "document/surcharges.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -238,13 +239,14 @@ std::string DivisorShown(double n) { return EnteredValue(n) ? InputValueText(n, 
 std::string FactorShown(double v) { return EnteredValue(v) ? InputValueText(v, "0.00") : "未入力"; }
 
 // Which of a case's standards its words name: those the design checks it by,
-// as the loads screen's table and the report's conditions table show them
-// (the overturning factor with that check, n where the overturning check
-// reads it, the sliding factor with the sliding check, the bearing row the
-// guideline shows) and the allowable-stress premium the stress checks read.
-// The others no screen shows and no check takes, and change without a word
-// (a factor under the eccentricity check). By the wall and guideline of the
-// record: the dialog sets them before the document holds them.
+// as the loads screen's table shows them (the overturning factor with that
+// check, the sliding factor with the sliding check, the bearing factor the
+// check applies, EnteredQaTakesPremium); n where the overturning check reads
+// it and the allowable-stress premium the stress checks read have no row
+// there, and only the report's conditions table shows them. The others no
+// screen shows and no check takes, and change without a word (a factor
+// under the eccentricity check). By the wall and guideline of the record:
+// the dialog sets them before the document holds them.
 struct NamedStandards {
   bool n, fsTentou, fsKatsudou, qaPremium, quPremium;
 };
@@ -255,9 +257,9 @@ NamedStandards NamedOf(const CDocument& d, const SettledSetting& s) {
   const TentouCheck check = GroundTentouCheck(s.wall, s.guide, d.Overturning());
   const bool thrust =
       d.Overturning() == OverturningCheck::kLineOfThrust && LineOfThrustChoosable(s.wall, s.guide);
-  const bool byFactor = JudgesBearingByFactor(s.guide);
+  const bool premium = EnteredQaTakesPremium(s.guide, d.Bearing());
   return {ReadsEaDivisor(check), check == TentouCheck::kFactor, !(d.ChkSlide == 0 && thrust),
-          !byFactor, byFactor};
+          premium, !premium};
 }
 
 // The factors and premiums a case kept of its own where a code the
@@ -369,7 +371,11 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
                               const std::string& set) {
     if (shown && held != set) AddChange(changes, what, held, set);
   };
-  add(named.n, n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
+  // The loads screen's words (a tick there, the untick of 「地震時を考慮する」,
+  // the reader's as those) name its rows alone; the dialog's, the conditions
+  // table's, n and the allowable-stress premium too.
+  const bool conditions = !because.empty();
+  add(named.n && conditions, n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
   add(named.fsTentou, kFsTentouCaption, FactorShown(was.FsTentou), FactorShown(now.FsTentou));
   add(named.fsKatsudou, kFsKatsudouCaption, FactorShown(was.FsKatsudou),
       FactorShown(now.FsKatsudou));
@@ -377,12 +383,33 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
   // The bearing factor follows the kind alone: the row showed the old kind's.
   add(named.quPremium && s.set == CaseStandardsSet::kKind, kQuPremiumCaption,
       FactorShown(s.heldQuPremium), FactorShown(s.nowQuPremium));
-  add(true, kAllowPremiumCaption, FactorShown(was.AllowPremium), FactorShown(now.AllowPremium));
+  add(conditions, kAllowPremiumCaption, FactorShown(was.AllowPremium),
+      FactorShown(now.AllowPremium));
   const std::string kept = s.set == CaseStandardsSet::kFileKind ? KeptOwnText(s, named, name) : "";
   if (changes.empty()) return kept;
   if (because.empty())
     return name + "は" + KindName(s.nowKind) + "になったため、" + changes + " にしました。" + kept;
   return because + name + "の" + changes + " にしました。" + kept;
+}
+
+std::string UnreadPremiumsText(const CDocument& d) {
+  // A refused pair of wall type and guideline is the user's to choose again.
+  if (!IsKnown(d.Guide()) || WallTypeRefused(d) || EnteredQaTakesPremium(d)) return "";
+  std::string held;
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    const std::shared_ptr<CKajyuCase> k = d.pCase(i);
+    // A premium not entered (blank, 0 or below) means none: nothing to miss.
+    if (!k || !EnteredValue(k->QaPremium) || !(k->QaPremium > 0) ||
+        FactorShown(k->QaPremium) == FactorShown(GetDefQaPremium(*k)))
+      continue;
+    held += (held.empty() ? "" : "、") + CaseName(d, i) + "の" + kQaPremiumCaption + " " +
+            FactorShown(k->QaPremium);
+  }
+  if (held.empty()) return "";
+  return held + " は、" + SisinName(Guideline::kRoadEarthworks) + "で" + Q(kBearingCaption) +
+         "にチェックがあるときだけ地盤支持の照査に用いるため、この設計では用いません。ファイルの"
+         "値はそのままにしました。照査には各ケースの" +
+         kQuPremiumCaption + "を用います。";
 }
 
 std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<SettledSetting>& told) {

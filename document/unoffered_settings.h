@@ -64,13 +64,14 @@ std::string WedgeTakenText(const CDocument& d, Guideline guide);
 // premium "1.20"; a blank as "未入力"), n named by the wall and guideline it
 // is the standard of (the initial-conditions dialog names the wall it sets,
 // not the one it leaves). Only what the design checks the case by is named,
-// as the loads screen's table rows and the report's conditions table show it:
-// n where the overturning check reads it, the overturning factor where it is
-// checked by the factor, the sliding factor with the sliding check, the
-// bearing row of the guideline (the bearing factor under the large-block
-// guideline, where the case's kind changed it; else the bearing premium), and
-// the allowable-stress premium; what no screen shows and no check takes
-// changes without a word. Without `because`: where the case's kind changed,
+// as the loads screen's table rows show it: the overturning factor where it
+// is checked by the factor, the sliding factor with the sliding check, and
+// the bearing factor the check applies (EnteredQaTakesPremium: the bearing
+// premium, or the bearing safety factor where the case's kind changed it);
+// with `because` (the dialog's words, of the conditions table) n where the
+// overturning check reads it and the allowable-stress premium besides; what
+// no screen shows and no check takes changes without a word. Without
+// `because`: where the case's kind changed,
 // its new kind as the reason (「常時のケースになったため、」, or the special
 // loads it has by their rows' labels) and every value that changed in one
 // sentence after it; otherwise the rule's words, which set n alone and say
@@ -85,6 +86,17 @@ std::string WedgeTakenText(const CDocument& d, Guideline guide);
 // pressure, by the guideline it follows, whatever `because`.
 std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
                               const std::string& because);
+
+// The bearing premiums a file holds that no check reads: where the premium
+// does not act (EnteredQaTakesPremium false, under a known guideline that
+// takes the wall type), the
+// cases whose QaPremium, a number above 0, shows other than the standard of
+// their kind (GetDefQaPremium, as the loads screen would show both), each
+// with its value, in one sentence: that the premium is read
+// only under road earthworks with 「入力値を用いる」, that the file's values
+// stay, and that the check takes each case's bearing safety factor. The
+// document is not changed. Empty where no case holds one.
+std::string UnreadPremiumsText(const CDocument& d);
 
 // What the overturning check held, as a sentence names it: an option's
 // caption 「偏心量で照査」, the code of both checks by its meaning, or a code

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "document/def_premium.h"
+#include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/outline.h"
 #include "document/overturning_check.h"
+#include "document/setting_rules.h"
 
 namespace norva {
 
@@ -28,8 +31,26 @@ bool TakesFootingHeel(const CDocument& doc) {
          !LargeBlockMasonry(doc.Guide());
 }
 
+bool EnteredQaTakesPremium(Guideline guide, BearingInput bearing) {
+  return BearsOnEffectiveWidth(guide) && bearing == BearingInput::kAllowableEntered;
+}
+
 bool EnteredQaTakesPremium(const CDocument& doc) {
-  return BearsOnEffectiveWidth(doc.Guide()) && doc.Bearing() == BearingInput::kAllowableEntered;
+  return EnteredQaTakesPremium(doc.Guide(), doc.Bearing());
+}
+
+double AppliedBearingFactor(const CDocument& doc, const CKajyuCase& kase) {
+  // The run sets the case's QuPremium so before its checks; a case shown
+  // before the next run may hold one the bearing settings have since moved.
+  return EnteredQaTakesPremium(doc) ? kase.QaPremium : GetDefQuPremium(doc, kase);
+}
+
+const char* AppliedBearingFactorCaption(Guideline guide, BearingInput bearing) {
+  return EnteredQaTakesPremium(guide, bearing) ? kQaPremiumCaption : kQuPremiumCaption;
+}
+
+const char* AppliedBearingFactorCaption(const CDocument& doc) {
+  return AppliedBearingFactorCaption(doc.Guide(), doc.Bearing());
 }
 
 bool TakesLargeBlockCutWedge(const CDocument& doc) {

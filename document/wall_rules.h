@@ -28,9 +28,26 @@ bool LineOfThrustChosen(const CDocument& doc);
 // on its footing, set on the footing's heel, of blocks other than large ones.
 bool TakesFootingHeel(const CDocument& doc);
 
-// Whether an entered allowable bearing takes the case's premium (the
-// effective width's guideline).
+// Which of a case's two bearing factors the bearing check applies, decided
+// here alone: its premium QaPremium where an entered allowable bearing takes
+// it (the effective width's guideline with "入力値を用いる": the allowable is
+// QaPremium × Qa); everywhere else its bearing safety factor QuPremium (the
+// allowable Qu / QuPremium, Qu three times an entered allowable; under the
+// large-block guideline the factor fB is held against), and the premium
+// is read by no check. By guideline and bearing input, for a guideline a
+// dialog sets before the document holds it.
+bool EnteredQaTakesPremium(Guideline guide, BearingInput bearing);
 bool EnteredQaTakesPremium(const CDocument& doc);
+
+// The bearing factor of `kase` the check applies (EnteredQaTakesPremium): its
+// QaPremium, or the QuPremium the run works out for it (GetDefQuPremium,
+// which the file does not keep), as the loads screen's bearing row and the
+// report's load-combination table show it.
+double AppliedBearingFactor(const CDocument& doc, const CKajyuCase& kase);
+// Its caption, as the loads screen and the report label it: 「許容支持力度割増」
+// or 「支持力安全率」.
+const char* AppliedBearingFactorCaption(Guideline guide, BearingInput bearing);
+const char* AppliedBearingFactorCaption(const CDocument& doc);
 
 // Whether the back ground is cut and the guideline takes the blended
 // large-block wedge for it, not the cut-slope wedges.

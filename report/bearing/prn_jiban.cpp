@@ -12,9 +12,11 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/wall_rules.h"
 #include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_bane.h"
 #include "report/bearing/prn_jiban_common.h"
+#include "report/bearing/prn_siji_common.h"
 #include "report/bearing/siji_blocks.h"
 #include "report/driver/prn_file.h"
 #include "report/formula/formula_digits.h"
@@ -152,6 +154,30 @@ void CaseFourV(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d) 
 
 }  // namespace
 
+void PrnEnteredQa(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i,
+                  CheckDecision::Kind verdict) {
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  if (!k || doc.Bearing() != BearingInput::kAllowableEntered ||
+      JudgesBearingByFactor(doc.Guide()) || !IsComputedResult(doc.Qa))
+    return;
+  const double qa = AllowableReaction(doc, k.get(), r.Qa);
+  if (!IsComputedResult(qa)) return;
+  // q_a as the check line prints it; the factor as the conditions print it.
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, verdict);
+  const FormulaResult result{qa, j.LimitMask("#.##")};
+  const FormulaOperand entered(doc.Qa, OperandDigits::kFirst);
+  const double factor = AppliedBearingFactor(doc, *k);
+  const PrintedFormula line =
+      EnteredQaTakesPremium(doc)
+          ? PrintedFormula("#.##×#.##", {factor, entered}, result)
+          : PrintedFormula("<box>3<over>" + SijiFactorMask(factor) + "</box>×#.##",
+                           {factor, entered}, result);
+  f.Empty();
+  const FormulaLine l =
+      LineOf(line, "<math>q_a_&sp;=&sp;", " &sp;(@/m^2^)</math>", {kForceUnit}, " &sp;=&sp; ");
+  f.Line(l.text, l.values);
+}
+
 void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const WallKind wt = doc.Wall();
   const Guideline s = doc.Guide();
@@ -228,8 +254,12 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       return;
     case JibanForm::kOutside:
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
-      PrnBlockClose(f);
-      return;
+      // The q_a the summary prints beside it, derived as for any case.
+      if (!IsComputedResult(qa)) {
+        PrnBlockClose(f);
+        return;
+      }
+      break;
     case JibanForm::kLifted:
       PrnLiftedCheck(f, r, d.Passes());
       PrnBlockClose(f);
@@ -249,6 +279,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       CaseTriangle(f, r, qa, d, form == JibanForm::kToeTriangle);
       break;
   }
+  PrnEnteredQa(f, doc, r, i, d.verdict);
   // The case's allowable by the guideline's own derivation.
   switch (doc.Guide()) {
     case Guideline::kCanals:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/stability/base_forms.h"
+#include "calc/stability/check_verdict.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -27,14 +28,30 @@ class PrnFile;
 void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folder);
 
 // The ground reaction of load case i with its check against the allowable
-// qa: the case's QaPremium times the entered Qa under road earthworks, the
-// stored Qa otherwise. The check follows the result panel: equality passes,
-// a value not computed prints "-----" and never passes. A resultant outside
-// the base prints one line saying so and nothing else; a wall its loads lift
-// the lifted check (PrnLiftedCheck), without an allowable to derive. Nothing
-// is written for a case without a result.
+// qa (AllowableReaction): the case's QaPremium times the entered Qa under
+// road earthworks, the stored Qa otherwise, then how qa was found
+// (PrnEnteredQa, or the guideline's derivation). The check follows the
+// result panel: equality passes, a value not computed prints "-----" and
+// never passes. A resultant outside the base prints one line saying so in
+// place of the reaction, then qa's derivation where qa has a value (the
+// summary prints it); a wall its loads lift the lifted check
+// (PrnLiftedCheck), without an allowable to derive. Nothing is written for a
+// case without a result.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i);
+
+// After an empty line, how the allowable qa of case i (result r) follows
+// from the entered allowable bearing capacity Qa, with the factor the check
+// applies (AppliedBearingFactor): 「q_a = 1.50×300.00 = 450.00」 (QaPremium ×
+// Qa) where EnteredQaTakesPremium, else 「q_a = 3/1.50×120.00 = 240.00」 (the
+// ultimate 3 Qa over QuPremium). qa prints as the check line prints it
+// beside the reaction (`verdict`, its mark's decimals), the factor as the
+// load-combination table prints it, Qa with as many decimals as give qa.
+// Nothing where the allowable is not entered (or entered blank), under the
+// large-block guideline (no allowable, an entered ultimate), or where qa has
+// no value.
+void PrnEnteredQa(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i,
+                  CheckDecision::Kind verdict);
 
 }  // namespace norva

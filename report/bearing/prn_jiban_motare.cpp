@@ -15,6 +15,7 @@
 #include "document/outline.h"
 #include "document/printed_relation.h"
 #include "report/bearing/no_value_causes.h"
+#include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/formula/formula_digits.h"
@@ -318,6 +319,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
       CaseBackFace(f, doc, r, qa, j);
       break;
   }
+  if (MotareRegimeOf(r) != MotareRegime::kLifted) PrnEnteredQa(f, doc, r, i, d.verdict);
   PrnBlockClose(f);
 }
 

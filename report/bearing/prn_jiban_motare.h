@@ -20,10 +20,11 @@ class PrnFile;
 // motreact.svg into `folder` (ReportError when it is missing).
 void PrnJibanHanryokuMotare(PrnFile& f, const CDocument& doc, const std::string& folder);
 
-// The ground reaction of load case i against qa = QaPremium × Qa; equality
-// passes, a value not computed prints "-----". A resultant outside the base
-// prints one line saying so, a wall its loads lift the lifted check
-// (PrnLiftedCheck).
+// The ground reaction of load case i against qa = QaPremium × Qa, then that
+// product (PrnEnteredQa); equality passes, a value not computed prints
+// "-----". A resultant outside the base prints one line saying so in place
+// of the reaction, a wall its loads lift the lifted check (PrnLiftedCheck)
+// alone.
 void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i);
 
 }  // namespace norva

@@ -11,6 +11,7 @@
 #include "document/overturning_check.h"
 #include "document/report_format.h"
 #include "document/surcharges.h"
+#include "document/wall_rules.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
 #include "text/markup_text.h"
@@ -72,13 +73,10 @@ std::vector<AllowableRow> AllowableRows(const CDocument& doc, bool allowable) {
     rows.push_back(
         {"滑動安全率", [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.FsKatsudou); }});
   }
-  if (JudgesBearingByFactor(doc.Guide())) {
-    rows.push_back({"支持力安全率",
-                    [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.QuPremium); }});
-  } else {
-    rows.push_back({"許容支持力度割増",
-                    [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.QaPremium); }});
-  }
+  // The bearing factor the check applies, as the loads screen shows it.
+  rows.push_back({AppliedBearingFactorCaption(doc), [](const CDocument& d, const CKajyuCase& k) {
+                    return Fixed2(AppliedBearingFactor(d, k));
+                  }});
   if (allowable) {
     rows.push_back({"許容応力度割増",
                     [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.AllowPremium); }});

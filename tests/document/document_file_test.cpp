@@ -739,7 +739,9 @@ TEST_F(DocFileTest, Version03ReadsToeSlabAndTokPich) {
                                      "荷重ケース1「雪」は常時のケースになったため、"),
             std::string::npos)
       << sink_.shown[0].text;
-  EXPECT_NE(sink_.shown[0].text.find("許容応力度割増を 1.15 から 1.00 にしました。"),
+  // The loads screen's rows alone: the sliding factor and the bearing row,
+  // the safety factor under farm roads (2 special, 3 normal).
+  EXPECT_NE(sink_.shown[0].text.find("支持力安全率を 2.00 から 3.00 にしました。"),
             std::string::npos)
       << sink_.shown[0].text;
   EXPECT_EQ(d.WallSecY(0, 0), 1);
@@ -815,8 +817,8 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
             "「検討する」にしました。\n"
             "荷重ケース1「L2」の「地震の影響」（2）はチェックのあり・なしのどちらでもないため、"
             "チェックを外しました。このケースでは「地震の影響」を考慮しません。\n"
-            "荷重ケース1「L2」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 2 から 0 "
-            "に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"
+            "荷重ケース1「L2」は常時のケースになったため、許容支持力度割増を 1.50 から 1.00 "
+            "にしました。"
             "荷重ケース1「L2」の滑動安全率 1.00 は「地震の影響」を含むケースの標準値ではなく、"
             "このケースに入力された値のため、そのままにしました。常時のケースの標準値は 滑動安全率 "
             "1.50 です。");
@@ -826,8 +828,11 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   // code held is seismic, whose standards the premiums (1.50) are: they take
   // a normal case's, 1.00, and n, stored 2, the leaning road wall's normal 0
   // (B/2 from the toe). Its factors 1.00 are no seismic road standard (1.20):
-  // the file's own, which the calculation took for the case, they stay; the
-  // overturning factor unsaid, as the distance check does not take it.
+  // the file's own, which the calculation took for the case, they stay; said
+  // as the loads screen shows the case, by its bearing premium alone (the
+  // entered allowable's under road earthworks): n and the allowable-stress
+  // premium have no row there, and the distance check takes no overturning
+  // factor.
   EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
@@ -1501,14 +1506,16 @@ TEST_F(DocFileTest, ACaseSwitchOutsideItsCodesIsUntickedAndSaidSo) {
   using L = CaseLoad;
   // The seismic case held 2, no earthquake to the calculation: a normal case
   // now, whose earth pressure follows the switch and whose standards are a
-  // normal case's under road earthworks: n 6, factors 1.50, premiums 1.00
-  // (the overturning factor unsaid: the eccentricity check does not take it).
+  // normal case's under road earthworks: n 6, factors 1.50, premiums 1.00,
+  // said by the loads screen's rows alone: the sliding factor (the
+  // eccentricity check takes no overturning factor, n and the allowable-
+  // stress premium have no row, and the bearing row shows the safety factor,
+  // 3 for the code 2 the calculation took as normal, as it stays).
   const std::string seismicCase =
       "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の"
       "有無に従うため、「地震時土圧」を「常時土圧」にしました。\n"
-      "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 "
-      "に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、"
-      "許容応力度割増を 1.50 から 1.00 にしました。";
+      "荷重ケース2「自重+慣性力」は常時のケースになったため、滑動安全率を 1.20 から 1.50 "
+      "にしました。";
   const Row rows[] = {
       {"earthquake 2", 0, L::kQuake, false, 2, true, first + tick("「地震の影響」", "2")},
       {"earthquake -1", 0, L::kQuake, false, -1, true, first + tick("「地震の影響」", "-1")},

@@ -515,15 +515,18 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   const std::string switches =
       "荷重ケース2「地震時」の「地震の影響」のチェックを外しました。"
       "荷重ケース2「地震時」の「風荷重」のチェックを外しました。";
-  const std::string standards =
-      "荷重ケース2「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
-      "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
-      "1.50 から 1.00 にしました。";
+  // Said as the loads screen shows the case: the sliding factor and the
+  // bearing safety factor, a special case's 2 under road earthworks and 1.5
+  // under residential land (q_a worked out), a normal case's 3.
+  const auto standards = [](const char* bearing) {
+    return std::string("荷重ケース2「地震時」は常時のケースになったため、滑動安全率を 1.20 から ") +
+           "1.50 に、支持力安全率を " + bearing + " から 3.00 にしました。";
+  };
   EXPECT_EQ(Joined(SettleAndTell(d)),
             switches +
                 "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
                 "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。" +
-                standards);
+                standards("2.00"));
   EXPECT_EQ(d.pCase(1)->nQuake, 0);  // no earthquake in the design
   EXPECT_EQ(d.pCase(1)->nWind, 0);   // nor wind
   EXPECT_EQ(d.pCase(1)->Doat, 0);
@@ -532,7 +535,7 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   EXPECT_EQ(d.pCase(1)->AllowPremium, 1.0);
   EXPECT_EQ(d.pCase(0)->FsTentou, 1.3);
   // The residential guideline lets a case choose its earth pressure.
-  EXPECT_EQ(Joined(SettleAndTell(residential)), switches + standards);
+  EXPECT_EQ(Joined(SettleAndTell(residential)), switches + standards("1.50"));
   EXPECT_EQ(residential.pCase(1)->nQuake, 0);
   EXPECT_EQ(residential.pCase(1)->Doat, 1);
   EXPECT_EQ(residential.pCase(1)->Ea, 6);
@@ -563,8 +566,10 @@ TEST(SettleSettings, ASwitchThatChangesNoKindIsTurnedOffSilently) {
 // offers its load, where to tick it. A special load's code is the kind the
 // file held the case in (an older program took some codes as acting): off,
 // the case's standards that are those of the kind held (here all) take the
-// kind it is left, each said as the loads screen's untick says it (what the
-// design checks by: no overturning factor under the eccentricity check);
+// kind it is left, each said as the loads screen's untick says it (its rows
+// alone: no overturning factor under the eccentricity check, no n, no
+// premium the check does not apply, no allowable-stress premium; the bearing
+// safety factor 3 the calculation took for the code stays);
 // another load's code changes no kind, and the case keeps its factors. By hand: a normal case n 6
 // (the leaning wall under road earthworks 0), factors 1.50, premiums 1.00; wind alone n 3,
 // factors 1.20, premiums 1.50 and 1.25.
@@ -600,9 +605,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        2,
        false,
        {quake2, earth,
-        "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、"
-        "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
-        "1.50 から 1.00 にしました。"},
+        "荷重ケース1「地震時」は常時のケースになったため、滑動安全率を 1.20 から 1.50 "
+        "にしました。"},
        {6, 1.5, 1.5, 1.0, 1.0}},
       {"road, leaning, -1",
        WallKind::kLeaning,
@@ -611,10 +615,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        -1,
        false,
        {quake1, earth,
-        "荷重ケース1「地震時」は常時のケースになったため、許容距離 L = B/2 - B/n の n を 6 から 0 "
-        "に、"
-        "滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
-        "1.50 から 1.00 にしました。"},
+        "荷重ケース1「地震時」は常時のケースになったため、滑動安全率を 1.20 から 1.50 "
+        "にしました。"},
        {0, 1.5, 1.5, 1.0, 1.0}},
       {"residential, 2: the case's earth pressure stays",
        WallKind::kGravity,
@@ -623,9 +625,8 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        2,
        false,
        {quake2,
-        "荷重ケース1「地震時」は常時のケースになったため、許容偏心量 B/n の n を 2 から 6 に、"
-        "滑動安全率を 1.00 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を "
-        "1.50 から 1.00 にしました。"},
+        "荷重ケース1「地震時」は常時のケースになったため、滑動安全率を 1.00 から 1.50 "
+        "にしました。"},
        {6, 1.5, 1.5, 1.0, 1.0}},
       {"road, 2 beside wind",
        WallKind::kGravity,
@@ -633,9 +634,7 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
        &CKajyuCase::nQuake,
        2,
        true,
-       {quake2, earth,
-        "荷重ケース1「地震時」は「風荷重」を含むケースになったため、許容応力度割増を 1.50 から "
-        "1.25 にしました。"},
+       {quake2, earth},
        {3, 1.2, 1.2, 1.5, 1.25}},
       {"road, water 2: no kind changes",
        WallKind::kGravity,
@@ -681,8 +680,9 @@ TEST(SettleSettings, ASwitchCodeOffTakesTheKindItLeaves) {
 // leaves it in. Of its factors and premiums, one that is the standard of the
 // kind the code held follows the kind, as a blank does; any other is the
 // file's own, which the calculation checked the case by, and stays, said
-// with its kind's standard where they differ (the design's checks named
-// alone). n follows the kind, as it does on every reading. By hand, a
+// with its kind's standard where they differ (what the design checks by;
+// a change of the kind said by the loads screen's rows alone). n follows the
+// kind, as it does on every reading, unsaid. By hand, a
 // gravity wall with wind acting and the earthquake's code:
 //   residential  quake+wind n 2, factors 1.00, premiums 1.50 / 1.50;
 //                wind       n 2, factors 1.00, premiums 1.50 / 1.25;
@@ -718,10 +718,10 @@ TEST(SettleSettings, ACodeTheCalculationNeverTookKeepsTheFilesOwnStandards) {
        {6, 1.5, 1.5, 1.0, 1.0},
        {2, 1.5, 1.5, 1.0, 1.0},
        {name + "の「地震の影響」（-1）" + untick,
-        name + "の転倒安全率 1.50、滑動安全率 1.50、許容支持力度割増 1.00、許容応力度割増 1.00 " +
-            both +
-            "「風荷重」を含むケースの標準値は 転倒安全率 1.00、滑動安全率 1.00、許容支持力度割増 "
-            "1.50、許容応力度割増 1.25 です。"}},
+        // The bearing premium no check reads here unnamed.
+        name + "の転倒安全率 1.50、滑動安全率 1.50、許容応力度割増 1.00 " + both +
+            "「風荷重」を含むケースの標準値は 転倒安全率 1.00、滑動安全率 1.00、許容応力度割増 "
+            "1.25 です。"}},
       {"the held kind's standards follow",
        Guideline::kResidentialLand,
        OverturningCheck::kEccentricity,
@@ -729,9 +729,9 @@ TEST(SettleSettings, ACodeTheCalculationNeverTookKeepsTheFilesOwnStandards) {
        2,
        {2, 1.0, 1.0, 1.5, 1.5},
        {2, 1.0, 1.0, 1.5, 1.25},
-       {name + "の「地震の影響」（2）" + untick,
-        name +
-            "は「風荷重」を含むケースになったため、許容応力度割増を 1.50 から 1.25 にしました。"}},
+       // The allowable-stress premium alone changed, which the loads screen
+       // does not show.
+       {name + "の「地震の影響」（2）" + untick}},
       {"one of the held kind follows, the own stay, the overturning factor unsaid",
        Guideline::kRoadEarthworks,
        OverturningCheck::kEccentricity,
@@ -740,9 +740,7 @@ TEST(SettleSettings, ACodeTheCalculationNeverTookKeepsTheFilesOwnStandards) {
        {6, 1.3, 1.2, 1.5, 1.0},
        {3, 1.3, 1.2, 1.5, 1.0},
        {name + "の「地震の影響」（-1）" + untick,
-        name +
-            "は「風荷重」を含むケースになったため、許容偏心量 B/n の n を 6 から 3 にしました。" +
-            name + "の許容応力度割増 1.00 " + both +
+        name + "の許容応力度割増 1.00 " + both +
             "「風荷重」を含むケースの標準値は 許容応力度割増 1.25 です。"}},
       {"a blank takes the kind's standard",
        Guideline::kRoadEarthworks,
@@ -752,8 +750,8 @@ TEST(SettleSettings, ACodeTheCalculationNeverTookKeepsTheFilesOwnStandards) {
        {3, 1.2, blank, 1.5, 1.5},
        {3, 1.2, 1.2, 1.5, 1.25},
        {name + "の「地震の影響」（-1）" + untick,
-        name + "は「風荷重」を含むケースになったため、滑動安全率を 未入力 から 1.20 に、"
-               "許容応力度割増を 1.50 から 1.25 にしました。"}},
+        name + "は「風荷重」を含むケースになったため、滑動安全率を 未入力 から 1.20 "
+               "にしました。"}},
       {"a normal case's own values are its kind's: nothing more said",
        Guideline::kRoadEarthworks,
        OverturningCheck::kSafetyFactor,

@@ -315,9 +315,12 @@ std::vector<std::string> CellsAfter(const std::string& markup, const std::string
 
 // The gravity sample with μ 0.35 whose seismic case 2 holds 2 in
 // 「地震の影響」 and a seismic case's standards: it opens a normal case, as
-// the loads screen's untick leaves it, each standard said with both values
-// (the overturning factor, which the eccentricity check does not take,
-// unsaid): under road earthworks n 6, both factors 1.50, both premiums 1.00. Its
+// the loads screen's untick leaves it, with the standards of a normal case
+// under road earthworks, n 6, both factors 1.50, both premiums 1.00, each
+// row of the loads screen said with both values (the sliding factor: the
+// eccentricity check takes no overturning factor, n and the allowable-
+// stress premium have no row, and the bearing row's safety factor, 3 for
+// the code the calculation took as normal, stays). Its
 // sliding factor 1.384 fails against 1.50, and its stem is checked against
 // σca 4.00 × 1.00 (6.00 with the seismic premium 1.50).
 TEST(CaseSwitchReads, ASeismicCaseHolding2IsCheckedAsANormalCase) {
@@ -333,10 +336,7 @@ TEST(CaseSwitchReads, ASeismicCaseHolding2IsCheckedAsANormalCase) {
                 c2 +
                 "の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に従うため、"
                 "「地震時土圧」を「常時土圧」にしました。\n" +
-                c2 +
-                "は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 に、滑動安全率を "
-                "1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、許容応力度割増を 1.50 "
-                "から 1.00 にしました。");
+                c2 + "は常時のケースになったため、滑動安全率を 1.20 から 1.50 にしました。");
   const CKajyuCase& k = *wall.doc->pCase(1);
   EXPECT_EQ(k.nQuake, 0);
   EXPECT_EQ(k.Doat, 0);

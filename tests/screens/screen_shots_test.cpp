@@ -11,7 +11,8 @@
 // 設計初期条件, a case added with the name typed, the summary panel's
 // reasons, the basic-data screen's words after 地震時を考慮 is unticked, a long case table after a
 // tick), and one verdict with its reason on the grid, its notes, the detail pages and the panel,
-// and on the member-stress screen the key without bars that fails for its steel.
+// and on the member-stress screen the key without bars that fails for its steel; the loads
+// screen's bearing row of a residential and of a road wall.
 // The whole screen is grabbed, so the bar (a window of its own) is in the picture. Runs only when
 // NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with NORVA_SCREEN_SHOTS=/tmp/shots
 // QT_QPA_PLATFORM=xcb under xvfb-run -s "-screen 0 1366x768x24": test_screens
@@ -286,6 +287,37 @@ TEST_F(ScreenShots, SeismicBoxUnticked) {
   table->fgComb->setFocus(Qt::MouseFocusReason);
   test::ClickCell(table->fgComb, kRowQuake, 1);
   Save("k_long_case_table_ticked_seismic");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+// The loads screen's bearing row: a residential wall with q_a entered shows
+// its cases' bearing safety factor (支持力安全率 3.00 and 1.50), not to be
+// typed, and its case 1 ticked seismic says the factor 3.00 → 1.50; a road
+// wall with q_a entered shows the premium its check applies
+// (許容支持力度割増), whose 10.00 in a normal case the help line refuses.
+TEST_F(ScreenShots, BearingRowShowsTheFactorApplied) {
+  const std::string designs = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  auto residential = OpenCopyOf(designs + "residential_std_premium_ok_at_2qa_w00533_qa120.nrv",
+                                "residential_std_premium_ok_at_2qa_w00533_qa120.nrv");
+  ASSERT_NE(residential, nullptr);
+  ShowForm(*residential, 3);
+  Save("l_bearing_row_residential_qa_entered");
+  auto* loads = dynamic_cast<frmKajyu*>(residential->DataForm);
+  ASSERT_NE(loads, nullptr);
+  main_->activateWindow();
+  Settle();
+  loads->fgComb->setFocus(Qt::MouseFocusReason);
+  test::ClickCell(loads->fgComb, kRowQuake, 1);
+  Save("l_bearing_row_residential_case_ticked_seismic");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  auto road = OpenCopyOf(designs + "road_block_qa_normal_premium_10.nrv",
+                         "road_block_qa_normal_premium_10.nrv");
+  ASSERT_NE(road, nullptr);
+  ShowForm(*road, 3);
+  Save("l_bearing_row_road_qa_entered");
   sink_.answers = {MsgAnswer::No};
   CloseAll();
 }

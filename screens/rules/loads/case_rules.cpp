@@ -15,6 +15,7 @@
 #include "document/setting_rules.h"
 #include "document/surcharges.h"
 #include "document/unoffered_settings.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 namespace {
@@ -78,8 +79,10 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
     t.labels.push_back(kFsKatsudouCaption);
   }
   t.rowQPremium = static_cast<int>(t.labels.size());
-  t.bearingFixed = JudgesBearingByFactor(doc.Guide());
-  t.labels.push_back(t.bearingFixed ? kQuPremiumCaption : kQaPremiumCaption);
+  // The factor the check applies; the safety factor follows the case's kind
+  // and the guideline alone, and the file does not keep it.
+  t.bearingFixed = !EnteredQaTakesPremium(doc);
+  t.labels.push_back(AppliedBearingFactorCaption(doc));
   t.rows = static_cast<int>(t.labels.size());
   t.doatVisible = CaseChoosesEarthPressure(doc.Guide());
   return t;
@@ -132,10 +135,8 @@ std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
   };
   factor(layout.rowFsTentou, kase.FsTentou, CaseCell::kFactor);
   factor(layout.rowFsKatsudou, kase.FsKatsudou, CaseCell::kFactor);
-  if (layout.bearingFixed)
-    factor(layout.rowQPremium, kase.QuPremium, CaseCell::kFixedFactor);
-  else
-    factor(layout.rowQPremium, kase.QaPremium, CaseCell::kFactor);
+  factor(layout.rowQPremium, AppliedBearingFactor(doc, kase),
+         layout.bearingFixed ? CaseCell::kFixedFactor : CaseCell::kFactor);
   return cells;
 }
 

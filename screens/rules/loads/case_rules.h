@@ -50,8 +50,11 @@ struct CaseTableLayout {
   int rowFsTentou = 0;       // with the safety-factor overturning check
   int rowFsKatsudou = 0;     // with the sliding check
   int rowQPremium = 0;       // always: the bearing row
-  // The bearing row shows QuPremium (large-block masonry), which the
-  // document file does not keep: it shows the standard value, read-only.
+  // The bearing row shows the factor the check applies
+  // (AppliedBearingFactor): where that is the safety factor QuPremium (all
+  // but road earthworks with the allowable bearing entered), which follows
+  // the case's kind and which the document file does not keep, it shows
+  // its value, read-only.
   bool bearingFixed = false;
   std::vector<std::string> labels;  // column 0, one per row
 };
@@ -72,7 +75,7 @@ bool CaseRowConsidered(const CDocument& doc, const FrontSoil& soil, int row);
 // The cells of case column k (k = case index + 1), rows 0..layout.rows-1.
 // A row the document does not consider shows "-" (the case's switch is off
 // by the rule of the settings, SettleSettings); the bearing row shows the
-// case's QuPremium, which the rule works out.
+// factor the check applies (AppliedBearingFactor).
 std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
                                     const CaseTableLayout& layout, int k, const CKajyuCase& kase);
 

@@ -103,7 +103,8 @@ TEST_F(Jiban, HeelSideTrapezoidPrintsTheMagnitudeOfE) {
 // Canal gravity wall with e = B/6 exactly (3/6 = 0.5): outside the middle
 // third, on the toe side, 2×150/(3×1.0) = 100; block masonry under canals
 // 150/3 = 50; block masonry under road earthworks 1.2×150/3 = 60 against
-// QaPremium 1.5 × Qa 40 = 60.
+// QaPremium 1.5 × Qa 40 = 60, derived on its page (the canal wall, its Qa
+// left blank, none).
 TEST_F(Jiban, CanalAtTheMiddleThirdAndBlockMasonryUniform) {
   std::string all;
   auto canal = test::BearingDoc(1, 5, {"水路"});

@@ -64,6 +64,7 @@ class Motare : public ::testing::Test {
 //    QH = 60 + 16.257 × 0.928477 = 75.09; qv1 = 2×193.96×0.32/3 = 41.38;
 //    qv2 = 2×193.96×0.68/3 = 87.93 against 1.5 × 100; qt = 2×16.257/(0.6 ×
 //    4.308) = 12.58.
+// Each case derives its allowable: 1.00 × 100 = 100, 1.50 × 100 = 150.
 TEST_F(Motare, ThreeRegimes) {
   auto doc = Leaning({"三角形", "台形", "背面反力"});
   Case(*doc, 0, 180, 40, 500, 338, 3.0, 0.9);

@@ -682,6 +682,8 @@ TEST_F(JyoukenLines, CaseNameSplitAtByteTwentyWithoutSplittingACharacter) {
   }
 }
 
+// The allowables of a case, the bearing premium where it acts (road
+// earthworks with q_a entered).
 TEST_F(JyoukenLines, AllowableTextsOfACase) {
   struct Row {
     double ea;
@@ -689,6 +691,9 @@ TEST_F(JyoukenLines, AllowableTextsOfACase) {
   };
   for (const Row& x : std::vector<Row>{{6, "B/6"}, {6.5, "B/6.5"}, {2.25, "B/2.25"}, {0, "0"}}) {
     auto doc = test::GoldenGravity();
+    ASSERT_EQ(doc->Guide(), Guideline::kRoadEarthworks);
+    doc->SetBearing(BearingInput::kAllowableEntered);
+    doc->Qa = 300;
     doc->pCase(0)->Ea = x.ea;
     doc->pCase(0)->FsKatsudou = 1.5;
     doc->pCase(0)->QaPremium = 12.345;

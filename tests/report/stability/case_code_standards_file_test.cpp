@@ -30,7 +30,14 @@ const std::string kFile = std::string(NORVA_SOURCE_DIR) +
 // the sliding check and the entered bearing capacity. The kind the code held,
 // earthquake and wind, has n 2, factors 1.00, premiums 1.50 / 1.50: none of
 // the factors and premiums is one of them, so all stay; n takes the wind
-// case's 2, as every reading sets it.
+// case's 2, as every reading sets it, unsaid (no row of the loads screen).
+// Its bearing premium, which no check reads here, is said apart, at every
+// opening.
+const std::string kPremiumKept =
+    "の許容支持力度割増 1.00 は、道路土工 擁壁工指針(平成24年度版)で「入力値を用いる」にチェック"
+    "があるときだけ地盤支持の照査に用いるため、この設計では用いません。ファイルの値はそのままに"
+    "しました。照査には各ケースの支持力安全率を用います。";
+
 TEST(CaseCodeStandardsFile, TheFilesOwnStandardsStayAndTheSlidingIsCheckedByThem) {
   auto d = std::make_unique<CDocument>();
   d->FileName = kFile;
@@ -45,13 +52,10 @@ TEST(CaseCodeStandardsFile, TheFilesOwnStandardsStayAndTheSlidingIsCheckedByThem
         std::string::npos);
     EXPECT_NE(sink.shown[0].find(
                   name +
-                  "は「風荷重」を含むケースになったため、許容偏心量 B/n の n を 6 から 2 "
-                  "にしました。" +
-                  name +
-                  "の滑動安全率 1.50、許容支持力度割増 1.00、許容応力度割増 1.00 は「地震の影響」と"
-                  "「風荷重」を含むケースの標準値ではなく、このケースに入力された値のため、そのまま"
-                  "にしました。「風荷重」を含むケースの標準値は 滑動安全率 1.00、許容支持力度割増 "
-                  "1.50、許容応力度割増 1.25 です。"),
+                  "の滑動安全率 1.50、許容応力度割増 1.00 は「地震の影響」と「風荷重」を含む"
+                  "ケースの標準値ではなく、このケースに入力された値のため、そのままにしました。"
+                  "「風荷重」を含むケースの標準値は 滑動安全率 1.00、許容応力度割増 1.25 です。\n" +
+                  name + kPremiumKept),
               std::string::npos)
         << sink.shown[0];
   }
@@ -73,7 +77,8 @@ TEST(CaseCodeStandardsFile, TheFilesOwnStandardsStayAndTheSlidingIsCheckedByThem
   EXPECT_EQ(r.Fsa, 1.5);
   EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa, r.SgmH), SlideVerdict::kOut);
 
-  // Saved and opened again: the same standards, no word, the same bytes.
+  // Saved and opened again: the same standards, no word but of the premium,
+  // the same bytes.
   const test::TempFolder folder{"norva_case_code_standards"};
   const std::string saved = folder.path() + "/saved.nrv";
   ASSERT_TRUE(DataFileWrite(*d, saved));
@@ -82,7 +87,8 @@ TEST(CaseCodeStandardsFile, TheFilesOwnStandardsStayAndTheSlidingIsCheckedByThem
   {
     test::RecordingSink sink;
     ASSERT_TRUE(DataFileRead(again));
-    EXPECT_TRUE(sink.shown.empty()) << sink.shown[0];
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0], "荷重ケース3「wind」" + kPremiumKept);
   }
   const CKajyuCase& o = *again.pCase(2);
   EXPECT_EQ(o.Ea, 2);

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "document/ant_res.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
@@ -217,8 +218,10 @@ void ExpectKindStandards(const Held& before, const CDocument& after,
       EXPECT_EQ(b, changedKind ? set : a);
       const bool named = !test::Naming(told, CaseLabel(i), item.said).empty();
       if (a == b) {
+        // What the case kept of its own is said by the loads screen's rows
+        // and the allowable-stress premium, as the reader says a file's own.
         if (fileKind && changedKind && b != standard.*item.standard &&
-            test::NamedInWords(after, item.said)) {
+            test::NamedInWords(after, item.said, true)) {
           ++t.own;
           const bool said = SaidKept(told, CaseLabel(i), item.said, b);
           t.ownSaid += said;
@@ -376,6 +379,21 @@ TEST(CaseKind, SeismicBoxUntickedOrReadOffGivesEveryExSeismicCaseItsNewStandards
   EXPECT_EQ(reader.said, reader.changed);
 }
 
+// What the reader said opening d, less its words of the bearing premiums no
+// check reads (UnreadPremiumsText), said at every opening of a file that
+// holds them.
+std::vector<std::string> WithoutUnreadPremiums(const std::vector<std::string>& told,
+                                               const CDocument& d) {
+  const std::string premiums = UnreadPremiumsText(d);
+  std::vector<std::string> out;
+  for (std::string text : told) {
+    if (!premiums.empty() && text.rfind(premiums, 0) == 0)
+      text = text.substr(std::min(text.size(), premiums.size() + 1));
+    if (!text.empty()) out.push_back(text);
+  }
+  return out;
+}
+
 // The lines of the reader's words that begin with `label`.
 std::vector<std::string> LinesOf(const std::vector<std::string>& told, const std::string& label) {
   std::vector<std::string> out;
@@ -476,10 +494,12 @@ TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
 
     // Saved, the file and the loads screen's, each opened as the program
     // opens a file: nothing said but the input checks' problems of a wall
-    // left incomplete by the draw, the same bytes.
+    // left incomplete by the draw and the bearing premiums no check reads,
+    // said at every opening; the same bytes.
     const auto reopen = [&](const CDocument& d) {
       CDocument again;
-      for (const std::string& text : open(d, again))
+      const std::vector<std::string> told = open(d, again);
+      for (const std::string& text : WithoutUnreadPremiums(told, again))
         EXPECT_EQ(text.rfind("このファイルの入力値には次の問題があるため", 0), 0u) << text;
       return DocumentFileBytes(again);
     };
@@ -501,7 +521,9 @@ TEST(CaseKind, ASeismicSwitchCodeReadOffIsSaidAsTheOtherPathsSayIt) {
   for (const auto& [g, n] : byGuide) EXPECT_GT(n, 20) << g;
   EXPECT_EQ(t.said, t.changed);
   EXPECT_EQ(t.ownSaid, t.own);
-  EXPECT_GT(t.changed, 200);
+  // The loads screen's rows alone (n and the allowable-stress premium, which
+  // most such cases change, have none).
+  EXPECT_GT(t.changed, 50);
   EXPECT_GT(t.own, 200);
   EXPECT_GT(keeping, 100);
 }
@@ -639,7 +661,8 @@ void ExpectCalculatedAsReopened(CDocument& d, const std::string& path,
                                 const std::vector<std::string>& problems) {
   const std::string bytes = DocumentFileBytes(d);
   CDocument reopened;
-  EXPECT_EQ(Reopen(bytes, path, reopened), problems);
+  const std::vector<std::string> told = Reopen(bytes, path, reopened);
+  EXPECT_EQ(WithoutUnreadPremiums(told, reopened), problems);
   // Every input the calculation reads as the screen left it (the screens'
   // state flags are worked out again on opening).
   EXPECT_EQ(CalculationInputBytes(reopened), CalculationInputBytes(d));
@@ -664,8 +687,15 @@ TEST(CaseKind, LoadsScreenSeismicRowSetsTheEarthPressureTheCalculationTakes) {
   for (int k = 0; t.walls < 1000; ++k) {
     CDocument start;
     if (!SeismicWall(start, k, rng, own, true) || WallTypeRefused(start)) continue;
+    // A case factor the input check refuses (a normal case's premium above 1
+    // where it acts) the click's standards mend: not a problem that stays.
+    bool refusedFactor = false;
+    for (int32_t i = 0; i < start.nCase(); ++i)
+      refusedFactor = refusedFactor || !CaseFactorProblem(start, i).empty();
+    if (refusedFactor) continue;
     CDocument asRead;
-    const std::vector<std::string> problems = Reopen(DocumentFileBytes(start), path, asRead);
+    const std::vector<std::string> problems =
+        WithoutUnreadPremiums(Reopen(DocumentFileBytes(start), path, asRead), asRead);
     spoken += !problems.empty();
     SCOPED_TRACE("draw " + std::to_string(k));
     ++t.walls;
@@ -715,8 +745,10 @@ TEST(CaseKind, GravitySampleCaseTickedSeismicSlidesAsReopened) {
   EXPECT_EQ(r.Fsa, 1.20);
 }
 
-// examples/gravity.nrv (road earthworks), 「地震時を考慮する」 unticked: the
-// seismic case 2 becomes a normal one, in the words the screen shows.
+// examples/gravity.nrv (road earthworks, q_a worked out), 「地震時を考慮する」
+// unticked: the seismic case 2 becomes a normal one, in the words of the
+// loads screen's rows: its sliding factor and the bearing safety factor the
+// check applies (2 → 3); n and both premiums follow unsaid.
 TEST(CaseKind, GravitySampleUntickedSaysEveryChange) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv"));
@@ -725,9 +757,8 @@ TEST(CaseKind, GravitySampleUntickedSaysEveryChange) {
                       "荷重ケース2「自重+慣性力」の「地震の影響」のチェックを外しました。",
                       "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)"
                       "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。",
-                      "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
-                      "を 3 から 6 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
-                      "から 1.00 に、許容応力度割増を 1.50 から 1.00 にしました。"}));
+                      "荷重ケース2「自重+慣性力」は常時のケースになったため、滑動安全率を 1.20 "
+                      "から 1.50 に、支持力安全率を 2.00 から 3.00 にしました。"}));
   const CKajyuCase& k = *d.pCase(1);
   EXPECT_EQ(k.Ea, 6);
   EXPECT_EQ(k.FsTentou, 1.5);
@@ -739,8 +770,10 @@ TEST(CaseKind, GravitySampleUntickedSaysEveryChange) {
 
 // A seismic case with wind besides keeps a special case's factors and n when
 // the box is unticked, and takes wind's allowable-stress premium 1.25 for
-// the 1.5 of an earthquake, said; the loads screen's wind row unticked then
-// makes it normal, said.
+// the 1.5 of an earthquake, unsaid: no row of the loads screen shows it, and
+// none that it shows changed (the overturning factor, typed, has no row
+// under the check by e). The loads screen's wind row unticked then makes it
+// normal, said by its rows.
 TEST(CaseKind, AWindCaseLeftSpecialTakesWindsPremium) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv"));
@@ -748,19 +781,16 @@ TEST(CaseKind, AWindCaseLeftSpecialTakesWindsPremium) {
   d.pCase(1)->nWind = 1;
   d.pCase(1)->FsTentou = 1.25;  // typed: the kind's change sets it again
   const std::vector<std::string> told = SettledTexts(d, ChooseQuake(d, false));
-  ASSERT_EQ(told.size(), 3u);
-  // The overturning factor unsaid: the sample checks its overturning by e,
-  // and the loads screen has no row of it.
-  EXPECT_EQ(told[2],
-            "荷重ケース2「自重+慣性力」は「風荷重」を含むケースになったため、許容応力度割増を "
-            "1.50 から 1.25 にしました。");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], "荷重ケース2「自重+慣性力」の「地震の影響」のチェックを外しました。");
   EXPECT_EQ(d.pCase(1)->FsTentou, 1.2);
+  EXPECT_EQ(d.pCase(1)->AllowPremium, 1.25);
   const CaseTableLayout layout = MakeCaseTableLayout(d);
   const CaseEdit e = WriteBackCaseCell(d, layout, 1, *d.pCase(1), kRowWind, false, "");
   EXPECT_EQ(e.told, std::vector<std::string>{
-                        "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n "
-                        "を 3 から 6 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 "
-                        "から 1.00 に、許容応力度割増を 1.25 から 1.00 にしました。"});
+                        "荷重ケース2「自重+慣性力」は常時のケースになったため、滑動安全率を 1.20 "
+                        "から 1.50 に、支持力安全率を 2.00 から 3.00 にしました。"});
+  EXPECT_EQ(d.pCase(1)->AllowPremium, 1.0);
 }
 
 }  // namespace

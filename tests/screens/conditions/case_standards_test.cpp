@@ -89,8 +89,9 @@ struct Tally {
 
 // Each item of each case that changed from `before` is said with the value
 // it had and the value it has where the design checks by it
-// (NamedInWords: the overturning factor not under the eccentricity check, n
-// not under the factor's), n by the name it has on the wall it arrived at;
+// (NamedInWords, the dialog's: the overturning factor not under the
+// eccentricity check, n not under the factor's), n by the name it has on the
+// wall it arrived at;
 // none that kept its value, or that the design does not check by, is named.
 void ExpectSaid(const Held& before, const CDocument& after, const std::vector<std::string>& told,
                 Tally& t) {
@@ -111,7 +112,7 @@ void ExpectSaid(const Held& before, const CDocument& after, const std::vector<st
         EXPECT_FALSE(named) << CaseLabel(i) << " " << item.said << " kept " << a;
         continue;
       }
-      if (!test::NamedInWords(after, item.said)) {
+      if (!test::NamedInWords(after, item.said, true)) {
         ++t.unnamed;
         EXPECT_FALSE(named) << CaseLabel(i) << " " << item.said << " " << a << " -> " << b;
         continue;

@@ -193,9 +193,10 @@ TEST_F(ConditionsScreens, KihonFillChangesNothing) {
 }
 
 // 「地震時を考慮する」 unticked on the gravity sample: the help line says the
-// seismic case's switch turned off and every standard its new kind gave it,
-// each with the value it had; ticked again, no case becomes seismic again,
-// and the help line says so and where a case is made seismic.
+// seismic case's switch turned off and every standard its new kind gave it
+// that the loads screen shows, each with the value it had; ticked again, no
+// case becomes seismic again, and the help line says so and where a case is
+// made seismic.
 TEST_F(ConditionsScreens, KihonSeismicBoxUntickedSaysWhatTheCaseBecame) {
   CDocument doc;
   ReadSample(doc, "gravity.nrv");
@@ -204,9 +205,9 @@ TEST_F(ConditionsScreens, KihonSeismicBoxUntickedSaysWhatTheCaseBecame) {
   ASSERT_EQ(doc.bQuake, 0);
   const std::string help = s->imtHelp->toPlainText().toStdString();
   for (const char* said : {"荷重ケース2「自重+慣性力」の「地震の影響」のチェックを外しました。",
-                           "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n "
-                           "の n を 3 から 6 に、",
-                           "許容応力度割増を 1.50 から 1.00 にしました。"})
+                           "荷重ケース2「自重+慣性力」は常時のケースになったため、滑動安全率を "
+                           "1.20 から 1.50 に、",
+                           "支持力安全率を 2.00 から 3.00 にしました。"})
     EXPECT_NE(help.find(said), std::string::npos) << said << "\n" << help;
   EXPECT_EQ(doc.pCase(1)->nQuake, 0);
   EXPECT_EQ(doc.pCase(1)->FsTentou, 1.5);

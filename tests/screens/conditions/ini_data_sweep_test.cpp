@@ -179,7 +179,7 @@ TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
         // A case's standard the design does not check by (no row of the
         // loads screen's table shows it) changes without a word.
         const bool unchecked =
-            w.said && w.label.rfind("荷重ケース", 0) == 0 && !test::NamedInWords(d, w.said);
+            w.said && w.label.rfind("荷重ケース", 0) == 0 && !test::NamedInWords(d, w.said, true);
         if (!w.said) {
           ++byDesign[w.name];
         } else if (unchecked) {

@@ -67,11 +67,17 @@ inline bool Shows(const PrintedNumber& n, double v) {
 }
 
 // The sentences that name `name` after `label` ("荷重ケース2「" for a case,
-// "" for any), from `name` on.
+// "" for any), from `name` on; not the reader's of the bearing premiums no
+// check reads, which names them as they stay, nor the input check's
+// problems after the reader's words, which name values to mend.
 inline std::vector<std::string> Naming(const std::vector<std::string>& told,
                                        const std::string& label, const std::string& name) {
+  std::vector<std::string> settled;
+  for (const std::string& t : told)
+    settled.push_back(t.substr(0, t.find("このファイルの入力値には次の問題があるため")));
   std::vector<std::string> out;
-  for (const std::string& s : Sentences(told)) {
+  for (const std::string& s : Sentences(settled)) {
+    if (s.find("この設計では用いません。") != std::string::npos) continue;
     const std::size_t at = s.find(label);
     if (at == std::string::npos) continue;
     const std::size_t named = s.find(name, at + label.size());
@@ -105,15 +111,17 @@ inline bool SaidFromTo(const std::vector<std::string>& told, const std::string& 
 // it: "B/n の n", "転倒安全率", "滑動安全率", "許容支持力度割増", "許容応力度割増"):
 // what the design checks a case by, as the loads screen's table shows it (the
 // overturning and sliding factors where it has their rows, the bearing
-// premium where its bearing row is it), n where the overturning check reads
-// it, and the allowable-stress premium the stress checks read.
-inline bool NamedInWords(const CDocument& d, const std::string& name) {
+// premium where its bearing row is it); the initial-conditions dialog's words
+// (`dialog`) also n where the overturning check reads it and the
+// allowable-stress premium the stress checks read, which the conditions
+// table shows.
+inline bool NamedInWords(const CDocument& d, const std::string& name, bool dialog = false) {
   const CaseTableLayout layout = MakeCaseTableLayout(d);
-  if (name == "B/n の n") return ReadsEaDivisor(GroundTentouCheck(d));
+  if (name == "B/n の n") return dialog && ReadsEaDivisor(GroundTentouCheck(d));
   if (name == "転倒安全率") return layout.rowFsTentou != 0;
   if (name == "滑動安全率") return layout.rowFsKatsudou != 0;
   if (name == "許容支持力度割増") return !layout.bearingFixed;
-  return true;
+  return dialog;
 }
 
 }  // namespace norva::test

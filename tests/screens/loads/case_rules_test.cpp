@@ -212,9 +212,12 @@ TEST_F(CaseRulesTest, RegeneratingAsksOnlyWhenCasesExistAndCancelKeepsThem) {
 }
 
 // A document where every row of the table is a check box: all loads, water,
-// seismic, front soil, two arbitrary loads and all three factor rows.
+// seismic, front soil, two arbitrary loads and all three factor rows, each
+// to be typed (the bearing row the premium the entered allowable takes).
 CDocument& FullDocument(CDocument& d) {
   d.Sisin = 2;
+  d.SetBearing(BearingInput::kAllowableEntered);
+  d.Qa = 300;
   d.SetWallType(1);
   d.nWater = 1;
   d.bQuake = -1;
@@ -232,8 +235,11 @@ TEST_F(CaseRulesTest, TableLayoutCountsArbitraryLoadsAndFactorRows) {
     int32_t sisin;
     int rows, fsTentou, fsKatsudou, premium;
     const char* premiumLabel;
+    bool entered = false;  // "入力値を用いる"
   };
-  // rows = nini + 13 + 1 + (nTentou = 1) + (ChkSlide = 1)
+  // rows = nini + 13 + 1 + (nTentou = 1) + (ChkSlide = 1); the bearing row
+  // the premium where it acts (road earthworks, q_a entered), else the
+  // safety factor, which is not typed.
   const Row rows[] = {
       {.tentou = 1,
        .slide = 1,
@@ -243,7 +249,8 @@ TEST_F(CaseRulesTest, TableLayoutCountsArbitraryLoadsAndFactorRows) {
        .fsTentou = 15,
        .fsKatsudou = 16,
        .premium = 17,
-       .premiumLabel = "許容支持力度割増"},
+       .premiumLabel = "許容支持力度割増",
+       .entered = true},
       {.tentou = 0,
        .slide = 0,
        .nini = 0,
@@ -252,7 +259,7 @@ TEST_F(CaseRulesTest, TableLayoutCountsArbitraryLoadsAndFactorRows) {
        .fsTentou = 0,
        .fsKatsudou = 0,
        .premium = 13,
-       .premiumLabel = "許容支持力度割増"},
+       .premiumLabel = "支持力安全率"},
       {.tentou = 3,
        .slide = 1,
        .nini = 1,
@@ -261,7 +268,8 @@ TEST_F(CaseRulesTest, TableLayoutCountsArbitraryLoadsAndFactorRows) {
        .fsTentou = 0,
        .fsKatsudou = 14,
        .premium = 15,
-       .premiumLabel = "許容支持力度割増"},
+       .premiumLabel = "支持力安全率",
+       .entered = true},
       {.tentou = 1,
        .slide = 0,
        .nini = 0,
@@ -277,6 +285,7 @@ TEST_F(CaseRulesTest, TableLayoutCountsArbitraryLoadsAndFactorRows) {
     d.nTentou = r.tentou;
     d.ChkSlide = r.slide;
     d.Sisin = r.sisin;
+    d.SetBearing(r.entered ? BearingInput::kAllowableEntered : BearingInput::kFromGround);
     d.SetnNiniCount(r.nini);
     for (int i = 0; i < r.nini; ++i) d.pNini(i)->LoadName = "荷重" + std::to_string(i + 1);
     const CaseTableLayout t = MakeCaseTableLayout(d);
@@ -287,7 +296,7 @@ TEST_F(CaseRulesTest, TableLayoutCountsArbitraryLoadsAndFactorRows) {
     EXPECT_EQ(t.rowFsKatsudou, r.fsKatsudou);
     EXPECT_EQ(t.rowQPremium, r.premium);
     EXPECT_EQ(t.labels[static_cast<size_t>(r.premium)], r.premiumLabel);
-    EXPECT_EQ(t.bearingFixed, r.sisin == 3);
+    EXPECT_EQ(t.bearingFixed, std::string(r.premiumLabel) == "支持力安全率");
     EXPECT_EQ(t.doatVisible, r.sisin == 4);
     if (r.nini > 0) {
       EXPECT_EQ(t.labels[kRowNini], "荷重1");
@@ -532,8 +541,9 @@ TEST_F(CaseRulesTest, WriteBackPerRowResetsStandardFactorsOnlyForSpecialLoadRows
 
 // examples/gravity.nrv (road earthworks): case 1's 「地震の影響」 ticked on
 // the loads screen gives the case the seismic earth pressure with the other
-// values of its kind, each said with the value it had, and the calculation
-// takes the seismic coefficient; unticked, the normal one again. By hand (φ
+// values of its kind, each row of the table said with the value it had, and
+// the calculation takes the seismic coefficient; unticked, the normal one
+// again. By hand (φ
 // 30°, back face α = atan(1.4 / 3) = 25.02°, level backfill i = 0):
 //   normal, δ 20°: A = √(sin 50° sin 30° / (cos 45.02° cos 25.02°)) = 0.7733,
 //     KA = cos²(30° − α) / (cos² α cos(α + 20°) (1 + A)²) = 0.5437;
@@ -566,9 +576,15 @@ TEST_F(CaseRulesTest, GravityCaseTickedSeismicTakesTheSeismicEarthPressure) {
   EXPECT_EQ(on.told,
             (std::vector<std::string>{
                 name + because + "「常時土圧」を「地震時土圧」にしました。",
-                name + "は「地震の影響」を含むケースになったため、許容偏心量 B/n の n を 6 "
-                       "から 3 に、滑動安全率を 1.50 から 1.20 に、許容支持力度割増を 1.00 から "
-                       "1.50 に、許容応力度割増を 1.00 から 1.50 にしました。"}));
+                name + "は「地震の影響」を含むケースになったため、滑動安全率を 1.50 から 1.20 "
+                       "に、支持力安全率を 3.00 から 2.00 にしました。"}));
+  // The words name the table's rows alone: the sliding factor and the
+  // bearing safety factor the check applies (q_a worked out), not n or the
+  // allowable-stress premium, which follow the kind as well, nor the bearing
+  // premium no check reads here.
+  EXPECT_EQ(k.Ea, 3);
+  EXPECT_EQ(k.AllowPremium, 1.5);
+  EXPECT_EQ(SetCaseColumn(d, {}, t, 1, k)[static_cast<size_t>(t.rowQPremium)].text, "2.00");
   // The table has no 転倒安全率 row: the wall's overturning is checked by e.
   EXPECT_EQ(t.rowFsTentou, 0);
   EXPECT_EQ(pipeline::Calculate(d), "");

@@ -199,9 +199,24 @@ TEST_F(FrmKajyuTest, StandardCasesThenTickingAndFactorEditsAsAUserDoes) {
   EXPECT_EQ(g->CellChecked(kRowAuto, 1), FlexGrid::kUnchecked);
   EXPECT_EQ(doc->pCase(0)->nAutoMobil, 0);
 
+  // The bearing row with q_a worked out: the safety factor the check applies
+  // (a normal case's 3), which takes no typing; with q_a entered, the
+  // premium the check applies, typed.
+  const int bearing = MakeCaseTableLayout(*doc).rowQPremium;
+  EXPECT_EQ(g->TextMatrix(bearing, 0), QStringLiteral("支持力安全率"));
+  EXPECT_EQ(g->TextMatrix(bearing, 1), QStringLiteral("3.00"));
+  bool fixed = false;
+  emit g->BeforeEdit(bearing, 1, &fixed);
+  EXPECT_TRUE(fixed);
+  doc->SetBearing(BearingInput::kAllowableEntered);
+  doc->Qa = 300;
+  s->DataSet();
+
   // A factor typed by hand, then a bad one: refused, the old value stays.
   const CaseTableLayout t = MakeCaseTableLayout(*doc);
   const int premium = t.rowQPremium;  // "許容支持力度割増" (QaPremium)
+  EXPECT_EQ(premium, bearing);
+  EXPECT_EQ(g->TextMatrix(premium, 0), QStringLiteral("許容支持力度割増"));
   EXPECT_EQ(g->TextMatrix(premium, 1), QStringLiteral("1.00"));
   EditCell(g, premium, 1, "1.234");
   EXPECT_DOUBLE_EQ(doc->pCase(0)->QaPremium, 1.234);
@@ -309,21 +324,22 @@ TEST_F(FrmKajyuTest, EveryEditOfTheCaseTableChecksTheScreenAgain) {
   EXPECT_NE(doc->pCase(1)->nQuake, quake);
   EXPECT_GT(doc->pCase(1)->FsKatsudou, 0);
   EXPECT_TRUE(s->cmdNext->isEnabled());
-  // The case's new kind: its earth pressure and every standard it took, said
-  // with what it held.
+  // The case's new kind: its earth pressure and every standard it took that
+  // the table shows, said with what it held (the bearing row the safety
+  // factor, q_a worked out).
   EXPECT_EQ(doc->pCase(1)->Doat, 0);
   EXPECT_EQ(
       s->imtHelp->Text().toStdString(),
       "荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無"
       "に従うため、「地震時土圧」を「常時土圧」にしました。"
-      "荷重ケース2「自重+慣性力」は常時のケースになったため、許容偏心量 B/n の n を 3 から 6 "
-      "に、滑動安全率を 未入力 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、"
-      "許容応力度割増を 1.50 から 1.00 にしました。");
+      "荷重ケース2「自重+慣性力」は常時のケースになったため、滑動安全率を 未入力 から 1.50 に、"
+      "支持力安全率を 2.00 から 3.00 にしました。");
 }
 
 // The wind group set to 「考慮しない」 on the loads screen: the case the wind
 // acted in becomes a normal case, and the help line says the switch turned
-// off and each standard it took with the value it held.
+// off and each standard it took that the table shows with the value it
+// held.
 TEST_F(FrmKajyuTest, ASpecialLoadLeftOutSaysWhatItsCasesBecame) {
   auto doc = OpenCopy("gravity.nrv");
   ASSERT_NE(doc, nullptr);
@@ -341,9 +357,8 @@ TEST_F(FrmKajyuTest, ASpecialLoadLeftOutSaysWhatItsCasesBecame) {
   const std::string help = s->imtHelp->Text().toStdString();
   EXPECT_EQ(help.substr(0, help.find("\r\n")),
             "荷重ケース1「自重+載荷重(自動車)」の「風荷重」のチェックを外しました。"
-            "荷重ケース1「自重+載荷重(自動車)」は常時のケースになったため、許容偏心量 B/n の n を "
-            "3 から 6 に、滑動安全率を 1.20 から 1.50 に、許容支持力度割増を 1.50 から 1.00 に、"
-            "許容応力度割増を 1.25 から 1.00 にしました。");
+            "荷重ケース1「自重+載荷重(自動車)」は常時のケースになったため、滑動安全率を 1.20 "
+            "から 1.50 に、支持力安全率を 2.00 から 3.00 にしました。");
 }
 
 // A file whose allowed eccentricity's n no box shows (1e12, beyond what the

@@ -72,11 +72,13 @@ class LoadsHelpLineTest : public test::ProgramWindowsFixture {
   std::shared_ptr<CDocument> doc_;
 };
 
-// examples/gravity.nrv, case 1 (named as the standard set names a case with
-// every surcharge and water) ticked 「地震の影響」 in the case table: the help
-// line says that the case took the seismic earth pressure and the standards
-// of a seismic case (three lines and more beside the step buttons), and the
-// table shows its last row, 許容支持力度割増, whole: on the laptops and the
+// examples/gravity.nrv checked against overturning by the factor, case 1
+// (named as the standard set names a case with every surcharge and water)
+// ticked 「地震の影響」 in the case table: the help line says that the case
+// took the seismic earth pressure and the standards of a seismic case its
+// rows show (three lines and more beside the step buttons, two on the
+// widest desktop), and the table shows its last row, 支持力安全率, whole:
+// on the laptops and the
 // desktops the program opens on (the first document fills the area; above a
 // task bar the screen is a little too low for all of it and cuts that row at
 // first), and in the least main window, where the user first scrolls down to
@@ -97,13 +99,15 @@ TEST_F(LoadsHelpLineTest, ACaseKindSentenceKeepsTheCaseTablesLastRowInSight) {
     SCOPED_TRACE(r.name);
     auto* s = OpenOn<frmKajyu>(3, r.window, [](CDocument& d) {
       d.pCase(0)->CaseName = "自重+載荷重(自動車+雪)+浮力考慮";
+      // Overturning by the factor: its row too, a longer table and sentence.
+      d.SetOverturning(OverturningCheck::kSafetyFactor);
     });
     ASSERT_NE(s, nullptr);
     ScreenWindow* w = WindowOf(*doc_);
     ASSERT_NE(w, nullptr);
     FlexGrid* g = s->fgComb;
     const int premium = MakeCaseTableLayout(*doc_).rowQPremium;
-    ASSERT_EQ(g->TextMatrix(premium, 0), QStringLiteral("許容支持力度割増"));
+    ASSERT_EQ(g->TextMatrix(premium, 0), QStringLiteral("支持力安全率"));
     auto* body = s->findChild<QScrollArea*>("ScreenBody");
     ASSERT_NE(body, nullptr);
     if (r.scrollDown) {
@@ -118,7 +122,9 @@ TEST_F(LoadsHelpLineTest, ACaseKindSentenceKeepsTheCaseTablesLastRowInSight) {
     ASSERT_EQ(doc_->pCase(0)->nQuake, 1);
     const QString said = s->imtHelp->toPlainText();
     ASSERT_TRUE(said.startsWith(QStringLiteral("荷重ケース1「"))) << said.toStdString();
-    EXPECT_GT(s->imtHelp->document()->lineCount(), 2);
+    // Three lines and more; on the widest desktop two hold the rows' words.
+    EXPECT_GE(s->imtHelp->document()->lineCount(), r.window.width() >= 1920 ? 2 : 3)
+        << said.toStdString();
     EXPECT_EQ(LastRowCut(g, w), "") << "help line " << s->imtHelp->height() << " px";
     // The sentence whole in the box (up to eight lines; a longer one scrolls).
     if (s->imtHelp->document()->lineCount() <= 8) {
@@ -132,7 +138,7 @@ TEST_F(LoadsHelpLineTest, ACaseKindSentenceKeepsTheCaseTablesLastRowInSight) {
 // A residential design of four cases and three other loads, whose case
 // table is longer than the screen has room for: case 1 ticked 「地震の影響」
 // takes a seismic case's standards, and the rows the help line names
-// (転倒安全率, 滑動安全率, 許容支持力度割増, at the table's foot) come into
+// (転倒安全率, 滑動安全率, 支持力安全率, at the table's foot) come into
 // sight, in the table and on the screen, in the windows of the test above.
 TEST_F(LoadsHelpLineTest, ACaseKindSentenceBringsTheRowsItNamesIntoSight) {
   const QSize windows[] = {QSize(1366, 768), QSize(1366, 728), QSize(1280, 800), QSize(1920, 1080),
@@ -152,13 +158,13 @@ TEST_F(LoadsHelpLineTest, ACaseKindSentenceBringsTheRowsItNamesIntoSight) {
     const CaseTableLayout layout = MakeCaseTableLayout(*doc_);
     ASSERT_EQ(g->TextMatrix(layout.rowFsTentou, 0), QStringLiteral("転倒安全率"));
     ASSERT_EQ(g->TextMatrix(layout.rowFsKatsudou, 0), QStringLiteral("滑動安全率"));
-    ASSERT_EQ(g->TextMatrix(layout.rowQPremium, 0), QStringLiteral("許容支持力度割増"));
+    ASSERT_EQ(g->TextMatrix(layout.rowQPremium, 0), QStringLiteral("支持力安全率"));
     g->setFocus(Qt::MouseFocusReason);
     test::ClickCell(g, kRowQuake, 1);
     Settle();
     ASSERT_EQ(doc_->pCase(0)->nQuake, 1);
     const QString said = s->imtHelp->toPlainText();
-    ASSERT_TRUE(said.contains(QStringLiteral("許容支持力度割増"))) << said.toStdString();
+    ASSERT_TRUE(said.contains(QStringLiteral("支持力安全率"))) << said.toStdString();
     for (const int row : {layout.rowFsTentou, layout.rowFsKatsudou, layout.rowQPremium})
       EXPECT_EQ(RowCut(g, w, row), "") << g->TextMatrix(row, 0).toStdString();
     sink_.answers = {MsgAnswer::No};
