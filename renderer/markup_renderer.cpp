@@ -1,6 +1,7 @@
 #include "renderer/markup_renderer.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
@@ -682,7 +683,8 @@ void CMarkupRenderer::KeepTogether(bool topLevel) {
   measure.AbandonDoc();
 }
 
-std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::string* resolved) {
+std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::string* resolved,
+                                                   PictureCache* cache) {
   QString path = DecodeCp932(src);
   path.replace(u'\\', u'/');
   if (path.isEmpty()) return nullptr;
@@ -695,14 +697,21 @@ std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::
     if (!QFileInfo(path).isFile()) return nullptr;
     ext = QStringLiteral("svg");
   }
+  const QFileInfo file(path);
+  PictureFileKey key{path.toStdString(), file.lastModified().toMSecsSinceEpoch(), file.size()};
+  const auto known = cache ? cache->find(key) : PictureCache::iterator{};
   std::shared_ptr<ComposerPicture> picture;
-  if (ext == QLatin1String("svg") || ext == QLatin1String("wmf") || ext == QLatin1String("emf")) {
+  if (cache && known != cache->end()) {
+    picture = known->second;
+  } else if (ext == QLatin1String("svg") || ext == QLatin1String("wmf") ||
+             ext == QLatin1String("emf")) {
     // An existing metafile may hold SVG text when written by this program.
     picture = ComposerPicture::FromSvgFile(path);
   } else if (ext == QLatin1String("bmp") || ext == QLatin1String("png")) {
     picture = ComposerPicture::FromImageFile(path);
   }
-  if (picture && resolved) *resolved = path.toStdString();
+  if (cache && known == cache->end()) cache->emplace(key, picture);
+  if (picture && resolved) *resolved = std::move(key.path);
   return picture;
 }
 
@@ -725,7 +734,7 @@ void CMarkupRenderer::PlaceImage(bool writeRtf) {
   std::string src, width, height;
   ReadImgAttrs(&src, &width, &height);
   std::string path;
-  const std::shared_ptr<ComposerPicture> picture = LoadMarkupPicture(src, &path);
+  const std::shared_ptr<ComposerPicture> picture = LoadMarkupPicture(src, &path, &run_.pictures);
   if (!picture) return;
   composer_->SetPictureObject(picture);
   const double naturalW = composer_->AreaRight() - composer_->AreaLeft();
