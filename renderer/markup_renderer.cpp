@@ -442,12 +442,10 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
   run.reserve(kRunCapacity + 2);
   SavedFont savedFont;
   const bool rtfHere = topLevel && rtf_ != nullptr;
+  int shown = -1;
 
   while (ByteAt(cursor_) != 0) {
-    if (progress) {
-      if (progress->CheckCancel()) return 0;
-      progress->SetPercent(static_cast<int>(static_cast<uint64_t>(cursor_) * 100 / text_.size()));
-    }
+    if (progress && Cancelled(*progress, shown)) return 0;
     int tok = NextToken();
     if (!inPre_) {
       while (tok == kTokWhite) tok = NextToken();
@@ -569,6 +567,13 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
 done:
   Flush(run, topLevel);
   return -1;
+}
+
+bool CMarkupRenderer::Cancelled(IRenderProgress& progress, int& shown) const {
+  if (progress.CheckCancel()) return true;
+  const int percent = static_cast<int>(static_cast<uint64_t>(cursor_) * 100 / text_.size());
+  if (percent != shown) progress.SetPercent(shown = percent);
+  return false;
 }
 
 bool CMarkupRenderer::RestHoldsText() const {

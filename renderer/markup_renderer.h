@@ -178,6 +178,10 @@ class CMarkupRenderer {
 
  private:
   void SkipLineEnd();
+  // Whether the user cancelled; tells the progress how far the text is read
+  // when that changed (`shown` is the percent told last): the progress
+  // window redraws its figure each time it is told.
+  bool Cancelled(IRenderProgress& progress, int& shown) const;
   // Anything but blanks and line ends after the cursor.
   bool RestHoldsText() const;
   // The font a <FONT> tag replaced, put back by its closing tag.

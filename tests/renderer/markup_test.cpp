@@ -477,6 +477,16 @@ TEST_F(Flow, ProgressAndCancel) {
   EXPECT_TRUE(Items().empty());  // the pending run is dropped
 }
 
+TEST_F(Flow, ProgressIsToldOnlyWhenItMoves) {
+  // 400 one-byte tokens: four to a percent. Cancelling is asked at each.
+  Cancel never(-1);
+  progress = &never;
+  EXPECT_EQ(Render(std::string(400, 'a')), -1);
+  EXPECT_EQ(never.checks, 400);
+  ASSERT_EQ(never.percents.size(), 100u);
+  for (int p = 0; p < 100; ++p) EXPECT_EQ(never.percents[static_cast<size_t>(p)], p);
+}
+
 // ---- keep-together blocks -------------------------------------------------
 
 std::string LinesOf(const char* prefix, int n) {
