@@ -628,19 +628,19 @@ void PageComposer::PaintPage(QPainter& painter, int index) const {
   if (index < 0 || index >= TotalPages()) return;
   painter.save();
   PaintDecorations(painter, index);
-  // Runs of text mostly share their font: it is made once per change.
+  // Runs of text mostly share their font: it is made and set once per
+  // change (the painter looks a font it is given up afresh).
   std::optional<ComposerFont> lastFont;
-  QFont font;
   double ascent = 0;
   for (const PageItem& item : pages_[static_cast<size_t>(index)].items) {
     switch (item.kind) {
       case PageItem::Text: {
         if (lastFont != item.font) {
           lastFont = item.font;
-          font = MakeQFont(item.font);
+          const QFont font = MakeQFont(item.font);
           ascent = QFontMetricsF(font).ascent();
+          painter.setFont(font);
         }
-        painter.setFont(font);
         painter.setPen(item.color);
         painter.drawText(QPointF(item.x, item.y + ascent), item.text);
         break;
