@@ -1,6 +1,7 @@
 #include "renderer/markup_renderer.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
@@ -441,12 +442,10 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
   run.reserve(kRunCapacity + 2);
   SavedFont savedFont;
   const bool rtfHere = topLevel && rtf_ != nullptr;
+  int shown = -1;
 
   while (ByteAt(cursor_) != 0) {
-    if (progress) {
-      if (progress->CheckCancel()) return 0;
-      progress->SetPercent(static_cast<int>(static_cast<uint64_t>(cursor_) * 100 / text_.size()));
-    }
+    if (progress && Cancelled(*progress, shown)) return 0;
     int tok = NextToken();
     if (!inPre_) {
       while (tok == kTokWhite) tok = NextToken();
@@ -570,6 +569,13 @@ done:
   return -1;
 }
 
+bool CMarkupRenderer::Cancelled(IRenderProgress& progress, int& shown) const {
+  if (progress.CheckCancel()) return true;
+  const int percent = static_cast<int>(static_cast<uint64_t>(cursor_) * 100 / text_.size());
+  if (percent != shown) progress.SetPercent(shown = percent);
+  return false;
+}
+
 bool CMarkupRenderer::RestHoldsText() const {
   for (size_t i = cursor_; i < text_.size(); ++i) {
     const auto c = static_cast<unsigned char>(text_[i]);
@@ -682,7 +688,8 @@ void CMarkupRenderer::KeepTogether(bool topLevel) {
   measure.AbandonDoc();
 }
 
-std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::string* resolved) {
+std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::string* resolved,
+                                                   PictureCache* cache) {
   QString path = DecodeCp932(src);
   path.replace(u'\\', u'/');
   if (path.isEmpty()) return nullptr;
@@ -695,14 +702,21 @@ std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::
     if (!QFileInfo(path).isFile()) return nullptr;
     ext = QStringLiteral("svg");
   }
+  const QFileInfo file(path);
+  PictureFileKey key{path.toStdString(), file.lastModified().toMSecsSinceEpoch(), file.size()};
+  const auto known = cache ? cache->find(key) : PictureCache::iterator{};
   std::shared_ptr<ComposerPicture> picture;
-  if (ext == QLatin1String("svg") || ext == QLatin1String("wmf") || ext == QLatin1String("emf")) {
+  if (cache && known != cache->end()) {
+    picture = known->second;
+  } else if (ext == QLatin1String("svg") || ext == QLatin1String("wmf") ||
+             ext == QLatin1String("emf")) {
     // An existing metafile may hold SVG text when written by this program.
     picture = ComposerPicture::FromSvgFile(path);
   } else if (ext == QLatin1String("bmp") || ext == QLatin1String("png")) {
     picture = ComposerPicture::FromImageFile(path);
   }
-  if (picture && resolved) *resolved = path.toStdString();
+  if (cache && known == cache->end()) cache->emplace(key, picture);
+  if (picture && resolved) *resolved = std::move(key.path);
   return picture;
 }
 
@@ -725,7 +739,7 @@ void CMarkupRenderer::PlaceImage(bool writeRtf) {
   std::string src, width, height;
   ReadImgAttrs(&src, &width, &height);
   std::string path;
-  const std::shared_ptr<ComposerPicture> picture = LoadMarkupPicture(src, &path);
+  const std::shared_ptr<ComposerPicture> picture = LoadMarkupPicture(src, &path, &run_.pictures);
   if (!picture) return;
   composer_->SetPictureObject(picture);
   const double naturalW = composer_->AreaRight() - composer_->AreaLeft();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ namespace norva {
 
 class QtMathMetrics;
 
+// The pictures a run has read, by file and its stamp: a picture named again
+// (a kept block is laid out twice, a table cell's picture is asked for its
+// width, its height and its drawing) is read and parsed once. A file that
+// could not be read is kept as null.
+struct PictureFileKey {
+  std::string path;
+  int64_t modified = 0;  // ms since the epoch
+  int64_t size = 0;
+  auto operator<=>(const PictureFileKey&) const = default;
+};
+using PictureCache = std::map<PictureFileKey, std::shared_ptr<ComposerPicture>>;
+
 // State of one report run, shared by every pass of that run.
 struct RenderRun {
   StyleSheet sheet;
@@ -26,6 +39,7 @@ struct RenderRun {
   double indentUnit = 0;  // twips: width of four blanks of the report font
   // The fonts of the sheet's formula styles, made at the first formula.
   std::shared_ptr<QtMathMetrics> mathMetrics;
+  PictureCache pictures;
 };
 
 // Tag ids.
@@ -89,8 +103,10 @@ void ApplyPageSetup(PageComposer& composer, const StyleSheet& sheet);
 
 // A picture file named by markup (CP932, "\" separators): the SVG that
 // stands for a metafile name, or an image file. resolved gets the UTF-8 path
-// opened; null when there is none.
-std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::string* resolved);
+// opened; null when there is none. With a cache, a file read before (the
+// same path, time stamp and size) is not read again.
+std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::string* resolved,
+                                                   PictureCache* cache = nullptr);
 
 class CMarkupRenderer {
  public:
@@ -162,6 +178,10 @@ class CMarkupRenderer {
 
  private:
   void SkipLineEnd();
+  // Whether the user cancelled; tells the progress how far the text is read
+  // when that changed (`shown` is the percent told last): the progress
+  // window redraws its figure each time it is told.
+  bool Cancelled(IRenderProgress& progress, int& shown) const;
   // Anything but blanks and line ends after the cursor.
   bool RestHoldsText() const;
   // The font a <FONT> tag replaced, put back by its closing tag.

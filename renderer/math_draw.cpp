@@ -38,8 +38,11 @@ class MathDisplayList {
     painter.setPen(pen);
     for (const QLineF& l : lines) painter.drawLine(l);
     painter.setPen(QPen(Qt::black));
+    // A font is set once per change: the painter looks each font it is
+    // given up afresh.
+    const QFont* font = nullptr;
     for (const Text& t : texts) {
-      painter.setFont(t.font);
+      if (!font || *font != t.font) painter.setFont(*(font = &t.font));
       painter.drawText(t.baseline, t.text);
     }
     painter.restore();

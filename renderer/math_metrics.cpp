@@ -83,7 +83,10 @@ QString QtMathMetrics::Decode(int style, std::string_view bytes) const {
 }
 
 double QtMathMetrics::TextWidth(int style, std::string_view bytes) {
-  return QFontMetricsF(Font(style)).horizontalAdvance(Decode(style, bytes));
+  auto& widths = widths_[static_cast<size_t>(std::clamp(style, 0, kMathStyleCount - 1))];
+  const auto [at, added] = widths.try_emplace(std::string(bytes), 0.0);
+  if (added) at->second = QFontMetricsF(Font(style)).horizontalAdvance(Decode(style, bytes));
+  return at->second;
 }
 
 double QtMathMetrics::Ascent(int style) {

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QString>
 #include <array>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "renderer/style_sheet.h"
 
@@ -53,6 +55,9 @@ class QtMathMetrics : public IMathMetrics {
  private:
   std::array<MathStyle, kMathStyleCount> styles_;
   std::array<QFont, kMathStyleCount> fonts_;
+  // Widths measured so far, by style: a report sets the same names and
+  // numbers in formula after formula, and lays a kept formula out twice.
+  std::array<std::unordered_map<std::string, double>, kMathStyleCount> widths_;
   std::array<double, kMathStyleCount> ascent_{};
   std::array<double, kMathStyleCount> descent_{};
 };

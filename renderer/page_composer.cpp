@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "renderer/paper_size.h"
+#include "renderer/svg_drawing.h"
 
 namespace norva {
 
@@ -30,7 +31,24 @@ class SvgPicture : public ComposerPicture {
         renderer_(std::make_shared<QSvgRenderer>(data_)) {}
   QSizeF NaturalSize() const override { return natural_; }
   void Paint(QPainter& painter, const QRectF& target) const override {
-    renderer_->render(&painter, target);
+    // Recorded once for the place and the device it is drawn on: the screen
+    // draws the same page again and again.
+    const QPaintDevice* device = painter.device();
+    if (!device) {
+      renderer_->render(&painter, target);
+      return;
+    }
+    const int dpi = device->logicalDpiY();
+    if (!recorded_ || recordedTarget_ != target || recordedDpi_ != dpi) {
+      drawing_ = SvgDrawing::Record(*renderer_, target, *device);
+      recorded_ = true;
+      recordedTarget_ = target;
+      recordedDpi_ = dpi;
+    }
+    if (drawing_)
+      drawing_->Replay(painter);
+    else
+      renderer_->render(&painter, target);
   }
   bool valid() const { return renderer_->isValid(); }
 
@@ -38,6 +56,10 @@ class SvgPicture : public ComposerPicture {
   QByteArray data_;
   QSizeF natural_;
   std::shared_ptr<QSvgRenderer> renderer_;
+  mutable std::optional<SvgDrawing> drawing_;
+  mutable bool recorded_ = false;
+  mutable QRectF recordedTarget_;
+  mutable int recordedDpi_ = 0;
 };
 
 class ImagePicture : public ComposerPicture {
@@ -606,19 +628,19 @@ void PageComposer::PaintPage(QPainter& painter, int index) const {
   if (index < 0 || index >= TotalPages()) return;
   painter.save();
   PaintDecorations(painter, index);
-  // Runs of text mostly share their font: it is made once per change.
+  // Runs of text mostly share their font: it is made and set once per
+  // change (the painter looks a font it is given up afresh).
   std::optional<ComposerFont> lastFont;
-  QFont font;
   double ascent = 0;
   for (const PageItem& item : pages_[static_cast<size_t>(index)].items) {
     switch (item.kind) {
       case PageItem::Text: {
         if (lastFont != item.font) {
           lastFont = item.font;
-          font = MakeQFont(item.font);
+          const QFont font = MakeQFont(item.font);
           ascent = QFontMetricsF(font).ascent();
+          painter.setFont(font);
         }
-        painter.setFont(font);
         painter.setPen(item.color);
         painter.drawText(QPointF(item.x, item.y + ascent), item.text);
         break;

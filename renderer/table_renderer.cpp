@@ -467,7 +467,7 @@ void CTableRenderer::Measure() {
 
 double CTableRenderer::CellHeight(TableCell& cell) {
   if (cell.kind == 1) {
-    const auto picture = LoadMarkupPicture(cell.image.src, nullptr);
+    const auto picture = LoadMarkupPicture(cell.image.src, nullptr, &Run().pictures);
     if (!picture) return 0;
     Composer()->SetPictureObject(picture);
     cell.image.naturalHeight = Composer()->AreaBottom() - Composer()->AreaTop();
@@ -484,7 +484,7 @@ double CTableRenderer::CellHeight(TableCell& cell) {
 double CTableRenderer::CellWidth(TableCell& cell, const std::string* text) {
   PageComposer* c = Composer();
   if (!text && cell.kind == 1) {
-    const auto picture = LoadMarkupPicture(cell.image.src, nullptr);
+    const auto picture = LoadMarkupPicture(cell.image.src, nullptr, &Run().pictures);
     if (!picture) return 0;
     c->SetPictureObject(picture);
     cell.image.naturalWidth = c->AreaRight() - c->AreaLeft();
@@ -700,7 +700,7 @@ void CTableRenderer::DrawCell(TableCell& cell, int32_t r, int32_t c, double x, d
   } else if (cell.kind == 2) {
     if (cell.nested) cell.nested->Draw(xt, yt);
   } else {
-    const auto picture = LoadMarkupPicture(cell.image.src, nullptr);
+    const auto picture = LoadMarkupPicture(cell.image.src, nullptr, &Run().pictures);
     if (picture) {
       const QSizeF natural = picture->NaturalSize();
       pc->DrawPicture(picture, xt, yt, ImageLength(cell.image.width, natural.width()),

@@ -54,7 +54,7 @@ LISTED = {
     ("calc/member/wall_force.cpp", "CalcWallForce"): 116,
     ("drawing/base/sunpousen.cpp", "RotSunp"): 111,
     ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 109,
-    ("renderer/markup_renderer.cpp", "RenderFlow"): 134,
+    ("renderer/markup_renderer.cpp", "RenderFlow"): 132,
     ("renderer/table_renderer.cpp", "Parse"): 145,
     ("screens/loads/frm_ninni.cpp", "frmNinni"): 121,
     ("screens/loads/frm_wind.cpp", "frmWind"): 105,

@@ -477,6 +477,16 @@ TEST_F(Flow, ProgressAndCancel) {
   EXPECT_TRUE(Items().empty());  // the pending run is dropped
 }
 
+TEST_F(Flow, ProgressIsToldOnlyWhenItMoves) {
+  // 400 one-byte tokens: four to a percent. Cancelling is asked at each.
+  Cancel never(-1);
+  progress = &never;
+  EXPECT_EQ(Render(std::string(400, 'a')), -1);
+  EXPECT_EQ(never.checks, 400);
+  ASSERT_EQ(never.percents.size(), 100u);
+  for (int p = 0; p < 100; ++p) EXPECT_EQ(never.percents[static_cast<size_t>(p)], p);
+}
+
 // ---- keep-together blocks -------------------------------------------------
 
 std::string LinesOf(const char* prefix, int n) {
@@ -626,6 +636,64 @@ TEST_F(Pictures, PlacedCentredAtTheRequestedSize) {
     EXPECT_EQ(rtf.calls[3], "style:-");
   }
   EXPECT_EQ(rtf.calls[2], "pict:5669x2835>2000x1000");  // 100 mm x 50 mm natural
+}
+
+// The pictures a page holds, in order.
+std::vector<const ComposerPicture*> PlacedPictures(const PageComposer& composer) {
+  std::vector<const ComposerPicture*> placed;
+  for (const ComposedPage& page : composer.Pages()) {
+    for (const PageItem& item : page.items) {
+      if (item.kind == PageItem::Picture) placed.push_back(item.picture.get());
+    }
+  }
+  return placed;
+}
+
+TEST_F(Pictures, AFileIsReadOncePerRun) {
+  const std::string img = "<img src=\"" + dir + "fig.svg\" width=50% height=50%>\r\n";
+  const std::string cell = "<TABLE ROW=1 COL=1><TD SROW=0 SCOL=0><IMG SRC=\"" + dir +
+                           "fig.svg\" WIDTH=50% HEIGHT=50%></TD></TABLE>";
+  const struct {
+    const char* what;
+    std::string markup;
+    size_t placed;
+  } cases[] = {
+      // The kept block lays its picture out twice, once to measure it.
+      {"kept block, then the page", "<protect>" + img + "</protect>" + img, 2},
+      // A cell's picture is asked for its width, its height and its drawing.
+      {"table cell", cell, 1},
+      {"every kind", img + cell + "<protect>" + cell + img + "</protect>", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Render(c.markup);
+    const auto placed = PlacedPictures(composer);
+    ASSERT_EQ(placed.size(), c.placed);
+    for (const ComposerPicture* p : placed) EXPECT_EQ(p, placed.front());
+    ASSERT_EQ(run.pictures.size(), 1u);
+    EXPECT_EQ(run.pictures.begin()->second.get(), placed.front());
+  }
+}
+
+TEST_F(Pictures, AFileChangedInTheRunIsReadAgain) {
+  PictureCache cache;
+  const std::string src = Utf8ToCp932(dir + "fig.svg");
+  std::string resolved;
+  const auto first = LoadMarkupPicture(src, &resolved, &cache);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(resolved, dir + "fig.svg");
+  EXPECT_EQ(LoadMarkupPicture(src, nullptr, &cache), first);
+  {
+    std::ofstream out(dir + "fig.svg");
+    out << "<svg xmlns='http://www.w3.org/2000/svg' width='200mm' height='50mm'/>";
+  }
+  const auto second = LoadMarkupPicture(src, &resolved, &cache);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_NEAR(second->NaturalSize().width(), 200 * 1440 / 25.4, 1e-6);
+  EXPECT_EQ(resolved, dir + "fig.svg");
+  // Without a cache every call reads the file.
+  EXPECT_NE(LoadMarkupPicture(src, nullptr), second);
 }
 
 TEST_F(Pictures, MissingOrUnknownFilesPlaceNothing) {

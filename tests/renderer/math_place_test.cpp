@@ -68,6 +68,24 @@ TEST(MathFonts, SymbolBytesBecomeTheirGlyphs) {
   EXPECT_TRUE(metrics.Font(kMathItalicBold).italic());
 }
 
+TEST(MathFonts, AWidthKeptForOneStyleServesThatStyleOnly) {
+  StyleSheet sheet;
+  QtMathMetrics metrics(sheet.mathStyles);
+  // "S" is S in the text styles and Σ in the symbol ones; sizes differ too.
+  const int styles[] = {kMathNormal, kMathNormalSymbol, kMathSmall, kMathBold, kMathNormal};
+  for (const std::string& bytes :
+       std::vector<std::string>{"S", "123.45", Utf8ToCp932("ΣＭ"), std::string()}) {
+    for (int round = 0; round < 2; ++round) {
+      for (int style : styles) {
+        SCOPED_TRACE(bytes + " style " + std::to_string(style) + " round " + std::to_string(round));
+        EXPECT_EQ(
+            metrics.TextWidth(style, bytes),
+            QFontMetricsF(metrics.Font(style)).horizontalAdvance(metrics.Decode(style, bytes)));
+      }
+    }
+  }
+}
+
 TEST(MathFonts, StyleSheetSetsTheFormulaFonts) {
   StyleSheet sheet;
   ParseStyleSheet("$math_normal{fontSize:20;fontBold:1;}$math_small_symbol{fontName:Mincho;}",
