@@ -373,7 +373,7 @@ TEST(FillTemplate, EachFieldSaysTheDecimalsItsNumberIsTrueTo) {
     SCOPED_TRACE(c.name);
     const FilledLine line = FillTemplate(c.templ, {c.value});
     ASSERT_EQ(line.fields.size(), 1u);
-    EXPECT_EQ(line.fields[0].trueDecimals, c.trueDecimals);
+    EXPECT_EQ(FieldTrueDecimals(line.fields[0], line.text), c.trueDecimals);
     EXPECT_EQ(line.fields[0].to, line.text.size());
   }
 }
