@@ -1,8 +1,8 @@
 #include "document/report_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -66,8 +66,12 @@ std::vector<Piece> Pieces(std::string_view s) {
 // value times 10^decimals (no leading zeros, "0" for zero).
 std::string RoundedDigits(double v, int decimals) {
   if (v == 0 || !std::isfinite(v)) return "0";
+  // The value's decimal form at 15 significant digits, rounded as printf's
+  // "%.14e" rounds it (to nearest, ties to even), without printf's cost.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  const std::to_chars_result form =
+      std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 14);
+  *form.ptr = '\0';
   std::string digits;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p) {
@@ -159,30 +163,6 @@ std::string NumberField(const ReportValue& value, std::string_view mask) {
   return PadLeft(text, width);
 }
 
-// The most decimals a number field's printed text is true to: those it
-// prints, and past them each that the report's own rounding prints as a zero
-// (an entered 4 printed "4.00" is 4.000 too; 0.70512 printed "0.705" is not
-// 0.7050; 0.06095, half a product of coordinates, printed "0.061" is
-// "0.0610" at four, as the report rounds it).
-int TrueDecimals(const ReportValue& value, std::string_view printed) {
-  if (!value.IsNumber() || !IsReportNumber(value.number())) return -1;
-  std::string digits;
-  for (const char c : printed) {
-    if (c != ' ' && c != '(' && c != ')') digits += c;
-  }
-  const std::size_t point = digits.find('.');
-  int shown = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
-  const double v = value.number();
-  std::string expected = FormatFixed(v, 1, shown, shown, true);
-  if (expected != digits && expected != digits + ".") return shown;
-  while (shown < kMostDecimals) {
-    expected += '0';
-    if (FormatFixed(v, 1, shown + 1, shown + 1, true) != expected) break;
-    ++shown;
-  }
-  return shown;
-}
-
 std::string TextField(const ReportValue& value) {
   switch (value.kind()) {
     case ReportValue::Kind::Text:
@@ -260,9 +240,35 @@ bool EndsInMinus(std::string_view text) {
 
 }  // namespace
 
-FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& values) {
-  FilledLine line;
-  std::string& out = line.text;
+int FieldTrueDecimals(const FilledField& field, std::string_view text) {
+  if (field.kind == FilledField::Kind::Text) return -1;
+  if (field.kind == FilledField::Kind::AllDigits) return kMostDecimals;
+  // An entered 4 printed "4.00" is 4.000 too; 0.70512 printed "0.705" is not
+  // 0.7050; 0.06095, half a product of coordinates, printed "0.061" is
+  // "0.0610" at four, as the report rounds it.
+  const double v = field.number;
+  std::string digits;
+  for (const char c : text.substr(field.from, field.to - field.from)) {
+    if (c != ' ' && c != '(' && c != ')') digits += c;
+  }
+  const std::size_t point = digits.find('.');
+  int shown = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  std::string expected = FormatFixed(v, 1, shown, shown, true);
+  if (expected != digits && expected != digits + ".") return shown;
+  while (shown < kMostDecimals) {
+    expected += '0';
+    if (FormatFixed(v, 1, shown + 1, shown + 1, true) != expected) break;
+    ++shown;
+  }
+  return shown;
+}
+
+namespace {
+
+// The template filled into `out`, with its fields where asked for (a table's
+// lines): a line outside a table needs the text alone.
+bool Fill(std::string_view templ, const std::vector<ReportValue>& values, std::string& out,
+          std::vector<FilledField>* fields) {
   std::size_t field = 0;
   auto next_value = [&]() -> const ReportValue& {
     if (field >= values.size()) {
@@ -273,41 +279,56 @@ FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& 
   for (std::size_t i = 0; i < templ.size();) {
     if (templ[i] == '#') {
       const std::size_t j = i + MaskRunLength(templ, i);
-      std::string number = NumberField(next_value(), templ.substr(i, j - i));
+      const ReportValue& v = next_value();
+      std::string number = NumberField(v, templ.substr(i, j - i));
       const std::size_t sign = number.find_first_not_of(' ');
       // A negative number after a minus is bracketed, never printed "--".
       if (sign != std::string::npos && number[sign] == '-' && number.compare(sign, 2, "--") != 0 &&
           EndsInMinus(out)) {
         number = "(" + number.substr(sign) + ")";
       }
-      line.fields.push_back(
-          {out.size(), out.size() + number.size(), TrueDecimals(values[field - 1], number)});
+      if (fields) {
+        const bool digits = v.IsNumber() && IsReportNumber(v.number());
+        fields->push_back({out.size(), out.size() + number.size(),
+                           digits ? FilledField::Kind::Mask : FilledField::Kind::Text, v.number()});
+      }
       out += number;
       i = j;
     } else if (templ[i] == '@') {
       const ReportValue& v = next_value();
       const std::string text = TextField(v);
       // An "@" number prints all its digits.
-      line.fields.push_back(
-          {out.size(), out.size() + text.size(), v.IsNumber() ? kMostDecimals : -1});
+      if (fields) {
+        fields->push_back({out.size(), out.size() + text.size(),
+                           v.IsNumber() ? FilledField::Kind::AllDigits : FilledField::Kind::Text});
+      }
       out += text;
       ++i;
     } else {
-      out += templ[i];
-      ++i;
+      std::size_t j = i + 1;
+      while (j < templ.size() && templ[j] != '#' && templ[j] != '@') ++j;
+      out.append(templ.substr(i, j - i));
+      i = j;
     }
   }
-  if (!templ.empty() && templ.back() == ';') {
-    line.lineEnd = false;
-    out.pop_back();
-  }
+  const bool lineEnd = templ.empty() || templ.back() != ';';
+  if (!lineEnd) out.pop_back();
+  return lineEnd;
+}
+
+}  // namespace
+
+FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& values) {
+  FilledLine line;
+  line.lineEnd = Fill(templ, values, line.text, &line.fields);
   return line;
 }
 
 void PrintUsing(VbTextWriter& out, std::string_view templ, const std::vector<ReportValue>& values) {
-  const FilledLine line = FillTemplate(templ, values);
-  if (!line.text.empty()) out.Print(std::string_view(line.text));
-  if (line.lineEnd) out.EndLine();
+  std::string text;
+  const bool lineEnd = Fill(templ, values, text, nullptr);
+  if (!text.empty()) out.Print(std::string_view(text));
+  if (lineEnd) out.EndLine();
 }
 
 std::string ReportVerdict(bool ok, std::initializer_list<double> compared, std::string_view okText,

@@ -44,12 +44,13 @@ class ReportValue {
 // The filled template and whether a line end follows it (false for a template
 // ending in ";", whose ";" is dropped). Throws std::out_of_range, before
 // anything is produced, when the template has more fields than values.
-// Each field of the filled text: where it prints and the most decimals its
-// number is true to, the ones it prints and each further one whose digit of
-// the value is a zero (an "@" number: all; a text: -1, its digits unknown).
+// Each field of the filled text: where it prints, and what its decimals are
+// read from (FieldTrueDecimals): a "#" number's value, an "@" number, a text.
 struct FilledField {
+  enum class Kind : unsigned char { Text, AllDigits, Mask };
   std::size_t from = 0, to = 0;
-  int trueDecimals = -1;
+  Kind kind = Kind::Text;
+  double number = 0;  // a Mask field's value
 };
 struct FilledLine {
   std::string text;
@@ -57,6 +58,14 @@ struct FilledLine {
   std::vector<FilledField> fields;
 };
 FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& values);
+
+// The most decimals a field's number is true to, as `text` (the filled line
+// the field was filled into, its offsets unchanged) prints it: the ones it
+// prints and each further one whose digit of the value is a zero as the
+// report rounds it (an "@" number: all, kMostDecimals; a text or a number
+// not computed: -1, its digits unknown). Worked out only where asked: a
+// table's column pads a number no further than this.
+int FieldTrueDecimals(const FilledField& field, std::string_view text);
 
 // Writes the filled template as one line, or as the start of one when the
 // template ends in ";". Runs of "#" (with "." inside when a "#" or "~"

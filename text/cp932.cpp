@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace norva {
 
@@ -93,13 +95,51 @@ std::string Convert(iconv_t cd, std::string_view in, std::string_view replacemen
   return out;
 }
 
+// One UTF-8 character (as Utf8SeqLength delimits it, so a broken sequence
+// too) in CP932: its bytes, whether it had them ('?' where not), and whether
+// they read back as it (some characters map one way only).
+struct EncodedChar {
+  std::string bytes;
+  bool clean = true;
+  bool readsBack = true;
+};
+
+// iconv's answer for a character, kept: a report prints the same few hundred
+// characters over and over. Converting character by character gives what
+// converting the text at once gives, since neither encoding keeps a state.
+const EncodedChar& Encoded(std::string_view ch) {
+  std::uint64_t key = ch.size();
+  for (const char c : ch) key = key << 8 | static_cast<unsigned char>(c);
+  thread_local std::unordered_map<std::uint64_t, EncodedChar> known;
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  if (known.size() >= 4096) known.clear();
+  EncodedChar e;
+  e.bytes = Convert(ToCp932(), ch, "?", Utf8SeqLength, &e.clean);
+  e.readsBack = e.clean && Cp932ToUtf8(e.bytes) == ch;
+  return known.emplace(key, std::move(e)).first->second;
+}
+
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8, bool* lossless) {
-  bool clean = true;
-  std::string out = Convert(ToCp932(), utf8, "?", Utf8SeqLength, &clean);
-  // Some characters map one way only; reading back shows them.
-  if (lossless) *lossless = clean && Cp932ToUtf8(out) == utf8;
+  // ASCII is the same bytes in both encodings.
+  std::string out;
+  out.reserve(utf8.size());
+  bool readsBack = true;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t j = i;
+    while (j < utf8.size() && IsAscii(utf8[j])) ++j;
+    out.append(utf8.substr(i, j - i));
+    if (j == utf8.size()) break;
+    const std::size_t n = Utf8SeqLength(utf8.data() + j, utf8.size() - j);
+    const EncodedChar& e = Encoded(utf8.substr(j, n));
+    out += e.bytes;
+    readsBack = readsBack && e.readsBack;
+    i = j + n;
+  }
+  if (lossless) *lossless = readsBack;
   return out;
 }
 

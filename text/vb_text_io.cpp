@@ -248,11 +248,13 @@ VbTextWriter::~VbTextWriter() {
 void VbTextWriter::Append(std::string_view bytes) {
   if (closed_) throw VbFileError(VbFileError::kDeviceIo, DescriptionOf(VbFileError::kDeviceIo));
   buffer_.append(bytes);
-  const auto last = bytes.find_last_of("\r\n");
-  if (last == std::string_view::npos) {
+  // The column counts from the last line end of the bytes, if any.
+  std::size_t after = bytes.size();
+  while (after > 0 && bytes[after - 1] != '\r' && bytes[after - 1] != '\n') --after;
+  if (after == 0) {
     column_ += bytes.size();
   } else {
-    column_ = bytes.size() - last - 1;
+    column_ = bytes.size() - after;
   }
   if (to_file_ && buffer_.size() >= kFlushAt) Flush(false);
 }

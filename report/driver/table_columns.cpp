@@ -128,16 +128,17 @@ struct Cell {
 };
 
 // The decimals the number ending at `end` of a line is true to: its field's
-// (FilledField); a number of the template's own text is written as it is.
-int TrueDecimals(const std::vector<FilledField>& fields, size_t end) {
+// (FieldTrueDecimals); a number of the template's own text is written as it
+// is.
+int TrueDecimals(const std::string& line, const std::vector<FilledField>& fields, size_t end) {
   for (const FilledField& f : fields) {
-    if (f.from < end && end <= f.to) return f.trueDecimals;
+    if (f.from < end && end <= f.to) return FieldTrueDecimals(f, line);
   }
   return kMostDecimals;
 }
 
-std::vector<Cell> NumberCells(const std::vector<std::string>& lines,
-                              const std::vector<std::vector<FilledField>>& fields) {
+// The number cells of the table, their trueDecimals not yet known.
+std::vector<Cell> NumberCells(const std::vector<std::string>& lines) {
   std::vector<Cell> cells;
   for (size_t l = 0; l < lines.size(); ++l) {
     const std::string_view s = lines[l];
@@ -151,11 +152,8 @@ std::vector<Cell> NumberCells(const std::vector<std::string>& lines,
       const int column = Attribute(tag, "SCOL=");
       const int last = Attribute(tag, "ECOL=");
       const CellNumber n = NumberOf(s.substr(tagEnd + 1, close - tagEnd - 1));
-      if (column >= 0 && (last < 0 || last == column) && n.decimals >= 0) {
-        const size_t end = tagEnd + 1 + n.end;
-        const int exact = l < fields.size() ? TrueDecimals(fields[l], end) : kMostDecimals;
-        cells.push_back({l, end, column, n.decimals, tagEnd + 1, close, exact});
-      }
+      if (column >= 0 && (last < 0 || last == column) && n.decimals >= 0)
+        cells.push_back({l, tagEnd + 1 + n.end, column, n.decimals, tagEnd + 1, close, -1});
       at = close;
     }
   }
@@ -261,7 +259,7 @@ void FitWidths(std::vector<std::string>& lines, const std::map<int, size_t>& bef
 // fewer (a text, or a mask of fewer) keeps what it is true to, and the
 // column stays mixed rather than show zeros that are not its digits.
 int Padded(const Cell& c, int column) {
-  if (c.trueDecimals < c.decimals) return c.decimals;
+  if (column <= c.decimals || c.trueDecimals < c.decimals) return c.decimals;
   return std::min(column, c.trueDecimals);
 }
 
@@ -278,10 +276,18 @@ int ColumnDecimals(const std::vector<std::string>& cellTexts) {
 void AlignTableColumns(std::vector<std::string>& lines,
                        const std::vector<std::vector<FilledField>>& fields,
                        const std::set<int>& kept) {
-  std::vector<Cell> cells = NumberCells(lines, fields);
+  std::vector<Cell> cells = NumberCells(lines);
   std::map<int, int> decimals;
   for (const Cell& c : cells) {
     if (kept.count(c.column) == 0) decimals[c.column] = std::max(decimals[c.column], c.decimals);
+  }
+  // What a number is true to matters only where its column prints more
+  // decimals than it does: asked there alone, once.
+  for (Cell& c : cells) {
+    const auto d = decimals.find(c.column);
+    if (d == decimals.end() || d->second <= c.decimals) continue;
+    c.trueDecimals =
+        c.line < fields.size() ? TrueDecimals(lines[c.line], fields[c.line], c.end) : kMostDecimals;
   }
   // The widest number of each column before and after, where one grows.
   std::map<int, size_t> before, after;

@@ -34,8 +34,8 @@ int CellNumberDecimals(const std::string& cellText);
 // the line end a template may leave open), with the columns in `kept` left
 // as they stand.
 // `fields`: the number fields of each line as filled (FilledLine), which
-// say how many decimals each number is true to; a number is never padded
-// past them.
+// say how many decimals each number is true to (FieldTrueDecimals, asked of
+// a number its column would pad alone); a number is never padded past them.
 void AlignTableColumns(std::vector<std::string>& lines,
                        const std::vector<std::vector<FilledField>>& fields,
                        const std::set<int>& kept);

@@ -305,6 +305,11 @@ TEST(FormatPattern, AnyDoubleGivesText) {
        "17976931348623200" + std::string(292, '0')},
       {"smallest denormal", 4.94065645841247e-324, "0.00", "0.00"},
       {"document null is a number here", kNullDouble, "0", "-17000000000"},
+      // 123456789.0078125 (1/128 exactly) has 16 significant digits: its
+      // 15-digit form ties and takes the even 2, then pads (…0078120);
+      // 3/128 takes the odd 7 up to 8.
+      {"a tie at the 15th digit to even", 123456789.0078125, "0.0000000", "123456789.0078120"},
+      {"a tie at the 15th digit up", 123456789.0234375, "0.0000000", "123456789.0234380"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -373,7 +378,7 @@ TEST(FillTemplate, EachFieldSaysTheDecimalsItsNumberIsTrueTo) {
     SCOPED_TRACE(c.name);
     const FilledLine line = FillTemplate(c.templ, {c.value});
     ASSERT_EQ(line.fields.size(), 1u);
-    EXPECT_EQ(line.fields[0].trueDecimals, c.trueDecimals);
+    EXPECT_EQ(FieldTrueDecimals(line.fields[0], line.text), c.trueDecimals);
     EXPECT_EQ(line.fields[0].to, line.text.size());
   }
 }

@@ -94,8 +94,8 @@ const Wall kWalls[] = {
     // Residential land: case 2's e = 1.200/2 − 0.4872 = 0.1128, which its
     // B_e = 1.200 − 2×0.1128 = 0.9744 prints as the force sums do (0.113
     // there before).
-    {"residential wall, case 2",
-     "tests/fixtures/inputs/residential_resultant_off_base_qa_worked_out.nrv", 0, 2, "0.1128", 2},
+    {"residential wall, case 2", "tests/fixtures/inputs/factor_negative_resisting_moment.nrv", 0, 2,
+     "0.1128", 2},
 };
 
 TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {

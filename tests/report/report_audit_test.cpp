@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -46,6 +47,7 @@
 #include "report/report_test_support.h"
 #include "report/standard_said_lines.h"
 #include "report/variant_walls.h"
+#include "temp_folder.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -78,37 +80,57 @@ const Reached kReached[] = {
     {"second slip plane", "かかとを通る第二すべり面"},
 };
 
+// One report of the audit: its wall, its markup (UTF-8) and, where
+// NORVA_AUDIT_KEEP names a folder for failing walls, the wall's file.
+struct Generated {
+  std::string wall;
+  std::string text;
+  std::string file;
+};
+
+// Every report the audit reads, generated once a run for all its tests (the
+// arithmetic and the digits of each are read from the same markup).
+struct Reports {
+  std::vector<Generated> reports;
+  std::size_t standard = 0;  // the first ones, of the standard set
+  int incomplete = 0;
+  std::vector<std::string> unread;  // walls whose file could not be read
+  std::map<std::string, int> reached;
+};
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // Only a document whose input screens are all complete is calculated by the
-// program; any other is left out of the audit. With `digits`, the report's
-// digits are read in place of its arithmetic.
-void Run(CDocument& doc, const std::string& wall, Audit& audit, DigitAudit* digits) {
+// program; any other is left out of the audit.
+void Run(CDocument& doc, const std::string& wall, Reports& out) {
   if (!(CheckKihon(doc) && CheckKutai(doc) && CheckAntei(doc) && CheckKajyu(doc))) {
-    ++audit.incomplete;
+    ++out.incomplete;
     return;
   }
-  ++audit.walls;
   pipeline::PlainTexts(doc);
   const pipeline::Findings f = pipeline::RunDocument(doc, test::ShippedFolder());
-  const std::string text = Cp932ToUtf8(f.markup);
+  Generated g{wall, Cp932ToUtf8(f.markup), {}};
   for (const Reached& r : kReached)
-    if (text.find(r.printed) != std::string::npos) ++audit.reached[r.what];
-  const std::size_t before = audit.failures.size();
-  const std::size_t digitsBefore = digits ? digits->beyondCap.size() + digits->mixed.size() : 0;
-  if (digits) {
-    ++digits->walls;
-    AuditDigits(text, wall, *digits);
-  } else {
-    AuditText(text, wall, audit);
+    if (g.text.find(r.printed) != std::string::npos) ++out.reached[r.what];
+  if (std::getenv("NORVA_AUDIT_KEEP")) {
+    const test::TempFolder folder("audit_wall");
+    DataFileWrite(doc, folder / "wall.nrv");
+    g.file = FileBytes(folder / "wall.nrv");
   }
-  const bool failed = audit.failures.size() > before ||
-                      (digits && digits->beyondCap.size() + digits->mixed.size() > digitsBefore);
-  // NORVA_AUDIT_KEEP names a folder that keeps each failing wall's file.
-  if (const char* keep = std::getenv("NORVA_AUDIT_KEEP"); keep && failed) {
-    std::string name = wall;
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    DataFileWrite(doc, std::string(keep) + "/" + name + ".nrv");
-  }
+  out.reports.push_back(std::move(g));
+}
+
+// NORVA_AUDIT_KEEP names a folder that keeps each failing wall's file.
+void KeepFailing(const Generated& g) {
+  const char* keep = std::getenv("NORVA_AUDIT_KEEP");
+  if (!keep) return;
+  std::string name = g.wall;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  std::ofstream(std::string(keep) + "/" + name + ".nrv", std::ios::binary) << g.file;
 }
 
 // The designs random walls start from: the samples, and fixtures that hold
@@ -226,7 +248,7 @@ std::string DrawWhatSweepsDoNot(CDocument& d, std::mt19937& rng) {
 // hand over thousands), NORVA_AUDIT_SEED from another seed than 59: each
 // start in turn, drawn as the sweeps draw their
 // random walls (RandomizeDesign), then given what those draws never give.
-void RandomWalls(Audit& audit, DigitAudit* digits) {
+void RandomWalls(Reports& out) {
   const char* more = std::getenv("NORVA_AUDIT_RANDOM");
   const int random = more ? std::atoi(more) : 200;
   const char* seed = std::getenv("NORVA_AUDIT_SEED");
@@ -237,13 +259,12 @@ void RandomWalls(Audit& audit, DigitAudit* digits) {
     const Start& start = kStarts[k % kCount];
     CDocument d;
     if (!ReadStart(d, start)) {
-      audit.failures.push_back(std::string(start.name) + ": not read");
+      out.unread.push_back(start.name);
       continue;
     }
     pipeline::RandomizeDesign(d, rng, NORVA_SOURCE_DIR);
     const std::string gave = DrawWhatSweepsDoNot(d, own);
-    Run(d, std::string("random ") + start.name + " wall " + std::to_string(k) + gave, audit,
-        digits);
+    Run(d, std::string("random ") + start.name + " wall " + std::to_string(k) + gave, out);
   }
 }
 
@@ -267,8 +288,7 @@ void RandomWalls(Audit& audit, DigitAudit* digits) {
 // over a small ΣV, an upper wall's shifted moment, the line of thrust's X_h,
 // an inclined base's H (a small difference of two products), the second
 // plane's Y'_P and the velocity field's ε (a small difference of ω and ρ);
-// the road earthworks' θ = tan⁻¹(ΣH/ΣV) of a small ΣH, and a stem's P_A1 of
-// a small K_A back-calculated from the stability's thrust. Last, a stem and
+// a stem's P_A1 of a small K_A back-calculated from the stability's thrust. Last, a stem and
 // an upper wall whose lower stress alone cannot be given, so its words go
 // under the pair.
 const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
@@ -302,11 +322,9 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
                                  "inclined_base_forces_digits_w02358",
                                  "second_plane_point_digits_w01136",
                                  "velocity_field_epsilon_digits_w00784",
-                                 "bearing_theta_line_operands_w00502",
                                  "wall_pa1_small_ka_operands_w02398",
                                  "sliding_small_sum_h_farm_block_w02466",
                                  "keyed_road_sliding_small_sum_h_w02716",
-                                 "wall_face_reaction_point_large_block_w01415",
                                  "thrust_line_other_loads_note_w01094",
                                  "resultant_over_thin_sigma_v_w02753",
                                  "mixed_interface_choice_backfill_taken_unsaid_w00001",
@@ -318,15 +336,18 @@ const char* const kFixtures[] = {"coulomb_embankment_steeper_than_phi_theta",
 // length at its mask (three walls), a cut back's P_A' taken as 0 from two negative thrusts, and a
 // front-soil sliver said to have an area of 0, a force table's moment its column padded to a
 // decimal its printed force and arm are more than a unit off (238.110 of 172.2905 × 1.38202), and
-// a lifted keyed base whose |e| took a decimal past the most a length prints. Beside them the
-// fixtures of a keyed and a plain wall whose bearing line prints its two words one after the other.
-const char* const kAuditInputs[] = {"q0_toe_root_line_off_unsaid_w00786_audit",
+// a lifted keyed base whose |e| took a decimal past the most a length prints. Then, as the
+// fixtures above, the road earthworks' θ = tan⁻¹(ΣH/ΣV) of a small ΣH and a large-block wall's
+// face reaction point.
+const char* const kAuditInputs[] = {"toe_root_reaction_narrow_width",
                                     "q0_toe_root_line_off_unsaid_w02223_audit",
-                                    "toe_slab_q0_line_off_unsaid_canal_leaning_w00257_audit",
-                                    "cut_back_max_of_two_negative_thrusts_w00646_audit",
-                                    "area_sliver_said_zero_no_centroid_w01544_audit",
+                                    "toe_root_reaction_narrow_width_leaning_canal",
+                                    "mixed_cut_carry_both_wedges_pull",
+                                    "front_soil_sliver_area_prints_zero",
                                     "force_table_padded_moment_off_unsaid_w00385_audit",
-                                    "keyed_lifted_eccentricity_beyond_the_cap_w00077_audit"};
+                                    "keyed_lifted_eccentricity_beyond_the_cap_w00077_audit",
+                                    "road_bearing_factors_beyond_curves",
+                                    "large_block_seismic_springs_lift_off"};
 
 bool ReadFixture(CDocument& d, const std::string& folder, const std::string& name) {
   d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/" + folder + "/" + name + ".nrv";
@@ -335,13 +356,13 @@ bool ReadFixture(CDocument& d, const std::string& folder, const std::string& nam
 
 // The standard set: the samples, the table of variants, the mixed wall with
 // loads on its upper wall and the fixtures.
-void RunStandardSet(Audit& audit, DigitAudit* digits) {
+void RunStandardSet(Reports& out) {
   for (const std::string name :
        {"block_masonry", "gravity", "gravity_canal_water_level", "gravity_cut_shear_key",
         "gravity_fails_seismic_sliding", "large_block", "leaning", "mixed"}) {
     CDocument d;
     Load(d, name);
-    Run(d, name, audit, digits);
+    Run(d, name, out);
   }
   for (int type = 0; type < 4; ++type) {
     for (int guideline : kGuidelines) {
@@ -362,7 +383,7 @@ void RunStandardSet(Audit& audit, DigitAudit* digits) {
                                      std::to_string(guideline) + (method ? " wedge" : " Coulomb") +
                                      (back ? " cut" : " embankment") + (extra & 1 ? " water" : "") +
                                      (extra & 2 ? " seismic" : "");
-            Run(d, wall, audit, digits);
+            Run(d, wall, out);
           }
         }
       }
@@ -380,7 +401,7 @@ void RunStandardSet(Audit& audit, DigitAudit* digits) {
       Run(d,
           std::string("mixed, loads on the upper wall") + (method ? " wedge" : " Coulomb") +
               (seismic ? " seismic" : ""),
-          audit, digits);
+          out);
     }
   }
   for (const auto& [folder, names] :
@@ -390,23 +411,21 @@ void RunStandardSet(Audit& audit, DigitAudit* digits) {
     for (const char* name : names) {
       CDocument d;
       if (!ReadFixture(d, folder, name)) {
-        audit.failures.push_back(std::string(name) + ": not read");
+        out.unread.push_back(name);
         continue;
       }
-      Run(d, name, audit, digits);
+      Run(d, name, out);
     }
   }
 }
 
-// The standard set, the random walls and any folders named by hand, their
-// arithmetic read (or, with `digits`, their digits). standardSaid: the lines
-// of the standard set that say why their printed operands cannot give their
-// result.
-Audit RunEverything(std::vector<std::string>& standardSaid, DigitAudit* digits = nullptr) {
-  Audit audit;
-  RunStandardSet(audit, digits);
-  standardSaid = audit.saidLines;
-  RandomWalls(audit, digits);
+// The reports of the standard set, the random walls and any folders named by
+// hand.
+Reports GenerateEverything() {
+  Reports out;
+  RunStandardSet(out);
+  out.standard = out.reports.size();
+  RandomWalls(out);
   // NORVA_AUDIT_WALLS names folders (":" between them) whose walls are
   // audited too (the repro walls of a run by hand).
   if (const char* folders = std::getenv("NORVA_AUDIT_WALLS")) {
@@ -420,12 +439,36 @@ Audit RunEverything(std::vector<std::string>& standardSaid, DigitAudit* digits =
         CDocument d;
         d.FileName = file.string();
         if (DataFileRead(d))
-          Run(d, file.filename().string(), audit, digits);
+          Run(d, file.filename().string(), out);
         else
-          audit.failures.push_back(file.string() + ": not read");
+          out.unread.push_back(file.string());
       }
     }
   }
+  return out;
+}
+
+const Reports& ReportsOnce() {
+  static const Reports reports = GenerateEverything();
+  return reports;
+}
+
+// The arithmetic of every report. standardSaid: the lines of the standard
+// set that say why their printed operands cannot give their result.
+Audit ArithmeticOfEverything(std::vector<std::string>& standardSaid) {
+  const Reports& r = ReportsOnce();
+  Audit audit;
+  audit.walls = static_cast<int>(r.reports.size());
+  audit.incomplete = r.incomplete;
+  audit.reached = r.reached;
+  for (const std::string& wall : r.unread) audit.failures.push_back(wall + ": not read");
+  for (std::size_t i = 0; i < r.reports.size(); ++i) {
+    if (i == r.standard) standardSaid = audit.saidLines;
+    const std::size_t before = audit.failures.size();
+    AuditText(r.reports[i].text, r.reports[i].wall, audit);
+    if (audit.failures.size() > before) KeepFailing(r.reports[i]);
+  }
+  if (r.standard == r.reports.size()) standardSaid = audit.saidLines;
   return audit;
 }
 
@@ -502,7 +545,7 @@ void WriteSaidList(const std::vector<std::string>& said) {
 
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   std::vector<std::string> standardSaid;
-  const Audit audit = RunEverything(standardSaid);
+  const Audit audit = ArithmeticOfEverything(standardSaid);
   std::ostringstream summary;
   summary << audit.walls << " walls (" << audit.incomplete << " incomplete left out), "
           << audit.checked << " segments checked (" << audit.fromOperands
@@ -535,8 +578,12 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
 const DigitAudit& DigitsOfEverything() {
   static const DigitAudit digits = [] {
     DigitAudit d;
-    std::vector<std::string> said;
-    RunEverything(said, &d);
+    for (const Generated& g : ReportsOnce().reports) {
+      const std::size_t before = d.beyondCap.size() + d.mixed.size();
+      ++d.walls;
+      AuditDigits(g.text, g.wall, d);
+      if (d.beyondCap.size() + d.mixed.size() > before) KeepFailing(g);
+    }
     return d;
   }();
   return digits;

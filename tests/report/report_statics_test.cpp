@@ -2387,45 +2387,46 @@ void KeepLevelsWithinTheCrest(CDocument& d, double before) {
   }
 }
 
-// Walls at the edges of the earth pressure's calculation (tests/report/fixtures):
+// Walls at the edges of the earth pressure's calculation (under tests/):
 // wedges whose planes reach the pole of the force polygon, slopes at the edge
 // of the planes, the steepest plane, the upper wall of a mixed wall by
 // Coulomb in an earthquake, cases and trials that are not calculated, a cut
 // face no plane reaches; with their sound neighbours.
-const char* const kEdgeWalls[] = {"seismic_wedge_face_68",
-                                  "seismic_wedge_face_64_5",
-                                  "seismic_wedge_face_63",
-                                  "mixed_lower_face_flat",
-                                  "mixed_below_base_mended",
-                                  "mixed_lower_face_steep_enough",
-                                  "mixed_upper_coulomb_seismic",
-                                  "mixed_upper_wedge_seismic",
-                                  "slope_just_above_limit",
-                                  "slope_just_below_limit",
-                                  "mixed_slope_just_above_limit",
-                                  "wedge_vertical_plane_jump",
-                                  "wedge_vertical_plane_drop",
-                                  "wedge_max_between_rows",
-                                  "mixed_lower_not_calculated",
-                                  "cut_face_not_formed",
-                                  "crack_below_heel",
-                                  "mixed_coulomb_vehicle_off",
-                                  "mixed_coulomb_vehicle_no_width",
-                                  "mixed_coulomb_vehicle_width_10",
-                                  "cut_face_beyond_slip_planes",
-                                  "cut_face_within_reach",
-                                  "cut_face_larger_of_two",
-                                  "cut_face_mixed_refused",
-                                  "cut_face_top_plane_d3_05",
-                                  "cut_face_top_plane_d3_10",
-                                  "large_block_cut_face_flatter_than_cut",
-                                  "large_block_mixed_stem_wedge",
-                                  "critical_height_trial_failure"};
+const char* const kEdgeWalls[] = {"fixtures/inputs/seismic_wedge_face_68",
+                                  "fixtures/inputs/seismic_wedge_face_64_5",
+                                  "fixtures/inputs/seismic_wedge_face_63",
+                                  "fixtures/inputs/mixed_lower_face_flat",
+                                  "fixtures/inputs/mixed_below_base_mended",
+                                  "fixtures/inputs/mixed_lower_face_steep_enough",
+                                  "fixtures/inputs/mixed_upper_coulomb_seismic",
+                                  "report/fixtures/mixed_upper_wedge_seismic",
+                                  "fixtures/designs/slope_just_above_limit",
+                                  "fixtures/designs/slope_just_below_limit",
+                                  "report/fixtures/mixed_slope_just_above_limit",
+                                  "report/fixtures/wedge_vertical_plane_jump",
+                                  "report/fixtures/wedge_vertical_plane_drop",
+                                  "report/fixtures/wedge_max_between_rows",
+                                  "fixtures/not_calculated/mixed_lower_not_calculated",
+                                  "report/fixtures/cut_face_not_formed",
+                                  "fixtures/not_calculated/crack_below_heel",
+                                  "report/fixtures/mixed_coulomb_vehicle_off",
+                                  "fixtures/inputs/mixed_coulomb_vehicle_no_width",
+                                  "report/fixtures/mixed_coulomb_vehicle_width_10",
+                                  "report/fixtures/cut_face_beyond_slip_planes",
+                                  "report/fixtures/cut_face_within_reach",
+                                  "report/fixtures/cut_face_larger_of_two",
+                                  "report/fixtures/cut_face_mixed_refused",
+                                  "report/fixtures/cut_face_top_plane_d3_05",
+                                  "report/fixtures/cut_face_top_plane_d3_10",
+                                  "report/fixtures/large_block_cut_face_flatter_than_cut",
+                                  "report/fixtures/large_block_mixed_stem_wedge",
+                                  "report/fixtures/critical_height_trial_failure"};
 
 void RunEdgeWalls(Sweep& sweep) {
-  for (const std::string name : kEdgeWalls) {
+  for (const std::string path : kEdgeWalls) {
+    const std::string name = path.substr(path.rfind('/') + 1);
     CDocument d;
-    d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/report/fixtures/" + name + ".nrv";
+    d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/" + path + ".nrv";
     EXPECT_TRUE(DataFileRead(d)) << name;
     Run(d, name, sweep);
   }
@@ -2657,7 +2658,7 @@ TEST(ReportStatics, CoulombCoefficientByHand) {
 TEST(ReportStatics, FindsASeismicCoefficientWithoutItsAngle) {
   CDocument d;
   d.FileName =
-      std::string(NORVA_SOURCE_DIR) + "/tests/report/fixtures/mixed_upper_coulomb_seismic.nrv";
+      std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/mixed_upper_coulomb_seismic.nrv";
   ASSERT_TRUE(DataFileRead(d));
   struct Case {
     const char* name;
@@ -2738,7 +2739,7 @@ TEST(ReportStatics, WedgeScanFindsCoulombsThrust) {
 // them (α + δ + θ = 89.31°).
 TEST(ReportStatics, FindsTrialsAtThePole) {
   CDocument d;
-  d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/report/fixtures/seismic_wedge_face_68.nrv";
+  d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/seismic_wedge_face_68.nrv";
   ASSERT_TRUE(DataFileRead(d));
   const std::string row = kPoleTrial, range = kPoleReached;
   struct Case {

@@ -177,7 +177,9 @@ TEST_F(SavedDesignReopens, AGuidelineGivenInTheInitialConditionsOpensAsSaved) {
 // design made Coulomb's, then given the large-block guideline, whose lock
 // takes block masonry and the trial wedge, hears both with what they replace.
 TEST_F(SavedDesignReopens, TheInitialConditionsSayEachValueTheyReplace) {
-  auto doc = OpenInput("allowables_reset_on_guideline_round_trip.nrv");
+  auto doc = OpenCopyOf(std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv",
+                        "gravity_cut_shear_key.nrv");
+  QApplication::processEvents();
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
   ChooseGuideline(Code(Guideline::kFarmRoads));

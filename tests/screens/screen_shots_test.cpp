@@ -635,7 +635,7 @@ TEST_F(ScreenShots, OneVerdictWithItsReason) {
       {"factor_negative_resisting_moment.nrv", kTabTentou, "o_negative_resisting_moment"},
       {"block_factor_no_overturning_moment.nrv", kTabTentou, "o_ok_note_in_blue"},
       {"block_thrust_line_road_resultant_behind_heel.nrv", kTabSiji, "o_uniform_off_base"},
-      {"residential_resultant_off_base_qa_worked_out.nrv", kTabSiji, "o_reaction_off_base"},
+      {"factor_negative_resisting_moment.nrv", kTabSiji, "o_reaction_off_base"},
       {"large_block_springs_lifted_factor_page.nrv", kTabSiji, "o_springs_lifted_off", 2},
   };
   for (const auto& w : walls) {

@@ -114,6 +114,43 @@ TEST(Cp932, InvalidBytesDecodeToReplacementCharacter) {
   EXPECT_EQ(Cp932ToUtf8("x\x81"), "x\xEF\xBF\xBD");  // cut off at the end
 }
 
+// Every double-byte character of the table, in one text and each alone,
+// converts to the same bytes: more characters than a converter keeps at a
+// time, and neighbours that share their first UTF-8 bytes (あ, ア). A
+// character that maps one way only taints the text it stands in, wherever.
+TEST(Cp932, EveryCharacterConvertsAsItDoesAlone) {
+  std::string text, bytes;
+  int characters = 0;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string ch = Cp932ToUtf8(code);
+      if (ch == "\xEF\xBF\xBD") continue;
+      // Codes the table leaves unassigned read as characters of their own
+      // that go back to '?'.
+      bool lossless = false;
+      const std::string alone = Utf8ToCp932(ch, &lossless);
+      if (!lossless) continue;
+      ASSERT_EQ(Cp932ToUtf8(alone), ch) << std::hex << lead << trail;
+      text += ch + "a";
+      bytes += alone + "a";
+      ++characters;
+    }
+  }
+  EXPECT_GT(characters, 7000);
+  bool lossless = false;
+  EXPECT_EQ(Utf8ToCp932(text, &lossless), bytes);
+  EXPECT_TRUE(lossless);
+  for (const char* oneWay : {"〜", "¥", "−"}) {
+    EXPECT_TRUE(CanEncodeCp932("～壁"));
+    EXPECT_FALSE(CanEncodeCp932(std::string("～") + oneWay + "壁")) << oneWay;
+    EXPECT_FALSE(CanEncodeCp932(std::string(oneWay) + "～壁")) << oneWay;
+    EXPECT_FALSE(CanEncodeCp932(std::string("～壁") + oneWay)) << oneWay;
+  }
+}
+
 TEST(Cp932, LongTextIsConvertedWhole) {
   std::string text;
   for (int i = 0; i < 3000; ++i) text += "壁a";

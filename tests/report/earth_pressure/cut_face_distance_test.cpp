@@ -120,6 +120,10 @@ std::string Design(const std::string& name) {
   return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + name + ".nrv";
 }
 
+std::string Input(const std::string& name) {
+  return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + name + ".nrv";
+}
+
 // The report's lines of doc, UTF-8.
 std::vector<std::string> ReportLines(CDocument& d) {
   const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
@@ -323,7 +327,7 @@ TEST(CutFaceDistance, TheLargeBlockBlendWithoutD1TakesTheLargerWedge) {
 // on that plane, and the line that takes it says so with N1 there.
 TEST(CutFaceDistance, TheGoverningPlaneOnTheLastThatStandsIsSaidWithItsFace) {
   CDocument d;
-  ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_governs_at_standing_edge")));
+  ASSERT_TRUE(DataFileReadFrom(d, Design("leaning_weak_cut_face")));
   const std::vector<std::string> lines = ReportLines(d);
   const std::shared_ptr<CAntRes> r = d.AntRes(0, 0);
   ASSERT_TRUE(r && r->Kusabi(0));
@@ -375,7 +379,7 @@ TEST(CutFaceDistance, TheGoverningPlaneOnTheLastThatStandsIsSaidWithItsFace) {
 // formula of the natural ground's effect, taken under every guideline.
 TEST(CutFaceDistance, TheCarriedThrustNamesTheLargeBlockFormulaItFollows) {
   CDocument d;
-  ASSERT_TRUE(DataFileReadFrom(d, Design("carried_thrust_far_behind_heel")));
+  ASSERT_TRUE(DataFileReadFrom(d, Input("carried_thrust_far_behind_heel")));
   const std::vector<std::string> lines = ReportLines(d);
   const hand::CutCase c = hand::CutCaseOf(d, 0, 0);
   const double dist = c.cut.x0 - c.wall.back.front().X;
@@ -426,7 +430,7 @@ TEST(CutFaceDistance, TheWedgesACarrySetsOutNameTheStartItRunsFrom) {
   };
   struct Row {
     const char* name;
-    const char* design;
+    std::string file;
     std::vector<Start> starts;
   };
   const Start foot{"土圧作用面の下端", "下端", 0};
@@ -437,17 +441,17 @@ TEST(CutFaceDistance, TheWedgesACarrySetsOutNameTheStartItRunsFrom) {
   };
   const std::vector<Row> rows = {
       // Its two cases, and the two check sections' two cases each.
-      {"block wall", "carried_thrust_far_behind_heel", {with(foot, 2), with(section, 4)}},
+      {"block wall", Input("carried_thrust_far_behind_heel"), {with(foot, 2), with(section, 4)}},
       // The lower wall's two cases, and a check section's two.
       {"mixed wall's lower wall",
-       "mixed_interface_choice_backfill_taken_unsaid_w00001",
+       Design("mixed_interface_choice_backfill_taken_unsaid_w00001"),
        {with(foot, 2), with(section, 2)}},
   };
   const std::string reaches = "から切土面に達するすべり面";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CDocument d;
-    ASSERT_TRUE(DataFileReadFrom(d, Design(row.design)));
+    ASSERT_TRUE(DataFileReadFrom(d, row.file));
     const std::vector<std::string> lines = ReportLines(d);
     const Start* at = nullptr;
     std::vector<int> leads(row.starts.size()), partsLeads(row.starts.size());

@@ -86,7 +86,7 @@ std::vector<WallRow> Rows() {
       // 0.00°–3.08° nothing pushes along the base (ΣH 0.00), so no least safety
       // lies at an end of the range, or anywhere.
       {"no position has a sliding force",
-       "tests/report/fixtures/crack_below_heel",
+       "tests/fixtures/not_calculated/crack_below_heel",
        nullptr,
        {"(0.00°～ 3.08°)", "　　　　ΣH≦0なので、滑動させる力が作用しない。"},
        {"その範囲の端である"}},

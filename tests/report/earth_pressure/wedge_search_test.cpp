@@ -32,8 +32,9 @@ namespace {
 
 constexpr double kD = hand::kDeg;
 
-std::string Design(const std::string& name) {
-  return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + name + ".nrv";
+// A wall of tests/fixtures, by its folder and name.
+std::string Fixture(const std::string& path) {
+  return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/" + path + ".nrv";
 }
 
 using hand::StateOf;
@@ -80,7 +81,7 @@ hand::Wall HandWallOf(const CDocument& d, int part, int32_t i) {
 }
 
 struct Row {
-  const char* design;
+  const char* design;  // under tests/fixtures
   int part;
   int32_t caseIndex;
   // The hand maximum, and the earth pressure adopted from it (0 where it
@@ -114,26 +115,26 @@ struct Row {
 //   the largest force −5.4893 at 75.68° pulls and P_A is 0 (it printed 0.71
 //   at 89.80° from rows that weighed soil below the heel).
 const Row kRows[] = {
-    {"seismic_wedge_face_68", 0, 1, 0, 0,
+    {"inputs/seismic_wedge_face_68", 0, 1, 0, 0,
      "cos(ω－φ－α－δ) が、調べるすべり角の範囲にある ω = 23.00° で 0 になり、"
      "その付近で土圧の大きさが限りなく大きくなるため、最大主働土圧が定まりません。"
      "壁背面の傾き α（68.00°）、壁面摩擦角 δ（15.00°）、地震合成角 θ（11.31°）の和（94.31°）を"
      " 90° より小さくしてください。",
      "すべり角 ω = 23.00° で土圧の式の分母 cos(ω－φ－α－δ) が 0 となり、その付近で土圧の大きさが"
      "限りなく大きくなるため、最大主働土圧は定まらない（α＋δ＋θ = 94.31° が 90° 以上）。"},
-    {"seismic_wedge_face_63", 0, 1, 36.1607, 36.1607, nullptr, nullptr},
-    {"mixed_lower_face_flat", 1, 0, 0, 0,
+    {"inputs/seismic_wedge_face_63", 0, 1, 36.1607, 36.1607, nullptr, nullptr},
+    {"inputs/mixed_lower_face_flat", 1, 0, 0, 0,
      "ω = 34.05° で 0 になり、その付近で土圧の大きさが限りなく大きくなるため、最大主働土圧が"
      "定まりません。下部擁壁の背面の傾き α2（74.05°）と壁面摩擦角 δ（20.00°）の和（94.05°）を"
      " 90° より小さくしてください。",
      "すべり角 ω = 34.05° で土圧の式の分母 cos(ω－φ－α－δ) が 0 となり"},
-    {"mixed_lower_face_steep_enough", 1, 0, 90.0908, 90.0908, nullptr, nullptr},
-    {"slope_just_above_limit", 0, 1, 0, 0, kEpReasonEndlessRise,
+    {"inputs/mixed_lower_face_steep_enough", 1, 0, 90.0908, 90.0908, nullptr, nullptr},
+    {"designs/slope_just_above_limit", 0, 1, 0, 0, kEpReasonEndlessRise,
      "地表面が勾配 18.69° で限りなく続き、すべり角の下限 φ－θ = 18.69° 以上のため、"
      "すべり面が地表面に近づくほど土圧が大きくなり、最大主働土圧は定まらない。"},
-    {"slope_just_below_limit", 0, 1, 162.8037, 162.8037, nullptr, nullptr},
-    {"wedge_vertical_plane_jump", 1, 0, 14.1124, 14.1124, nullptr, nullptr},
-    {"wedge_vertical_plane_drop", 1, 1, -5.4893, 0, nullptr, nullptr},
+    {"designs/slope_just_below_limit", 0, 1, 162.8037, 162.8037, nullptr, nullptr},
+    {"designs/wedge_vertical_plane_jump", 1, 0, 14.1124, 14.1124, nullptr, nullptr},
+    {"designs/wedge_vertical_plane_drop", 1, 1, -5.4893, 0, nullptr, nullptr},
 };
 
 TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
@@ -141,7 +142,7 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
     SCOPED_TRACE(std::string(r.design) + " part " + std::to_string(r.part) + " case " +
                  std::to_string(r.caseIndex + 1));
     CDocument d;
-    ASSERT_TRUE(DataFileReadFrom(d, Design(r.design)));
+    ASSERT_TRUE(DataFileReadFrom(d, Fixture(r.design)));
     test::RecordingSink sink;
     const std::vector<CaseFailure> failures = CalcAntei(d, CaseScope::kFull, 0);
     const auto failure = std::find_if(failures.begin(), failures.end(), [&](const CaseFailure& f) {

@@ -31,7 +31,7 @@ struct CaseCheck {
 };
 
 struct Row {
-  const char* file;
+  const char* file;  // under tests/fixtures
   std::vector<std::string> told;
   double B;
   bool distance;  // the leaning road wall's distance check
@@ -48,20 +48,20 @@ std::string Said(const char* kase, const char* wall, const char* held, const cha
 TEST(CaseDivisorFiles, OpenWithTheStandardNSaidAndTheCheckTakesIt) {
   const Row rows[] = {
       // Seismic d = 0.371 < 0.600 (its n 2 gave 0.900 - 0.900 = 0 and passed).
-      {"leaning_road_seismic_n2_distance_limit_zero.nrv",
+      {"designs/leaning_road_seismic.nrv",
        {Said("1「自重+載荷重(自動車)」", "もたれ式擁壁", "6", "0"),
         Said("2「自重+慣性力」", "もたれ式擁壁", "2", "6")},
        1.8,
        true,
        {{0, 0.9, true}, {6, 0.6, false}}},
       // Normal d = 0.816 < 0.900 (its n 6 gave B/3 = 0.600 and passed).
-      {"leaning_road_normal_n6_checked_at_b3_not_b2.nrv",
+      {"inputs/leaning_road_normal_n6_checked_at_b3_not_b2.nrv",
        {Said("1「自重+載荷重(自動車)」", "もたれ式擁壁", "6", "0")},
        1.8,
        true,
        {{0, 0.9, false}}},
       // Normal |e| = 0.251 <= 0.400 (its n 0 allowed none and failed).
-      {"gravity_road_normal_n0_allowance_zero.nrv",
+      {"inputs/gravity_road_normal_n0_allowance_zero.nrv",
        {Said("1「自重+載荷重(自動車)」", "重力式擁壁", "0", "6")},
        2.4,
        false,
@@ -70,7 +70,7 @@ TEST(CaseDivisorFiles, OpenWithTheStandardNSaidAndTheCheckTakesIt) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
     auto d = std::make_unique<CDocument>();
-    d->FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + r.file;
+    d->FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/" + r.file;
     {
       test::RecordingSink sink;
       ASSERT_TRUE(DataFileRead(*d));

@@ -297,9 +297,8 @@ TEST(CaseStandards, TheDialogNamesNByTheWallItSets) {
 // out again, 16/100 + 0.15 = 0.31, said with the 0.30 it replaces.
 TEST(CaseStandards, AGuidelineRoundTripSaysTheShearStressItReplaces) {
   CDocument d;
-  ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
-                                      "/tests/fixtures/inputs/"
-                                      "allowables_reset_on_guideline_round_trip.nrv"));
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
   ASSERT_EQ(d.Taua, 0.3);
   const std::vector<std::string> toFarm = Accept(d, {Guideline::kFarmRoads, WallKind::kGravity});
   EXPECT_EQ(d.Taua, 0.3);

@@ -785,7 +785,7 @@ TEST(AnteiResSummaryRow, SlidingOffLeavesItsGroupEmpty) {
   EXPECT_EQ(row.groups[2].value.text, "50.00");
 }
 
-// The mixed wall of tests/fixtures/thrust whose upper wall weighs 30.42 above
+// The mixed sample, whose upper wall weighs 30.42 above
 // its joint but 31.57 above its line of thrust's base section (1.373 m² ×
 // 23.00): the upper row shows the sums its Xh comes from, as the report's
 // line-of-thrust table does. By hand from the row:
@@ -795,7 +795,7 @@ TEST(AnteiResSummaryRow, SlidingOffLeavesItsGroupEmpty) {
 //   sums, (22.96 - 8.35)/30.42 = 0.4803, would give 0.667).
 TEST(AnteiResSummaryRow, UpperWallRowShowsTheSumsOfItsLineOfThrust) {
   CDocument d;
-  d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/thrust/mixed_screen4_upper_row.nrv";
+  d.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/mixed.nrv";
   ASSERT_TRUE(DataFileRead(d));
   CalcAntei(d, CaseScope::kFull, 0);
   const SummaryRow top = SummaryRowCells(d, 0, 0);

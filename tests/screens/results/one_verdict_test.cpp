@@ -458,9 +458,7 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
         "block_canal_uniform_resultant_before_toe.nrv",
         "large_block_springs_lifted_factor_page.nrv",
         "water_search_least_factor_at_the_edge_of_floating.nrv",
-        "residential_resultant_off_base_qa_worked_out.nrv",
-        "leaning_road_seismic_n2_distance_limit_zero.nrv",
-        "leaning_road_resultant_behind_heel.nrv"}) {
+        "../designs/leaning_road_seismic.nrv", "leaning_road_resultant_behind_heel.nrv"}) {
     CDocument doc;
     doc.FileName = Input(file);
     ASSERT_TRUE(DataFileRead(doc)) << file;
