@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/base_form.h"
 #include "document/keyed_base.h"
 #include "document/kusabi_res.h"
 #include "document/weight.h"
@@ -190,10 +191,13 @@ struct PlaneLoad {
 // chapter's numerator) and the resultant's distance D from the toe on the
 // base B. Where its safety cannot be formed, why, in the calculation's words
 // (the step that refused it). summed: the sums were formed (else all 0).
+// base: the sliding variant the check took, as the case's own record keeps
+// it (CAntRes::Base).
 struct PlaneSliding {
   bool summed = false, formed = false;
   double SgmV = 0, SgmH = 0, Hu = 0, D = 0, Breadth = 0;
   std::string why;
+  BaseForm base;
 };
 
 // The second slip plane of a case. Where the back face leans over the heel
@@ -398,9 +402,6 @@ class CAntRes {
   // from the vertical (its back-face method). The name is the calculation's
   // own, kept without the unit the other angles carry.
   double thet = 0;
-  // The ground reaction was taken by the leaning wall's back-face method
-  // (thet .. qtl hold it); the wall-face reaction is shown only then.
-  bool backFaceReaction = false;
   double Qt = 0;
   double Qv = 0;
   double Qh = 0;
@@ -413,6 +414,11 @@ class CAntRes {
   // stretches of the effective width under road earthworks, the ground
   // reaction as it lies under the other guidelines.
   KeyedBaseRecord KeyedBase;
+  // The form the ground reaction took and the sliding variant, as the
+  // calculation chose them (document/base_form.h): where the reaction form
+  // is the leaning wall's back face, thet .. qtl hold it, and the wall-face
+  // reaction is shown only then.
+  BaseForm Base;
   double fB = 0;
   double Fba = 0;
   double Qu = 0;

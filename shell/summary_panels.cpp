@@ -154,7 +154,9 @@ struct ShownPair {
   std::string second;
 };
 ShownPair Show(double a, double b, int decimals) {
-  const ShownRelation r = ShowRelation(a, b, decimals);
+  // "-----" stands in no relation to a number.
+  const ShownRelation r = Shown(a, b) ? ShowRelation(a, b, decimals)
+                                      : ShownRelation{decimals, decimals, PrintedRelation::kNone};
   return {DisplayNumber(a, DecimalPattern(r.firstDecimals)), Between(r.relation),
           DisplayNumber(b, DecimalPattern(r.secondDecimals))};
 }
@@ -337,17 +339,23 @@ struct CaseNotes {
   std::string reaction;
   std::string bearing;
   bool overturningOk = false, slideOk = false, reactionOk = false, bearingOk = false;
-  // Failed without a value, the resultant off the base: the condition
-  // (kOffBaseCell) stands in place of the numbers.
-  bool slideOffBase = false, reactionOffBase = false, bearingOffBase = false;
+  // Failed without a value to show: the condition (InPlaceOfValue) stands in
+  // place of the numbers; null where the numbers stand.
+  const char* slideCell = nullptr;
+  const char* reactionCell = nullptr;
+  const char* bearingCell = nullptr;
   bool slideOmitted = false;
+  int caseIndex = 0;
 };
 
 // Whether a check fails for want of a base its numbers need.
-bool FailsOffBase(const CheckVerdict& v) { return v.offBase && v.verdict == CheckVerdict::kOut; }
+const char* InPlace(const CheckVerdict& v, bool shown) {
+  return shown ? nullptr : v.InPlaceOfValue();
+}
 
 CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r) {
   CaseNotes n;
+  n.caseIndex = j;
   const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
   const auto verdict = [&](ResultCheck c) { return CheckVerdictOf(doc, part, j, c); };
   const CheckVerdict o = verdict(OverturningResultCheck(doc, part));
@@ -359,9 +367,9 @@ CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r) {
   n.reactionOk = reaction.Passes();
   n.bearingOk = bearing.Passes();
   n.slideOmitted = slide.verdict == CheckVerdict::kOmitted;
-  n.slideOffBase = FailsOffBase(slide) && !IsDisplayable(r.Fs);
-  n.reactionOffBase = FailsOffBase(reaction) && !Shown(r.Qmax, r.Qmin);
-  n.bearingOffBase = FailsOffBase(bearing) && !IsDisplayable(r.fB);
+  n.slideCell = InPlace(slide, IsDisplayable(r.Fs));
+  n.reactionCell = InPlace(reaction, Shown(r.Qmax, r.Qmin));
+  n.bearingCell = InPlace(bearing, IsDisplayable(r.fB));
   // The case's own reason stands under its label instead.
   if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   (o.Passes() ? n.passes : n.overturning) = o.Reason();
@@ -516,13 +524,15 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
   const double x = pen.a + 2 * pen.w;
   pen.Plain(pen.a + pen.w, "転　倒");
   pen.n += 1;
+  // The case's own reason stands under its label.
   if (WallLifted(r.SgmV)) {
     pen.Judged(x, pen.n, Verdicted(LiftedLine(), notes.overturningOk, kJudgeBlack));
     pen.n += 1;
     return;
   }
-  TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
-  t.ok = notes.overturningOk;
+  // The words of the decision's reasons (no factor, off the base).
+  const TentouJudgement t =
+      DecidedTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), notes.caseIndex, r);
   JudgedLine line;
   switch (t.check) {
     case TentouCheck::kDistance:
@@ -560,9 +570,9 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double divisor, const Ca
 void DrawSliding(SummaryPen& pen, const CAntRes& r, const CaseNotes& notes) {
   pen.Plain(pen.a + pen.w, "滑　動");
   pen.n += 1;
-  const JudgedLine line = Verdicted(notes.slideOmitted   ? JudgedLine{kSlideOmittedLine}
-                                    : notes.slideOffBase ? JudgedLine{kOffBaseCell}
-                                                         : SafetyLine("Fs", r.Fs, r.Fsa),
+  const JudgedLine line = Verdicted(notes.slideOmitted ? JudgedLine{kSlideOmittedLine}
+                                    : notes.slideCell  ? JudgedLine{notes.slideCell}
+                                                       : SafetyLine("Fs", r.Fs, r.Fsa),
                                     notes.slideOk, kJudgeBlack);
   pen.Judged(pen.a + 2 * pen.w, pen.n, line);
   pen.n += 1;
@@ -603,9 +613,9 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     pen.Note(notes.reaction, kJudgeRed);
     pen.Plain(pen.a + pen.w, "支持力");
     pen.n += 1;
-    const JudgedLine fb = Verdicted(lifted                 ? LiftedLine()
-                                    : notes.bearingOffBase ? JudgedLine{kOffBaseCell}
-                                                           : SafetyLine("Fb", r.fB, r.Fba),
+    const JudgedLine fb = Verdicted(lifted              ? LiftedLine()
+                                    : notes.bearingCell ? JudgedLine{notes.bearingCell}
+                                                        : SafetyLine("Fb", r.fB, r.Fba),
                                     notes.bearingOk, kJudgeBlack);
     pen.Judged(x, pen.n, fb);
     pen.n += 1;
@@ -618,10 +628,10 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     pen.n += 2;
     return;
   }
-  if (notes.reactionOffBase) {
+  if (notes.reactionCell) {
     // No reaction to hold against qa: the condition, why under it, then the
     // line q2 would have taken.
-    pen.Judged(x, pen.n, Verdicted({kOffBaseCell}, notes.reactionOk, kJudgeBlack));
+    pen.Judged(x, pen.n, Verdicted({notes.reactionCell}, notes.reactionOk, kJudgeBlack));
     pen.n += 1;
     pen.Note(notes.reaction, kJudgeRed);
     pen.n += 1;
@@ -634,10 +644,11 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
   if (!q2.empty()) pen.Judged(x, pen.n + 1, {q2, color});
   pen.n += 2;
   s.SetTextColor(color);
-  // The larger reaction against qa; outside the base (1e10) reads ">".
-  const ShownRelation shown = IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin)
-                                  ? ShownRelation{2, 2, PrintedRelation::kNone}
-                                  : ShowRelation(std::max(r.Qmax, r.Qmin), qa, 2);
+  // The larger reaction against qa; "-----" (outside the base, 1e10) stands
+  // in no relation to it.
+  const ShownRelation shown = reaction && IsDisplayable(qa)
+                                  ? ShowRelation(std::max(r.Qmax, r.Qmin), qa, 2)
+                                  : ShownRelation{2, 2, PrintedRelation::kNone};
   const std::string mark = RelationMark(shown.relation, kAsciiMarks);
   s.DrawText(x + s.TextWidth(q1 + " "), pen.p * (pen.n - 1.5) + 10,
              (mark.empty() ? "" : mark + " ") +

@@ -58,7 +58,8 @@ struct RecordFields {
   NORVA_RECORD_FIELDS(SteepEmbankment, slopeDeg, boundDeg, wedgePa, wedgeOmegaDeg)
   NORVA_RECORD_FIELDS(ForceItem, V, x, H, y)
   NORVA_RECORD_FIELDS(PlaneLoad, kind, q, xs, xe)
-  NORVA_RECORD_FIELDS(PlaneSliding, summed, formed, SgmV, SgmH, Hu, D, Breadth, why)
+  NORVA_RECORD_FIELDS(BaseForm, reaction, slide, frictionAlone, slideOffBase)
+  NORVA_RECORD_FIELDS(PlaneSliding, summed, formed, SgmV, SgmH, Hu, D, Breadth, why, base)
   NORVA_RECORD_FIELDS(ThrustLineLevel, X, y, V, Mr, Mo)
   NORVA_RECORD_FIELDS(ThrustLineRecord, stored, H, b, theta0Rad, V, Hsum, Mr, Mo, d, levels,
                       topCentre, sectionForces, haTrialH, haReason, haRising)
@@ -83,12 +84,12 @@ struct RecordFields {
                       HorzLoadSgmH, HorzLoadSgmHY, HorzLoadSgmV, HorzLoadSgmVX, NiniSgmV, NiniSgmH,
                       NiniSgmVX, NiniSgmHY, SgmV, SgmH, SgmMr, SgmMo, SgmVX, SgmHY, Breadth, Fm,
                       Fma, Xh, Xd, Ha, ThrustLine, D, E, Ea, Qmax, Qmin, Kv, Ks, Kt, Bd, Ld, dx, dy,
-                      l1, l2, thet, backFaceReaction, Qt, Qv, Qh, qtu, qtl, Fs, Fsa, Hu, KeyedBase,
-                      fB, Fba, Qu, Qa, Nc, Nq, Ng, Sc, Sq, Sg, Eta, SijiOmg, Alpha, Beta, Kappa, Q,
-                      governing_, ann_, kusabi_, kutaiV_, kutaiH_, kutaiXc_, kutaiYc_, zensaiV_,
-                      zensaiH_, zensaiXc_, zensaiYc_, horzNam_, horzH_, horzY_, horzV_, horzX_,
-                      niniCnt_, niniNam_, niniType_, niniV_, niniH_, niniX_, niniY_, sfV_, sfH_,
-                      sfMr_, sfMo_, sfX_, sfY_, nSforce_, sSforce_)
+                      l1, l2, thet, Qt, Qv, Qh, qtu, qtl, Fs, Fsa, Hu, KeyedBase, Base, fB, Fba, Qu,
+                      Qa, Nc, Nq, Ng, Sc, Sq, Sg, Eta, SijiOmg, Alpha, Beta, Kappa, Q, governing_,
+                      ann_, kusabi_, kutaiV_, kutaiH_, kutaiXc_, kutaiYc_, zensaiV_, zensaiH_,
+                      zensaiXc_, zensaiYc_, horzNam_, horzH_, horzY_, horzV_, horzX_, niniCnt_,
+                      niniNam_, niniType_, niniV_, niniH_, niniX_, niniY_, sfV_, sfH_, sfMr_, sfMo_,
+                      sfX_, sfY_, nSforce_, sSforce_)
   NORVA_RECORD_FIELDS(CSecDoatsuRes, method, loaded, state, Pa, alpha, delta, PV, PH, H, SoilAboveH,
                       Ka, Qd, Qw, hw, p0, p1, p2, P1, P2, M1, M2, Yp, PaWhole, KaH, K, d1, dist,
                       blended, wedges, backfillGoverns, heelOther, carry)

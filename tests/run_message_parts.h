@@ -17,4 +17,16 @@ inline std::vector<std::string> RunMessageParts(const std::vector<std::string>& 
   return parts;
 }
 
+// The parts of the messages shown but those telling a case whose resultant
+// leaves its base (where it lies, what to widen), one a line: "" where the
+// run told nothing else.
+inline std::string BesidesOffBase(const std::vector<std::string>& shown) {
+  std::string rest;
+  for (const std::string& part : RunMessageParts(shown))
+    if (part.find("側へ広げるなどして、合力の作用位置を底面の中に入れてください。") ==
+        std::string::npos)
+      rest += part + "\n";
+  return rest;
+}
+
 }  // namespace norva::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/run/case_run.h"
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -34,34 +35,36 @@ namespace {
 
 std::string Metres(double v) { return FormatPattern(v, "#0.000") + " m"; }
 
-bool Gave(const CaseFailure& f, const char* reason) {
-  return std::find(f.reasons.begin(), f.reasons.end(), reason) != f.reasons.end();
-}
-
 // The sliding check a resultant outside the base leaves without a value: the
 // resistance that needs the base's width under the resultant.
 std::string SlidingWithoutValue(const CDocument& doc) {
   return doc.Tokki != 0 ? "滑動（突起を含む底面の滑動抵抗力）" : "滑動（粘着力を見込む滑動抵抗力）";
 }
 
-// The springs find no ground reaction under a base the resultant leaves:
-// they lift off, or bear on less than the width they take.
-bool SpringsWithoutReaction(const CaseFailure& f) {
-  return Gave(f, kStabReasonSpringLifted) || Gave(f, kStabReasonSpringEdge);
+// The check that judges the ground under the base: the bearing factor of
+// the large-block guideline, the reaction against q_a otherwise.
+ResultCheck GroundCheck(const CDocument& doc) {
+  return JudgesBearingByFactor(doc.Guide()) ? ResultCheck::kBearing : ResultCheck::kReaction;
 }
 
-// The checks of r that the resultant outside its base leaves without a value,
-// with what each lacks. A reaction of a base the resultant leaves is "-----"
-// under every method but the springs' and the leaning wall's back face, and
-// the verdicts and the report tell it; the case is told only where the
-// bearing or the sliding has no value either (or would have none, were it
-// not omitted for want of a horizontal force), or the springs find no
-// reaction. A key's sliding resistance read from a reaction that has no
-// value has none either.
-std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes& r,
-                                            const CaseFailure& f) {
-  std::vector<std::string> out;
-  if (!IsComputedResult(GoverningReaction(r.Qmax, r.Qmin))) out.emplace_back("地盤反力");
+// The checks of r that have no value with the resultant outside its base,
+// each with what it lacks: those its decision fails for it (`fail`), and
+// those it leaves without a verdict (`none`). The reaction and the bearing
+// (the capacity q_a, or the large-block factor, on that reaction) are the
+// ground's check; the sliding where the resultant leaves it nothing to
+// resist on, or a key reads a reaction that has no value.
+struct WithoutValue {
+  std::vector<std::string> fail, none;
+};
+WithoutValue ChecksWithoutValue(const CDocument& doc, int16_t part, const CAntRes& r,
+                                const CaseFailure& f) {
+  WithoutValue out;
+  const auto add = [&out](const CheckDecision& d, std::string item) {
+    (d.verdict == CheckDecision::kOut && d.OffBase() ? out.fail : out.none)
+        .push_back(std::move(item));
+  };
+  const CheckDecision ground = DecideCheck(doc, part, f.caseIndex, r, GroundCheck(doc));
+  if (!IsComputedResult(GoverningReaction(r.Qmax, r.Qmin))) add(ground, "地盤反力");
   const bool bearing =
       JudgesBearingByFactor(doc.Guide()) ? !IsComputedResult(r.fB) : !IsComputedResult(r.Qu);
   if (bearing) {
@@ -69,14 +72,13 @@ std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes&
     // any other cause the bearing check names itself.
     const bool onWidth =
         doc.Bearing() == BearingInput::kFromGround && !IsNullValue(r.Qmax) && !IsNullValue(r.Qmin);
-    out.emplace_back(onWidth ? "支持力（有効載荷幅 B' が 0 以下）" : "支持力");
+    add(ground, onWidth ? "支持力（有効載荷幅 B' が 0 以下）" : "支持力");
   }
-  const bool sliding =
-      Gave(f, kStabReasonOutsideBase) ||
+  const CheckDecision sliding = DecideCheck(doc, part, f.caseIndex, r, ResultCheck::kSliding);
+  const bool slidingLacks =
+      sliding.OffBase() ||
       (doc.ChkSlide != 0 && SlideReadsGroundReaction(doc) && !IsComputedResult(r.Fs));
-  if (sliding) out.emplace_back(SlidingWithoutValue(doc));
-  const bool slidingOmitted = doc.ChkSlide != 0 && SlideOmittedOffBase(r);
-  if (!bearing && !sliding && !slidingOmitted && !SpringsWithoutReaction(f)) out.clear();
+  if (slidingLacks) add(sliding, SlidingWithoutValue(doc));
   return out;
 }
 
@@ -111,31 +113,43 @@ std::string WhereAgainstBase(TentouCheck check, const CAntRes& r, bool onEdge) {
   return "偏心距離 |e| = " + Metres(absE) + " ＞ B/2 = " + Metres(halfB);
 }
 
-// The resultant outside the base: the verdict, where it lies, what has no
-// value and what widens the margin. "" when no check lacks a value: the
-// verdicts then tell the wall as they tell any other.
+// "A、B": the items of a list.
+std::string Listed(const std::vector<std::string>& items, const char* between) {
+  std::string text;
+  for (size_t k = 0; k < items.size(); ++k) text += (k > 0 ? between : "") + items[k];
+  return text;
+}
+
+// The words of the overturning verdict `d` of a part checked by `check`
+// that its resultant leaves: "" where the check fails (the caller words the
+// failure, OverturningOutsideBase), else what the case's name is followed by.
+std::string OverturningPasses(TentouCheck check, const CheckDecision& d) {
+  if (check == TentouCheck::kNotMade) return "は";
+  if (d.verdict == CheckDecision::kNoValue) return "の転倒の照査は値が求まりませんが、";
+  // The eccentricity passes beyond the heel only for a masonry face.
+  return d.Has(CheckReason::kHeelSide) ? "の転倒の照査は背面側への転倒のため OK ですが、"
+                                       : "の転倒の照査は OK ですが、";
+}
+
+// The resultant outside the base: the verdicts, where it lies, what has no
+// value and what widens the margin. Every verdict is the decision's.
 std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r,
                             const CaseFailure& f) {
-  const std::vector<std::string> none = ChecksWithoutValue(doc, r, f);
-  if (none.empty()) return "";
+  const WithoutValue without = ChecksWithoutValue(doc, part, r, f);
   const bool toe = r.E > 0;
   const double beyond = std::fabs(r.E) - r.Breadth / 2;  // -d beyond the toe, d - B beyond the heel
   const bool onEdge = OnEdge(r);
   const std::string edge = toe ? "つま先" : "かかと";
   const TentouCheck check = TentouCheckOf(doc, part);
-  const std::string overturns = OverturningOutsideBase(doc, part, r);
+  const std::string overturns = OverturningOutsideBase(doc, part, f.caseIndex, r);
   std::string text = CaseLabel(doc, f.caseIndex);
   if (overturns == kOverturningOut) {
     text += "では" + overturns + "。\n";
   } else if (!overturns.empty()) {
     text += "では" + overturns + "（転倒の照査 OUT）。\n";
-  } else if (check == TentouCheck::kNotMade) {
-    text += "は";
   } else {
-    // The eccentricity passes beyond the heel only for a masonry face.
-    text += check == TentouCheck::kEccentricity && !toe
-                ? "の転倒の照査は背面側への転倒のため OK ですが、"
-                : "の転倒の照査は OK ですが、";
+    text +=
+        OverturningPasses(check, DecideCheck(doc, part, f.caseIndex, r, ResultCheck::kOverturning));
   }
   const std::string where = "（" + WhereAgainstBase(check, r, onEdge) + "）。";
   if (onEdge) {
@@ -147,21 +161,36 @@ std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r
   // Behind the heel the wall would press into its backfill.
   if (overturns == kOverturningOut && !onEdge)
     text += "基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。";
-  text += "\nこのため、次の照査は値が求まりません：";
-  for (size_t i = 0; i < none.size(); ++i) text += (i > 0 ? "、" : "") + none[i];
-  text += "。\n底面幅を" + edge + "側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
+  const char* because = "\nこのため、";
+  if (!without.fail.empty()) {
+    text += std::string(because) + "次の照査は値が求まらず、OUT です：" +
+            Listed(without.fail, "、") + "。";
+    because = "\n";
+  }
+  if (!without.none.empty())
+    text +=
+        std::string(because) + "次の照査は値が求まりません：" + Listed(without.none, "、") + "。";
+  text += "\n底面幅を" + edge + "側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
   return text;
 }
 
-// A wall its loads lift: every check that judges the ground fails (the
-// overturning where the wall part has one), and the base has no sliding
+// A wall its loads lift: the checks its decisions fail (the overturning
+// where the wall part has one, the ground's), and the base has no sliding
 // resistance, nor with a key any that its reaction gives.
 std::string LiftedText(const CDocument& doc, int16_t part, const CAntRes& r, const CaseFailure& f) {
-  const bool tentou = TentouCheckOf(doc, part) != TentouCheck::kNotMade;
-  std::string text = CaseLabel(doc, f.caseIndex) + "では" + (tentou ? "転倒・" : "") +
-                     "地盤反力・支持力の照査が OUT です。\n" + kStabReasonLifted +
-                     "（ΣV = " + FormatPattern(r.SgmV, "#0.00") + " kN/m）\n";
-  if (doc.ChkSlide != 0 && IsMissingResult(r.Fs) && !SlideOmitted(r.Fs, r.SgmH)) {
+  const int32_t i = f.caseIndex;
+  const auto fails = [&](ResultCheck c) {
+    return DecideCheck(doc, part, i, r, c).verdict == CheckDecision::kOut;
+  };
+  std::vector<std::string> out;
+  if (TentouCheckOf(doc, part) != TentouCheck::kNotMade && fails(ResultCheck::kOverturning))
+    out.emplace_back("転倒");
+  if (fails(GroundCheck(doc))) out.emplace_back("地盤反力・支持力");
+  std::string text = CaseLabel(doc, i) +
+                     (out.empty() ? "\n" : "では" + Listed(out, "・") + "の照査が OUT です。\n") +
+                     kStabReasonLifted + "（ΣV = " + FormatPattern(r.SgmV, "#0.00") + " kN/m）\n";
+  const CheckDecision sliding = DecideCheck(doc, part, i, r, ResultCheck::kSliding);
+  if (sliding.verdict == CheckDecision::kNoValue && sliding.Has(CheckReason::kLifted)) {
     text += "このため、次の照査は値が求まりません：" +
             std::string(doc.Tokki != 0 ? SlidingWithoutValue(doc) : "滑動（底面の滑動抵抗力）") +
             "。\n";
@@ -202,15 +231,17 @@ std::string KeptLevelBearingText(const CDocument& doc, const CAntRes& r, int32_t
   const std::shared_ptr<CWlvlCalc> w = SearchThatLeftLevelsOut(doc, i);
   if (!w) return "";
   std::string failing;
+  const CheckDecision d = DecideCheck(doc, GroundPart(doc.Wall()), i, r, GroundCheck(doc));
+  if (d.verdict != CheckDecision::kOut) return "";
   if (JudgesBearingByFactor(doc.Guide())) {
-    if (IsComputedResult(r.fB) && IsComputedResult(r.Fba) && !BearingFactorOk(r.fB, r.Fba))
+    if (IsComputedResult(r.fB) && IsComputedResult(r.Fba))
       failing = Relation("支持力の安全率", r.fB, "＜", "許容安全率", r.Fba, "") +
                 "）。底面幅を広げるなどして、支持力の安全率を許容安全率以上にしてください。";
   } else {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
     const double q = GoverningReaction(r.Qmax, r.Qmin);
     const double qa = AllowableReaction(doc, k.get(), r.Qa);
-    if (IsComputedResult(q) && IsComputedResult(qa) && !ReactionOk(r.Qmax, r.Qmin, qa))
+    if (IsComputedResult(q) && IsComputedResult(qa))
       failing = Relation("地盤反力度", q, "＞", "許容支持力度", qa, " kN/m2") +
                 "）。底面幅を広げるなどして、地盤反力度を許容支持力度以下にしてください。";
   }
@@ -226,8 +257,11 @@ std::string KeptLevelBearingText(const CDocument& doc, const CAntRes& r, int32_t
 
 }  // namespace
 
-std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAntRes& r) {
-  if (TentouCheckOf(doc, part) == TentouCheck::kNotMade || TentouOk(doc, part, r)) return "";
+std::string OverturningOutsideBase(const CDocument& doc, int16_t part, int32_t i,
+                                   const CAntRes& r) {
+  if (TentouCheckOf(doc, part) == TentouCheck::kNotMade ||
+      DecideCheck(doc, part, i, r, ResultCheck::kOverturning).verdict != CheckDecision::kOut)
+    return "";
   if (RestsOnBackfill(doc, r)) return kOverturningOut;
   if (OnEdge(r)) return "擁壁が転倒の限界にあります";
   return r.E > 0 ? "擁壁が転倒します" : "擁壁が背面側へ転倒します";

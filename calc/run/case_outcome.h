@@ -4,12 +4,14 @@
 //
 // A case whose checked base (the lower wall of a mixed wall) the resultant
 // leaves (|e| >= B/2), or whose loads lift the wall (ΣV <= 0), was calculated
-// and fails: it is told so, with the numbers the report prints (how far
-// beyond the toe or the heel the resultant lies, and where it lies in the
+// and fails: it is always told so, with the numbers the report prints (how
+// far beyond the toe or the heel the resultant lies, and where it lies in the
 // terms of the part's own check: d against B or 0 where the check reads the
 // distance d, else |e| against B/2; in m to three decimals; ΣV in kN/m to
-// two), the overturning verdict the report prints,
-// the checks that have no value because of it, and what widens the margin.
+// two), the overturning verdict the report prints, the checks that have no
+// value because of it (those that fail for it, then those left without a
+// verdict), and what widens the margin. Every verdict a message words is the
+// one decision of the check (DecideCheck), which every display prints.
 // The reasons the steps gave because of it (the resultant outside the base,
 // the springs lifted off or bearing on less than their least width, the
 // wall lifted) are not repeated; any other
@@ -34,13 +36,14 @@ struct CaseFailure;
 // "「name」": a load case as the messages name it.
 std::string CaseLabel(const CDocument& doc, int32_t caseIndex);
 
-// The overturning verdict of wall part `part` on a result r whose resultant
-// leaves the base, as the case's message words it: "擁壁が転倒します",
-// "擁壁が背面側へ転倒します" (beyond the heel) or "擁壁が転倒の限界にあります"
-// (on the edge as printed); on the heel side of a wall that rests on its
-// backfill (a masonry face, a leaning wall), which does not fall back into
-// it, "転倒の照査が OUT です"; "" where the check passes it or none is made.
-std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAntRes& r);
+// The overturning verdict (DecideCheck) of wall part `part` of case i on a
+// result r whose resultant leaves the base, as the case's message words it
+// where it fails: "擁壁が転倒します", "擁壁が背面側へ転倒します" (beyond the
+// heel) or "擁壁が転倒の限界にあります" (on the edge as printed); on the heel
+// side of a wall that rests on its backfill (a masonry face, a leaning wall),
+// which does not fall back into it, "転倒の照査が OUT です"; "" where the
+// check does not fail or none is made.
+std::string OverturningOutsideBase(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r);
 
 // How a checked wall part fails in a case, as the messages tell it: its loads
 // lift it (ΣV <= 0), or its resultant leaves the base; the case's message and

@@ -36,7 +36,7 @@ void MarkNotComputable(CAntRes& r) {
     *v = kNullBox;
   }
   r.ThrustLine = ThrustLineRecord{};
-  r.backFaceReaction = false;
+  r.Base = BaseForm{};
   MarkBearingNotComputed(r, false);
 }
 

@@ -134,7 +134,8 @@ class SlidingUnder {
          .Hu = s_.Hu,
          .D = s_.D,
          .Breadth = s_.Breadth,
-         .why = {}};
+         .why = {},
+         .base = s_.Base};
     if (!k.slide || IsNullValue(s_.Fs)) {
       // A step before sliding that refused the eccentricity or the reaction
       // gave the reason; sliding then adds none of its own.

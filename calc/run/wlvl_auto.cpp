@@ -105,7 +105,7 @@ constexpr const char* kLiftedCause =
 // there (its resultant leaves the base, its loads lift it) and the run gave
 // no other reason: the rule of the message's words after "… m では、"
 // (CauseText words it), and where the resultant lies; else "".
-std::string LevelCause(const CDocument& doc, int part, const CAntRes& r,
+std::string LevelCause(const CDocument& doc, int part, int32_t cas, const CAntRes& r,
                        const std::vector<std::string>& reasons, std::optional<Beyond>& beyond) {
   const WallFailure how = WallFailureOf(r);
   if (how == WallFailure::kNone) return "";
@@ -115,7 +115,7 @@ std::string LevelCause(const CDocument& doc, int part, const CAntRes& r,
   beyond = Beyond{r.E > 0, std::max(0.0, std::fabs(r.E) - r.Breadth / 2)};
   // The words follow once the levels of a cause are known; the cause holds
   // the verdict and the side.
-  return OverturningOutsideBase(doc, static_cast<int16_t>(part), r) + "|" +
+  return OverturningOutsideBase(doc, static_cast<int16_t>(part), cas, r) + "|" +
          (beyond->toe ? "toe" : "heel");
 }
 
@@ -391,14 +391,14 @@ LevelOutcome RunLevel(Search& w, int16_t s, double level) {
     for (const CaseFailure& f : failures) {
       if (f.caseIndex != cas) continue;
       FailedLevel failed{.level = level, .cause = "", .beyond = std::nullopt};
-      failed.cause = LevelCause(w.doc, w.part, res, f.reasons, failed.beyond);
+      failed.cause = LevelCause(w.doc, w.part, cas, res, f.reasons, failed.beyond);
       out.failures[j].push_back({std::move(failed), f.reasons, BlendReason(res)});
     }
     // A sliding check omitted for want of a horizontal force gives no reason,
     // yet a wall that fails there still leaves the level without a factor.
     if (!out.failures[j].empty()) continue;
     FailedLevel failed{.level = level, .cause = "", .beyond = std::nullopt};
-    failed.cause = LevelCause(w.doc, w.part, res, {}, failed.beyond);
+    failed.cause = LevelCause(w.doc, w.part, cas, res, {}, failed.beyond);
     if (!failed.cause.empty()) out.failures[j].push_back({std::move(failed), {}, std::nullopt});
   }
   return out;

@@ -21,14 +21,7 @@ bool CaseSummed(const CDocument& doc, int16_t part, int32_t i) {
   return !r || IsReportNumber(r->SgmV);
 }
 
-bool SlideNotWorkedOffBase(const CDocument& doc, const CAntRes& r) {
-  const SlideVariant v = SlideVariantOf(doc);
-  if (v == SlideVariant::kKey || v == SlideVariant::kRoadKey) {
-    KeyedBaseRecord k;
-    return IsMissingResult(r.Fs) && KeyedBaseOf(doc, r, k) == KeyedReactionState::kOutsideBase;
-  }
-  return RoadResultantOutsideBase(v, r.Breadth, r.E) && !RoadFrictionAlone(v, doc, r.Breadth, r.E);
-}
+bool SlideNotWorkedOffBase(const CAntRes& r) { return r.Base.slideOffBase; }
 
 bool ReactionNotWorkedOffBase(const CDocument& doc, int32_t i, const CAntRes& r) {
   if (SpringGround(doc.Guide())) return false;
@@ -48,26 +41,20 @@ bool WorkedAtBaseEdge(const CDocument& doc, const CAntRes& r, ResultCheck check)
   if (!ResultantAtBaseEdge(r.E, r.Breadth) || WallLifted(r.SgmV)) return false;
   switch (check) {
     case ResultCheck::kReaction:
-      // The section the chapter writes for the guideline and the input.
-      if (LeaningUnderRoad(doc.Wall(), doc.Guide()) &&
-          doc.Bearing() == BearingInput::kAllowableEntered)
-        return MotareRegimeOf(r) == MotareRegime::kTriangle;
+      // The allowable worked out on the effective width, whatever the
+      // reaction's form.
       if (BearsOnEffectiveWidth(doc.Guide()) && doc.Bearing() != BearingInput::kAllowableEntered)
         return IsComputedResult(r.Qmax) && IsComputedResult(r.Qmin) &&
                EffectiveWidth(r.Breadth, r.E) > 0;
-      switch (JibanFormOf(doc, r)) {
-        case JibanForm::kToeTriangle:
-        case JibanForm::kHeelTriangle:
-          return true;
-        default:
-          return false;
-      }
+      // The triangle the calculation took.
+      return r.Base.reaction == JibanForm::kToeTriangle ||
+             r.Base.reaction == JibanForm::kHeelTriangle;
     case ResultCheck::kSliding:
       if (doc.ChkSlide != 1 || !IsComputedResult(r.Fs) || SlideOmitted(r.Fs, r.SgmH)) return false;
       // The keyed base's loads on the effective width, or its reaction's
       // triangle where it bears on part of its width.
-      if (SlideVariantOf(doc) == SlideVariant::kRoadKey) return true;
-      return SlideVariantOf(doc) == SlideVariant::kKey && !SpringGround(doc.Guide()) &&
+      if (r.Base.slide == SlideVariant::kRoadKey) return true;
+      return r.Base.slide == SlideVariant::kKey && !SpringGround(doc.Guide()) &&
              !IsNullValue(r.KeyedBase.qToe) && !r.KeyedBase.Whole(r.Breadth);
     case ResultCheck::kThrustLine:
     case ResultCheck::kOverturning:
@@ -87,12 +74,19 @@ CheckDecision Judged(bool ok, std::initializer_list<CheckReason> why = {}) {
 
 CheckDecision Decided(Kind k, std::initializer_list<CheckReason> why = {}) { return {k, why}; }
 
+// The ground springs left the reaction without a value and the run said
+// why, or hold none (a result not run again keeps its springs but not why).
+bool SpringsFoundNone(const CAntRes& r) {
+  return !r.springReason.empty() || !IsComputedResult(r.Qv);
+}
+
 CheckDecision ThrustLineDecision(const CDocument& doc, int16_t part, const CAntRes& r) {
   if (TentouCheckOf(doc, part) == TentouCheck::kNotMade)
     return Decided(Kind::kNoValue, {CheckReason::kThrustLineUpper});
   if (WallLifted(r.SgmV)) return Judged(false, {CheckReason::kLifted});
   if (!IsComputedResult(r.Xh) || !IsComputedResult(r.Xd))
-    return Decided(Kind::kNoValue, {CheckReason::kWithoutValue});
+    return Decided(Kind::kNoValue, {r.ThrustLine.stored ? CheckReason::kWithoutValue
+                                                        : CheckReason::kThrustLineNotFormed});
   return Judged(ThrustLineOk(r.Xh, r.Xd));
 }
 
@@ -101,6 +95,11 @@ CheckDecision OverturningDecision(const CDocument& doc, int16_t part, const CAnt
   if (t.check == TentouCheck::kThrustLine || t.check == TentouCheck::kNotMade)
     return ThrustLineDecision(doc, part, r);
   if (t.lifted) return Judged(false, {CheckReason::kLifted});
+  // Off the base: and what stands in place of a factor it has not.
+  if (t.offBase && t.noResistingMoment)
+    return Judged(false, {CheckReason::kOffBase, CheckReason::kNoResistingMoment});
+  if (t.offBase && t.noMoment)
+    return Judged(false, {CheckReason::kOffBase, CheckReason::kNoOverturningMoment});
   if (t.offBase) return Judged(false, {CheckReason::kOffBase});
   if (t.noMoment) return Judged(true, {CheckReason::kNoOverturningMoment});
   if (t.heelSide) return Judged(true, {CheckReason::kHeelSide});
@@ -117,7 +116,7 @@ CheckDecision SlidingDecision(const CDocument& doc, const CAntRes& r) {
     case SlideVerdict::kNotComputed:
       if (WallLifted(r.SgmV)) return Decided(Kind::kNoValue, {CheckReason::kLifted});
       // A resistance with no base to rest on is beyond any force.
-      if (SlideNotWorkedOffBase(doc, r) || ReactionOutsideBase(r))
+      if (SlideNotWorkedOffBase(r) || ReactionOutsideBase(r))
         return Judged(false, {CheckReason::kNotWorkedOffBase});
       return Decided(Kind::kNoValue, {CheckReason::kWithoutValue});
     case SlideVerdict::kOk:
@@ -130,9 +129,13 @@ CheckDecision SlidingDecision(const CDocument& doc, const CAntRes& r) {
 }
 
 CheckDecision ReactionDecision(const CDocument& doc, int32_t i, const CAntRes& r) {
-  // The large-block guideline judges its bearing by the factor.
-  if (JudgesBearingByFactor(doc.Guide()))
-    return Decided(Kind::kNotJudged, {CheckReason::kWithoutValue});
+  // The large-block guideline judges its bearing by the factor; its springs
+  // may have found no reaction.
+  if (JudgesBearingByFactor(doc.Guide())) {
+    const bool none = !IsComputedResult(GoverningReaction(r.Qmax, r.Qmin)) && SpringsFoundNone(r);
+    return Decided(Kind::kNotJudged,
+                   {none ? CheckReason::kSpringsWithoutReaction : CheckReason::kWithoutValue});
+  }
   if (WallLifted(r.SgmV)) return Judged(false, {CheckReason::kLifted});
   // A reaction off the base is beyond any allowable, however q_a is found.
   const bool offBase = ReactionNotWorkedOffBase(doc, i, r);
@@ -162,8 +165,11 @@ CheckDecision BearingDecision(const CDocument& doc, const CAntRes& r) {
   // Springs the base lifts off carry nothing: the resultant is off the base.
   if (!IsComputedResult(r.fB) && SpringGround(doc.Guide()) && SpringsLiftedOffBase(r))
     return Judged(false, {CheckReason::kNotWorkedOffBase});
-  if (!IsComputedResult(r.fB) || !IsComputedResult(r.Fba))
-    return Decided(Kind::kNoValue, {CheckReason::kWithoutValue});
+  if (!IsComputedResult(r.fB) || !IsComputedResult(r.Fba)) {
+    const bool springs = !IsComputedResult(r.fB) && SpringsFoundNone(r);
+    return Decided(Kind::kNoValue,
+                   {springs ? CheckReason::kSpringsWithoutReaction : CheckReason::kWithoutValue});
+  }
   return Judged(BearingFactorOk(r.fB, r.Fba));
 }
 
@@ -197,6 +203,18 @@ CheckDecision DecideCheck(const CDocument& doc, int16_t part, int32_t i, const C
       return BearingDecision(doc, r);
   }
   return {};
+}
+
+TentouJudgement DecidedTentou(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r) {
+  TentouJudgement t = JudgeTentou(doc, part, r);
+  const CheckDecision d = DecideCheck(doc, part, i, r, ResultCheck::kOverturning);
+  t.ok = d.Passes();
+  t.lifted = d.Has(CheckReason::kLifted);
+  t.offBase = d.Has(CheckReason::kOffBase);
+  t.noMoment = d.Has(CheckReason::kNoOverturningMoment);
+  t.noResistingMoment = d.Has(CheckReason::kNoResistingMoment);
+  t.heelSide = d.Has(CheckReason::kHeelSide);
+  return t;
 }
 
 }  // namespace norva

@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/stability/verdicts.h"
+
 namespace norva {
 
 class CAntRes;
@@ -38,11 +40,17 @@ enum class CheckReason {
   kLifted,            // ΣV <= 0
   kOffBase,           // the overturning of a resultant off the base
   kNotWorkedOffBase,  // a reaction, a resistance or springs with no base to stand on
+  // ΣMo <= 0: no factor; after kOffBase, what stands in the factor's place.
   kNoOverturningMoment,
+  // ΣMr < 0 < ΣMo: no factor; always after kOffBase (the resultant lies in
+  // front of the toe).
+  kNoResistingMoment,
   kHeelSide,
-  kAtBaseEdge,          // numbers worked on the nearly bare width at the edge
-  kFactorsBeyondCurve,  // q_a of 0 from bearing factors read off the charts
-  kWithoutValue,        // the check's own cause of having no value
+  kAtBaseEdge,              // numbers worked on the nearly bare width at the edge
+  kFactorsBeyondCurve,      // q_a of 0 from bearing factors read off the charts
+  kThrustLineNotFormed,     // no line of thrust was formed to set the check out on
+  kSpringsWithoutReaction,  // the ground springs found no reaction (why: springReason)
+  kWithoutValue,            // no value, for no cause the record tells
 };
 
 struct CheckDecision {
@@ -62,6 +70,11 @@ struct CheckDecision {
       if (r == CheckReason::kOffBase || r == CheckReason::kNotWorkedOffBase) return true;
     return false;
   }
+  bool Has(CheckReason why) const {
+    for (CheckReason r : reasons)
+      if (r == why) return true;
+    return false;
+  }
 };
 
 // Check `check` of case i of wall part `part` (1 the lower wall of a mixed
@@ -73,16 +86,25 @@ CheckDecision DecideCheck(const CDocument& doc, int16_t part, int32_t i, const C
 // The same of the case's stored result; not judged where it has none.
 CheckDecision DecideCheck(const CDocument& doc, int16_t part, int32_t i, ResultCheck check);
 
+// The overturning check of wall part `part` on result r as the displays set
+// it out: the value, its bound and which bound (JudgeTentou's numbers), with
+// the verdict and every flag a display words (lifted, off the base, no
+// moment, no resisting moment, the heel side) taken from the decision
+// (DecideCheck of OverturningResultCheck's check), so that no display words
+// a check its decision does not.
+TentouJudgement DecidedTentou(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r);
+
 // Whether the forces of case i were summed for wall part `part` (its ΣV a
 // number): where not, no check of it has a value. True where the case has
 // no result.
 bool CaseSummed(const CDocument& doc, int16_t part, int32_t i);
 
 // Whether the sliding resistance of result r has no value because its
-// resultant leaves the base: a keyed base, resting on the reaction under it
-// (the effective width under road earthworks), by the calculation's own
-// test, and a plain base under road earthworks that resists over B'.
-bool SlideNotWorkedOffBase(const CDocument& doc, const CAntRes& r);
+// resultant leaves the base, as the calculation recorded it (BaseForm): a
+// keyed base, resting on the reaction under it (the effective width under
+// road earthworks), and a plain base under road earthworks that resists with
+// adhesion over B'.
+bool SlideNotWorkedOffBase(const CAntRes& r);
 
 // Whether the ground reaction of result r, or its allowable on the effective
 // width, has no value because the resultant leaves the base.

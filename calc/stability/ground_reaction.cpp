@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "calc/stability/base_forms.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -298,27 +299,6 @@ StabStatus LeaningWall(const CDocument& doc, CAntRes& r) {
   return StabStatus::Ok();
 }
 
-// Trapezoid, triangle or outside the base, by |E|.
-void ByEccentricity(const CDocument& doc, CAntRes& r) {
-  const double B = r.Breadth, V = r.SgmV, e = std::fabs(r.E);
-  if (e < B / 6) {
-    const double q1 = (1 + 6 * r.E / B) * V / B;
-    const double q2 = (1 - 6 * r.E / B) * V / B;
-    r.Qmax = std::max(q1, q2);
-    r.Qmin = std::min(q1, q2);
-  } else if (e <= B / 2) {
-    r.Qmin = 0;
-    if (FourVReaction(doc.Guide()) && e > B / 3)
-      r.Qmax = 4 * V / B;
-    else if (B / 2 - e > 0)
-      r.Qmax = 2 * V / (3 * (B / 2 - e));
-    else  // resultant on the edge: no finite reaction
-      Uniform(r, kReactionOutside);
-  } else {
-    Uniform(r, kReactionOutside);
-  }
-}
-
 // The point in [a, b] where g changes sign, by bisection; g(a) = ga and g(b)
 // lie on either side of 0 (either may be 0).
 template <typename G>
@@ -550,19 +530,80 @@ SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
 }
 
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
-  return TakesLeaningBackFaceReaction(doc) && !IsNullValue(r.E) && r.E < 0;
+  return TakesLeaningBackFaceReaction(doc) && !IsNullValue(r.E) && r.E < 0 &&
+         !ResultantOutsideBase(r);
 }
 
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
   return CalcJibanHanryoku(doc, MakeKutaiOutline(doc, 0), r, state);
 }
 
+namespace {
+
+// The form the record keeps of the reaction worked out as `form`: a wall its
+// loads lift, or a resultant the base does not hold (the 1e10 marker), has
+// none of its own.
+void Record(CAntRes& r, JibanForm form) {
+  r.Base.reaction = WallLifted(r.SgmV)       ? JibanForm::kLifted
+                    : ReactionOutsideBase(r) ? JibanForm::kOutside
+                                             : form;
+}
+
+// Trapezoid, triangle or outside the base, by |E|; the form it took.
+JibanForm ByEccentricity(const CDocument& doc, CAntRes& r) {
+  const double B = r.Breadth, V = r.SgmV, e = std::fabs(r.E);
+  if (e < B / 6) {
+    const double q1 = (1 + 6 * r.E / B) * V / B;
+    const double q2 = (1 - 6 * r.E / B) * V / B;
+    r.Qmax = std::max(q1, q2);
+    r.Qmin = std::min(q1, q2);
+    return JibanForm::kTrapezoid;
+  }
+  if (e <= B / 2) {
+    r.Qmin = 0;
+    if (FourVReaction(doc.Guide()) && e > B / 3) {
+      r.Qmax = 4 * V / B;
+      return JibanForm::kFourV;
+    }
+    if (B / 2 - e > 0) {
+      r.Qmax = 2 * V / (3 * (B / 2 - e));
+      return r.E > 0 ? JibanForm::kToeTriangle : JibanForm::kHeelTriangle;
+    }
+  }
+  // Beyond the base, or on its edge: no finite reaction.
+  Uniform(r, kReactionOutside);
+  return JibanForm::kOutside;
+}
+
+// The base's own reaction where no guideline's rule of a mean pressure or
+// of springs takes it: on the effective width, by the leaning wall's back
+// face, or by the eccentricity.
+StabStatus ByMethod(const CDocument& doc, CAntRes& r) {
+  if (MeanReactionOf(doc) == MeanReaction::kEffectiveWidth) {
+    const double Bd = EffectiveWidth(r.Breadth, r.E);
+    Uniform(r, Bd > 0 ? r.SgmV / Bd : kReactionOutside);
+    Record(r, JibanForm::kEffectiveWidth);
+    return StabStatus::Ok();
+  }
+  if (LeaningBackFaceMethod(doc, r)) {
+    const StabStatus st = LeaningWall(doc, r);
+    Record(r, JibanForm::kBackFace);
+    return st;
+  }
+  Record(r, ByEccentricity(doc, r));
+  return StabStatus::Ok();
+}
+
+}  // namespace
+
 StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRes& r,
                              int16_t state) {
   const WallKind wt = doc.Wall();
   const Guideline s = doc.Guide();
   const double B = r.Breadth, V = r.SgmV;
-  r.backFaceReaction = false;
+  // The large-block guideline takes the spring model whatever the case
+  // gives it, which says itself why it has no reaction.
+  r.Base.reaction = SpringGround(s) ? JibanForm::kSpring : JibanForm::kNotWorked;
   if (IsNullValue(V) || IsNullValue(B)) {
     ClearBackFace(r);
     ClearSpring(r);
@@ -571,7 +612,9 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRe
   if (!GreaterTol(B, 0)) {  // a base within 0.00001 m of none is none
     ClearBackFace(r);
     ClearSpring(r);
-    return Missing(r, kStabReasonZeroB);
+    const StabStatus st = Missing(r, kStabReasonZeroB);
+    if (!SpringGround(s)) Record(r, JibanForm::kNotWorked);
+    return st;
   }
   if (SpringGround(s)) {
     StabStatus st = SpringModel(doc, p, r, state);
@@ -580,7 +623,6 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRe
     r.springReason = st ? "" : st.reason;
     return st;
   }
-  const bool leaning = LeaningBackFaceMethod(doc, r);
   ClearSpring(r);
   ClearBackFace(r);
 
@@ -589,28 +631,23 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRe
   const bool outside = ResultantOutsideBase(r);
   if (BlockBearsUniformly(wt, s)) {
     Uniform(r, outside ? kReactionOutside : V / B);
+    Record(r, JibanForm::kUniform);
     return StabStatus::Ok();
   }
-  const MeanReaction mean = MeanReactionOf(doc);
-  if (mean == MeanReaction::kBlockRoad) {
+  if (MeanReactionOf(doc) == MeanReaction::kBlockRoad) {
     Uniform(r, outside ? kReactionOutside : 1.2 * V / B);
+    Record(r, JibanForm::kUniformRoad);
     return StabStatus::Ok();
   }
   if (IsNullValue(r.E) || IsNullValue(r.D)) {
-    if (WallLifted(V)) return Missing(r, kStabReasonLifted);
-    LeaveToOverturning(r);
-    return StabStatus::Ok();
+    const StabStatus st = WallLifted(V) ? Missing(r, kStabReasonLifted) : StabStatus::Ok();
+    if (st) LeaveToOverturning(r);
+    Record(r, JibanForm::kNotWorked);
+    return st;
   }
-  StabStatus st;
-  if (mean == MeanReaction::kEffectiveWidth) {
-    const double Bd = EffectiveWidth(B, r.E);
-    Uniform(r, Bd > 0 ? V / Bd : kReactionOutside);
-  } else if (leaning) {
-    r.backFaceReaction = true;
-    st = LeaningWall(doc, r);
-  } else {
-    ByEccentricity(doc, r);
-  }
+  // The back face, like every other form, presumes the resultant on the
+  // base: off it the reaction is the marker of one not inside it.
+  const StabStatus st = ByMethod(doc, r);
   if (st && !(std::isfinite(r.Qmax) && std::isfinite(r.Qmin) && std::isfinite(r.Qt) &&
               std::isfinite(r.qtu)))
     return Missing(r, kStabReasonNotFinite);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/stability/base_forms.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -153,6 +154,8 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
     // No check: nothing of an earlier calculation may pass for its result.
     r.Hu = r.Fs = r.Fsa = kNullBox;
     r.KeyedBase = KeyedBaseRecord::NotFormed();
+    r.Base.slide = SlideVariantOf(doc);
+    r.Base.frictionAlone = r.Base.slideOffBase = false;
     return StabStatus::Ok();
   }
   return CalcSlideSafety(doc, caseIndex, state, r);
@@ -162,10 +165,24 @@ bool SlideReadsGroundReaction(const CDocument& doc) {
   return doc.Tokki != 0 && !BearsOnEffectiveWidth(doc.Guide());
 }
 
-bool SlideOmittedOffBase(const CAntRes& r) { return r.Fs == kSlideNoForce && IsNullValue(r.Hu); }
+namespace {
+
+// The resultant leaves the base nothing to resist on: with a force pushing
+// the wall along it the resistance has no value (recorded), without one
+// nothing slides.
+StabStatus NothingToResistOn(CAntRes& r, double H) {
+  if (!(H > kSlideForceLeast)) return NoForce(r);
+  r.Base.slideOffBase = true;
+  return Missing(r, kStabReasonOutsideBase);
+}
+
+}  // namespace
 
 StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
+  const SlideVariant variant = SlideVariantOf(doc);
+  r.Base.slide = variant;
+  r.Base.frictionAlone = r.Base.slideOffBase = false;
   r.Fsa = k ? k->FsKatsudou : kNullBox;
   double V = r.SgmV, H = r.SgmH;
   const double B = r.Breadth;
@@ -174,49 +191,57 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
   // Nothing presses a wall its loads lift onto the ground: its base has no
   // resistance, and a factor worked from a negative ΣV is no safety at all.
   if (WallLifted(V)) return Missing(r, kStabReasonLifted);
-  const bool effectiveWidth = BearsOnEffectiveWidth(doc.Guide());
-  const bool haveE = !IsNullValue(r.E);
-  double rise = 0;
 
   double Hu = 0;
-  if (doc.Tokki != 0) {
-    KeyedBaseRecord k;
-    switch (KeyedBaseOf(doc, r, k)) {
-      case KeyedReactionState::kNotFormed:
-        LeaveToEarlierStep(r);
-        return StabStatus::Ok();
-      case KeyedReactionState::kOutsideBase:
-        return H > kSlideForceLeast ? Missing(r, kStabReasonOutsideBase) : NoForce(r);
-      case KeyedReactionState::kFormed:
-        break;
+  switch (variant) {
+    case SlideVariant::kRoadKey:
+    case SlideVariant::kKey: {
+      KeyedBaseRecord k;
+      switch (KeyedBaseOf(doc, r, k)) {
+        case KeyedReactionState::kNotFormed:
+          LeaveToEarlierStep(r);
+          return StabStatus::Ok();
+        case KeyedReactionState::kOutsideBase:
+          return NothingToResistOn(r, H);
+        case KeyedReactionState::kFormed:
+          break;
+      }
+      r.KeyedBase = k;
+      Hu = KeyedSlideResistance(doc, k);
+      break;
     }
-    r.KeyedBase = k;
-    Hu = KeyedSlideResistance(doc, k);
-  } else if (GetKeisyaHeight(doc, rise)) {
-    r.KeyedBase = {};
-    const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
-    V = b.V;
-    H = b.H;
-    Hu = b.Bd * doc.cb + doc.Myu * V;
-  } else {
-    r.KeyedBase = {};
-    double Bd = B;
-    if (effectiveWidth) {
-      if (!haveE) {
+    case SlideVariant::kInclined: {
+      r.KeyedBase = {};
+      double rise = 0;
+      GetKeisyaHeight(doc, rise);
+      const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
+      V = b.V;
+      H = b.H;
+      Hu = b.Bd * doc.cb + doc.Myu * V;
+      break;
+    }
+    case SlideVariant::kRoad: {
+      r.KeyedBase = {};
+      if (IsNullValue(r.E)) {
         LeaveToEarlierStep(r);
         return StabStatus::Ok();
       }
       // A resultant outside the base leaves no effective width for the
       // adhesion to act on, as the ground reaction finds; friction alone
       // (cb 0) does not need that width.
-      Bd = EffectiveWidth(B, r.E);
+      double Bd = EffectiveWidth(B, r.E);
       if (!(Bd > 0)) {
-        if (doc.cb != 0)
-          return H > kSlideForceLeast ? Missing(r, kStabReasonOutsideBase) : NoForce(r);
+        if (doc.cb != 0) return NothingToResistOn(r, H);
+        r.Base.frictionAlone = true;
         Bd = 0;
       }
+      Hu = Bd * doc.cb + doc.Myu * V;
+      break;
     }
-    Hu = Bd * doc.cb + doc.Myu * V;
+    case SlideVariant::kPlain:
+      r.KeyedBase = {};
+      Hu = B * doc.cb + doc.Myu * V;
+      break;
   }
 
   if (!AddPassiveResistance(doc, state, Hu)) return Missing(r, kStabReasonNoPp);

@@ -33,7 +33,8 @@ StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& res);
 // earthworks the effective width is B - 2|E|; a resultant outside the base
 // gives Qmax = Qmin = 1e10. The spring model refuses a wall its loads lift
 // (ΣV <= 0) with kStabReasonLifted, as does every method where ΣV = 0 left no
-// resultant; the other rules take a negative ΣV as their formulas do.
+// resultant; the other rules take a negative ΣV as their formulas do. The
+// form taken is recorded in res.Base.reaction (document/base_form.h).
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& res, int16_t state);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall, which
 // the spring model takes its back face from.
@@ -43,7 +44,9 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRe
 // True when CalcJibanHanryoku finds the ground reaction of the result by the
 // leaning-wall back-face method: a leaning wall under road earthworks with an
 // entered allowable bearing capacity whose resultant lies on the heel side
-// (E < 0, not null).
+// (E < 0, not null) and on the base (ResultantOutsideBase false): off the
+// base the reaction is the marker of a resultant not inside it, as under
+// every other form.
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& res);
 
 // The effective width B' = B - 2|e| of a base of width B under a resultant
@@ -210,7 +213,9 @@ InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, dou
 // kNullBox and the status Ok: that step named the reason. Where the
 // resultant leaves such a base no width to resist on, the case is refused
 // with kStabReasonOutsideBase, unless nothing pushes the wall along its base
-// (ΣH <= 0.001): then nothing slides, Fs is -1 and Hu kNullBox.
+// (ΣH <= 0.001): then nothing slides, Fs is -1 and Hu kNullBox. The variant
+// taken (SlideVariantOf), friction alone over no B', and a base left nothing
+// to resist on are recorded in res.Base (document/base_form.h).
 StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& res);
 // The same whether or not the document checks sliding: what compares the
 // sliding safety of two mechanisms of one case.
@@ -218,10 +223,6 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
 // Whether the sliding safety reads the ground reaction under the base: a
 // shear key's resistance where the base does not bear on its effective width.
 bool SlideReadsGroundReaction(const CDocument& doc);
-// Whether CalcSlide omitted the check of r where the resultant left its base
-// no width to resist on (Fs -1, Hu kNullBox): had anything pushed the wall,
-// the sliding would have had no value.
-bool SlideOmittedOffBase(const CAntRes& r);
 
 // A lower bound of the sliding resistance CalcSlideSafety finds for a case in
 // state `state` on a base B wide under any force sums whatever: wherever it

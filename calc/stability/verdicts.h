@@ -79,6 +79,10 @@ inline constexpr const char* kOffBaseOut = "合力の作用位置が基礎外と
 // without one (a reaction, a resistance, springs), so that it reads as
 // failing, not as not worked out; the reason goes beside it.
 inline constexpr const char* kOffBaseCell = "基礎外";
+// The same of a check that fails at the edge of its base with a value worked
+// on the nearly bare width there beyond what shows (AtBaseEdgeReason): no
+// relation stands between "-----" and its bound.
+inline constexpr const char* kAtBaseEdgeCell = "底面の端";
 
 // The verdict of an eccentricity beyond the allowed one on the heel side of
 // a wall that passes it (a block wall, a mixed wall's lower wall): the wall

@@ -40,65 +40,6 @@ std::string CaseWithoutValuesCause(const CDocument& doc, int16_t part, int32_t i
 
 namespace {
 
-// Why the springs left a value out: the reason the run kept, or where they
-// hold no reaction, why not.
-std::string SpringsCause(const CAntRes& r) {
-  if (!r.springReason.empty()) return r.springReason;
-  return IsComputedResult(r.Qv) ? "" : SpringsWithoutReaction(r);
-}
-
-std::string ReactionCause(const CDocument& doc, int32_t i, const CAntRes& r) {
-  if (SpringGround(doc.Guide()))
-    return IsComputedResult(GoverningReaction(r.Qmax, r.Qmin)) ? "" : SpringsCause(r);
-  // The reaction, or on the effective width its allowable, has no width to
-  // stand on.
-  return ReactionNotWorkedOffBase(doc, i, r) ? kOutsideBaseNotComputable : "";
-}
-
-std::string SlidingCause(const CDocument& doc, const CAntRes& r) {
-  if (JudgeSlide(r.Fs, r.Fsa, r.SgmH) != SlideVerdict::kNotComputed) return "";
-  // A keyed base resists by the reaction that has no value.
-  return SlideNotWorkedOffBase(doc, r) || ReactionOutsideBase(r) ? kOutsideBaseNotComputable : "";
-}
-
-// Why check `check` of result r has no value, the case having its values.
-std::string CheckCause(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r,
-                       ResultCheck check) {
-  switch (check) {
-    case ResultCheck::kThrustLine:
-      if (TentouCheckOf(doc, part) == TentouCheck::kNotMade) return kThrustLineUpperOnly;
-      if ((IsComputedResult(r.Xh) && IsComputedResult(r.Xd)) || r.ThrustLine.stored) return "";
-      return std::string(kThrustLineNotFormed) + "、示力線法による検討は行っていない。";
-    case ResultCheck::kOverturning:
-      // Its value follows from the sums alone.
-      return "";
-    case ResultCheck::kSliding:
-      return SlidingCause(doc, r);
-    case ResultCheck::kReaction:
-      return ReactionCause(doc, i, r);
-    case ResultCheck::kBearing:
-      if (!JudgesBearingByFactor(doc.Guide()) || IsComputedResult(r.fB)) return "";
-      return SpringsCause(r);
-  }
-  return "";
-}
-
-}  // namespace
-
-std::string CheckWithoutValueCause(const CDocument& doc, int16_t part, int32_t i,
-                                   ResultCheck check) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
-  if (!r || !CaseWithoutValuesCause(doc, part, i).empty()) return "";
-  return CheckCause(doc, part, i, *r, check);
-}
-
-std::string WithoutValueCause(const CDocument& doc, int16_t part, int32_t i, ResultCheck check) {
-  const std::string cause = CaseWithoutValuesCause(doc, part, i);
-  return cause.empty() ? CheckWithoutValueCause(doc, part, i, check) : cause;
-}
-
-namespace {
-
 // The words of reason `why` of check `check`: empty where it has none to say.
 std::string ReasonText(const CDocument& doc, int16_t part, int32_t i, const CAntRes& r,
                        ResultCheck check, CheckReason why) {
@@ -115,23 +56,64 @@ std::string ReasonText(const CDocument& doc, int16_t part, int32_t i, const CAnt
       return kOffBaseOut;
     case CheckReason::kNotWorkedOffBase:
       // Springs the base lifts off say so in their own words.
-      return check == ResultCheck::kBearing ? CheckCause(doc, part, i, r, check)
-                                            : kOutsideBaseNotComputable;
+      return check == ResultCheck::kBearing ? kStabReasonSpringLifted : kOutsideBaseNotComputable;
     case CheckReason::kNoOverturningMoment:
       return kNoOverturningMoment;
+    case CheckReason::kNoResistingMoment:
+      return kNoResistingMoment;
     case CheckReason::kHeelSide:
       return kHeelSideOverturningOk;
     case CheckReason::kAtBaseEdge:
       return AtBaseEdgeReason(r.E);
     case CheckReason::kFactorsBeyondCurve:
       return FactorsBeyondCurveNote(doc, r);
+    case CheckReason::kThrustLineNotFormed:
+      return std::string(kThrustLineNotFormed) + "、示力線法による検討は行っていない。";
+    case CheckReason::kSpringsWithoutReaction:
+      return SpringsWithoutReaction(r);
     case CheckReason::kWithoutValue:
-      return CheckCause(doc, part, i, r, check);
+      break;
   }
   return "";
 }
 
+// Why check `check` has no value: the reasons of its decision that say so.
+bool SaysWithoutValue(CheckReason why) {
+  switch (why) {
+    case CheckReason::kThrustLineUpper:
+    case CheckReason::kNotWorkedOffBase:
+    case CheckReason::kThrustLineNotFormed:
+    case CheckReason::kSpringsWithoutReaction:
+      return true;
+    case CheckReason::kCaseNotSummed:
+    case CheckReason::kLifted:
+    case CheckReason::kOffBase:
+    case CheckReason::kNoOverturningMoment:
+    case CheckReason::kNoResistingMoment:
+    case CheckReason::kHeelSide:
+    case CheckReason::kAtBaseEdge:
+    case CheckReason::kFactorsBeyondCurve:
+    case CheckReason::kWithoutValue:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string CheckWithoutValueCause(const CDocument& doc, int16_t part, int32_t i,
+                                   ResultCheck check) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
+  if (!r || !CaseWithoutValuesCause(doc, part, i).empty()) return "";
+  for (const CheckReason why : DecideCheck(doc, part, i, *r, check).reasons)
+    if (SaysWithoutValue(why)) return ReasonText(doc, part, i, *r, check, why);
+  return "";
+}
+
+std::string WithoutValueCause(const CDocument& doc, int16_t part, int32_t i, ResultCheck check) {
+  const std::string cause = CaseWithoutValuesCause(doc, part, i);
+  return cause.empty() ? CheckWithoutValueCause(doc, part, i, check) : cause;
+}
 
 std::string CheckVerdict::Reason() const {
   std::string text;
@@ -160,9 +142,16 @@ CheckVerdict CheckVerdictOf(const CDocument& doc, int16_t part, int32_t i, const
   CheckVerdict v;
   v.verdict = d.verdict;
   v.offBase = d.OffBase();
-  for (const CheckReason why : d.reasons)
+  v.atBaseEdge = d.Has(CheckReason::kAtBaseEdge);
+  for (const CheckReason why : d.reasons) {
+    // Off the base, what stands in place of a factor is shown in its place,
+    // not said as a reason: the resultant's is the reason.
+    const bool inPlace =
+        why == CheckReason::kNoOverturningMoment || why == CheckReason::kNoResistingMoment;
+    if (inPlace && d.Has(CheckReason::kOffBase)) continue;
     if (std::string text = ReasonText(doc, part, i, r, check, why); !text.empty())
       v.reasons.push_back(std::move(text));
+  }
   return v;
 }
 

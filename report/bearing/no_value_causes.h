@@ -35,15 +35,14 @@ std::string SpringsWithoutReaction(const CAntRes& r);
 std::string CaseWithoutValuesCause(const CDocument& doc, int16_t part, int32_t i);
 
 // Why check `check` of case i of wall part `part` has no value, where the
-// case itself has a value (CaseWithoutValuesCause empty): the line of thrust
-// left to the upper wall (kThrustLineUpperOnly) or not formed
-// (kThrustLineNotFormed), the sliding section's note
-// (SlideNotWorkedOffBase), the resultant outside the base for the reaction, the
-// allowable on the effective width and a keyed base's resistance read from
-// the reaction (kOutsideBaseNotComputable), the springs' reason for the
-// large-block reaction and bearing (the one the run kept, else
-// SpringsWithoutReaction where they hold no reaction).
-// Empty where the check has its value or none of these holds.
+// case itself has a value (CaseWithoutValuesCause empty): the words of the
+// reason its decision (DecideCheck) gives for it, the line of thrust left to
+// the upper wall (kThrustLineUpperOnly) or not formed (kThrustLineNotFormed),
+// a reaction, its allowable on the effective width or a resistance the
+// resultant off the base leaves none of (kOutsideBaseNotComputable), the
+// springs of the large-block reaction and bearing (the reason the run kept,
+// else SpringsWithoutReaction). Empty where the check has its value or its
+// decision gives none of these.
 std::string CheckWithoutValueCause(const CDocument& doc, int16_t part, int32_t i,
                                    ResultCheck check);
 
@@ -85,6 +84,16 @@ struct CheckVerdict {
   // display with no room for a verdict word shows kOffBaseCell in place of a
   // value it has not.
   bool offBase = false;
+  // Worked on the nearly bare width at the base's edge (kAtBaseEdge).
+  bool atBaseEdge = false;
+  // What a display with no room for the verdict's word shows in place of a
+  // value it cannot show, where the check fails: the condition that fails it
+  // (kOffBaseCell, kAtBaseEdgeCell); null otherwise.
+  const char* InPlaceOfValue() const {
+    if (verdict != kOut) return nullptr;
+    if (offBase) return kOffBaseCell;
+    return atBaseEdge ? kAtBaseEdgeCell : nullptr;
+  }
   // Passed or omitted: what a display colours as passing.
   bool Passes() const { return verdict == kOk || verdict == kOmitted; }
   // The reasons one a line.

@@ -230,10 +230,15 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
   const CAntRes& r = *rp;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double qa = AllowableReaction(doc, k.get(), r.Qa);
-  const JibanForm form = JibanFormOf(doc, r);
   // The page prints the check's one verdict.
   const auto verdictPart = static_cast<int16_t>(GroundPart(doc.Wall()));
   const CheckDecision d = DecideCheck(doc, verdictPart, i, r, ResultCheck::kReaction);
+  // The guideline's spring model, which says itself why it has no reaction;
+  // a wall its loads lift, as the decision says; else the form the
+  // calculation took.
+  const JibanForm form = SpringGround(doc.Guide())     ? JibanForm::kSpring
+                         : d.Has(CheckReason::kLifted) ? JibanForm::kLifted
+                                                       : r.Base.reaction;
 
   PrnBlockOpen(f);
   f.Empty();
@@ -269,7 +274,14 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       CaseUniform(f, r, qa, d, form == JibanForm::kUniformRoad);
       break;
     case JibanForm::kTrapezoid:
+    case JibanForm::kNotWorked:
+      // No form worked out: the trapezoid's lines with no value.
       CaseTrapezoid(f, r, qa, d);
+      break;
+    case JibanForm::kEffectiveWidth:
+    case JibanForm::kBackFace:
+      // Their own sections (the allowable on B', the leaning wall's) print
+      // them; this one is not written for them.
       break;
     case JibanForm::kFourV:
       CaseFourV(f, r, qa, d);

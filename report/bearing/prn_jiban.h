@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/stability/base_forms.h"
 #include "calc/stability/check_verdict.h"
+#include "document/base_form.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -17,7 +17,8 @@ class CAntRes;
 class CDocument;
 class PrnFile;
 
-// The form of a case's reaction lines: JibanFormOf (calc/stability/base_forms.h).
+// The form of a case's reaction lines: the one the calculation recorded
+// (CAntRes::Base, document/base_form.h).
 
 // "<RP>", the section and method headings (level 2 and 3, one deeper for a
 // mixed wall) and the method of the ground reaction; then, under canals,

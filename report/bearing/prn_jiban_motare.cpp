@@ -302,7 +302,9 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnQuakeNote(f, doc, i);
   if (PrnBaseNotCalculated(f, doc, i, "地盤支持に対する検討は行っていない。")) return;
   f.Empty();
-  switch (MotareRegimeOf(r)) {
+  // A wall its loads lift as the decision says, else the regime the
+  // calculation took.
+  switch (d.Has(CheckReason::kLifted) ? MotareRegime::kLifted : MotareRegimeOf(r)) {
     case MotareRegime::kOutside:
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       break;

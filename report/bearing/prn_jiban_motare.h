@@ -14,7 +14,8 @@ class CAntRes;
 class CDocument;
 class PrnFile;
 
-// The regime of a case: MotareRegimeOf (calc/stability/base_forms.h).
+// The regime of a case: MotareRegimeOf (calc/stability/base_forms.h), read
+// from the form the calculation recorded.
 
 // "<RP>", the headings and the method of the three regimes; copies
 // motreact.svg into `folder` (ReportError when it is missing).

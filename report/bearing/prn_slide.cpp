@@ -167,10 +167,6 @@ PrnJudged JudgeFs(const CAntRes& r, const CheckDecision& verdict) {
   }
 }
 
-bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
-  return RoadFrictionAlone(v, doc, r.Breadth, r.E);
-}
-
 // A factor of safety as its fraction prints it: the resistance's numbers
 // over the force it divides by, "####.##" with two decimals, or as many more
 // as give the printed Fs (a ΣH of 0.05 under an Fs of 1054.29).
@@ -372,7 +368,7 @@ int FlatEDecimals(const CAntRes& r, const FlatResistance& x) {
 // c_B･B' takes where its own rule gives |e| fewer.
 void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
               const CheckDecision& verdict, int eDecimals) {
-  const bool effective = road && !RoadFrictionAlone(SlideVariant::kRoad, doc, r);
+  const bool effective = road && !r.Base.frictionAlone;
   if (road && !effective) {
     f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
   }
@@ -965,16 +961,14 @@ bool SlideNoForce(const CAntRes& r, SlideVariant v) {
 
 int SlideEccentricityDecimals(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
-  const SlideVariant v = SlideVariantOf(doc);
-  const bool key = v == SlideVariant::kRoadKey;
-  if (doc.ChkSlide != 1 || !rp || !(key || v == SlideVariant::kRoad) ||
-      PrnCaseNotCalculated(doc, 1, i)) {
-    return 3;
-  }
+  if (doc.ChkSlide != 1 || !rp || PrnCaseNotCalculated(doc, 1, i)) return 3;
   const CAntRes& r = *rp;
-  if (SlideNoForce(r, v) || WallLifted(r.SgmV) || SlideNotWorkedOffBase(doc, r)) return 3;
+  const SlideVariant v = r.Base.slide;
+  const bool key = v == SlideVariant::kRoadKey;
+  if (!(key || v == SlideVariant::kRoad)) return 3;
+  if (SlideNoForce(r, v) || WallLifted(r.SgmV) || SlideNotWorkedOffBase(r)) return 3;
   if (!key) {
-    if (RoadFrictionAlone(SlideVariant::kRoad, doc, r)) return 3;
+    if (r.Base.frictionAlone) return 3;
     const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
     return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, true, true, -1));
   }
@@ -988,7 +982,8 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   if (!rp) return;
   const CAntRes& r = *rp;
   const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
-  const SlideVariant v = SlideVariantOf(doc);
+  // The variant the calculation took.
+  const SlideVariant v = r.Base.slide;
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
@@ -1011,7 +1006,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
     f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0</math>", {r.SgmV, kForceUnit});
     f.Line(std::string("　") + kStabReasonLifted);
     f.Line("　底面に滑動抵抗力が生じないため、滑動安全率は求まらない。");
-  } else if (SlideNotWorkedOffBase(doc, r)) {
+  } else if (SlideNotWorkedOffBase(r)) {
     f.Line(OutsideBaseLine(doc, i, ResultCheck::kSliding));
   } else {
     switch (v) {

@@ -20,8 +20,9 @@ class CDocument;
 class PrnFile;
 struct KeyedBaseRecord;
 
-// The variant of a case's sliding: SlideVariantOf, RoadFrictionAlone
-// (calc/stability/base_forms.h).
+// The variant of a case's sliding: the one the calculation recorded
+// (CAntRes::Base, document/base_form.h); the method's lines, before any
+// case, the settings' (SlideVariantOf, calc/stability/base_forms.h).
 
 // The forces of an inclined base: θ = atan(h/B) with h the rise of the base,
 // B' = B/cos θ, V = ΣV cos θ + ΣH sin θ along the normal and

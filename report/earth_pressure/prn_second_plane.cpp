@@ -96,7 +96,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     Sentence(f, "　　　　Fs =    -----　", "　　　　", s.why);
     return;
   }
-  const SlideVariant v = SlideVariantOf(doc);
+  const SlideVariant v = s.base.slide;
   double H = s.SgmH;
   double rise = 0;
   const bool inclined = v == SlideVariant::kInclined && GetKeisyaHeight(doc, rise);
@@ -132,8 +132,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
   }
   // As the sliding section words it: friction alone where B' is none and
   // there is no adhesion to need it.
-  const double e = IsComputedResult(s.D) ? s.Breadth / 2 - s.D : kNullBox;
-  const bool friction = RoadFrictionAlone(v, doc, s.Breadth, e);
+  const bool friction = s.base.frictionAlone;
   std::string resist = v == SlideVariant::kRoadKey || v == SlideVariant::kKey ? "H<sub>k</sub>"
                        : v == SlideVariant::kInclined ? "V･μ＋c<sub>B</sub>･B'"
                        : friction                     ? "ΣV･μ"

@@ -69,7 +69,7 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     // The leaning wall's reaction exists only where its ground reaction took
     // the back-face method; elsewhere the check cleared it.
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, k);
-    if (!r || !r->backFaceReaction) return;
+    if (!r || r->Base.reaction != JibanForm::kBackFace) return;
   }
   const std::shared_ptr<CWallRes> rec = Record(doc, s.part, k, s.index);
   if (!rec) return;

@@ -369,7 +369,7 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
 bool AnyCase(const CDocument& doc, int16_t part, bool TentouJudgement::*which) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
-    if (r && JudgeTentou(doc, part, *r).*which) return true;
+    if (r && DecidedTentou(doc, part, i, *r).*which) return true;
   }
   return false;
 }
@@ -395,7 +395,7 @@ std::optional<PrintedFormula> OverturningFactorOf(const CDocument& doc, int16_t 
       PrnCaseNotCalculated(doc, part, i)) {
     return std::nullopt;
   }
-  const TentouJudgement t = JudgeTentou(doc, part, *r);
+  const TentouJudgement t = DecidedTentou(doc, part, i, *r);
   if (t.noMoment || t.noResistingMoment) return std::nullopt;
   return FactorFormula(*r, JudgeFactor(*r, t.ok).first);
 }
@@ -406,7 +406,7 @@ int EccentricityCheckDecimals(const CDocument& doc, int16_t part, int32_t i) {
       PrnCaseNotCalculated(doc, part, i)) {
     return 3;
   }
-  return MaskDecimals(JudgeEccentricity(*r, JudgeTentou(doc, part, *r), 3).first);
+  return MaskDecimals(JudgeEccentricity(*r, DecidedTentou(doc, part, i, *r), 3).first);
 }
 
 void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok) {
@@ -493,16 +493,14 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
     PrnBlockClose(f);
     return;
   }
-  // The page prints the check's one verdict.
-  const bool ok = DecideCheck(doc, part, i, r, OverturningResultCheck(doc, part)).Passes();
-  if (check != TentouCheck::kThrustLine && WallLifted(r.SgmV)) {
+  // The page prints the check's one verdict, and words what it says.
+  const TentouJudgement t = DecidedTentou(doc, part, i, r);
+  if (check != TentouCheck::kThrustLine && t.lifted) {
     f.Empty();
-    PrnLiftedCheck(f, r, ok);
+    PrnLiftedCheck(f, r, t.ok);
     PrnBlockClose(f);
     return;
   }
-  TentouJudgement t = JudgeTentou(doc, part, r);
-  t.ok = ok;
   switch (check) {
     case TentouCheck::kFactor: {
       const AddedDecimals e = ForceSumDecimals(doc, in.outline, part, i);

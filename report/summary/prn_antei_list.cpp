@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -156,7 +157,7 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
   const CAntRes& r = c.r;
   const int row = c.row;
   if (LiftedColumn(c, col, OverturningResultCheck(c.doc, c.part))) return;
-  const TentouJudgement t = JudgeTentou(c.doc, c.part, r);
+  const TentouJudgement t = DecidedTentou(c.doc, c.part, c.k, r);
   Judged j;
   switch (t.check) {
     case TentouCheck::kFactor:
@@ -226,8 +227,8 @@ void ReactionColumn(const CaseRow& c, int col) {
   const CAntRes& r = c.r;
   const int row = c.row;
   // A resultant outside the base stores the reaction 1e10 and fails; a
-  // reaction that was not computed is not judged. Both print the dashes.
-  const bool missing = IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin);
+  // reaction that was not computed is not judged. Both print the dashes, and
+  // no relation stands between the dashes and qa.
   const double qmax = GoverningReaction(r.Qmax, r.Qmin);
   const bool dashes = !IsComputedResult(qmax);
   const double qmin = std::min(r.Qmax, r.Qmin);
@@ -236,9 +237,7 @@ void ReactionColumn(const CaseRow& c, int col) {
   // Under the large-block guideline the check is the bearing column.
   const bool judged = !JudgesBearingByFactor(doc.Guide());
   if (judged && LiftedColumn(c, col, ResultCheck::kReaction)) return;
-  // 1e10 (outside the base) prints as dashes and still exceeds qa.
-  const Judged j =
-      Judge(judged && !missing && IsComputedResult(qa), std::max(r.Qmax, r.Qmin), qa, 4, 2);
+  const Judged j = Judge(judged && !dashes && IsComputedResult(qa), qmax, qa, 4, 2);
   const MeanReaction mean = MeanReactionOf(doc);
   if (mean != MeanReaction::kNone) {
     // One mean pressure, not two edge reactions: named, then its value.

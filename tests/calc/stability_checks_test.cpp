@@ -234,7 +234,7 @@ TEST(CalcJibanHanryoku, LeaningWallBackFaceMethod) {
   CAntRes r;
   LeaningCaseSums(r);
   ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
-  EXPECT_TRUE(r.backFaceReaction);
+  EXPECT_EQ(r.Base.reaction, JibanForm::kBackFace);
   ExpectRel(r.thet, std::atan(0.3));
   ExpectRel(r.Ld, 4.17612260356422);
   ExpectRel(r.l2, 2.08806130178211);
@@ -265,26 +265,43 @@ TEST(CalcJibanHanryoku, LeaningWallBackFaceMethod) {
   r.D = 1.2;
   r.E = 0.3;
   ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
-  EXPECT_FALSE(r.backFaceReaction);
+  EXPECT_NE(r.Base.reaction, JibanForm::kBackFace);
   EXPECT_EQ(r.Qt, 0);
   EXPECT_EQ(r.qtu, 0);
   EXPECT_EQ(r.l2, 0);
   EXPECT_EQ(r.thet, 0);
 }
 
-// Only a leaning wall with an entered bearing capacity takes the back-face
-// method, and the result records which method was taken.
-TEST(CalcJibanHanryoku, RecordsWhetherTheBackFaceMethodWasTaken) {
+// The result records the form the reaction took, which every display reads:
+// only a leaning wall with an entered bearing capacity takes the back-face
+// method, and not with its resultant off the base, which fails as every other
+// form does. B = 3, ΣV = 200 (road earthworks unless said):
+// - E = -0.5 (d = 2): the back face, as above;
+// - E = -1.6 (d = 3.1 > B) and E = -1.5 (d = B, on the heel's edge): no
+//   reaction under a base the resultant leaves, the marker 1e10, no back face;
+// - q_a worked out: ΣV/B' = 200 / (3 - 2×0.5) = 100;
+// - a gravity wall, E = -0.5 = -B/6: the heel's triangle 2ΣV/3(B/2 - |e|) =
+//   400 / 3; E = 0.2: the trapezoid (1 + 6×0.2/3) 200/3 = 93.33;
+// - a block wall: 1.2ΣV/B = 80; with ΣV = -10 the wall lifts.
+TEST(CalcJibanHanryoku, RecordsTheFormItTook) {
   struct Row {
     const char* name;
     int32_t wallType;
     int16_t nQa;
-    bool taken;
+    double E;
+    JibanForm form;
+    double Qmax;
+    double V = 200;
   };
   const Row rows[] = {
-      {"leaning, entered capacity", 2, 1, true},
-      {"leaning, capacity from the ground", 2, 0, false},
-      {"gravity wall", 1, 1, false},
+      {"leaning, entered capacity", 2, 1, -0.5, JibanForm::kBackFace, 88.5065078314582},
+      {"leaning, entered, behind the heel", 2, 1, -1.6, JibanForm::kOutside, kReactionOutside},
+      {"leaning, entered, on the heel's edge", 2, 1, -1.5, JibanForm::kOutside, kReactionOutside},
+      {"leaning, capacity from the ground", 2, 0, -0.5, JibanForm::kEffectiveWidth, 100},
+      {"gravity wall, heel side", 1, 1, -0.5, JibanForm::kHeelTriangle, 400.0 / 3},
+      {"gravity wall, middle third", 1, 1, 0.2, JibanForm::kTrapezoid, 1.4 * 200 / 3},
+      {"block wall", 0, 1, 0.2, JibanForm::kUniformRoad, 80},
+      {"block wall lifted", 0, 1, 0.2, JibanForm::kLifted, -4, -10},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -293,10 +310,17 @@ TEST(CalcJibanHanryoku, RecordsWhetherTheBackFaceMethodWasTaken) {
     d->MtwH1 = 4;
     d->MtwB4 = 1.2;
     CAntRes r;
-    r.backFaceReaction = !x.taken;  // a record of an earlier run is replaced
+    r.Base.reaction = JibanForm::kSpring;  // a record of an earlier run is replaced
     LeaningCaseSums(r);
-    ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
-    EXPECT_EQ(r.backFaceReaction, x.taken);
+    r.SgmV = x.V;
+    r.E = x.E;
+    r.D = 1.5 - x.E;
+    CalcJibanHanryoku(*d, r, 0);
+    EXPECT_EQ(r.Base.reaction, x.form);
+    ExpectRel(r.Qmax, x.Qmax);
+    if (x.form != JibanForm::kBackFace) {
+      EXPECT_EQ(r.Qt, 0);
+    }
   }
 }
 

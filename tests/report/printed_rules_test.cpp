@@ -64,11 +64,14 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
        {"ΣH･y／ΣH =   0.00／  0.00"}},
       // The leaning wall refused with its back B4 3.600 over H1 + H3 = 3.800,
       // set to the 3.040 offered: n = 0.8, k_l = 1, l = 4.000 / cos θ = 4
-      // sqrt(1.64) = 5.1225 = l2, l1 = 0.
+      // sqrt(1.64) = 5.1225 = l2, l1 = 0. Its base B1 1.000 widened to 1.750
+      // (B = 2.410): the back face takes a share only of a resultant on the
+      // base, as its second case's is (d = 2.359).
       {"a leaning wall's back at the widest its reaction takes",
        "tests/fixtures/inputs/leaning_kl_above_one",
        [](CDocument& d) {
          d.MtwB4 = 3.040;
+         d.MtwB1 = 1.750;
          DeriveSectionValues(d);
        },
        {"k<sub>l</sub>=n+0.2=0.800+0.2= 1.000", "l<sub>2</sub>=k<sub>l</sub>･l=5.122 (m)",

@@ -107,7 +107,7 @@ TEST(SaidWhereMissing, AResultantOffTheBaseIsToldWhereOnlyTheReactionLacksAValue
       w.Said("「normal」では転倒の照査が OUT です。\n合力の作用位置がかかとより 0.247 m "
              "後ろにあり、基礎外です"));
   EXPECT_TRUE(
-      w.Said("このため、次の照査は値が求まりません：地盤反力。\n底面幅をかかと側へ広げる"
+      w.Said("このため、次の照査は値が求まらず、OUT です：地盤反力。\n底面幅をかかと側へ広げる"
              "などして、合力の作用位置を底面の中に入れてください。"));
 }
 

@@ -12,7 +12,8 @@
 // reasons, the basic-data screen's words after 地震時を考慮 is unticked, a long case table after a
 // tick), and one verdict with its reason on the grid, its notes, the detail pages and the panel,
 // and on the member-stress screen the key without bars that fails for its steel; the loads
-// screen's bearing row of a residential and of a road wall.
+// screen's bearing row of a residential and of a road wall; a case whose resultant leaves its
+// base told in the run's message beside the results screen.
 // The whole screen is grabbed, so the bar (a window of its own) is in the picture. Runs only when
 // NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with NORVA_SCREEN_SHOTS=/tmp/shots
 // QT_QPA_PLATFORM=xcb under xvfb-run -s "-screen 0 1366x768x24": test_screens
@@ -648,6 +649,45 @@ TEST_F(ScreenShots, OneVerdictWithItsReason) {
     s->lsAntDetail->setCurrentRow(w.row);
     s->vstAntDetail[1]->SetCurrentTab(w.tab);
     Save(w.shot);
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
+// A case whose resultant leaves its base, told in the run's message with its
+// side, how far and what to widen, beside the verdicts the screen gives: a
+// block wall by its line of thrust whose resultant lies behind its heel (the
+// line of thrust passes, the uniform reaction fails), and a leaning road
+// wall with q_a entered behind its heel (its reaction fails off the base on
+// its page and the grid, as with q_a worked out).
+TEST_F(ScreenShots, AResultantOffTheBaseIsToldInTheMessage) {
+  QtSink().SetOwner(main_.get());
+  for (const auto& [file, shot] :
+       {std::pair{"block_thrust_line_road_resultant_behind_heel.nrv", "p_block_thrust_line"},
+        std::pair{"leaning_road_behind_heel_qa_entered.nrv", "p_leaning_qa_entered"}}) {
+    // What the reading says goes to the script; the run's message on screen.
+    auto doc = OpenInput(file);
+    ASSERT_NE(doc, nullptr) << file;
+    SetMessageSink(&QtSink());
+    // The run's message, once it is up (the calculation takes its time).
+    const std::string message = std::string(shot) + "_message";
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [this, message, &poll] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      poll.stop();
+      Save(message.c_str());
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(200);
+    ShowForm(*doc, 4);
+    WindowOf(*doc)->showMaximized();
+    auto* s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
+    ASSERT_NE(s, nullptr);
+    s->lsAntDetail->setCurrentRow(0);
+    s->vstAntDetail[1]->SetCurrentTab(kTabSiji);
+    Save((std::string(shot) + "_bearing").c_str());
+    SetMessageSink(&sink_);
     sink_.answers = {MsgAnswer::No};
     CloseAll();
   }

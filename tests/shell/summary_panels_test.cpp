@@ -549,6 +549,11 @@ TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
   r->Nc = 5.0;
   r->Nq = 0;
   r->Ng = 0;
+  // As the calculation records them: 1.2ΣV/B, and no B' for the adhesion.
+  r->Base = {.reaction = JibanForm::kUniformRoad,
+             .slide = SlideVariant::kRoad,
+             .frictionAlone = false,
+             .slideOffBase = true};
   ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
   // 8 lines, 2 kept for the road guideline's bearing, 5 of notes.
   EXPECT_NEAR(size.height, 259.2 * 15 + 10, 1e-9);
@@ -580,6 +585,10 @@ TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
   doc_.cb = 0;
   doc_.nQa = 1;
   doc_.Qa = 100;
+  r->Base = {.reaction = JibanForm::kHeelTriangle,
+             .slide = SlideVariant::kRoad,
+             .frictionAlone = true,
+             .slideOffBase = false};
   size = DrawResultSummary(canvas_, &doc_, Frame());
   EXPECT_NEAR(size.height, 259.2 * 13 + 10, 1e-9);
   t = Texts(canvas_);

@@ -5,6 +5,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/bearing.h"
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -30,16 +31,13 @@ JudgeRow NotComputedRow(double value, double limit, int decimals) {
   return {Shown(value), Shown(limit), "", kNotComputedCell, false, decimals, decimals, ""};
 }
 
-bool Missing(double value, double limit) {
-  return IsMissingResult(value) || IsMissingResult(limit);
-}
-
 // The boxes of a check and their mark, the relation of the two numbers with
 // the decimals the boxes need to show it; the verdict is its check's, given
-// apart (WithVerdict). A value beyond 1e8 (a reaction outside the base) is
-// compared; its box stays blank.
+// apart (WithVerdict). A box left blank (a value beyond 1e8, a reaction
+// outside the base, too) stands in no relation to the other.
 JudgeRow ShownRow(double value, double limit, int decimals) {
-  if (Missing(value, limit)) return NotComputedRow(value, limit, decimals);
+  if (!IsComputedResult(value) || !IsComputedResult(limit))
+    return NotComputedRow(value, limit, decimals);
   const ShownRelation s = ShowRelation(value, limit, decimals);
   return {value,
           limit,
@@ -158,7 +156,8 @@ OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const 
   // The row of the check the part on the ground makes bears its verdict: off
   // the base the distance and the eccentricity are held against the edge of
   // the base.
-  const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+  const TentouJudgement t =
+      DecidedTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), caseIndex, r);
   JudgeRow* own = t.check == TentouCheck::kFactor         ? &p.factor
                   : t.check == TentouCheck::kDistance     ? &p.position
                   : t.check == TentouCheck::kEccentricity ? &p.eccentricity

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/stability/check_verdict.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -131,11 +132,20 @@ SummaryGroupCells Lifted(double limit, int decimals) {
           Plain(ResultCellText(limit, decimals))};
 }
 
+// The relation of a value and its allowable as two cells show them: none
+// where either shows "-----" (a value beyond 1e8 too), with the decimals
+// given.
+ShownRelation CellRelation(double value, double limit, int decimals) {
+  if (!IsComputedResult(value) || !IsComputedResult(limit))
+    return {decimals, decimals, PrintedRelation::kNone};
+  return ShowRelation(value, limit, decimals);
+}
+
 // Value, mark and allowable of a check: the mark their relation, the cells
-// with the decimals that show it (a value beyond 1e8 shows "-----" and still
-// exceeds the allowable); the value in the colour of the check's verdict.
+// with the decimals that show it; the value in the colour of the check's
+// verdict.
 SummaryGroupCells Verdict(double value, double limit, int decimals) {
-  const ShownRelation s = ShowRelation(value, limit, decimals);
+  const ShownRelation s = CellRelation(value, limit, decimals);
   return {Judged(ResultCellText(value, s.firstDecimals)),
           Plain(RelationMark(s.relation, kAsciiMarks)),
           Plain(ResultCellText(limit, s.secondDecimals))};
@@ -156,8 +166,10 @@ std::string DistanceTip(const CAntRes& r, const CKajyuCase* kase, const TentouJu
                                              kase ? kase->Ea : kNullBox, t.bound, decimals));
 }
 
-SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, const CAntRes& r) {
-  const TentouJudgement t = JudgeTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), r);
+SummaryGroupCells Overturning(const CDocument& doc, int caseIndex, const CAntRes& r) {
+  const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
+  const TentouJudgement t =
+      DecidedTentou(doc, static_cast<int16_t>(GroundPart(doc.Wall())), caseIndex, r);
   switch (t.check) {
     case TentouCheck::kThrustLine:
       return Thrust(r);
@@ -174,7 +186,7 @@ SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, cons
             Plain(ResultCellText(t.bound, decimals))};
   }
   SummaryGroupCells g = t.lifted ? Lifted(t.bound, decimals) : Verdict(t.value, t.bound, decimals);
-  if (t.check == TentouCheck::kDistance) g.limit.tip = DistanceTip(r, kase, t, g);
+  if (t.check == TentouCheck::kDistance) g.limit.tip = DistanceTip(r, kase.get(), t, g);
   if (t.against == TentouBound::kHalfBreadth) g.limit.tip = "B/2=" + g.limit.text;
   return g;
 }
@@ -208,10 +220,8 @@ void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
     return;
   }
   // The governing reaction against qa; a reaction outside the base (1e10)
-  // reads "----- >".
-  const ShownRelation s = IsMissingResult(r.Qmin) || IsMissingResult(r.Qmax)
-                              ? ShownRelation{2, 2, PrintedRelation::kNone}
-                              : ShowRelation(std::max(r.Qmax, r.Qmin), qa, 2);
+  // reads "-----", with no relation to qa.
+  const ShownRelation s = CellRelation(GoverningReaction(r.Qmax, r.Qmin), qa, 2);
   groups.push_back({Judged(ResultCellText(GoverningReaction(r.Qmax, r.Qmin), s.firstDecimals)),
                     Plain(RelationMark(s.relation, kAsciiMarks)),
                     Plain(ResultCellText(qa, s.secondDecimals))});
@@ -224,13 +234,14 @@ bool ShowsNoValue(const std::string& text) {
 
 // The check's verdict `v` in the colour of the group's value, and its
 // reason as the value's tip and the tip of each other cell that shows no
-// value. A check the resultant off the base fails without a value shows the
-// condition in the value's place, so that it reads as failing.
+// value. A check that fails without a value to show (the resultant off the
+// base, a value beyond what shows at the base's edge) shows the condition in
+// the value's place, so that it reads as failing.
 void GiveVerdict(SummaryGroupCells& g, const CheckVerdict& v) {
   if (g.value.coloured && v.verdict != CheckVerdict::kNotJudged)
     g.value.colour = v.Passes() ? kResultBlue : kResultRed;
-  if (v.offBase && v.verdict == CheckVerdict::kOut && ShowsNoValue(g.value.text)) {
-    g.value.text = kOffBaseCell;
+  if (const char* cell = v.InPlaceOfValue(); cell && ShowsNoValue(g.value.text)) {
+    g.value.text = cell;
     g.mark.text.clear();
   }
   const std::string reason = v.Reason();
@@ -271,7 +282,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
     row.groups.push_back(Thrust(*r));
     checks = {ResultCheck::kThrustLine};
   } else {
-    row.groups.push_back(Overturning(doc, kase.get(), *r));
+    row.groups.push_back(Overturning(doc, caseIndex, *r));
     row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r, verdict(ResultCheck::kSliding))
                                            : SummaryGroupCells{});
     Bearing(doc, *r, kase.get(), row.groups, ChecksBearingCapacity(doc.Guide()));

@@ -353,10 +353,11 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   const std::string& told = msg.rec.texts[0];
   EXPECT_EQ(told.find("計算できない"), std::string::npos) << told;
   EXPECT_EQ(told.rfind("「常時」では擁壁が転倒します（転倒の照査 OUT）。\n", 0), 0u) << told;
-  EXPECT_NE(
-      told.find(
-          "次の照査は値が求まりません：地盤反力、支持力、滑動（突起を含む底面の滑動抵抗力）。"),
-      std::string::npos)
+  // The springs the base lifts off fail the bearing; the key's resistance
+  // has no reaction to read.
+  EXPECT_NE(told.find("このため、次の照査は値が求まらず、OUT です：地盤反力、支持力。\n"
+                      "次の照査は値が求まりません：滑動（突起を含む底面の滑動抵抗力）。"),
+            std::string::npos)
       << told;
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_LT(r.D, 0);
@@ -423,11 +424,18 @@ namespace {
 //   Fs = 0.6 V / Pa = 2.052531. D > w: the resultant lies behind the heel, so
 //   the blocks' uniform pressure V / w = 69.0003 has no base to bear on: the
 //   reaction is the marker of a resultant off the base, 1e10 (fB 300 / 1e10).
+//   The run tells so: d − w = 0.178 m behind the heel, |e| = 0.458 m against
+//   B/2 = w/2 = 0.280 m; the line of thrust passes.
 TEST(CalcAntei, BlockWallByHand) {
   ScopedMessages msg;
   auto d = BlockWall();
   CalcAntei(*d, CaseScope::kFull, 0);
-  EXPECT_TRUE(msg.rec.texts.empty());
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_EQ(msg.rec.texts[0],
+            "「常時」の転倒の照査は OK ですが、合力の作用位置がかかとより 0.178 m 後ろにあり、"
+            "基礎外です（偏心距離 |e| = 0.458 m ＞ B/2 = 0.280 m）。\n"
+            "このため、次の照査は値が求まらず、OUT です：地盤反力。\n"
+            "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。");
   const CAntRes& r = *d->AntRes(0, 0);
   const double w = 0.5 / std::cos(std::atan(0.5));
   const double V = 23 * 3 * w, Pa = 81 * 0.139201883;
@@ -484,7 +492,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
     }
     d->pCase(1)->nWater = 1;  // the normal case stays dry
     CalcAntei(*d, CaseScope::kFull, 0);
-    EXPECT_TRUE(msg.rec.texts.empty()) << (msg.rec.texts.empty() ? "" : msg.rec.texts[0]);
+    EXPECT_EQ(msg.rec.BesidesOffBase(), "");
 
     const KutaiOutline p = MakeKutaiOutline(*d, 0);
     for (int i = 0; i < 2; ++i) {
@@ -753,7 +761,7 @@ TEST(ReCalcCase, WithoutFixedAngleReproducesTheRun) {
     d->pCase(0)->nWater = 1;
     d->pCase(1)->nWater = 1;
     CalcAntei(*d, CaseScope::kFull, 0);
-    ASSERT_TRUE(msg.rec.texts.empty()) << msg.rec.texts[0];
+    ASSERT_EQ(msg.rec.BesidesOffBase(), "");
 
     const int parts = c.wallType == 3 ? 2 : 1;
     // The row the plane is for has a case the plane governs.
@@ -816,7 +824,7 @@ TEST(ReCalcCase, WithoutFixedAngleReproducesTheRun) {
         EXPECT_NE(d->AntRes(0, i)->Ha, 12345);
       }
     }
-    EXPECT_TRUE(msg.rec.texts.empty());
+    EXPECT_EQ(msg.rec.BesidesOffBase(), "");
   }
 }
 

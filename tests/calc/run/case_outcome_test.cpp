@@ -74,24 +74,44 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
     r.Qmax = r.Qmin = r.fB = kNullBox;
     return r;
   };
+  auto liftedOff = [](CAntRes r) {
+    r.springReason = kStabReasonSpringLifted;
+    return r;
+  };
   auto keyed = [](CAntRes r) {
     r.Fs = r.Hu = kNullBox;
     return r;
   };
+  // The resultant leaves the base nothing to resist on: the calculation
+  // records it beside the reason it gives.
+  auto noResistance = [](CAntRes r) {
+    r.Fs = r.Hu = kNullBox;
+    r.Base.slideOffBase = true;
+    return r;
+  };
+  // Checked by the line of thrust: X' = 0.300 against Xh, or no line formed.
+  auto thrustLine = [](CAntRes r, double Xh) {
+    r.Xh = Xh;
+    r.Xd = 0.3;
+    r.ThrustLine.stored = IsComputedResult(Xh);
+    return r;
+  };
   const std::string mend =
       "底面幅をつま先側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
+  const std::string fails = "このため、次の照査は値が求まらず、OUT です：";
   const Row rows[] = {
       // |e| 0.6914 - B/2 0.6 = 0.0914 beyond the toe (d = -0.0914).
       {"beyond the toe, no bearing on B' and no adhesion",
        1,
        0,
-       noBearing(Base(0.6914)),
+       noResistance(noBearing(Base(0.6914))),
        {kStabReasonOutsideBase},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
        "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（偏心距離 |e| = 0.691 m ＞ B/2 "
-       "= 0.600 m）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）、"
-       "滑動（粘着力を見込む滑動抵抗力）。\n" +
+       "= 0.600 m）。\n" +
+           fails +
+           "地盤反力、支持力（有効載荷幅 B' が 0 以下）、"
+           "滑動（粘着力を見込む滑動抵抗力）。\n" +
            mend},
       // The same wall checked by its factor, which reads d: d = 0.6 -
       // 0.6914 = -0.0914 < 0, as its page prints it.
@@ -101,9 +121,8 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        noBearing(Base(0.6914)),
        {},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
-       "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（d = -0.091 m ＜ 0）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
-           mend},
+       "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（d = -0.091 m ＜ 0）。\n" +
+           fails + "地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" + mend},
       // d = 0.6 + 0.9 = 1.5, 0.3 beyond the heel; a gravity wall fails there.
       {"beyond the heel of a gravity wall",
        1,
@@ -112,9 +131,10 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        {},
        "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
        "合力の作用位置がかかとより 0.300 m 後ろにあり、基礎外です（偏心距離 |e| = 0.900 m ＞ "
-       "B/2 = 0.600 m）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
-       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+       "B/2 = 0.600 m）。\n" +
+           fails +
+           "地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
+           "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // A block wall passes beyond B/6 towards the heel, but not off the
       // base: the resultant off the base fails every overturning check. A
       // wall leaning on its backfill does not fall back into it: off the
@@ -122,24 +142,50 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
       {"beyond the heel of a block wall",
        0,
        0,
-       Base(-0.9),
+       noResistance(Base(-0.9)),
        {kStabReasonOutsideBase},
        "「常時」では転倒の照査が OUT です。\n"
        "合力の作用位置がかかとより 0.300 m 後ろにあり、基礎外です（偏心距離 |e| = 0.900 m ＞ "
-       "B/2 = 0.600 m）。基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。\n"
-       "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
-       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+       "B/2 = 0.600 m）。基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。\n" +
+           fails +
+           "地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
+           "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+      // The same block wall checked by its line of thrust, which the
+      // resultant off the base does not fail: its verdict as every display
+      // gives it, and where no line was formed none; the base fails all the
+      // same where its numbers need it.
+      {"beyond the heel of a block wall checked by its line of thrust",
+       0,
+       3,
+       thrustLine(Base(-0.9), 0.2),
+       {},
+       "「常時」の転倒の照査は OK ですが、合力の作用位置がかかとより 0.300 m 後ろにあり、基礎外"
+       "です（偏心距離 |e| = 0.900 m ＞ B/2 = 0.600 m）。\n" +
+           fails +
+           "地盤反力。\n"
+           "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+      {"beyond the heel of a block wall, no line of thrust",
+       0,
+       3,
+       thrustLine(Base(-0.9), kNullBox),
+       {},
+       "「常時」の転倒の照査は値が求まりませんが、合力の作用位置がかかとより 0.300 m 後ろにあり、"
+       "基礎外です（偏心距離 |e| = 0.900 m ＞ B/2 = 0.600 m）。\n" +
+           fails +
+           "地盤反力。\n"
+           "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // On the heel's edge (d = B) the resultant is on the base, and the
       // masonry face passes it as the report prints it.
       {"on the heel's edge of a block wall",
        0,
        0,
-       Base(-0.6),
+       noResistance(Base(-0.6)),
        {kStabReasonOutsideBase},
        "「常時」の転倒の照査は背面側への転倒のため OK ですが、合力の作用位置が底面の端（かかと）"
-       "にあります（偏心距離 |e| = B/2 = 0.600 m）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
-       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+       "にあります（偏心距離 |e| = B/2 = 0.600 m）。\n" +
+           fails +
+           "地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
+           "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // A leaning wall under road earthworks is checked by the distance:
       // d = 0.6 + 0.9 = 1.5 > B = 1.2 fails, as the report prints it; it
       // leans on its backfill.
@@ -150,9 +196,10 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        {},
        "「常時」では転倒の照査が OUT です。\n"
        "合力の作用位置がかかとより 0.300 m 後ろにあり、基礎外です（d = 1.500 m ＞ B = 1.200 "
-       "m）。基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。\n"
-       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
-       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+       "m）。基礎外では底面の地盤反力も、背面に仮定した土圧も成り立ちません。\n" +
+           fails +
+           "地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
+           "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // |e| - B/2 = 0.0004 prints 0.000: on the edge.
       {"on the toe's edge",
        1,
@@ -160,9 +207,8 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        noBearing(Base(0.6004)),
        {},
        "「常時」では擁壁が転倒の限界にあります（転倒の照査 OUT）。\n"
-       "合力の作用位置が底面の端（つま先）にあります（偏心距離 |e| = B/2 = 0.600 m）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
-           mend},
+       "合力の作用位置が底面の端（つま先）にあります（偏心距離 |e| = B/2 = 0.600 m）。\n" +
+           fails + "地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" + mend},
       // The lower wall of a mixed wall checked by the line of thrust has no
       // overturning check of its own.
       {"the lower wall of a mixed wall, line of thrust",
@@ -171,23 +217,30 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        noBearing(Base(0.7)),
        {},
        "「常時」は合力の作用位置がつま先より 0.100 m 前にあり、基礎外です（偏心距離 |e| = "
-       "0.700 m ＞ B/2 = 0.600 m）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
-           mend},
+       "0.700 m ＞ B/2 = 0.600 m）。\n" +
+           fails + "地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" + mend},
       // Another reason stays what could not be worked.
       {"with a reason of its own",
        1,
        0,
-       Base(0.7),
+       noResistance(Base(0.7)),
        {kStabReasonOutsideBase, kStabReasonNoPp},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
        "合力の作用位置がつま先より 0.100 m 前にあり、基礎外です（偏心距離 |e| = 0.700 m ＞ "
-       "B/2 = 0.600 m）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n" +
-           mend + "\nまた、次の項目は計算できません。\n" + kStabReasonNoPp},
-      // Only the reaction without a value: the verdicts and the report tell
-      // it (OUT, "-----"), as they tell any wall that fails.
-      {"only the reaction", 1, 0, Base(0.7), {}, ""},
+       "B/2 = 0.600 m）。\n" +
+           fails + "地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n" + mend +
+           "\nまた、次の項目は計算できません。\n" + kStabReasonNoPp},
+      // Only the reaction without a value: the case is told all the same,
+      // with where the resultant lies and what to widen.
+      {"only the reaction",
+       1,
+       0,
+       Base(0.7),
+       {},
+       "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がつま先より 0.100 m 前にあり、基礎外です（偏心距離 |e| = 0.700 m ＞ "
+       "B/2 = 0.600 m）。\n" +
+           fails + "地盤反力。\n" + mend},
       {"within the base", 1, 0, Base(0.5), {}, ""},
       {"within the base, a reason of its own",
        1,
@@ -233,16 +286,17 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
            mend,
        3,
        1},
+      // Springs the base lifts off (the run keeps why) fail the bearing
+      // factor; springs on less than their width leave it without a value.
       {"springs lifted off, without a key",
        1,
        0,
-       springs(Base(0.6914)),
+       liftedOff(springs(Base(0.6914))),
        {kStabReasonSpringLifted},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
        "合力の作用位置がつま先より 0.091 m 前にあり、基礎外です（偏心距離 |e| = 0.691 m ＞ B/2 "
-       "= 0.600 m）。\n"
-       "このため、次の照査は値が求まりません：地盤反力、支持力。\n" +
-           mend,
+       "= 0.600 m）。\n" +
+           fails + "地盤反力、支持力。\n" + mend,
        3,
        0},
       // The lower wall of a mixed wall checked by the line of thrust has no
@@ -299,7 +353,8 @@ TEST(CaseOutcome, APushedOverWallIsToldItOverturnsOnce) {
             "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
             "合力の作用位置がつま先より 1.210 m 前にあり、基礎外です（偏心距離 |e| = 2.210 m ＞ "
             "B/2 = 1.000 m）。\n"
-            "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
+            "このため、次の照査は値が求まらず、OUT です：地盤反力、滑動（粘着力を見込む滑動抵抗力）"
+            "。\n"
             "底面幅をつま先側へ広げるなどして、合力の作用位置を底面の中に入れてください。");
 }
 

@@ -70,7 +70,8 @@ TEST(LineOfThrust, BlockWallByHand) {
   ScopedMessages msg;
   auto d = BlockWall();
   CalcAntei(*d, CaseScope::kFull, 0);
-  EXPECT_TRUE(msg.rec.texts.empty());
+  // Its resultant lies behind the heel (CalcAntei.BlockWallByHand): told.
+  EXPECT_EQ(msg.rec.BesidesOffBase(), "");
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_NEAR(r.Ep.Ka, 0.139201883, 1e-8);
   EXPECT_NEAR(r.Xh, 1.042318316, 1e-8);

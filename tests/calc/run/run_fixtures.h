@@ -135,6 +135,9 @@ struct MessageRecorder : IMessageSink {
   }
   // Each message apart: a run shows its messages as one.
   std::vector<std::string> Told() const { return test::RunMessageParts(texts); }
+  // The messages but those telling a case whose resultant leaves its base
+  // (its side, how far, what to widen), one a line; "" where none.
+  std::string BesidesOffBase() const { return test::BesidesOffBase(texts); }
 };
 
 // Installs a message recorder for the life of the object.

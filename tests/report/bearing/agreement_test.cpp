@@ -121,7 +121,7 @@ void CheckReaction(const CDocument& doc, const std::string& block, const CAntRes
   EXPECT_NE(block.find("q_a_=" + Fmt(qa, "#.##")), std::string::npos) << "qa\n" << block;
   const bool ok = ReactionOk(r.Qmax, r.Qmin, qa);
   EXPECT_NE(block.find(ok ? "→　OK" : "→　OUT"), std::string::npos) << block;
-  const JibanForm form = JibanFormOf(doc, r);
+  const JibanForm form = r.Base.reaction;
   const std::string line = LineWith(block, "<math>q_max_") + LineWith(block, "<box>(<left>1±");
   const std::vector<std::string> n = Printed(line);
   switch (form) {

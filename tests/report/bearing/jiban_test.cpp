@@ -124,8 +124,26 @@ TEST_F(Jiban, CanalAtTheMiddleThirdAndBlockMasonryUniform) {
   test::ExpectSameMarkup(all, test::BearingGolden("jiban_canal_uniform.prn"));
 }
 
-// The form follows the calculation's tests, and the value it prints from its
-// formula is the stored Qmax.
+// The form a case's page prints, told by the lines only that form prints.
+JibanForm PrintedForm(const std::string& page) {
+  const std::pair<const char*, JibanForm> marks[] = {
+      {"<box>1.2 &sum;V<over>B</box>", JibanForm::kUniformRoad},
+      {"<box>&sum;V<over>B</box> &sp;=&sp; ", JibanForm::kUniform},
+      {"<box>(<left>1±<box>6|e|", JibanForm::kTrapezoid},
+      {"<box>4&sum;V<over>B</box> &sp;=&sp; ", JibanForm::kFourV},
+      {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", JibanForm::kToeTriangle},
+      {"<box>2&sum;V<over>3(B-d)</box>", JibanForm::kHeelTriangle},
+      {"基礎外となるため、計算不能", JibanForm::kOutside},
+      {"&sp;≦&sp; 0　　→", JibanForm::kLifted},
+  };
+  for (const auto& [mark, form] : marks)
+    if (page.find(mark) != std::string::npos) return form;
+  return JibanForm::kNotWorked;
+}
+
+// The form follows the calculation's tests, the calculation records the form
+// it took, the page prints the recorded form's lines, and the value it
+// prints from its formula is the stored Qmax.
 TEST(JibanForm, BoundariesFollowTheCalculation) {
   struct Row {
     const char* name;
@@ -255,7 +273,10 @@ TEST(JibanForm, BoundariesFollowTheCalculation) {
     auto doc = test::BearingDoc(x.wallType, x.sisin, {"一"});
     doc->nQa = 1;
     CAntRes& r = Reaction(*doc, 0, x.V, x.B, x.e);
-    ASSERT_EQ(JibanFormOf(*doc, r), x.form);
+    ASSERT_EQ(r.Base.reaction, x.form);
+    const std::string page =
+        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnJibanHanryokuCase(f, *doc, 0); }));
+    EXPECT_EQ(PrintedForm(page), x.form) << page;
     const double d = x.B / 2 - x.e;
     switch (x.form) {
       case JibanForm::kUniform:
@@ -285,6 +306,9 @@ TEST(JibanForm, BoundariesFollowTheCalculation) {
         EXPECT_NEAR(r.Qmax, x.V < 0 ? -90.62 : 0.0, 1e-9);
         break;
       case JibanForm::kSpring:
+      case JibanForm::kNotWorked:
+      case JibanForm::kEffectiveWidth:
+      case JibanForm::kBackFace:
         break;
     }
   }
@@ -383,6 +407,7 @@ TEST_F(Jiban, SpringModelMethodAndCase) {
   doc->pCase(0)->nQuake = 1;
   doc->pCase(0)->Doat = 1;
   CAntRes& r = *doc->AntRes(0, 0);
+  r.Base.reaction = JibanForm::kSpring;  // as the calculation records it
   r.SgmH = 30;
   r.SgmV = 100;
   r.SgmMr = 150;
@@ -436,7 +461,8 @@ TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
   doc->pCase(0)->nQuake = 1;
   doc->pCase(0)->Doat = 0;
   CAntRes& r = *doc->AntRes(0, 0);
-  r.SgmV = 30;  // pressing on the ground
+  r.Base.reaction = JibanForm::kSpring;  // as the calculation records it
+  r.SgmV = 30;                           // pressing on the ground
   r.Breadth = 1.2;
   r.Qmax = r.Qmin = 0;
   const std::string text = Cp932ToUtf8(Section(*doc, false));
@@ -519,7 +545,8 @@ TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
     doc->WallH = 3.0;
     doc->WallL = 10.0;
     CAntRes& r = *doc->AntRes(0, 0);
-    r.SgmV = 40;  // pressing on the ground
+    r.Base.reaction = JibanForm::kSpring;  // as the calculation records it
+    r.SgmV = 40;                           // pressing on the ground
     r.Breadth = 1.0;
     r.l1 = x.l1;
     r.l2 = x.l2;

@@ -24,6 +24,7 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
+#include "run_message_parts.h"
 
 namespace norva {
 namespace {
@@ -112,7 +113,8 @@ TEST_P(JyoukenCalc, PrintedInputsAreTheOnesTheCalculationRead) {
   const Agreement& a = GetParam();
   auto doc = Variant(a.sample, a.seismic);
   CalcAntei(*doc, CaseScope::kFull, 0);
-  ASSERT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+  // Nothing told but a case off its base (the samples have one).
+  ASSERT_EQ(test::BesidesOffBase(sink_.shown), "");
   const std::vector<double> before = Results(*doc);
   const ChapterInput in = test::ReportedWith(*doc, work_.path(), false, false);
   const auto lines = test::Lines(test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, in); }));

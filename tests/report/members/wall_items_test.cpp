@@ -556,7 +556,7 @@ TEST(WallHanryoku, LeaningWallOnlyWhereTheBackFaceMethodWasTaken) {
     doc->Sisin = 2;
     doc->nQa = 1;
     doc->AntRes(0, 0)->E = -0.01;
-    doc->AntRes(0, 0)->backFaceReaction = x.taken;
+    doc->AntRes(0, 0)->Base.reaction = x.taken ? JibanForm::kBackFace : JibanForm::kTrapezoid;
     Rec(*doc, 0, 0).Qtz = 4;
     WallCheckSection s = At(*doc, 0, 0);
     s.outline.points[3] = {1, 0};

@@ -394,7 +394,7 @@ TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   EXPECT_NE(told.find("「seismic」では転倒の照査が OUT です。\n合力の作用位置がかかとより 0.156 m "
                       "後ろにあり、基礎外です（偏心距離 |e| = 0.506 m ＞ B/2 = 0.350 m）。基礎外で"
                       "は底面の地盤反力も、背面に仮定した土圧も成り立ちません。\nこのため、次の照"
-                      "査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。"),
+                      "査は値が求まらず、OUT です：地盤反力、滑動（粘着力を見込む滑動抵抗力）。"),
             std::string::npos)
       << told;
 }

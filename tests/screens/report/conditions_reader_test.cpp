@@ -20,6 +20,7 @@
 #include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
+#include "run_message_parts.h"
 #include "screens/report/reader_support.h"
 #include "screens/report/report_screens_support.h"
 #include "text/cp932.h"
@@ -88,7 +89,7 @@ TEST_P(ConditionsReader, ChapterReadsBackFromPdfAndRtf) {
                            "準拠指針および参考文献", s.height, "23.00", "19.00", "18.00", "9.80"}) {
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
   }
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(test::BesidesOffBase(sink.shown), "");
 
   std::string fromRtf;
   ASSERT_NO_FATAL_FAILURE(test::RtfText(work.path(), &fromRtf));

@@ -24,6 +24,7 @@
 #include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
+#include "run_message_parts.h"
 #include "screens/report/reader_support.h"
 #include "screens/report/report_screens_support.h"
 #include "text/cp932.h"
@@ -91,7 +92,7 @@ TEST_P(StabilityReader, ChapterReadsBackFromPdfAndRtf) {
                            s.overturning, "安定計算結果一覧", "ΣV", "荷重ケース.1"}) {
     EXPECT_NE(squeezed.find(want), std::string::npos) << s.name << ": " << want << "\n" << text;
   }
-  EXPECT_TRUE(sink.shown.empty()) << sink.shown[0];
+  EXPECT_EQ(test::BesidesOffBase(sink.shown), "");
 
   std::string fromRtf;
   ASSERT_NO_FATAL_FAILURE(test::RtfText(work.path(), &fromRtf));

@@ -50,8 +50,9 @@ TEST(AnteiResJudgeRows, MarksOfTheNumbersAndTheVerdictGiven) {
       // and the value box takes the decimals that show it (1.4996).
       {"equal as shown, below as computed", 1.4996, 1.5, "<"},
       {"above as shown", 1.506, 1.5, ">"},
-      // Beyond 1e8 (a reaction outside the base): compared, its box blank.
-      {"beyond what shows", 1e10, 200, ">"},
+      // Beyond 1e8 (a reaction outside the base): its box blank, and a
+      // blank box stands in no relation to a number.
+      {"beyond what shows", 1e10, 200, ""},
   };
   CheckVerdict ok, out;
   ok.verdict = CheckVerdict::kOk;
@@ -439,8 +440,8 @@ TEST(AnteiResBearingPage, ByGuidelineAndEntry) {
   p = BearingPageModel(*doc, 0, r);
   EXPECT_EQ(p.q1, "-----");
   EXPECT_EQ(p.q2, "-----");
-  ExpectRow(p.reaction, ">", "OUT", false);  // outside the base: fails
-  EXPECT_EQ(p.reaction.value, 1e10);         // its box stays blank
+  ExpectRow(p.reaction, "", "OUT", false);  // outside the base: fails, no relation
+  EXPECT_EQ(p.reaction.value, kNullBox);    // its box stays blank
   r.Qmax = r.Qmin = kNullBox;
   ExpectRow(BearingPageModel(*doc, 0, r).reaction, "", "-----", false);
   r.Qmax = r.Qmin = 1e10;

@@ -21,12 +21,15 @@
 
 #include "bench/report/report_sample.h"
 #include "calc/run/calculation_run.h"
+#include "calc/run/case_outcome.h"
 #include "calc/run/member_run.h"
+#include "calc/stability/base_forms.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/services.h"
 #include "document/wall_rules.h"
 #include "drawing/base/canvas.h"
 #include "drawing/base/report_picture.h"
@@ -136,10 +139,12 @@ inline void ReadGrid(const CDocument& doc, int i, CaseSaid& out) {
     } else if (v.colour == kResultBlue) {
       s.verdict = "OK";
     } else {
-      // A value beyond what shows, marked beyond its allowable, fails.
       const bool dashes = v.text.find(kNotComputedCell) != std::string::npos;
-      s.verdict = dashes && cells.mark.text.empty() ? "-----" : "OUT";
+      s.verdict = dashes ? "-----" : "OUT";
     }
+    // No relation stands between "-----" and a number.
+    EXPECT_FALSE(v.text.find(kNotComputedCell) != std::string::npos && !cells.mark.text.empty())
+        << v.text << " " << cells.mark.text << " " << cells.limit.text;
     for (const SummaryCell* cell : {&cells.value, &cells.mark, &cells.limit})
       AddReasons(s.reasons, cell->tip);
   }
@@ -284,7 +289,7 @@ inline void ReadPanel(const CDocument& doc, int i, const std::vector<std::vector
     }
     const bool judged = t.text.find('=') != std::string::npos || t.text == kLiftedCell ||
                         t.text == kNoOverturningMomentCell || t.text == kNoOverturningMomentLine ||
-                        t.text == "ΣMr＜0" || t.text == kOffBaseCell ||
+                        t.text == "ΣMr＜0" || t.text == kOffBaseCell || t.text == kAtBaseEdgeCell ||
                         t.text.find("検討省略") != std::string::npos || t.text.rfind(">", 0) == 0 ||
                         t.text.rfind("<", 0) == 0;
     if (first) {
@@ -307,9 +312,8 @@ inline void ReadPanel(const CDocument& doc, int i, const std::vector<std::vector
       continue;
     }
     if (judged) {
-      // A value beyond what shows, marked beyond its allowable, fails.
-      if (s->verdict == "-----" && t.colour == kJudgeRed && t.text.rfind(">", 0) == 0)
-        s->verdict = "OUT";
+      // No relation stands between "-----" and a number.
+      EXPECT_FALSE(s->dashes && (t.text.rfind(">", 0) == 0 || t.text.rfind("<", 0) == 0)) << t.text;
       close();
       continue;
     }
@@ -522,9 +526,141 @@ inline void ReadPage(const CDocument& doc, const std::vector<printed::Block>& bl
 
 // ---- The wall ----------------------------------------------------------------------
 
-// Calculates the wall as the report command does and reads every display.
-inline std::map<int, CaseSaid> ReadDisplays(CDocument& doc, const std::string& folder) {
-  RunCalculation(doc);
+// ---- The run's message ------------------------------------------------------------
+
+// What the run's message says of a case whose resultant leaves its base, in
+// its own paragraph (the case named first): on which side and how far
+// beyond it the resultant lies ("0.000" on the edge), which side of the
+// base to widen, the overturning verdict it words ("OUT", "OK", "-----" for
+// a check without a value, "" where the part makes none) and the checks it
+// names without a value: those it says fail for it, and those it leaves
+// without a verdict.
+struct MessageSaid {
+  bool told = false;
+  std::string side, distance, widen, overturning;
+  std::set<Check> failing, without;
+};
+
+// The messages shown while it lives, each handed on to the sink it stands
+// in front of.
+class CapturedMessages final : public IMessageSink {
+ public:
+  CapturedMessages() : outer_(&MessageSink()) { SetMessageSink(this); }
+  ~CapturedMessages() override { SetMessageSink(outer_); }
+  CapturedMessages(const CapturedMessages&) = delete;
+  CapturedMessages& operator=(const CapturedMessages&) = delete;
+  MsgAnswer Show(const std::string& title, const std::string& text, MsgIcon icon,
+                 MsgButtons buttons) override {
+    shown.push_back(text);
+    return outer_->Show(title, text, icon, buttons);
+  }
+  std::vector<std::string> shown;
+
+ private:
+  IMessageSink* outer_;
+};
+
+// The checks a list of the message names ("地盤反力、支持力、滑動（…）"):
+// the reaction and the capacity are the ground's check, the bearing factor
+// under the large-block guideline.
+inline std::set<Check> ListedChecks(const CDocument& doc, const std::string& list) {
+  std::set<Check> out;
+  for (size_t from = 0; from <= list.size();) {
+    const size_t to = std::min(list.find("、", from), list.size());
+    const std::string item = list.substr(from, to - from);
+    if (item.rfind("滑動", 0) == 0) out.insert(kSliding);
+    if (item.rfind("地盤反力", 0) == 0 || item.rfind("支持力", 0) == 0)
+      out.insert(JudgesBearingByFactor(doc.Guide()) ? kBearing : kReaction);
+    from = to + std::string("、").size();
+  }
+  return out;
+}
+
+// What the message says of one case, from its paragraph.
+inline MessageSaid ReadCaseParagraph(const CDocument& doc, const std::string& p) {
+  MessageSaid m;
+  m.told = true;
+  std::smatch x;
+  static const std::regex beyond("合力の作用位置が(つま先|かかと)より ([0-9.]+) m (前|後ろ)にあり"),
+      edge("合力の作用位置が底面の端（(つま先|かかと)）にあります"),
+      widen("底面幅を(つま先|かかと)側へ広げる");
+  const auto side = [](const std::string& w) { return w == "つま先" ? "toe" : "heel"; };
+  if (std::regex_search(p, x, beyond)) {
+    m.side = side(x[1]);
+    m.distance = x[2];
+  } else if (std::regex_search(p, x, edge)) {
+    m.side = side(x[1]);
+    m.distance = "0.000";
+  }
+  if (std::regex_search(p, x, widen)) m.widen = side(x[1]);
+  const auto has = [&p](const char* s) { return p.find(s) != std::string::npos; };
+  if (has("転倒の照査が OUT です") || has("（転倒の照査 OUT）")) {
+    m.overturning = "OUT";
+  } else if (has("の転倒の照査は値が求まりませんが")) {
+    m.overturning = "-----";
+  } else if (has("の転倒の照査は") && has("OK ですが")) {
+    m.overturning = "OK";
+  }
+  // The list after `head`, up to its "。" (a regex class would take the
+  // bytes of a UTF-8 "。" apart).
+  const auto listed = [&doc, &p](const std::string& head) {
+    const size_t at = p.find(head);
+    if (at == std::string::npos) return std::set<Check>{};
+    const size_t from = at + head.size();
+    return ListedChecks(doc, p.substr(from, p.find("。", from) - from));
+  };
+  m.failing = listed("値が求まらず、OUT です：");
+  m.without = listed("値が求まりません：");
+  return m;
+}
+
+// Whether case i's resultant leaves the base of its part on the ground: d
+// off [0, B], the reaction's marker, or no effective width.
+inline bool OffTheBase(const CDocument& doc, int i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
+  if (!r || !IsComputedResult(r->SgmV) || WallLifted(r->SgmV)) return false;
+  const BaseSide side = ResultantSide(r->D, r->Breadth);
+  return side == BaseSide::kBeyondToe || side == BaseSide::kBeyondHeel || ReactionOutsideBase(*r);
+}
+
+// What the messages of a run say of each case whose resultant leaves its
+// base (OffTheBase): the paragraphs in their order, each such case's the
+// first after the one before it that names the case first and asks for the
+// base to be widened (two cases may bear one name).
+inline std::map<int, MessageSaid> ReadMessages(const CDocument& doc,
+                                               const std::vector<std::string>& shown) {
+  std::vector<std::string> paragraphs;
+  for (const std::string& text : shown)
+    for (size_t from = 0; from <= text.size();) {
+      const size_t to = std::min(text.find("\n\n", from), text.size());
+      paragraphs.push_back(text.substr(from, to - from));
+      from = to + 2;
+    }
+  std::map<int, MessageSaid> out;
+  size_t at = 0;
+  for (int i = 0; i < doc.nCase(); ++i) {
+    if (!OffTheBase(doc, i)) continue;
+    const std::string label = CaseLabel(doc, i);
+    for (size_t k = at; k < paragraphs.size(); ++k) {
+      const std::string& p = paragraphs[k];
+      if (p.rfind(label, 0) != 0 || p.find("側へ広げるなどして") == std::string::npos) continue;
+      out[i] = ReadCaseParagraph(doc, p);
+      at = k + 1;
+      break;
+    }
+  }
+  return out;
+}
+
+// Calculates the wall as the report command does and reads every display;
+// the run's messages go to `messages` where given.
+inline std::map<int, CaseSaid> ReadDisplays(CDocument& doc, const std::string& folder,
+                                            std::map<int, MessageSaid>* messages = nullptr) {
+  {
+    CapturedMessages run;
+    RunCalculation(doc);
+    if (messages) *messages = ReadMessages(doc, run.shown);
+  }
   RunMemberChecks(doc);
   for (int s = 0; s <= 4; ++s) doc.SetbInpSt(s, -1);
   std::map<int, CaseSaid> out;

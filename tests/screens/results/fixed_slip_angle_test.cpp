@@ -270,7 +270,9 @@ TEST_F(SlipAngleScreenTest, TheMenusPrintLeavesTheScreenAndPanelOnWhatWasPrinted
   test::Enter(s->imnDoatsu3[0], "70");
   ASSERT_NE(ResultImage(*doc), searched);
   EXPECT_TRUE(PanelShowsStored(*doc));
-  sink_.answers = {MsgAnswer::Ok};
+  // The run at the searched angle tells the case its resultant leaves off
+  // the base (d = -0.021 m), then asks whether to go on.
+  sink_.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
   main_->mnuPrint_Click(0);
   EXPECT_EQ(renderer_.calls.size(), 1u);
   EXPECT_EQ(ResultImage(*doc), searched);

@@ -318,7 +318,13 @@ TEST_F(FrmAnteiResTest, EverySampleShowsItsStoredResults) {
     ASSERT_NE(doc, nullptr);
     frmAnteiRes* s = Show(*doc);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+    // Nothing is told but a case whose resultant leaves its base (mixed.nrv).
+    for (const std::string& told : test::RunMessageParts(sink_.shown)) {
+      EXPECT_NE(told.find("側へ広げるなどして、合力の作用位置を底面の中に入れてください。"),
+                std::string::npos)
+          << told;
+    }
+    sink_.shown.clear();
     CheckAgreement(*doc, s);
     const bool mixed = doc->WallType() == 3;
     for (int i : {0, 1}) EXPECT_EQ(s->optAntei.Item(i)->isVisibleTo(s), mixed) << i;
@@ -723,7 +729,7 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
               "「" + springs->pCase(c)->CaseName +
                   "」では擁壁が転倒します（転倒の照査 OUT）。\n合力の作用位置がつま先より " +
                   beyond + " m 前にあり、基礎外です（偏心距離 |e| = " + e +
-                  " m ＞ B/2 = 0.460 m）。\nこのため、次の照査は値が求まりません：地盤反力、"
+                  " m ＞ B/2 = 0.460 m）。\nこのため、次の照査は値が求まらず、OUT です：地盤反力、"
                   "滑動（突起を含む底面の滑動抵抗力）。\n底面幅をつま先側へ広げるなどして、合力の"
                   "作用位置を底面の中に入れてください。");
     EXPECT_EQ(Value(r.Fs, 2), "-----");

@@ -27,6 +27,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/overturning_check.h"
+#include "document/report_format.h"
 #include "fuzz/document_pipeline.h"
 #include "screens/results/display_verdicts.h"
 #include "temp_folder.h"
@@ -182,6 +183,39 @@ TEST(OneVerdict, AFactorBelowZeroPrintsNowhere) {
   EXPECT_EQ(said.at(0).at(kOverturning)[kPage].verdict, "OUT");
 }
 
+// A leaning wall under road earthworks whose resultant lies behind its heel:
+// d = (ΣMr − ΣMo) / ΣV = (24.35 − 1.30) / 28.91 = 0.797 m > B = 0.780 m. Its
+// reaction fails for the resultant off the base whether q_a is entered (the
+// back face takes no share of a load its base does not hold) or worked out
+// (no B' to bear on), on every display and in the run's message.
+TEST(OneVerdict, AReactionOffTheBaseFailsHoweverQaIsFound) {
+  for (const BearingInput how : {BearingInput::kAllowableEntered, BearingInput::kFromGround}) {
+    SCOPED_TRACE(how == BearingInput::kAllowableEntered ? "q_a entered" : "q_a worked out");
+    CDocument doc;
+    doc.FileName = Input("leaning_road_behind_heel_qa_entered.nrv");
+    ASSERT_TRUE(DataFileRead(doc));
+    doc.SetBearing(how);
+    test::RecordingSink sink;
+    const test::TempFolder work{"norva_one_verdict"};
+    std::map<int, MessageSaid> told;
+    const std::map<int, CaseSaid> said = ReadDisplays(doc, work.path(), &told);
+    const CAntRes& r = *doc.AntRes(0, 0);
+    EXPECT_NEAR(r.SgmMr, 24.35, 0.005);
+    EXPECT_NEAR(r.SgmMo, 1.30, 0.005);
+    EXPECT_NEAR(r.SgmV, 28.91, 0.005);
+    EXPECT_NEAR(r.Breadth, 0.780, 0.0005);
+    EXPECT_NEAR(r.D, 0.797, 0.0005);
+    ASSERT_TRUE(said.count(0));
+    for (const Said& s : said.at(0).at(kReaction)) {
+      if (!s.shown) continue;
+      EXPECT_EQ(s.verdict, "OUT");
+      EXPECT_EQ(s.reasons, std::set<std::string>{"off the base, no value"});
+    }
+    ASSERT_TRUE(told.count(0));
+    EXPECT_EQ(told.at(0).failing.count(kReaction), 1u);
+  }
+}
+
 // The notes under the grid in the colour of the verdict each explains: the
 // factor of a block wall nothing turns over its toe passes on its base
 // (blue); the same wall pulled back behind its heel fails (red); the sliding
@@ -298,14 +332,15 @@ std::optional<Expected> ReactionRule(const CDocument& doc, int i, const CAntRes&
   const bool entered = doc.Bearing() == BearingInput::kAllowableEntered;
   const bool effective = BearsOnEffectiveWidth(doc.Guide()) && !entered;
   // Whatever form the reaction takes, the uniform pressure of a block wall
-  // included: off the base no pressure under it holds the wall.
-  const bool leaningBackFace =
-      LeaningUnderRoad(doc.Wall(), doc.Guide()) && entered && IsComputedResult(r.E) && r.E < 0;
-  if ((LeavesTheBase(r) && !leaningBackFace) ||
-      (effective && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
+  // and the leaning wall's back face included: off the base no pressure
+  // under it holds the wall.
+  if (LeavesTheBase(r) || (effective && !(r.Breadth - 2 * std::fabs(r.E) > 0)))
     return Expected{"OUT", "off the base, no value", "off the base"};
-  const bool triangle = JibanFormOf(doc, r) == JibanForm::kToeTriangle ||
-                        JibanFormOf(doc, r) == JibanForm::kHeelTriangle;
+  // A triangle 2ΣV/3d or 2ΣV/3(B - d): neither a uniform pressure nor
+  // residential land's 4ΣV/B beyond |e| = B/3.
+  const bool uniform =
+      BlockBearsUniformly(doc.Wall(), doc.Guide()) || BlockUnderRoad(doc.Wall(), doc.Guide());
+  const bool triangle = !uniform && !(FourVReaction(doc.Guide()) && std::fabs(r.E) > r.Breadth / 3);
   if (ResultantAtBaseEdge(r.E, r.Breadth) && triangle && !effective &&
       !LeaningUnderRoad(doc.Wall(), doc.Guide()))
     return Expected{"OUT", "at the base's edge", "at the base's edge"};
@@ -361,6 +396,7 @@ std::string WayOf(const CDocument& doc, Check c) {
       if (BlockBearsUniformly(doc.Wall(), doc.Guide()) || BlockUnderRoad(doc.Wall(), doc.Guide()))
         return "uniform";
       if (MeanReactionOf(doc) == MeanReaction::kEffectiveWidth) return "on the effective width";
+      if (TakesLeaningBackFaceReaction(doc)) return "by the leaning wall's back face";
       return "";
     case kBearing:
       return "large block's factor";
@@ -375,10 +411,74 @@ std::string WayOf(const CDocument& doc, Check c) {
 // says on every display what the rule says; the rules it reached, and where
 // a rule's verdict fails off the base or passes, the way the check is worked
 // with it, join `reached`.
+// Whether a display says a check fails because the resultant leaves the
+// base without a value to hold against its bound: a reaction or a
+// resistance ("計算不能 → OUT"), or springs the base lifts off.
+bool FailsForWantOfBase(const std::string& verdict, const std::string& reason) {
+  return verdict == "OUT" &&
+         (reason == "off the base, no value" || reason == kStabReasonSpringLifted);
+}
+bool FailsForWantOfBase(const Said& s) {
+  for (const std::string& r : s.reasons)
+    if (FailsForWantOfBase(s.verdict, r)) return true;
+  return false;
+}
+
+// The first display that shows a check.
+const Said& FirstShown(const std::array<Said, 5>& five) {
+  for (const Said& s : five)
+    if (s.shown) return s;
+  return five[0];
+}
+
+// Every case whose resultant leaves its base is named in the run's message,
+// with the side, the distance beyond it (d before the toe, d − B behind the
+// heel, as the pages print them) and the side of the base to widen; the
+// overturning verdict it words and the checks it says fail for want of a
+// base are those every display gives (`said`) and those the rules of a
+// verdict give.
+void ExpectMessageTells(const CDocument& doc, const std::map<int, CaseSaid>& said,
+                        const std::map<int, MessageSaid>& told) {
+  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+  for (int i = 0; i < doc.nCase(); ++i) {
+    if (!OffTheBase(doc, i) || !said.count(i)) continue;
+    SCOPED_TRACE("the message of case " + std::to_string(i + 1));
+    ASSERT_TRUE(told.count(i));
+    const MessageSaid& m = told.at(i);
+    const CAntRes& r = *doc.AntRes(part, i);
+    const std::string side = r.E > 0 ? "toe" : "heel";
+    EXPECT_EQ(m.side, side);
+    EXPECT_EQ(m.widen, side);
+    EXPECT_EQ(m.distance, FormatPattern(r.E > 0 ? -r.D : r.D - r.Breadth, "#0.000"));
+    const CaseSaid& checks = said.at(i);
+    if (TentouCheckOf(doc, part) != TentouCheck::kNotMade && checks.count(kOverturning)) {
+      EXPECT_EQ(m.overturning, FirstShown(checks.at(kOverturning)).verdict);
+      if (const std::optional<Expected> rule = RuleOf(doc, i, kOverturning)) {
+        EXPECT_EQ(m.overturning, rule->verdict);
+      }
+    }
+    for (const Check c : {kSliding, kReaction, kBearing}) {
+      if (!checks.count(c)) continue;
+      SCOPED_TRACE(kCheckNames[c]);
+      const bool fails = m.failing.count(c) == 1;
+      EXPECT_EQ(fails, FailsForWantOfBase(FirstShown(checks.at(c)))) << Told(checks.at(c));
+      if (const std::optional<Expected> rule = RuleOf(doc, i, c)) {
+        EXPECT_EQ(fails, FailsForWantOfBase(rule->verdict, rule->reason));
+      }
+      EXPECT_FALSE(fails && m.without.count(c));
+    }
+  }
+}
+
 void ExpectOneVerdict(CDocument& doc, const std::string& name, std::set<std::string>& reached) {
   test::RecordingSink sink;
   const test::TempFolder work{"norva_one_verdict"};
-  const std::map<int, CaseSaid> said = ReadDisplays(doc, work.path());
+  std::map<int, MessageSaid> told;
+  const std::map<int, CaseSaid> said = ReadDisplays(doc, work.path(), &told);
+  {
+    SCOPED_TRACE(name);
+    ExpectMessageTells(doc, said, told);
+  }
   for (const auto& [i, checks] : said) {
     for (const auto& [check, five] : checks) {
       SCOPED_TRACE(name + " case " + std::to_string(i + 1) + " " + kCheckNames[check]);
@@ -458,7 +558,8 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
         "block_canal_uniform_resultant_before_toe.nrv",
         "large_block_springs_lifted_factor_page.nrv",
         "water_search_least_factor_at_the_edge_of_floating.nrv",
-        "../designs/leaning_road_seismic.nrv", "leaning_road_resultant_behind_heel.nrv"}) {
+        "../designs/leaning_road_seismic.nrv", "leaning_road_resultant_behind_heel.nrv",
+        "leaning_road_behind_heel_qa_entered.nrv"}) {
     CDocument doc;
     doc.FileName = Input(file);
     ASSERT_TRUE(DataFileRead(doc)) << file;
@@ -467,7 +568,8 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
   // The same walls with q_a worked out, where they enter it: the reaction
   // on the effective width, a block wall's q_a on it.
   for (const char* file : {"leaning_road_resultant_behind_heel.nrv",
-                           "block_thrust_line_road_resultant_behind_heel.nrv"}) {
+                           "block_thrust_line_road_resultant_behind_heel.nrv",
+                           "leaning_road_behind_heel_qa_entered.nrv"}) {
     CDocument doc;
     doc.FileName = Input(file);
     ASSERT_TRUE(DataFileRead(doc)) << file;
@@ -494,6 +596,7 @@ TEST(OneVerdict, EveryReasonReadsAlikeOnRandomWalls) {
       "reaction on the effective width",
       "off the base uniform",
       "off the base on the effective width",
+      "off the base by the leaning wall's back face",
       "bearing factor",
       "bearing factor large block's factor",
   };
@@ -578,13 +681,12 @@ TEST(OneVerdict, MeasuredOverTheListedWalls) {
   std::cout << "\n";
 }
 
-// Whether case i's resultant leaves the base of its part on the ground: d
-// off [0, B], the reaction's marker, or no effective width.
-bool OffTheBase(const CDocument& doc, int i) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
-  if (!r || !IsComputedResult(r->SgmV) || WallLifted(r->SgmV)) return false;
-  const BaseSide side = ResultantSide(r->D, r->Breadth);
-  return side == BaseSide::kBeyondToe || side == BaseSide::kBeyondHeel || ReactionOutsideBase(*r);
+// Whether the message names case i with the side, the distance beyond it
+// and what to widen.
+bool NamedWhereAndWhat(const std::map<int, MessageSaid>& told, int i) {
+  if (!told.count(i)) return false;
+  const MessageSaid& m = told.at(i);
+  return !m.side.empty() && !m.distance.empty() && m.widen == m.side;
 }
 
 // Over NORVA_OFF_BASE_EVERY random walls (none: skipped) drawn as the sweeps
@@ -603,7 +705,7 @@ TEST(OneVerdict, MeasuredOffTheBaseOnEveryDisplay) {
   const int n = std::atoi(count);
   std::mt19937 rng(1901);
   constexpr int kSamples = static_cast<int>(std::size(pipeline::kSampleDesigns));
-  std::map<std::string, int> walls, cases, noOut, pairs, apart;
+  std::map<std::string, int> walls, cases, noOut, pairs, apart, unnamed;
   int blocks = 0;
   std::array<int, 5> byDisplay{};
   const test::TempFolder work{"norva_one_verdict"};
@@ -633,7 +735,8 @@ TEST(OneVerdict, MeasuredOffTheBaseOnEveryDisplay) {
         " " + std::to_string(doc.Sisin) +
         (doc.Bearing() == BearingInput::kAllowableEntered ? " q_a entered" : " q_a worked out");
     ++walls[kind];
-    const std::map<int, CaseSaid> said = ReadDisplays(doc, work.path());
+    std::map<int, MessageSaid> told;
+    const std::map<int, CaseSaid> said = ReadDisplays(doc, work.path(), &told);
     // The twin with q_a found the other way.
     std::map<int, CaseSaid> twin;
     std::vector<bool> offBase;
@@ -652,6 +755,10 @@ TEST(OneVerdict, MeasuredOffTheBaseOnEveryDisplay) {
     for (const auto& [i, checks] : said) {
       if (!offBase[static_cast<size_t>(i)]) continue;
       ++cases[kind];
+      if (!NamedWhereAndWhat(told, i)) {
+        ++unnamed[kind];
+        std::cout << "NOT NAMED random " << start << " " << k << " case " << i + 1 << "\n";
+      }
       bool none = false;
       for (size_t d = 0; d < 5; ++d) {
         bool out = false;
@@ -680,12 +787,59 @@ TEST(OneVerdict, MeasuredOffTheBaseOnEveryDisplay) {
   }
   for (const auto& [kind, w] : walls)
     std::cout << "KIND " << kind << ": walls " << w << " off-base cases " << cases[kind]
-              << " with no OUT " << noOut[kind] << " pairs " << pairs[kind] << " reaction apart "
-              << apart[kind] << "\n";
+              << " not named in the message " << unnamed[kind] << " with no OUT " << noOut[kind]
+              << " pairs " << pairs[kind] << " reaction apart " << apart[kind] << "\n";
   std::cout << "NO OUT BY DISPLAY";
   for (size_t d = 0; d < byDisplay.size(); ++d)
     std::cout << " " << kDisplayNames[d] << " " << byDisplay[d];
   std::cout << "\n";
+}
+
+// Over the walls listed one a line in NORVA_OFF_BASE_MESSAGES as "wall.nrv
+// messages.txt" (the messages of a run as norva_wall_digest --dump writes
+// them, of any build, each ended by a line "--"): the cases whose resultant
+// leaves the base, calculated by this build, and how many of them the
+// messages name with the side, the distance and what to widen. Not a test
+// of the program: run by hand.
+TEST(OneVerdict, MeasuredOffTheBaseNamedInTheMessages) {
+  const char* list = std::getenv("NORVA_OFF_BASE_MESSAGES");
+  if (!list) GTEST_SKIP() << "NORVA_OFF_BASE_MESSAGES not set";
+  std::ifstream in(list);
+  std::string line;
+  int walls = 0, cases = 0, named = 0;
+  test::RecordingSink sink;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string wall, messages;
+    words >> wall >> messages;
+    if (wall.empty()) continue;
+    CDocument doc;
+    doc.FileName = wall;
+    if (!DataFileRead(doc) || !Refusals(doc).empty()) continue;
+    ++walls;
+    RunCalculation(doc);
+    std::ifstream m(messages, std::ios::binary);
+    std::stringstream text;
+    text << m.rdbuf();
+    std::vector<std::string> shown;
+    const std::string all = text.str(), end = "\n--\n";
+    for (size_t from = 0; from < all.size();) {
+      const size_t to = std::min(all.find(end, from), all.size());
+      shown.push_back(all.substr(from, to - from));
+      from = to + end.size();
+    }
+    const std::map<int, MessageSaid> told = ReadMessages(doc, shown);
+    for (int i = 0; i < doc.nCase(); ++i) {
+      if (!OffTheBase(doc, i)) continue;
+      ++cases;
+      if (NamedWhereAndWhat(told, i)) {
+        ++named;
+      } else {
+        std::cout << "NOT NAMED " << wall << " case " << i + 1 << "\n";
+      }
+    }
+  }
+  std::cout << "WALLS " << walls << " OFF-BASE CASES " << cases << " NAMED " << named << "\n";
 }
 
 // A report's markup as the reading of the displays takes it.

@@ -222,7 +222,8 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
         EXPECT_EQ(g->CellForeColor(12, row), ok ? kBlueText : kRedText);
         EXPECT_TRUE(g->isColumnHidden(14));  // columns 15 to 17
         EXPECT_BOX(s->imnQa[1], qa);
-        EXPECT_EQ(Txt(s->imtFb[0]), ShownMark(q, qa, 2));
+        // Its box blank, no relation stands against it.
+        EXPECT_EQ(Txt(s->imtFb[0]), off ? "" : ShownMark(q, qa, 2));
         EXPECT_EQ(Txt(s->imtFb[1]), ok ? "OK" : "OUT");
         EXPECT_FALSE(s->imnNc->isEnabled());
       }
