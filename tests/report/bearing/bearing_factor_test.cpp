@@ -26,6 +26,7 @@
 #include "report/bearing/bearing_test_support.h"
 #include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_motare.h"
+#include "report/bearing/prn_siji_qa.h"
 #include "report/conditions/prn_jyouken.h"
 #include "screens/rules/loads/case_rules.h"
 #include "temp_folder.h"
@@ -189,10 +190,19 @@ TEST(BearingFactor, EveryPlaceGivesTheFactorTheCheckApplies) {
 
       // The bearing page: the allowable the check held the reaction
       // against, and an entered one's derivation with the factor applied.
-      const std::string page =
-          Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnJibanHanryokuCase(f, *d, i); }));
+      // Road earthworks with q_a worked out prints the reaction on B' with
+      // its allowable, as the report does.
+      const bool onB = row.guide == Guideline::kRoadEarthworks && !entered;
+      const std::string page = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
+        if (onB)
+          PrnSijiQaCase(f, *d, i);
+        else
+          PrnJibanHanryokuCase(f, *d, i);
+      }));
+      // On B' the derivation's last line is the allowable the reaction is held against.
       if (!large) {
-        EXPECT_NE(page.find("q_a_=" + FormatPattern(applied, "0.00")), std::string::npos) << page;
+        const std::string held = (onB ? "=" : "q_a_=") + FormatPattern(applied, "0.00");
+        EXPECT_NE(page.find(held), std::string::npos) << page;
       }
       if (entered && !large) {
         // A whole n prints without decimals, as the derived q_a's divisors.
