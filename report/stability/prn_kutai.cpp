@@ -486,6 +486,12 @@ KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part
   return k;
 }
 
+// Whether the run worked the body's polygon of the line of thrust: a run
+// that reaches no case's line of thrust leaves none.
+bool ThrustBodyWorked(const CDocument& doc) {
+  return doc.KutaiWS != nullptr && doc.KutaiWS->nPoint() > 0;
+}
+
 // The body's figure files (empty names for the tables not shown).
 struct BodyFigures {
   std::string thrust, wall, foot;
@@ -493,7 +499,7 @@ struct BodyFigures {
 
 BodyFigures DrawBodyFigures(const CDocument& doc, const std::string& folder, const KutaiPart& k) {
   BodyFigures b;
-  if (k.thrust) {
+  if (k.thrust && ThrustBodyWorked(doc)) {
     const CWeight* ws = doc.KutaiWS.get();
     b.thrust = PrnAreaFigure(doc, k.outline, folder, "く体示力線時面積" + k.digit, ws,
                              ThrustLineFigureOffset(doc, ws));
@@ -513,9 +519,15 @@ void PrnBodyTables(PrnFile& f, const CDocument& doc, const KutaiPart& k, const B
     PrnBlockOpen(f);
     f.Empty();
     PrnHeading(f, doc, 2, "く体の重量及び重心位置(示力線計算用)");
-    PrnImage(f, b.thrust, 50);
-    PrnAreaTable(f, doc, doc.KutaiWS.get(), k.thrustOrigin.X, k.thrustOrigin.Y, false,
-                 ThrustTableForceDecimals(doc, k.part));
+    if (ThrustBodyWorked(doc)) {
+      PrnImage(f, b.thrust, 50);
+      PrnAreaTable(f, doc, doc.KutaiWS.get(), k.thrustOrigin.X, k.thrustOrigin.Y, false,
+                   ThrustTableForceDecimals(doc, k.part));
+    } else {
+      // The run works the body's polygon only with a case's line of thrust.
+      PrnNotCalculatedLine(f, "", "示力線を求めた荷重ケースがないため",
+                           "示力線計算用のく体の重量は計算していない。");
+    }
     PrnBlockClose(f);
   }
   if (!k.normal) return;

@@ -379,7 +379,14 @@ TEST(CalculatedAgain, LineOfThrustBodyOfADimensionEditAsReopened) {
   ASSERT_EQ(d.pCase(0)->nQuake, 0);
   EditTheMixedWall(d);
   const Comparison c = CalculateAgainAsReopened(d, folder);
-  EXPECT_EQ(BodyThrustTable(c.fresh.markup).find("<TABLE"), std::string::npos);
+  const std::string block = BodyThrustTable(c.fresh.markup);
+  EXPECT_EQ(block.find("<TABLE"), std::string::npos);
+  // Nor a figure of a polygon it has not: the heading says why.
+  EXPECT_EQ(block.find("<IMG"), std::string::npos) << Cp932ToUtf8(block);
+  EXPECT_NE(block.find(Utf8ToCp932(
+                "示力線を求めた荷重ケースがないため、示力線計算用のく体の重量は計算していない。")),
+            std::string::npos)
+      << Cp932ToUtf8(block);
 }
 
 // A box of the wall's own page of the section screen the user can type in.
