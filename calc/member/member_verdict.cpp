@@ -27,12 +27,26 @@ Check AtMost(MemberCheck c, double value, double limit) {
   return {c, value > limit ? Check::kOut : Check::kOk, value, limit};
 }
 
+// A section's thickness a stress is worked over: where it is not positive
+// there is no section to stress.
+bool HasThickness(double h) { return h > 0; }
+
 // Compression, tension and shear of a plain-concrete section from its two
-// edge stresses.
+// edge stresses, over the thickness of its normal stresses (h0) and of its
+// shear (h1). A stress without its forces has no value whatever the
+// thickness; one over a section without thickness fails, with no value.
 std::vector<Check> ConcreteChecks(double s0, double s1, double sgmca, double sgmta, double tauc,
-                                  double taua) {
-  return {DecideCompression(s0, s1, sgmca), DecideTension(s0, s1, sgmta),
-          DecideSize(MemberCheck::kShear, tauc, taua)};
+                                  double taua, double h0, double h1) {
+  std::vector<Check> checks = {DecideCompression(s0, s1, sgmca), DecideTension(s0, s1, sgmta),
+                               DecideSize(MemberCheck::kShear, tauc, taua)};
+  const bool formed = !Missing(s0) && !Missing(s1);
+  if (formed && !HasThickness(h0)) {
+    checks[0] = {MemberCheck::kCompression, Check::kOut, kNullBox, sgmca};
+    checks[1] = {MemberCheck::kTension, Check::kOut, kNullBox, Missing(sgmta) ? kNullBox : -sgmta};
+  }
+  if (!Missing(tauc) && !HasThickness(h1))
+    checks[2] = {MemberCheck::kShear, Check::kOut, kNullBox, taua};
+  return checks;
 }
 
 MemberDecision::Kind RowOf(const std::vector<Check>& checks) {
@@ -46,11 +60,16 @@ MemberDecision::Kind RowOf(const std::vector<Check>& checks) {
 }
 
 // A stem or toe-slab row: a check without a value has the section's own
-// cause.
+// cause; one that fails without a stress, the section's want of thickness.
 MemberDecision ConcreteRow(std::vector<Check> checks) {
   MemberDecision d;
   d.checks = std::move(checks);
   d.verdict = RowOf(d.checks);
+  for (const Check& c : d.checks)
+    if (c.verdict == Check::kOut && Missing(c.value)) {
+      d.reasons.push_back(MemberReason::kNoThickness);
+      break;
+    }
   for (const Check& c : d.checks)
     if (c.verdict == Check::kNoValue) {
       d.reasons.push_back(MemberReason::kWithoutValue);
@@ -123,11 +142,13 @@ double KeySteelInUse(const CDocument& doc) {
 }
 
 MemberDecision DecideStemSection(const CWallRes& r) {
-  return ConcreteRow(ConcreteChecks(r.Sgmc(0), r.Sgmc(1), r.Sgmca, r.Sgmta, r.Tauc, r.Taua));
+  return ConcreteRow(ConcreteChecks(r.Sgmc(0), r.Sgmc(1), r.Sgmca, r.Sgmta, r.Tauc, r.Taua,
+                                    r.Height(0), r.Height(1)));
 }
 
 MemberDecision DecideToeSlab(const CFotRes& r) {
-  return ConcreteRow(ConcreteChecks(r.Sgmc(0), r.Sgmc(1), r.Sgmca, r.Sgmta, r.Tauc, r.Taua));
+  return ConcreteRow(
+      ConcreteChecks(r.Sgmc(0), r.Sgmc(1), r.Sgmca, r.Sgmta, r.Tauc, r.Taua, r.Height, r.Height));
 }
 
 MemberDecision DecideKey(const CDocument& doc, const CTokRes& t) {

@@ -16,6 +16,10 @@
 //   and then neither have its stresses. Where no bars are entered, or the
 //   key has no effective depth, its stresses are not worked out.
 // - A stress or allowable not computed (kNullBox, not finite) has no value.
+// - A stem or toe-slab section whose thickness a check divides by is not
+//   positive (a large block's t - 2Δt below 0, a width of 0) has no stress
+//   to hold against its allowable: that check fails for want of a section,
+//   its stress no value, whatever the record holds.
 // - Compression (stem, toe slab): the larger edge stress against σca, not
 //   made where it is below 0; tension: the smaller against −σta, not made
 //   where it is above 0; shear, and the key's concrete and steel stresses:
@@ -48,6 +52,8 @@ enum class MemberReason {
   kNoSteelInUse,      // no bars entered: the required steel against 0 in use fails,
                       // and the stresses are not worked out
   kNoDepth,           // the key has no effective depth for its neutral axis
+  kNoThickness,       // a stem or toe-slab section's thickness is not positive: its
+                      // checks over it fail
 };
 
 struct MemberCheckDecision {
@@ -88,7 +94,9 @@ MemberCheckDecision DecideTension(double s0, double s1, double sgmta);
 // concrete and steel stresses.
 MemberCheckDecision DecideSize(MemberCheck c, double v, double allowable);
 
-// The checks of a stem section's record r, and of the toe slab's.
+// The checks of a stem section's record r, and of the toe slab's: the
+// normal stresses over the thickness Height(0) (the toe slab's Height), the
+// shear over Height(1).
 MemberDecision DecideStemSection(const CWallRes& r);
 MemberDecision DecideToeSlab(const CFotRes& r);
 // The key's checks of record t, with the bars of doc in use.

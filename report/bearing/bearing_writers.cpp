@@ -1,6 +1,5 @@
 #include "report/bearing/bearing_writers.h"
 
-#include "report/bearing/case_eccentricity.h"
 #include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_motare.h"
 #include "report/bearing/prn_slide.h"
@@ -18,7 +17,6 @@ void RegisterBearingWriters() {
   w.PrnJibanHanryokuMotareCase = PrnJibanHanryokuMotareCase;
   w.PrnSlide = PrnSlide;
   w.PrnSlideCase = PrnSlideCase;
-  w.CaseEccentricityDecimals = CaseEccentricityDecimals;
 }
 
 }  // namespace norva

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "report/bearing/prn_siji_common.h"
 #include "report/bearing/siji_blocks.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -65,23 +68,58 @@ void MethodMiddleThird(PrnFile& f, bool residential) {
 
 // One q_max line: "q_max = " + `head` (the fraction in symbols, with its
 // equals sign), then in numbers q_max = a･ΣV / (b･denominator)
-// (PrnQmaxFormula: `a` and `b` the factors' texts, "" for 1), `sep`, the
-// reaction against qa and the verdict; `unitGap` stands before the
-// reaction's unit.
+// (PrnQmaxFormula: `a` and `b` the factors' texts, "" for 1; ΣV as its force
+// table prints it), `sep`, the reaction against qa and the verdict;
+// `unitGap` stands before the reaction's unit.
 struct QmaxForm {
+  double denominator;
   const char* head;
   const char* a;
   const char* b;
   const char* sep;
   const char* unitGap;
 };
-void QmaxLine(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d, double denominator,
-              const QmaxForm& q) {
+// The q_max line of each form that has one: ΣV/B and 1.2ΣV/B of a uniform
+// reaction, 4ΣV/B, and 2ΣV over three times the width a triangle bears on.
+std::optional<QmaxForm> QmaxFormOf(const CAntRes& r, JibanForm form) {
+  switch (form) {
+    case JibanForm::kUniform:
+      return QmaxForm{r.Breadth, "<box>&sum;V<over>B</box> &sp;=&sp; ", "", "", " &sp;=&sp; ",
+                      " &sp;"};
+    case JibanForm::kUniformRoad:
+      return QmaxForm{
+          r.Breadth, "<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", "", " &sp;=&sp; ", " &sp;"};
+    case JibanForm::kFourV:
+      return QmaxForm{r.Breadth, "<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", "", " &sp;=&sp; ",
+                      " "};
+    case JibanForm::kToeTriangle:
+      return QmaxForm{r.D, "<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", "3×", " &sp;=&sp; ", " "};
+    case JibanForm::kHeelTriangle:
+      return QmaxForm{
+          r.Breadth - r.D, "<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", "3×", " = ", " "};
+    case JibanForm::kNotWorked:
+    case JibanForm::kSpring:
+    case JibanForm::kOutside:
+    case JibanForm::kLifted:
+    case JibanForm::kEffectiveWidth:
+    case JibanForm::kBackFace:
+    case JibanForm::kTrapezoid:
+      break;
+  }
+  return std::nullopt;
+}
+
+PrintedFormula QmaxFormulaOf(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j,
+                             const QmaxForm& q) {
+  return PrnQmaxFormula(q.a, sumV, std::string(q.b) + "#.###", q.denominator, r.Qmax,
+                        j.ValueMask("##.##"));
+}
+
+void QmaxLine(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+              const CheckDecision& d, const QmaxForm& q) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
-  const PrintedFormula qmax =
-      PrnQmaxFormula(std::string(q.a) + "##.##", r.SgmV, std::string(q.b) + "#.###", denominator,
-                     r.Qmax, j.ValueMask("##.##"));
+  const PrintedFormula qmax = QmaxFormulaOf(r, sumV, j, q);
   const AddedDecimals e = FormulaDecimalsOr({qmax});
   f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + qmax.Text(e) + q.sep + qmax.ResultMask() +
              q.unitGap + "(@/m^2^) &sp;@&sp; q_a_=" + j.LimitMask("#.##") +
@@ -89,34 +127,37 @@ void QmaxLine(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d, d
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
-void CaseUniform(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d, bool road) {
-  if (road) {
-    QmaxLine(f, r, qa, d, r.Breadth,
-             {"<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", "", " &sp;=&sp; ", " &sp;"});
-  } else {
-    QmaxLine(f, r, qa, d, r.Breadth,
-             {"<box>&sum;V<over>B</box> &sp;=&sp; ", "", "", " &sp;=&sp; ", " &sp;"});
-  }
-}
-
-void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d) {
-  const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
+// The pair q_max, q_min = ΣV/B･(1 ± 6|e|/B) in numbers: ΣV as its force
+// table prints it (`sumV`), B and |e| with the decimals that give the pair
+// from themselves, or |e| with `eDecimals` (the case's, 0 or more).
+ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j,
+                              int eDecimals) {
   // |e|, as the stem lines print |M|: the upper sign then gives qmax on either
   // side of the centre.
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
-  // ΣV, B and |e| with the decimals that give the pair from themselves.
-  const FormulaOperand sumV(r.SgmV, kGroundReactionInput), width(r.Breadth, kGroundReactionInput),
-      ecc(absE, kGroundReactionInput);
-  FormulaGroup pair;
+  const bool pinned = eDecimals >= 0;
+  const FormulaOperand width(r.Breadth, kGroundReactionInput),
+      ecc(absE, pinned ? OperandDigits::kFixed : kGroundReactionInput);
+  const std::string eMask = pinned ? EccentricityMask(1, eDecimals) : "#.###";
+  ReactionPair l;
   for (const int sign : {1, -1}) {
-    pair.emplace_back(
-        "<box>##.##<over>#.###</box>×<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box>",
-        std::vector<FormulaOperand>{sumV, width, ecc, width},
-        FormulaResult{sign > 0 ? r.Qmax : r.Qmin, j.ValueMask("##.##")},
-        FormulaReading{.plusMinus = sign});
+    l.pair.emplace_back("<box>" + sumV.mask + "<over>#.###</box>×<box>(<left>1±<box>6×" + eMask +
+                            "<over>#.###</box><right>)</box>",
+                        std::vector<FormulaOperand>{sumV.operand, width, ecc, width},
+                        FormulaResult{sign > 0 ? r.Qmax : r.Qmin, j.ValueMask("##.##")},
+                        FormulaReading{.plusMinus = sign});
   }
-  const AddedDecimals e = FormulaDecimalsOr(pair);
+  l.e = FormulaDecimalsOr(l.pair);
+  return l;
+}
+
+void CaseTrapezoid(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+                   const CheckDecision& d, int eDecimals) {
+  const std::string& kN = kForceUnit;
+  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
+  const ReactionPair l = PrintedReactionPair(TrapezoidLinesOf, r, sumV, j, "##.##", eDecimals);
+  const FormulaGroup& pair = l.pair;
+  const AddedDecimals e = l.e;
   f.Line(
       "<math><box><box>q_max_<atop>q_min_</box><right>}</box>&sp;=&sp; <box>&sum;V<over>B</box>･"
       "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp;=&sp; " +
@@ -134,22 +175,21 @@ void CaseQmin(PrnFile& f) {
   f.Line("<math>q_min_&sp;=&sp;0.00&sp;(@/m^2^)</math>", {kForceUnit});
 }
 
-void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d, bool toe) {
-  PrnAtBaseEdge(f, "", r.E, r.Breadth);
-  if (toe) {
-    QmaxLine(f, r, qa, d, r.D,
-             {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", "3×", " &sp;=&sp; ", " "});
-  } else {
-    QmaxLine(f, r, qa, d, r.Breadth - r.D,
-             {"<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", "3×", " = ", " "});
-  }
-  CaseQmin(f);
+// A q_max form (QmaxFormOf): a triangle's edge said first, q_min 0 after a
+// triangle and 4ΣV/B.
+void CaseQmax(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+              const CheckDecision& d, JibanForm form) {
+  const bool triangle = form == JibanForm::kToeTriangle || form == JibanForm::kHeelTriangle;
+  if (triangle) PrnAtBaseEdge(f, "", r.E, r.Breadth);
+  QmaxLine(f, r, sumV, qa, d, *QmaxFormOf(r, form));
+  if (triangle || form == JibanForm::kFourV) CaseQmin(f);
 }
 
-void CaseFourV(PrnFile& f, const CAntRes& r, double qa, const CheckDecision& d) {
-  QmaxLine(f, r, qa, d, r.Breadth,
-           {"<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", "", " &sp;=&sp; ", " "});
-  CaseQmin(f);
+// Whether the stability chapter prints the ground reaction of its cases by
+// this section (PrnAntei's choice of bearing sections).
+bool PrintsReaction(const CDocument& doc) {
+  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) return false;
+  return doc.Bearing() == BearingInput::kAllowableEntered || !BearsOnEffectiveWidth(doc.Guide());
 }
 
 }  // namespace
@@ -220,6 +260,12 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
   derivation(f, doc);
 }
 
+JibanForm PrintedForm(const CDocument& doc, const CAntRes& r, const CheckDecision& d) {
+  if (SpringGround(doc.Guide())) return JibanForm::kSpring;
+  if (d.Has(CheckReason::kLifted)) return JibanForm::kLifted;
+  return r.Base.reaction;
+}
+
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnJibanHanryokuCase(f, doc, MakeKutaiOutline(doc, 0), i);
 }
@@ -233,12 +279,10 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
   // The page prints the check's one verdict.
   const auto verdictPart = static_cast<int16_t>(GroundPart(doc.Wall()));
   const CheckDecision d = DecideCheck(doc, verdictPart, i, r, ResultCheck::kReaction);
-  // The guideline's spring model, which says itself why it has no reaction;
-  // a wall its loads lift, as the decision says; else the form the
-  // calculation took.
-  const JibanForm form = SpringGround(doc.Guide())     ? JibanForm::kSpring
-                         : d.Has(CheckReason::kLifted) ? JibanForm::kLifted
-                                                       : r.Base.reaction;
+  const JibanForm form = PrintedForm(doc, r, d);
+  // ΣV as the case's force table prints it.
+  const int sumVDecimals = CaseSumVDecimals(doc, p, verdictPart, i);
+  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "##.##", kGroundReactionInput);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -255,7 +299,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
     case JibanForm::kSpring:
       // The spring model closes the case's block itself.
       PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i),
-                       CheckVerdictOf(doc, verdictPart, i, r, ResultCheck::kBearing));
+                       CheckVerdictOf(doc, verdictPart, i, r, ResultCheck::kBearing), sumVDecimals);
       return;
     case JibanForm::kOutside:
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
@@ -266,29 +310,25 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       }
       break;
     case JibanForm::kLifted:
-      PrnLiftedCheck(f, r, d.Passes());
+      PrnLiftedCheck(f, r, d.Passes(), sumVDecimals);
       PrnBlockClose(f);
       return;
     case JibanForm::kUniform:
     case JibanForm::kUniformRoad:
-      CaseUniform(f, r, qa, d, form == JibanForm::kUniformRoad);
+    case JibanForm::kFourV:
+    case JibanForm::kToeTriangle:
+    case JibanForm::kHeelTriangle:
+      CaseQmax(f, r, sumV, qa, d, form);
       break;
     case JibanForm::kTrapezoid:
     case JibanForm::kNotWorked:
       // No form worked out: the trapezoid's lines with no value.
-      CaseTrapezoid(f, r, qa, d);
+      CaseTrapezoid(f, r, sumV, qa, d, PrnEccentricityDecimals(doc, verdictPart, i));
       break;
     case JibanForm::kEffectiveWidth:
     case JibanForm::kBackFace:
       // Their own sections (the allowable on B', the leaning wall's) print
       // them; this one is not written for them.
-      break;
-    case JibanForm::kFourV:
-      CaseFourV(f, r, qa, d);
-      break;
-    case JibanForm::kToeTriangle:
-    case JibanForm::kHeelTriangle:
-      CaseTriangle(f, r, qa, d, form == JibanForm::kToeTriangle);
       break;
   }
   PrnEnteredQa(f, doc, r, i, d.verdict);
@@ -311,6 +351,48 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       break;
   }
   PrnBlockClose(f);
+}
+
+int ReactionSumVNeed(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
+  if (!r || !PrintsReaction(doc) || PrnCaseNotCalculated(doc, GroundPart(doc.Wall()), i)) return -1;
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  const double qa = AllowableReaction(doc, k.get(), r->Qa);
+  const CheckDecision d =
+      DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, *r, ResultCheck::kReaction);
+  const JibanForm form = PrintedForm(doc, *r, d);
+  const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
+  // The lines as the page prints them beside ΣV of n decimals.
+  auto sumV = [&](int n) { return SumVOn(r->SgmV, n, "##.##", kGroundReactionInput); };
+  if (const std::optional<QmaxForm> q = QmaxFormOf(*r, form)) {
+    return SumVNeedOf([&](int n) {
+      const PrintedFormula qmax = QmaxFormulaOf(*r, sumV(n), j, *q);
+      return qmax.Gives(FormulaDecimalsOr({qmax}));
+    });
+  }
+  if (form == JibanForm::kTrapezoid || form == JibanForm::kNotWorked) {
+    const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
+    return SumVNeedOf([&](int n) {
+      const ReactionPair l = PrintedReactionPair(TrapezoidLinesOf, *r, sumV(n), j, "##.##", e);
+      return AllGive(l.pair, l.e);
+    });
+  }
+  // The springs' table and a lifted wall's line: two.
+  return 2;
+}
+
+int ReactionEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
+  if (!r || !PrintsReaction(doc) || PrnCaseNotCalculated(doc, GroundPart(doc.Wall()), i)) return 3;
+  const CheckDecision d =
+      DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, *r, ResultCheck::kReaction);
+  if (PrintedForm(doc, *r, d) != JibanForm::kTrapezoid) return 3;
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  const double qa = AllowableReaction(doc, k.get(), r->Qa);
+  const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
+  // ΣV of its own kind: e's decimals do not wait on the force table's.
+  return TrapezoidLinesOf(*r, SumVOn(r->SgmV, -1, "##.##", kGroundReactionInput), j, -1)
+      .EDecimals(-1);
 }
 
 }  // namespace norva

@@ -39,7 +39,14 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
 // (PrnLiftedCheck), without an allowable to derive. Nothing is written for a
 // case without a result.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i);
+// The form the page of a case (result r, its reaction's decision d) prints:
+// the guideline's spring model, which says itself why it has no reaction; a
+// wall its loads lift, as the decision says; else the form the calculation
+// took.
+JibanForm PrintedForm(const CDocument& doc, const CAntRes& r, const CheckDecision& d);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+// ΣV prints as the case's force table prints it (CaseSumVDecimals), |e| of
+// the eccentric form ΣV/B･(1 ± 6|e|/B) as every page of the case prints e.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i);
 
 // After an empty line, how the allowable qa of case i (result r) follows
@@ -54,5 +61,14 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
 // no value.
 void PrnEnteredQa(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i,
                   CheckDecision::Kind verdict);
+// The decimals |e| of load case i prints with on its ground-reaction page
+// by that page's own rule (ΣV/B･(1 ± 6|e|/B), where the chapter prints the
+// reaction by this section); 3 where it prints none.
+int ReactionEccentricityDecimals(const CDocument& doc, int32_t i);
+// The decimals ΣV of load case i prints with on that page by its own rule
+// (q_max = a･ΣV/(b･d), ΣV/B･(1 ± 6|e|/B); two on the springs' and a lifted
+// wall's); -1 where the chapter prints no reaction of the case by this
+// section.
+int ReactionSumVNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

@@ -244,8 +244,9 @@ SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValu
   return l;
 }
 
+// `sumV`: the decimals ΣV prints with (CaseSumVDecimals, -1 its own two).
 void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v,
-               AddedDecimals e) {
+               AddedDecimals e, int sumV) {
   const std::string& kN = kForceUnit;
   // Each row a quantity of its own, in its own unit.
   f.KeepColumnDecimals({3});
@@ -275,7 +276,9 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
   }
   // ΣH with the sign of the force sums (forwards positive), as every other table prints it.
   f.Line("<TD SROW=0, SCOL=3, HALIGN=LEFT>=########.## (@/m)</TD>", {r.SgmH, kN});
-  f.Line("<TD SROW=1, SCOL=3, HALIGN=LEFT>=########.## (@/m)</TD>", {r.SgmV, kN});
+  f.Line("<TD SROW=1, SCOL=3, HALIGN=LEFT>=" +
+             SumVOn(r.SgmV, sumV, "########.##", OperandDigits::kFixed).mask + " (@/m)</TD>",
+         {r.SgmV, kN});
   f.Line("<TD SROW=2, SCOL=3, HALIGN=LEFT>=########.## (@･m/m)</TD>", {r.SgmMr - r.SgmMo, kN});
   f.Line("<TD SROW=3, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallH});
   f.Line("<TD SROW=4, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallL});
@@ -351,7 +354,9 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   PrnBlockClose(f);
 }
 
-void CaseStiffness(PrnFile& f, const CAntRes& r) {
+// The loads' column prints them with ΣV's decimals (`sumV`, as CaseTable),
+// one count for the column.
+void CaseStiffness(PrnFile& f, const CAntRes& r, int sumV) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("剛性方程式");
@@ -361,8 +366,9 @@ void CaseStiffness(PrnFile& f, const CAntRes& r) {
   f.Line("<HEADER>");
   MatrixBrackets(f);
   const double load[] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
+  const std::string mask = SumVOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask;
   for (int row = 0; row < 3; ++row) {
-    f.Line("<TD SROW=#, SCOL= 1, VALIGN=MIDDLE>####.##</TD>", {row, load[row]});
+    f.Line("<TD SROW=#, SCOL= 1, VALIGN=MIDDLE>" + mask + "</TD>", {row, load[row]});
   }
   f.Line("<TD SROW=0, SCOL= 3, EROW=2, ECOL=3, VALIGN=MIDDLE>=</TD>");
   for (int col = 0; col < 3; ++col) {
@@ -552,15 +558,15 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 }
 
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, const CheckVerdict& bearing) {
+                      int16_t s, const CheckVerdict& bearing, int sumV) {
   const BaneValues v = BaneValuesOf(doc, p, r, s);
   const SpringLines l = SpringLinesOf(doc, r, v);
-  CaseTable(f, doc, r, v, l.e);
+  CaseTable(f, doc, r, v, l.e, sumV);
   if (WallLifted(r.SgmV)) {
     // No springs hold down a wall its loads lift: no displacement, no reaction.
     PrnBlockOpen(f);
     f.Empty();
-    PrnLiftedCheck(f, r, bearing.Passes());
+    PrnLiftedCheck(f, r, bearing.Passes(), sumV);
     PrnBlockClose(f);
     return;
   }
@@ -573,7 +579,7 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     return;
   }
   CaseSprings(f, doc, r, v, l.e);
-  CaseStiffness(f, r);
+  CaseStiffness(f, r, sumV);
   if (!IsComputedResult(r.Qv)) {
     // No base the springs hold the wall on: the displacements of the whole
     // base show it lifting, and no reaction follows. Without a base spring

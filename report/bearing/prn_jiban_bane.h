@@ -50,8 +50,9 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 // say why, with the verdict of the bearing check `bearing` after it where it
 // fails. The factor of an entered capacity takes B' = B - 2|e'| and prints
 // that verdict. A case without its force sums has no springs to load: its
-// caller says why instead (PrnJibanHanryokuCase).
+// caller says why instead (PrnJibanHanryokuCase). ΣV prints with `sumV`, as
+// the case's force table prints it (CaseSumVDecimals; -1 its own).
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, const CheckVerdict& bearing);
+                      int16_t s, const CheckVerdict& bearing, int sumV);
 
 }  // namespace norva

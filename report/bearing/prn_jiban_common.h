@@ -15,6 +15,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 #include "report/stability/stability_markup.h"
 
@@ -84,16 +85,44 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa,
 // a･ΣV / (b･d), ΣV/B･(1 ± 6e/B)): ΣV and the widths it bears on, alike.
 inline constexpr OperandDigits kGroundReactionInput = OperandDigits::kFirst;
 
-// q_max = a･ΣV / (b･denominator) in numbers: `over` ("2×##.##", ΣV with
-// its factor) over `under` ("3×#.###", the denominator with its), ΣV with
-// two decimals and the denominator with three, both taking as many more as
-// give the printed q_max (`qmaxMask`) from them (a d of 0.0354 printed 0.035
-// moves it by 1 %).
-inline PrintedFormula PrnQmaxFormula(const std::string& over, double sgmV, const std::string& under,
-                                     double denominator, double qmax, std::string qmaxMask) {
-  return PrintedFormula("<box>" + over + "<over>" + under + "</box>",
-                        {{sgmV, kGroundReactionInput}, {denominator, kGroundReactionInput}},
+// q_max = a･ΣV / (b･denominator) in numbers: `factor` ("2×", "" for 1)
+// and ΣV (SumVOn: its force table's decimals) over `under` ("3×#.###", the
+// denominator with its factor), the denominator with three decimals and as
+// many more as give the printed q_max (`qmaxMask`) from them (a d of 0.0354
+// printed 0.035 moves it by 1 %).
+inline PrintedFormula PrnQmaxFormula(const std::string& factor, const SumVOperand& sumV,
+                                     const std::string& under, double denominator, double qmax,
+                                     std::string qmaxMask) {
+  return PrintedFormula("<box>" + factor + sumV.mask + "<over>" + under + "</box>",
+                        {sumV.operand, {denominator, kGroundReactionInput}},
                         {qmax, std::move(qmaxMask)});
+}
+
+// The pair q_max, q_min = ΣV/B･(1 ± 6e/B) of a ground-reaction page in
+// numbers and the decimals they take: ΣV, B and e of kGroundReactionInput,
+// or e with the case's decimals where it is pinned.
+struct ReactionPair {
+  FormulaGroup pair;
+  AddedDecimals e;
+  // The decimals e prints with (`eDecimals` where pinned, 0 or more).
+  int EDecimals(int eDecimals) const {
+    return eDecimals >= 0 ? eDecimals : 3 + AddedOf(e, kGroundReactionInput);
+  }
+};
+// The pair as its page prints it: `pairOf(r, sumV, j, n)` its lines beside ΣV
+// as the force table prints it with e of n decimals (-1: its own rule); e
+// with the case's decimals (`eDecimals`) where PrintsDecidedE holds against
+// the lines beside ΣV of its own kind (`ownMask`).
+using ReactionPairOf = ReactionPair (*)(const CAntRes&, const SumVOperand&, const PrnJudged&, int);
+inline ReactionPair PrintedReactionPair(ReactionPairOf pairOf, const CAntRes& r,
+                                        const SumVOperand& sumV, const PrnJudged& j,
+                                        const char* ownMask, int eDecimals) {
+  const ReactionPair l = pairOf(r, sumV, j, -1);
+  const auto ofItsOwn = [&] {
+    return pairOf(r, SumVOn(r.SgmV, -1, ownMask, kGroundReactionInput), j, -1).EDecimals(-1);
+  };
+  if (PrintsDecidedE(eDecimals, l.EDecimals(-1), ofItsOwn)) return pairOf(r, sumV, j, eDecimals);
+  return l;
 }
 
 // The mask `v` prints with on a line of its own where it is an operand of

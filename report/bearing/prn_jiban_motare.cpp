@@ -18,7 +18,9 @@
 #include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -61,15 +63,20 @@ void MethodLegend(PrnFile& f) {
   f.Line("　　　　　k<sub>d</sub> ：k<sub>d</sub>=d<sub>q</sub>/B (=0.56)");
 }
 
-void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
+// q_max = 2ΣV / 3d in numbers.
+PrintedFormula TriangleQmax(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j) {
+  return PrnQmaxFormula("2×", sumV, "3×#.###", r.D, r.Qmax, j.ValueMask("#.##"));
+}
+
+void CaseTriangle(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+                  const PrnJudged& j) {
   const std::string& kN = kForceUnit;
   const double B = r.Breadth;
   f.Line("　　d=#.### (m) ≦ B/3=#.###/3=#.### (m) であるから、", {r.D, B, B / 3});
   f.Empty();
   PrnAtBaseEdge(f, "　　", r.E, B);
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
-  const PrintedFormula qmax =
-      PrnQmaxFormula("2×#.##", r.SgmV, "3×#.###", r.D, r.Qmax, j.ValueMask("#.##"));
+  const PrintedFormula qmax = TriangleQmax(r, sumV, j);
   const AddedDecimals e = FormulaDecimalsOr({qmax});
   f.Line("　　　　<math>=&sp;" + qmax.Text(e) + " &sp;=&sp; " + qmax.ResultMask() +
              " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.LimitMask("#.##") +
@@ -77,7 +84,28 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
          qmax.Values({kN, j.mark, qa, kN, j.word}));
 }
 
-void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
+// The pair q_max, q_min = ΣV/B･(1 ± 6e/B) in numbers: ΣV as its force table
+// prints it (`sumV`), B and e with the decimals that give both reactions, or
+// e with `eDecimals` (the case's, 0 or more).
+ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j,
+                              int eDecimals) {
+  const bool pinned = eDecimals >= 0;
+  const FormulaOperand width(r.Breadth, kGroundReactionInput),
+      ecc(r.E, pinned ? OperandDigits::kFixed : kGroundReactionInput);
+  const std::string eMask = pinned ? EccentricityMask(1, eDecimals) : "#.###";
+  auto reaction = [&](const char* sign, double q, const std::string& mask) {
+    return PrintedFormula("<box>" + sumV.mask + "<over>#.###</box>×<box>(<left>1" + sign +
+                              "<box>6×" + eMask + "<over>#.###</box><right>)</box>",
+                          {sumV.operand, width, ecc, width}, {q, mask});
+  };
+  ReactionPair l;
+  l.pair = {reaction("+", r.Qmax, j.ValueMask("#.##")), reaction("-", r.Qmin, "#.##")};
+  l.e = FormulaDecimalsOr(l.pair);
+  return l;
+}
+
+void CaseTrapezoid(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+                   const PrnJudged& j, int eDecimals) {
   const std::string& kN = kForceUnit;
   const double B = r.Breadth;
   f.Line("　　d=#.###(m)＞B/3=#.##(m), d≦B/2=#.###/2=#.###(m) であるから、",
@@ -86,17 +114,9 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
   f.Line(
       "　　<math>q_max_ &sp;=&sp; <box>&sum;V<over>B</box>･<box>(<left>1+<box>6e<over>B</box>"
       "<right>)</box></math>");
-  // ΣV, B and e with the decimals that give both reactions.
-  const FormulaOperand sumV(r.SgmV, kGroundReactionInput), width(B, kGroundReactionInput),
-      ecc(r.E, kGroundReactionInput);
-  auto reaction = [&](const char* sign, double q, const std::string& mask) {
-    return PrintedFormula(std::string("<box>#.##<over>#.###</box>×<box>(<left>1") + sign +
-                              "<box>6×#.###<over>#.###</box><right>)</box>",
-                          {sumV, width, ecc, width}, {q, mask});
-  };
-  const FormulaGroup pair = {reaction("+", r.Qmax, j.ValueMask("#.##")),
-                             reaction("-", r.Qmin, "#.##")};
-  const AddedDecimals e = FormulaDecimalsOr(pair);
+  const ReactionPair l = PrintedReactionPair(TrapezoidLinesOf, r, sumV, j, "#.##", eDecimals);
+  const FormulaGroup& pair = l.pair;
+  const AddedDecimals e = l.e;
   f.Line("　　　　<math>=&sp; " + pair[0].Text(e) + " &sp;=&sp; " + pair[0].ResultMask(e) +
              " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.LimitMask("#.##") +
              " (@/m<sup>2</sup>)&sp; → &sp; @</math>" + CannotShowNote(pair[0], e),
@@ -123,19 +143,22 @@ struct BackFaceLines {
   AddedDecimals e;
 };
 
-BackFaceLines BackFaceLinesOf(const CAntRes& r, double H, double n, const PrnJudged& j) {
+// V_0 = ΣV (`v0`) prints as the case's force table prints it.
+BackFaceLines BackFaceLinesOf(const CAntRes& r, const SumVOperand& v0, double H, double n,
+                              const PrnJudged& j) {
   const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n), thetDeg = RadToDeg(r.thet);
   const FormulaOperand b(B, kLength), ld(r.Ld, kLength), kl(Kl, kLength), th(thetDeg, kAngle);
-  const FormulaOperand v0(r.SgmV, kLoad), qt(r.Qt, kReaction), qv(r.Qv, kReaction);
+  const FormulaOperand qt(r.Qt, kReaction), qv(r.Qv, kReaction);
   const double Ma = r.SgmMr - r.SgmMo;
   BackFaceLines l{
       {"#.##-#.##", {{r.SgmMr, kLoad}, {r.SgmMo, kLoad}}, {Ma, "#.##", kLoad}},
       {"#.###/cos#.##°", {H, th}, {r.Ld, "#.###", kLength}},
       {"#.###+0.2", {{n, kLength}}, {Kl, "#.###", kLength}},
-      {"<box>#.##-#.###×#.###×#.##<over>#.###×sin#.##°×(1-#.###)+#.###×(1-#.###/3)</box>",
-       {{Ma, kLoad}, Kd, b, v0, b, th, Kd, ld, kl},
+      {"<box>#.##-#.###×#.###×" + v0.mask +
+           "<over>#.###×sin#.##°×(1-#.###)+#.###×(1-#.###/3)</box>",
+       {{Ma, kLoad}, Kd, b, v0.operand, b, th, Kd, ld, kl},
        {r.Qt, "#.##", kReaction}},
-      {"#.##-#.##×sin#.##°", {v0, qt, th}, {r.Qv, "#.##", kReaction}},
+      {v0.mask + "-#.##×sin#.##°", {v0.operand, qt, th}, {r.Qv, "#.##", kReaction}},
       {"#.##+#.##×cos#.##°", {{r.SgmH, kLoad}, qt, th}, {r.Qh, "#.##"}},
       {"<box>2×#.##×(2-3×#.##)<over>#.###</box>", {qv, Kd, b}, {r.Qmin, "#.##"}},
       {"<box>2×#.##×(3×#.##-1)<over>#.###</box>", {qv, Kd, b}, {r.Qmax, j.ValueMask("#.##")}},
@@ -184,7 +207,8 @@ void BackFaceReactions(PrnFile& f, const BackFaceLines& l, double qa, const PrnJ
   line("　　　<math>&sp;=&sp; ", l.qtu, " &sp;=&sp; ", " &sp; (@/m<sup>2</sup>)</math> ");
 }
 
-void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
+// `sumVDecimals`: the decimals ΣV = V_0 prints with (CaseSumVDecimals).
+void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, int sumVDecimals, double qa,
                   const PrnJudged& j) {
   const std::string& kN = kForceUnit;
   // The gradient the calculation took (the face the outline draws), not the
@@ -192,7 +216,8 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   const std::optional<double> gradient = LeaningBackGradient(doc);
   const double n = gradient ? *gradient : std::tan(r.thet);
   const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n);
-  const BackFaceLines l = BackFaceLinesOf(r, doc.WallH, n, j);
+  const BackFaceLines l =
+      BackFaceLinesOf(r, SumVOn(r.SgmV, sumVDecimals, "#.##", kLoad), doc.WallH, n, j);
   const AddedDecimals e = l.e;
   const std::string b = OperandMask(B, "#.###", kLength, e);
   f.Line(
@@ -200,7 +225,8 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
       {r.D, B, B / 2});
   f.Empty();
   f.Line("　　壁面底面における全鉛直力　　V<sub>0</sub> = " +
-             OperandMask(r.SgmV, "####.##", kLoad, e) + " (@/m)",
+             SumVOn(r.SgmV, sumVDecimals, OperandMask(r.SgmV, "####.##", kLoad, e), kLoad).mask +
+             " (@/m)",
          {r.SgmV, kN});
   f.Line("　　壁面底面における全水平力　　H<sub>0</sub> = " +
              OperandMask(r.SgmH, "####.##", kLoad, e) + " (@/m)",
@@ -296,6 +322,9 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   // The page prints the check's one verdict.
   const CheckDecision d = DecideCheck(doc, 0, i, r, ResultCheck::kReaction);
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
+  // ΣV as the case's force table prints it.
+  const int sumVDecimals = CaseSumVDecimals(doc, 0, i);
+  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "#.##", kGroundReactionInput);
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
@@ -309,20 +338,78 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       break;
     case MotareRegime::kLifted:
-      PrnLiftedCheck(f, r, d.Passes());
+      PrnLiftedCheck(f, r, d.Passes(), sumVDecimals);
       break;
     case MotareRegime::kTriangle:
-      CaseTriangle(f, r, qa, j);
+      CaseTriangle(f, r, sumV, qa, j);
       break;
     case MotareRegime::kTrapezoid:
-      CaseTrapezoid(f, r, qa, j);
+      CaseTrapezoid(f, r, sumV, qa, j, PrnEccentricityDecimals(doc, 0, i));
       break;
     case MotareRegime::kBackFace:
-      CaseBackFace(f, doc, r, qa, j);
+      CaseBackFace(f, doc, r, sumVDecimals, qa, j);
       break;
   }
   if (MotareRegimeOf(r) != MotareRegime::kLifted) PrnEnteredQa(f, doc, r, i, d.verdict);
   PrnBlockClose(f);
+}
+
+int LeaningReactionSumVNeed(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
+  if (!r || !LeaningUnderRoad(doc.Wall(), doc.Guide()) ||
+      doc.Bearing() != BearingInput::kAllowableEntered || PrnCaseNotCalculated(doc, 0, i))
+    return -1;
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  const double qa = AllowableReaction(doc, k.get(), r->Qa);
+  const CheckDecision d = DecideCheck(doc, 0, i, *r, ResultCheck::kReaction);
+  const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
+  // The lines as the page prints them beside ΣV of n decimals.
+  auto sumV = [&](int n) { return SumVOn(r->SgmV, n, "#.##", kGroundReactionInput); };
+  switch (MotareRegimeOf(*r)) {
+    case MotareRegime::kTriangle:
+      return SumVNeedOf([&](int n) {
+        const PrintedFormula qmax = TriangleQmax(*r, sumV(n), j);
+        return qmax.Gives(FormulaDecimalsOr({qmax}));
+      });
+    case MotareRegime::kTrapezoid: {
+      const int e = PrnEccentricityDecimals(doc, 0, i);
+      return SumVNeedOf([&](int n) {
+        const ReactionPair l = PrintedReactionPair(TrapezoidLinesOf, *r, sumV(n), j, "#.##", e);
+        return AllGive(l.pair, l.e);
+      });
+    }
+    case MotareRegime::kBackFace: {
+      const std::optional<double> gradient = LeaningBackGradient(doc);
+      const double slope = gradient ? *gradient : std::tan(r->thet);
+      return SumVNeedOf([&](int n) {
+        const BackFaceLines l =
+            BackFaceLinesOf(*r, SumVOn(r->SgmV, n, "#.##", kLoad), doc.WallH, slope, j);
+        // Q_t prints in numbers where the face takes one.
+        FormulaGroup lines = {l.qv};
+        if (r->Breadth * r->Kd() < r->D) lines.push_back(l.qt);
+        return AllGive(lines, l.e);
+      });
+    }
+    case MotareRegime::kOutside:
+    case MotareRegime::kLifted:
+      break;
+  }
+  return 2;
+}
+
+int LeaningReactionEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
+  if (!r || !LeaningUnderRoad(doc.Wall(), doc.Guide()) ||
+      doc.Bearing() != BearingInput::kAllowableEntered || PrnCaseNotCalculated(doc, 0, i) ||
+      MotareRegimeOf(*r) != MotareRegime::kTrapezoid)
+    return 3;
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  const double qa = AllowableReaction(doc, k.get(), r->Qa);
+  const CheckDecision d = DecideCheck(doc, 0, i, *r, ResultCheck::kReaction);
+  const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
+  // ΣV of its own kind: e's decimals do not wait on the force table's.
+  return TrapezoidLinesOf(*r, SumVOn(r->SgmV, -1, "#.##", kGroundReactionInput), j, -1)
+      .EDecimals(-1);
 }
 
 }  // namespace norva

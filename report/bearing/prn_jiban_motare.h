@@ -25,7 +25,17 @@ void PrnJibanHanryokuMotare(PrnFile& f, const CDocument& doc, const std::string&
 // product (PrnEnteredQa); equality passes, a value not computed prints
 // "-----". A resultant outside the base prints one line saying so in place
 // of the reaction, a wall its loads lift the lifted check (PrnLiftedCheck)
-// alone.
+// alone. ΣV prints as the case's force table prints it (CaseSumVDecimals), e
+// of ΣV/B･(1 ± 6e/B) as every page of the case prints it.
 void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i);
+
+// The decimals e of load case i prints with on this section's page by its
+// own rule (ΣV/B･(1 ± 6e/B), where the chapter prints the reaction by this
+// section); 3 where it prints none.
+int LeaningReactionEccentricityDecimals(const CDocument& doc, int32_t i);
+// The decimals ΣV of load case i prints with on this section's page by its
+// own rule (2ΣV/3d, ΣV/B･(1 ± 6e/B), V_0 of the springs; two on a lifted
+// wall's); -1 where the chapter prints no reaction of the case by it.
+int LeaningReactionSumVNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

@@ -22,6 +22,7 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
@@ -81,16 +82,23 @@ constexpr OperandDigits kTiltForce = OperandDigits::kFirst, kFieldAngle = Operan
 
 // θ = tan⁻¹(h/v) in radians: h and v of two decimals, or as many more as
 // give θ (0.29/46.05 gives 0.00630 against 0.0064).
-void Inclination(PrnFile& f, const std::string& head, double h, double v) {
-  const double tanTh = SijiDiv(h, v);
-  const double theta = SijiOr(LoadInclination(h, v), tanTh);
+// θ = tan⁻¹(h/v) in numbers, `v` the vertical force as its line prints it
+// (SumVOn: ΣV as its force table prints it, Q_V of kTiltForce).
+PrintedFormula InclinationFormula(double h, const SumVOperand& v) {
+  const double V = v.operand.value.number();
+  const double theta = SijiOr(LoadInclination(h, V), SijiDiv(h, V));
+  return {"tan^-1^(##.##/" + v.mask + ")",
+          {{h, kTiltForce}, v.operand},
+          {theta, "##.####"},
+          {.inverseDegrees = false}};
+}
+
+void Inclination(PrnFile& f, const std::string& head, double h, const SumVOperand& v) {
   f.Empty();
   f.Line("支持力係数");
   f.Empty();
   f.Line("　　地盤反力の傾斜角");
-  const PrintedFormula t("tan^-1^(##.##/##.##)", {{h, kTiltForce}, {v, kTiltForce}},
-                         {theta, "##.####"}, {.inverseDegrees = false});
-  f.Line(LineOf(t, "　　　　<math>" + head, " (rad)</math>"));
+  f.Line(LineOf(InclinationFormula(h, v), "　　　　<math>" + head, " (rad)</math>"));
 }
 
 // The angles of the velocity field of the stored ω, in radians.
@@ -269,8 +277,9 @@ bool LiftedCase(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r, R
   if (!WallLifted(r.SgmV)) return false;
   CaseOpening(f, doc, i);
   f.Empty();
-  PrnLiftedCheck(
-      f, r, DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, check).Passes());
+  const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
+  PrnLiftedCheck(f, r, DecideCheck(doc, ground, i, r, check).Passes(),
+                 CaseSumVDecimals(doc, ground, i));
   PrnBlockClose(f);
   return true;
 }
@@ -375,8 +384,13 @@ bool QaLinesPrinted(const CDocument& doc, int32_t i, const CAntRes& r) {
   return ReactionFormed(r);
 }
 
+// The judgement of case i's q_a against its reaction.
+PrnJudged QaJudged(const CDocument& doc, int32_t i, const CAntRes& r) {
+  return AtLeast(doc, i, r, ResultCheck::kReaction, r.Qa, r.Qmax);
+}
+
 // A case's lines with e as decided (`eDecimals`, -1 for the page's own
-// rule), the decimals they take together and the judgement of q_a.
+// rule), the decimals they take together and the judgement of q_a (`j`).
 struct QaLines {
   FactorLines l;
   PrintedFormula qa, q;
@@ -389,8 +403,10 @@ struct QaLines {
   }
 };
 
-QaLines QaLinesOf(const CDocument& doc, int32_t i, const CAntRes& r, const CKajyuCase& kc,
-                  int eDecimals) {
+// ΣV with `sumVDecimals` where 0 or more (its force table's), else of its
+// own kind.
+QaLines QaLinesOf(const CDocument& doc, const CAntRes& r, const CKajyuCase& kc, int eDecimals,
+                  int sumVDecimals, const PrnJudged& j) {
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
   const double Bd = SijiOr(EffectiveWidth(B, r.E), B, absE);
   const double n = kc.QuPremium > 0 ? kc.QuPremium : kNullBox;
@@ -398,7 +414,6 @@ QaLines QaLinesOf(const CDocument& doc, int32_t i, const CAntRes& r, const CKajy
       FactorLinesOf(doc, r, B, absE, Bd, RoadScaleRatiosOf(doc.SijiC, r.Q, Bd), eDecimals);
   // The factors with the decimals that give q_a from the printed numbers,
   // and the lines they come from with the same digits.
-  const PrnJudged j = AtLeast(doc, i, r, ResultCheck::kReaction, r.Qa, r.Qmax);
   const FormulaOperand alpha(r.Alpha, kFactor), kappa(r.Kappa, kFactor), beta(r.Beta, kFactor);
   PrintedFormula qa(
       "<box>1<over>" + SijiFactorMask(n) + "</box>×(#.####×#.####×#.##×#.##×#.####\n" +
@@ -411,8 +426,9 @@ QaLines QaLinesOf(const CDocument& doc, int32_t i, const CAntRes& r, const CKajy
   // The pressure q_a is compared with, ΣV/B' (1.2ΣV/B of a block wall under
   // road earthworks), its width as its line prints it.
   const bool road = BlockUnderRoad(doc.Wall(), doc.Guide());
-  PrintedFormula q(std::string(road ? "1.2×##.##/" : "##.##/") + l.width,
-                   {FormulaOperand(r.SgmV, kSumV), FormulaOperand(road ? B : Bd, kWidth)},
+  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "##.##", kSumV);
+  PrintedFormula q(std::string(road ? "1.2×" : "") + sumV.mask + "/" + l.width,
+                   {sumV.operand, FormulaOperand(road ? B : Bd, kWidth)},
                    {r.Qmax, j.LimitMask("#.##")});
   FormulaGroup group = l.Group();
   group.insert(group.end(), {l.sc, l.sq, l.sg, qa, q});
@@ -422,11 +438,42 @@ QaLines QaLinesOf(const CDocument& doc, int32_t i, const CAntRes& r, const CKajy
 
 }  // namespace
 
+namespace {
+
+// The decimals the page prints e with beside ΣV of `sumV` decimals: the
+// case's (`decided`) where PrintsDecidedE, else -1 for its own.
+int PinnedQaE(const CDocument& doc, const CAntRes& r, const CKajyuCase& kc, int decided, int sumV,
+              const PrnJudged& j) {
+  const QaLines lines = QaLinesOf(doc, r, kc, -1, sumV, j);
+  const auto ofItsOwn = [&] { return QaLinesOf(doc, r, kc, -1, -1, j).EDecimals(-1); };
+  return PrintsDecidedE(decided, lines.EDecimals(-1), ofItsOwn) ? decided : -1;
+}
+
+}  // namespace
+
+int QaSumVNeed(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
+  const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
+  if (!r || !kc || PrnCaseNotCalculated(doc, 1, i)) return -1;
+  // A lifted wall's ΣV ≦ 0: two.
+  if (!QaLinesPrinted(doc, i, *r)) return WallLifted(r->SgmV) ? 2 : -1;
+  // The lines as the page prints them beside ΣV of n decimals.
+  const PrnJudged j = QaJudged(doc, i, *r);
+  const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
+  return SumVNeedOf([&](int n) {
+    const QaLines l = QaLinesOf(doc, *r, *kc, PinnedQaE(doc, *r, *kc, e, n, j), n, j);
+    const PrintedFormula tilt =
+        InclinationFormula(r->SgmH, SumVOn(r->SgmV, n, "##.##", kTiltForce));
+    return l.q.Gives(l.e) && tilt.Gives(FormulaDecimalsOr({tilt}));
+  });
+}
+
 int QaEccentricityDecimals(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
   if (!r || !kc || !QaLinesPrinted(doc, i, *r)) return 3;
-  return QaLinesOf(doc, i, *r, *kc, -1).EDecimals(-1);
+  // ΣV of its own kind: e's decimals do not wait on the force table's.
+  return QaLinesOf(doc, *r, *kc, -1, -1, QaJudged(doc, i, *r)).EDecimals(-1);
 }
 
 void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
@@ -448,10 +495,12 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const double B = r.Breadth;
   // e as every page of the case prints it, where that takes more decimals
   // than this page's own rule gives it.
-  QaLines lines = QaLinesOf(doc, i, r, *kc, -1);
+  // ΣV as the case's force table prints it.
+  const int sumV = CaseSumVDecimals(doc, GroundPart(doc.Wall()), i);
+  const PrnJudged judged = QaJudged(doc, i, r);
   const int decided = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
-  const int pinned = decided > lines.EDecimals(-1) ? decided : -1;
-  if (pinned >= 0) lines = QaLinesOf(doc, i, r, *kc, pinned);
+  const int pinned = PinnedQaE(doc, r, *kc, decided, sumV, judged);
+  const QaLines lines = QaLinesOf(doc, r, *kc, pinned, sumV, judged);
   const FactorLines& l = lines.l;
   const PrintedFormula &qa = lines.qa, &q = lines.q;
   const PrnJudged& j = lines.j;
@@ -459,7 +508,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const AddedDecimals e = lines.e;
 
   CaseOpening(f, doc, i);
-  Inclination(f, "θ=tan^-1^(ΣH/ΣV)=", r.SgmH, r.SgmV);
+  Inclination(f, "θ=tan^-1^(ΣH/ΣV)=", r.SgmH, SumVOn(r.SgmV, sumV, "##.##", kTiltForce));
   // The factors come from the guideline's charts, not from a velocity field.
   Factors(f, r, e);
   FactorsBeyondCurve(f, doc, r);
@@ -575,7 +624,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
 
   CaseOpening(f, doc, i);
   const PrnJudged j = AtLeast(doc, i, r, ResultCheck::kBearing, r.fB, r.Fba);
-  Inclination(f, "θ=tan^-1^(Q_H_/Q_V_)=", qh, r.Qv);
+  Inclination(f, "θ=tan^-1^(Q_H_/Q_V_)=", qh, SumVOn(r.Qv, -1, "##.##", kTiltForce));
   VelocityField(f, doc, r);
   Factors(f, r, e);
   PrnBlockClose(f);

@@ -28,6 +28,7 @@
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -204,13 +205,20 @@ void PlainJudgement(PrnFile& f, const CAntRes& r, const CheckDecision& verdict,
 }
 
 // The masks of a keyed base's numbers with digits d: lengths L, reactions Q,
-// the loads V1, V2 on the stretches that bear V and ΣV S.
+// the loads V1, V2 on the stretches that bear V and ΣV S (of fixed digits
+// where `sumFixed`), and |e| E where the case decides it (else empty).
 struct KeyedMasks {
   std::string L, Q, V, S;
+  bool sumFixed = false;
+  std::string E;
 };
 KeyedMasks MasksOf(const KeyedDigits& d) {
-  return {DigitMask(1, 3, d.length - 3), DigitMask(2, 2, d.reaction - 2),
-          DigitMask(2, 2, d.load - 2), MaskWithAdded("###.##", d.sum - 2)};
+  return {DigitMask(1, 3, d.length - 3),
+          DigitMask(2, 2, d.reaction - 2),
+          DigitMask(2, 2, d.load - 2),
+          d.sumFixed ? MaskWithDecimals("###.##", d.sum) : MaskWithAdded("###.##", d.sum - 2),
+          d.sumFixed,
+          d.e >= 0 ? EccentricityMask(1, d.e) : std::string()};
 }
 
 // Whether stretch s is a sliver that bears the whole triangle: a reaction
@@ -261,11 +269,15 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
   const double Hk = KeyedResistance(doc, r, k);
   std::string cannot;  // why H_k's numbers do not give it, where they cannot
   int hkDecimals = 2;  // H_k's, as the fraction under it prints it too
+  // ΣV as the case's force table prints it, e as every page of the case.
+  const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
+  const int sumV = CaseSumVDecimals(doc, ground, i),
+            eDecimals = PrnEccentricityDecimals(doc, ground, i);
   if (formed) {
     // The key's page prints the same reactions and lengths: their digits
     // give its share too.
     const std::optional<KeyedShare> share = KeyShareOf(doc, r, i);
-    const KeyedDigits d = KeyedDigitsOf(doc, r, k, share);
+    const KeyedDigits d = KeyedDigitsOf(doc, r, k, share, sumV, eDecimals);
     const PrintedFormula hk = KeyedResistanceLinesOf(doc, r, k, share, d).hk;
     cannot = CannotShowNote(hk, {});
     if (!k.Whole(r.Breadth)) {
@@ -282,8 +294,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
       f.Line("　　　　　　　　<math>" + hk.Part(1) + "</math>", hk.PartValues(1));
     }
   } else if (road) {
-    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i),
-                                          PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i), eDecimals, sumV);
     const char* names[] = {"1", "2", "3"};
     PrnAtBaseEdge(f, "", r.E, r.Breadth);
     for (int n = 0; n < 3; ++n) {
@@ -330,14 +341,16 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
 // c_B･B' (`effective`, road earthworks) or c_B･B, plus 0.5P_P. The entered
 // μ, c_B and B print as entered; ΣV, |e| and P_P take the decimals that give
 // F_s, ΣV and P_P as forces, |e| those of the case where they are decided
-// apart (`eDecimals` 0 or more).
+// apart (`eDecimals` 0 or more), ΣV those of its force table where it has
+// them (`sumVDecimals`).
 struct FlatResistance {
   std::string resistance, symbols;
   std::vector<FormulaOperand> operands;
 };
 FlatResistance FlatResistanceOf(const CDocument& doc, const CAntRes& r, double pp, bool road,
-                                bool effective, int eDecimals) {
-  FlatResistance x{"####.##×#.###", "&sum;V･μ", {{r.SgmV, kFsResistance}, doc.Myu}};
+                                bool effective, int eDecimals, int sumVDecimals) {
+  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "####.##", kFsResistance);
+  FlatResistance x{sumV.mask + "×#.###", "&sum;V･μ", {sumV.operand, doc.Myu}};
   if (effective) {
     const bool pinned = eDecimals >= 0;
     x.resistance += "＋##.##×(#.###-2×" + (pinned ? EccentricityMask(1, eDecimals) : "#.###") + ")";
@@ -365,17 +378,30 @@ int FlatEDecimals(const CAntRes& r, const FlatResistance& x) {
 }
 
 // `eDecimals`: the case's decimals of e (PrnEccentricityDecimals), which
-// c_B･B' takes where its own rule gives |e| fewer.
+// c_B･B' takes where its own rule gives |e| fewer; `sumVDecimals` ΣV's
+// (CaseSumVDecimals).
+// The resistance as the page prints it: |e| of c_B･B' as every page of the
+// case prints it (`eDecimals`), where that takes more decimals than this
+// page's own rule gives it (PrintsDecidedE).
+FlatResistance PrintedFlat(const CDocument& doc, const CAntRes& r, double pp, bool road,
+                           int eDecimals, int sumVDecimals) {
+  const bool effective = road && !r.Base.frictionAlone;
+  const FlatResistance x = FlatResistanceOf(doc, r, pp, road, effective, -1, sumVDecimals);
+  const auto ofItsOwn = [&] {
+    return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, road, effective, -1, -1));
+  };
+  if (effective && PrintsDecidedE(eDecimals, FlatEDecimals(r, x), ofItsOwn))
+    return FlatResistanceOf(doc, r, pp, road, effective, eDecimals, sumVDecimals);
+  return x;
+}
+
 void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
-              const CheckDecision& verdict, int eDecimals) {
+              const CheckDecision& verdict, int eDecimals, int sumVDecimals) {
   const bool effective = road && !r.Base.frictionAlone;
   if (road && !effective) {
     f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
   }
-  FlatResistance x = FlatResistanceOf(doc, r, pp, road, effective, -1);
-  if (effective && eDecimals > FlatEDecimals(r, x)) {
-    x = FlatResistanceOf(doc, r, pp, road, effective, eDecimals);
-  }
+  const FlatResistance x = PrintedFlat(doc, r, pp, road, eDecimals, sumVDecimals);
   std::vector<ReportValue> values;
   for (const FormulaOperand& o : x.operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
@@ -384,38 +410,58 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   PlainJudgement(f, r, verdict, fs.cannot);
 }
 
-// `omitted`: no force pushes the wall along the base (SlideOmitted).
-void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted,
-                  const CheckDecision& verdict) {
-  const std::string& kN = kForceUnit;
+// The lines of an inclined base in numbers, B', V, H and F_s (none where
+// nothing pushes along the base, `omitted`), and the decimals they take:
+// θ, ΣV and ΣH (kInclinedGiven, B's kBearingLength too) those that give V,
+// H and B'; V, H and B' (kInclinedResolved) those that give the factor, a
+// small difference of two products over which the resistance divides. ΣV
+// with `sumVDecimals` where 0 or more.
+struct InclinedLines {
+  PrintedFormula Bd, V, H;
+  std::optional<PrintedFormula> fs;
+  AddedDecimals e;
+};
+InclinedLines InclinedLinesOf(const CDocument& doc, const CAntRes& r, double pp, bool omitted,
+                              int sumVDecimals) {
   const InclinedBase b = InclinedBaseOf(doc, r);
-  // θ, ΣV and ΣH print with the decimals (kInclinedGiven, B's kBearingLength
-  // too) that give V, H and B'; those (kInclinedResolved) with the decimals
-  // that give the factor, a small difference of two products over which the
-  // resistance divides.
   const bool passive = WithPassive(doc);
   const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
   const FormulaOperand theta(b.thetaDeg, kInclinedGiven);
   const LengthOperand B = LengthOn(r.Breadth, "#.###");
   const PrintedFormula Bd(B.mask + " / cos#.##", {B.operand, theta},
                           {b.Bd, "#.###", kInclinedResolved});
-  const PrintedFormula V(
-      "#.##×cos#.##@#.##×sin#.##",
-      {{r.SgmV, kInclinedGiven}, theta, h.op, {h.magnitude, kInclinedGiven}, theta},
-      {b.V, "#.##", kInclinedResolved});
-  const PrintedFormula H(
-      "#.##×cos#.##@#.##×sin#.##",
-      {{r.SgmH, kInclinedGiven}, theta, v.op, {v.magnitude, kInclinedGiven}, theta},
-      {b.H, "#.##", kInclinedResolved});
+  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "#.##", kInclinedGiven),
+                    sizeV = SumVOn(v.magnitude, sumVDecimals, "#.##", kInclinedGiven);
+  const PrintedFormula V(sumV.mask + "×cos#.##@#.##×sin#.##",
+                         {sumV.operand, theta, h.op, {h.magnitude, kInclinedGiven}, theta},
+                         {b.V, "#.##", kInclinedResolved});
+  const PrintedFormula H("#.##×cos#.##@" + sizeV.mask + "×sin#.##",
+                         {{r.SgmH, kInclinedGiven}, theta, v.op, sizeV.operand, theta},
+                         {b.H, "#.##", kInclinedResolved});
   std::vector<FormulaOperand> operands = {
       {b.V, kInclinedResolved}, doc.Myu, doc.cb, {b.Bd, kInclinedResolved}};
   if (passive) operands.emplace_back(pp);
-  const PrintedFormula fs =
-      FsFormula(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
-                operands, {b.H, kInclinedResolved}, r);
+  InclinedLines l{Bd, V, H, std::nullopt, {}};
   FormulaGroup group = {Bd, V, H};
-  if (!omitted) group.push_back(fs);
-  const AddedDecimals e = FormulaDecimalsOr(group);
+  if (!omitted) {
+    l.fs = FsFormula(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
+                     operands, {b.H, kInclinedResolved}, r);
+    group.push_back(*l.fs);
+  }
+  l.e = FormulaDecimalsOr(group);
+  return l;
+}
+
+// `omitted`: no force pushes the wall along the base (SlideOmitted).
+// `sumVDecimals`: ΣV's decimals as its force table prints it
+// (CaseSumVDecimals), which V and H print it with.
+void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted,
+                  const CheckDecision& verdict, int sumVDecimals) {
+  const std::string& kN = kForceUnit;
+  const InclinedBase b = InclinedBaseOf(doc, r);
+  const InclinedLines l = InclinedLinesOf(doc, r, pp, omitted, sumVDecimals);
+  const PrintedFormula &Bd = l.Bd, &V = l.V, &H = l.H;
+  const AddedDecimals e = l.e;
   f.Line(
       "底面と水平面のなす角　θ = " + MaskWithAdded("###.##", AddedOf(e, kInclinedGiven)) + " (度)",
       {b.thetaDeg});
@@ -444,7 +490,8 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
   }
   f.Line("以上より、");
   f.Empty();
-  f.Line(std::string("　　<math>F_s_=<box>V･μ＋c_B_･B'") + (passive ? "＋0.5P_P_" : "") +
+  const PrintedFormula& fs = *l.fs;
+  f.Line(std::string("　　<math>F_s_=<box>V･μ＋c_B_･B'") + (WithPassive(doc) ? "＋0.5P_P_" : "") +
              "<over>Ｈ</box>=" + fs.Text(e) + "</math>",
          fs.OperandValues());
   PlainJudgement(f, r, verdict, CannotShowNote(fs, e));
@@ -457,7 +504,7 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp,
 const std::string kSlopeMask = DigitMask(1, 4, kMostAddedDecimals);
 
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
-                      double thet, const std::string& L) {
+                      double thet, const std::string& L, const std::string& E) {
   switch (form) {
     case ReactionWidthForm::kLineFromToe: {
       // Where the line v0 + θ·x reaches zero; x with the lengths' mask, as
@@ -481,7 +528,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
     case ReactionWidthForm::kHeelTriangle: {
       // Measured from the heel, as the triangle is.
       PrnAtBaseEdge(f, "　　", e, B);
-      const PrintedFormula w = TriangleWidthFormula(B, -e, x, L);
+      const PrintedFormula w = TriangleWidthFormula(B, -e, x, L, "-", E);
       f.Line("　　<math>x=3(B/2-|e|)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>" +
                  CannotShowNote(w, {}),
              w.Values());
@@ -489,7 +536,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
     }
     case ReactionWidthForm::kToeTriangle: {
       PrnAtBaseEdge(f, "　　", e, B);
-      const PrintedFormula w = TriangleWidthFormula(B, e, x, L);
+      const PrintedFormula w = TriangleWidthFormula(B, e, x, L, "-", E);
       f.Line("　　<math>x=3(B/2-e)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>" +
                  CannotShowNote(w, {}),
              w.Values());
@@ -512,9 +559,13 @@ LengthOperand LengthOn(double v, const std::string& L) {
 
 namespace {
 
+// B with E's decimals; e with them too, or with `pinned` where given (the
+// case's mask of e), of fixed digits.
 PrintedFormula WidthFormulaWith(double B, double e, double x, const std::string& L,
-                                const std::string& E, const char* sign) {
-  const LengthOperand b = LengthOn(B, E), ecc = LengthOn(e, E);
+                                const std::string& E, const char* sign,
+                                const std::string& pinned = {}) {
+  const LengthOperand b = LengthOn(B, E);
+  const LengthOperand ecc = pinned.empty() ? LengthOn(e, E) : LengthOperand{pinned, e};
   return {std::string("3×(") + b.mask + "/2" + sign + ecc.mask + ")",
           {b.operand, ecc.operand},
           {x, L, kBearingLength}};
@@ -533,8 +584,8 @@ std::string EccentricityMask(double B, double e, double x, const std::string& L,
 }
 
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
-                                    const char* sign) {
-  return WidthFormulaWith(B, e, x, L, EccentricityMask(B, e, x, L, sign), sign);
+                                    const char* sign, const std::string& E) {
+  return WidthFormulaWith(B, e, x, L, EccentricityMask(B, e, x, L, sign), sign, E);
 }
 
 namespace {
@@ -587,11 +638,11 @@ KeyedBearingLines KeyedBearingLinesOf(const CDocument& doc, const CAntRes& r,
   const KeyedBearing b = KeyedBearingOf(doc, r, k);
   const double q = b.fromToe ? k.qToe : k.qHeel;
   KeyedBearingLines l;
-  if (!b.springs) l.width = TriangleWidthFormula(r.Breadth, std::fabs(r.E), b.x, L);
+  if (!b.springs) l.width = TriangleWidthFormula(r.Breadth, std::fabs(r.E), b.x, L, "-", m.E);
   if (b.uncapped) {
-    l.edge =
-        PrintedFormula("<box>2×" + m.S + "<over>" + L + "</box>",
-                       {{r.SgmV, kBearingSum}, {b.x, kBearingLength}}, {q, Q, kBearingReaction});
+    const FormulaOperand sumV(r.SgmV, m.sumFixed ? OperandDigits::kFixed : kBearingSum);
+    l.edge = PrintedFormula("<box>2×" + m.S + "<over>" + L + "</box>",
+                            {sumV, {b.x, kBearingLength}}, {q, Q, kBearingReaction});
   }
   const LengthOperand edge = LengthOn(b.l, L);
   const FormulaOperand x(b.x, kBearingLength);
@@ -724,7 +775,8 @@ namespace {
 // The lines with |e| of kind kRoadKeyWidth, or with `eDecimals` where those
 // are decided apart (0 or more).
 RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                              double Hk, const std::optional<KeyedShare>& share, int eDecimals) {
+                              double Hk, const std::optional<KeyedShare>& share, int eDecimals,
+                              int sumVDecimals) {
   const double absE = std::fabs(r.E);
   // A sliver of an effective width prints with the digits that show it.
   const std::string W = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
@@ -733,9 +785,11 @@ RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const Keye
   const std::string eMask = pinned ? EccentricityMask(1, eDecimals) : W;
   const FormulaOperand B(r.Breadth, kRoadKeyWidth),
       e(absE, pinned ? OperandDigits::kFixed : kRoadKeyWidth);
+  // ΣV of fixed digits: its force table's, else two.
+  const std::string S = MaskWithDecimals("###.##", sumVDecimals >= 0 ? sumVDecimals : 2);
   std::vector<PrintedFormula> loads;
   for (int n = 0; n < 3; ++n) {
-    loads.emplace_back("###.##×<box>" + W + "<over>" + W + "-2×" + eMask + "</box>",
+    loads.emplace_back(S + "×<box>" + W + "<over>" + W + "-2×" + eMask + "</box>",
                        std::vector<FormulaOperand>{r.SgmV, {s[n], kRoadKeyWidth}, B, e},
                        FormulaResult{v[n], "###.##", kRoadKeyForce});
   }
@@ -766,31 +820,44 @@ RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const Keye
   return l;
 }
 
-// The decimals |e| prints with in the lines `l` (of its own rule).
+}  // namespace
+
 int RoadKeyEDecimals(const CAntRes& r, const RoadKeyLines& l) {
   const double absE = std::fabs(r.E);
   return MaskDecimals(WidthMask(r.Breadth - 2 * absE, r.Breadth, absE)) +
          AddedOf(l.added, kRoadKeyWidth);
 }
 
-}  // namespace
-
 RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                            double Hk, const std::optional<KeyedShare>& share, int eDecimals) {
-  RoadKeyLines l = RoadKeyLinesWith(doc, r, k, Hk, share, -1);
-  if (eDecimals > RoadKeyEDecimals(r, l)) return RoadKeyLinesWith(doc, r, k, Hk, share, eDecimals);
+                            double Hk, const std::optional<KeyedShare>& share, int eDecimals,
+                            int sumVDecimals) {
+  RoadKeyLines l = RoadKeyLinesWith(doc, r, k, Hk, share, -1, sumVDecimals);
+  const auto ofItsOwn = [&] {
+    return RoadKeyEDecimals(r, RoadKeyLinesWith(doc, r, k, Hk, share, -1, -1));
+  };
+  if (PrintsDecidedE(eDecimals, RoadKeyEDecimals(r, l), ofItsOwn))
+    return RoadKeyLinesWith(doc, r, k, Hk, share, eDecimals, sumVDecimals);
   return l;
 }
 
-KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                          const std::optional<KeyedShare>& share) {
+namespace {
+
+// The digits that give every line of a keyed base (KeyedDigitsOf), ΣV's
+// fixed to `sumVDecimals` where that is 0 or more.
+KeyedDigits KeyedLineDigits(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                            const std::optional<KeyedShare>& share, int sumVDecimals) {
   const KeyedBearing b = KeyedBearingOf(doc, r, k);
-  const KeyedDigits least{b.springs ? 3 : DifferenceDecimals(b.x), 2, 2, 2,
-                          share ? FactorDecimals(share->Fs) : 2};
+  const bool sumFixed = sumVDecimals >= 0;
+  const KeyedDigits least{
+      b.springs ? 3 : DifferenceDecimals(b.x), 2,       2, sumFixed ? sumVDecimals : 2,
+      share ? FactorDecimals(share->Fs) : 2,   sumFixed};
   auto with = [&](const AddedDecimals& a, int factor) {
-    return KeyedDigits{
-        least.length + AddedOf(a, kBearingLength), least.reaction + AddedOf(a, kBearingReaction),
-        least.load + AddedOf(a, kBearingLoad), least.sum + AddedOf(a, kBearingSum), factor};
+    return KeyedDigits{least.length + AddedOf(a, kBearingLength),
+                       least.reaction + AddedOf(a, kBearingReaction),
+                       least.load + AddedOf(a, kBearingLoad),
+                       least.sum + (sumFixed ? 0 : AddedOf(a, kBearingSum)),
+                       factor,
+                       sumFixed};
   };
   // The group at each count of Fs's decimals, built as the searches below
   // ask: only the share (last) differs between them, so the other lines are
@@ -800,8 +867,8 @@ KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBas
   auto group = [&](int n) -> const FormulaGroup& {
     const size_t i = static_cast<size_t>(n - least.factor);
     while (groups.size() <= i) {
-      const KeyedDigits at{least.length, least.reaction, least.load, least.sum,
-                           least.factor + static_cast<int>(groups.size())};
+      KeyedDigits at = least;
+      at.factor = least.factor + static_cast<int>(groups.size());
       if (groups.empty()) {
         groups.push_back(KeyedGroupOf(doc, r, k, share, at));
       } else {
@@ -825,6 +892,39 @@ KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBas
     if (KeyedResistanceLinesOf(doc, r, k, share, with(a, n)).share->Gives()) return with(a, n);
   }
   return with(FormulaDecimalsOr(group(least.factor)), least.factor);
+}
+
+}  // namespace
+
+KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                          const std::optional<KeyedShare>& share, int sumVDecimals, int eDecimals) {
+  KeyedDigits d = KeyedLineDigits(doc, r, k, share, sumVDecimals);
+  // |e| as every page of the case prints it, where that takes more decimals
+  // than the width's line gives it; more decimals of e only bring 3(B/2 -
+  // |e|) nearer x.
+  const auto ofItsOwn = [&] {
+    return KeyedEccentricityDecimals(doc, r, k, KeyedLineDigits(doc, r, k, share, -1));
+  };
+  if (PrintsDecidedE(eDecimals, KeyedEccentricityDecimals(doc, r, k, d), ofItsOwn)) d.e = eDecimals;
+  return d;
+}
+
+int KeyedSumVNeed(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                  const std::optional<KeyedShare>& share) {
+  if (k.Whole(r.Breadth) || IsNullValue(k.qToe) || !KeyedBearingOf(doc, r, k).uncapped) return -1;
+  // The line 2ΣV/x as the page prints it beside ΣV of n decimals.
+  return SumVNeedOf([&](int n) {
+    return KeyedBearingLinesOf(doc, r, k, MasksOf(KeyedLineDigits(doc, r, k, share, n)))
+        .edge->Gives();
+  });
+}
+
+int KeyedEccentricityDecimals(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                              const KeyedDigits& d) {
+  const KeyedBearing b = KeyedBearingOf(doc, r, k);
+  if (b.springs || k.Whole(r.Breadth) || IsNullValue(k.qToe)) return 3;
+  const double absE = std::fabs(r.E);
+  return MaskDecimals(LengthOn(absE, EccentricityMask(r.Breadth, absE, b.x, MasksOf(d).L)).mask);
 }
 
 namespace {
@@ -870,8 +970,11 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
     f.Line("地盤バネは引張に抵抗しないため、底面の" + lifts +
            "側が浮き上がり、地盤反力は接地する範囲だけに生じる。");
   } else {
-    const std::string E = EccentricityMask(B, std::fabs(r.E), b.x, L, "-");
-    f.Line("|e|=" + LengthOn(std::fabs(r.E), E).mask +
+    const std::string E =
+        m.E.empty()
+            ? LengthOn(std::fabs(r.E), EccentricityMask(B, std::fabs(r.E), b.x, L, "-")).mask
+            : m.E;
+    f.Line("|e|=" + E +
                " (m) ≧ B/6=#.### (m) のため、底面の@側が浮き上がり、地盤反力は接地する"
                "範囲だけに生じる。",
            {std::fabs(r.E), B / 6, lifts});
@@ -882,7 +985,7 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
       b.springs ? (fromToe ? ReactionWidthForm::kLineFromToe : ReactionWidthForm::kLineFromHeel)
                 : (fromToe ? ReactionWidthForm::kToeTriangle : ReactionWidthForm::kHeelTriangle);
   const KeyedBearingLines l = KeyedBearingLinesOf(doc, r, k, m);
-  PrnReactionWidth(f, form, B, r.E, b.x, r.dy, r.thet, L);
+  PrnReactionWidth(f, form, B, r.E, b.x, r.dy, r.thet, L, m.E);
   if (l.edge) {
     // The bearing check's cap is not the reaction the base slides on.
     f.Empty();
@@ -964,17 +1067,65 @@ int SlideEccentricityDecimals(const CDocument& doc, int32_t i) {
   if (doc.ChkSlide != 1 || !rp || PrnCaseNotCalculated(doc, 1, i)) return 3;
   const CAntRes& r = *rp;
   const SlideVariant v = r.Base.slide;
-  const bool key = v == SlideVariant::kRoadKey;
-  if (!(key || v == SlideVariant::kRoad)) return 3;
+  if (v == SlideVariant::kPlain || v == SlideVariant::kInclined) return 3;
   if (SlideNoForce(r, v) || WallLifted(r.SgmV) || SlideNotWorkedOffBase(r)) return 3;
-  if (!key) {
-    if (r.Base.frictionAlone) return 3;
-    const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
-    return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, true, true, -1));
-  }
+  // ΣV of its own kind: e's decimals do not wait on the force table's.
+  const int sumV = -1;
   const KeyedBaseRecord& k = r.KeyedBase;
-  return RoadKeyEDecimals(
-      r, RoadKeyLinesWith(doc, r, k, KeyedResistance(doc, r, k), KeyShareOf(doc, r, i), -1));
+  switch (v) {
+    case SlideVariant::kRoad: {
+      if (r.Base.frictionAlone) return 3;
+      const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
+      return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, true, true, -1, sumV));
+    }
+    case SlideVariant::kRoadKey:
+      return RoadKeyEDecimals(r, RoadKeyLinesWith(doc, r, k, KeyedResistance(doc, r, k),
+                                                  KeyShareOf(doc, r, i), -1, sumV));
+    case SlideVariant::kKey: {
+      const std::optional<KeyedShare> share = KeyShareOf(doc, r, i);
+      return KeyedEccentricityDecimals(doc, r, k, KeyedDigitsOf(doc, r, k, share, sumV, -1));
+    }
+    case SlideVariant::kPlain:
+    case SlideVariant::kInclined:
+      break;
+  }
+  return 3;
+}
+
+int SlideSumVNeed(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
+  if (doc.ChkSlide != 1 || !rp || PrnCaseNotCalculated(doc, 1, i)) return -1;
+  const CAntRes& r = *rp;
+  const SlideVariant v = r.Base.slide;
+  if (SlideNoForce(r, v) || SlideNotWorkedOffBase(r)) return -1;
+  // A lifted wall's ΣV ≦ 0 and a key's loads under road earthworks: two.
+  if (WallLifted(r.SgmV) || v == SlideVariant::kRoadKey) return 2;
+  const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
+  switch (v) {
+    case SlideVariant::kKey:
+      return KeyedSumVNeed(doc, r, r.KeyedBase, KeyShareOf(doc, r, i));
+    case SlideVariant::kInclined: {
+      const bool omitted = SlideOmissionOf(r.Fs, r.SgmH) != SlideOmission::kChecked;
+      return SumVNeedOf([&](int n) {
+        const InclinedLines l = InclinedLinesOf(doc, r, pp, omitted, n);
+        return AllGive({l.V, l.H}, l.e);
+      });
+    }
+    case SlideVariant::kRoad:
+    case SlideVariant::kPlain: {
+      // The fraction as the page prints it beside ΣV of n decimals.
+      const bool road = v == SlideVariant::kRoad;
+      const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
+      return SumVNeedOf([&](int n) {
+        const FlatResistance x = PrintedFlat(doc, r, pp, road, e, n);
+        const PrintedFormula fs = FsFormula(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
+        return fs.Gives(FormulaDecimalsOr({fs}));
+      });
+    }
+    case SlideVariant::kRoadKey:
+      break;
+  }
+  return 2;
 }
 
 void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string&) {
@@ -996,14 +1147,18 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // forces along it (CaseInclined).
   const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
   // The page prints the check's one verdict.
-  const CheckDecision verdict =
-      DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, r, ResultCheck::kSliding);
+  const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
+  const CheckDecision verdict = DecideCheck(doc, ground, i, r, ResultCheck::kSliding);
+  // ΣV as the case's force table prints it.
+  const int sumV = CaseSumVDecimals(doc, ground, i);
   const bool noForce = SlideNoForce(r, v);
   if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");
   } else if (WallLifted(r.SgmV)) {
     // Nothing presses the base onto the ground, so nothing resists along it.
-    f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0</math>", {r.SgmV, kForceUnit});
+    f.Line("　<math>&sum;V=" + SumVOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask +
+               "&sp;(@/m) &sp;≦&sp; 0</math>",
+           {r.SgmV, kForceUnit});
     f.Line(std::string("　") + kStabReasonLifted);
     f.Line("　底面に滑動抵抗力が生じないため、滑動安全率は求まらない。");
   } else if (SlideNotWorkedOffBase(r)) {
@@ -1015,12 +1170,12 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
         CaseKey(f, doc, r, i, v == SlideVariant::kRoadKey, verdict);
         break;
       case SlideVariant::kInclined:
-        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked, verdict);
+        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked, verdict, sumV);
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:
         CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, verdict,
-                 PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
+                 PrnEccentricityDecimals(doc, ground, i), sumV);
         break;
     }
   }

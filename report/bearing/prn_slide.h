@@ -60,9 +60,11 @@ inline constexpr OperandDigits kBearingLength = OperandDigits::kFirst,
 // width the calculation took, B the base and e its eccentricity.
 enum class ReactionWidthForm { kLineFromToe, kLineFromHeel, kHeelTriangle, kToeTriangle };
 // dy and thet are the springs' v0 and θ. The triangle's lengths print with
-// mask L (ReactionLengthMask(x), or the digits that give what follows).
+// mask L (ReactionLengthMask(x), or the digits that give what follows); e
+// with `E` where it is given (the case's mask of e, EccentricityMask(1, n),
+// of fixed digits), else as EccentricityMask(B, e, x, L) gives it.
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
-                      double thet, const std::string& L);
+                      double thet, const std::string& L, const std::string& E = {});
 // A length printed on a line of lengths with mask L: with three decimals
 // where those print it exactly (an entered length), else with L's.
 std::string ExactLengthMask(double v, const std::string& L);
@@ -76,9 +78,10 @@ struct LengthOperand {
 LengthOperand LengthOn(double v, const std::string& L);
 // The triangle's width x = 3×(B/2 − e) (`sign` "-"; "+" for 3×(B/2 + e)) as
 // its line prints it, x with mask L, B (LengthOn) and e with the mask of
-// EccentricityMask, all of kind kBearingLength.
+// EccentricityMask, all of kind kBearingLength; or e with `E`, of fixed
+// digits, where it is given (the case's mask of e).
 PrintedFormula TriangleWidthFormula(double B, double e, double x, const std::string& L,
-                                    const char* sign = "-");
+                                    const char* sign = "-", const std::string& E = {});
 // The mask of e (and of B) on that line, and wherever its page prints e: L
 // where those give x, else one decimal more (3×e's rounding is 1.5 units of
 // x), which gives it.
@@ -107,12 +110,18 @@ std::string ReactionLengthMask(double x);
 // x/2 and ΣV's reaches q by 2/x. The sliding page and the key's page print
 // them alike. A base that bears over its whole width takes its reactions and
 // lengths by the same rule from H_k and H_T.
+// ΣV takes none of those where the case's force table decides its decimals
+// (`sumFixed`: `sum` is then that table's count, CaseSumVDecimals); |e|
+// prints with `e` where the case prints it with more than the width's line
+// gives it (-1: the line's own, EccentricityMask).
 struct KeyedDigits {
   int length = 3;
   int reaction = 2;
   int load = 2;
   int sum = 2;
   int factor = 2;
+  bool sumFixed = false;
+  int e = -1;
 };
 // The key's share as the key's page prints it: its force H_T and the factor
 // of safety Fs it is divided by (null where not computed).
@@ -122,8 +131,21 @@ struct KeyedShare {
 };
 // The resistance H_k the sliding check of a keyed base prints.
 double KeyedResistance(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k);
+// `sumVDecimals` and `eDecimals`: the case's decimals of ΣV and of e
+// (CaseSumVDecimals, PrnEccentricityDecimals; -1 none).
 KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                          const std::optional<KeyedShare>& share);
+                          const std::optional<KeyedShare>& share, int sumVDecimals, int eDecimals);
+// The decimals ΣV prints with in 2ΣV/x of a keyed base that bears over part
+// of its width by the lines' own rule (the sliding page and the key's page,
+// `share` the key's); -1 where they print no ΣV.
+int KeyedSumVNeed(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                  const std::optional<KeyedShare>& share);
+// The decimals |e| of a keyed base that bears over part of its width prints
+// with on the line of its width 3(B/2 - |e|) by that line's own rule (the
+// sliding page and the key's page, with the digits `d`); 3 where it prints
+// none (springs, a base that bears over its whole width).
+int KeyedEccentricityDecimals(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
+                              const KeyedDigits& d);
 // The lines of H_k (the sliding page) and H_T (the key's page, none without
 // a share) in numbers with digits d: from V1, V2 and l1' where the base bears
 // over part of its width, else from q1, q2, q3, l1 and l2 on two line parts
@@ -151,12 +173,23 @@ struct RoadKeyLines {
   std::optional<PrintedFormula> share;
   AddedDecimals added;
 };
+// ΣV prints with `sumVDecimals`, its force table's (CaseSumVDecimals), where
+// the case has them.
 RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
-                            double Hk, const std::optional<KeyedShare>& share, int eDecimals = -1);
-// The decimals |e| of load case i prints with on its sliding page under road
-// earthworks (B' = B - 2|e| of c_B･B', or of a key's loads) by that page's
-// own rule; 3 where it prints none.
+                            double Hk, const std::optional<KeyedShare>& share, int eDecimals,
+                            int sumVDecimals);
+// The decimals |e| prints with in lines `l` by their own rule.
+int RoadKeyEDecimals(const CAntRes& r, const RoadKeyLines& l);
+// The decimals |e| of load case i prints with on its sliding page (B' = B -
+// 2|e| of c_B･B' or of a key's loads under road earthworks, the width
+// 3(B/2 - |e|) of a keyed base that bears over part of its width) by that
+// page's own rule; 3 where it prints none.
 int SlideEccentricityDecimals(const CDocument& doc, int32_t i);
+// The decimals ΣV of load case i prints with on its sliding page by that
+// page's own rule (ΣV･μ, an inclined base's V and H, a keyed base's 2ΣV/x;
+// two in a key's loads under road earthworks and a lifted wall's line); -1
+// where it prints none.
+int SlideSumVNeed(const CDocument& doc, int32_t i);
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                      const KeyedDigits& d);
 

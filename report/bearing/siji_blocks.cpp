@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "calc/stability/base_forms.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/bearing_factors.h"
 #include "calc/stability/stability_checks.h"
@@ -20,12 +21,14 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/printed_relation.h"
+#include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/bearing/prn_siji_table.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -250,6 +253,41 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
 // of its own.
 constexpr OperandDigits kTiltForce = OperandDigits::kFirst;
 
+// tanθ = ΣH/ΣV (`h` the push, |ΣH| or ΣH) in numbers, `mask` tanθ's: ΣV
+// with `sumV` decimals (its force table's) where 0 or more, ΣH with the
+// decimals that give tanθ.
+PrintedFormula TiltFormula(int sumV, double h, double sgmV, const char* mask) {
+  const SumVOperand v = SumVOn(sgmV, sumV, "#.##", kTiltForce);
+  return PrintedFormula("#.##/" + v.mask, {{h, kTiltForce}, v.operand}, {SijiDiv(h, sgmV), mask});
+}
+
+// The tanθ line of case i's block: its push, its mask; none where the block
+// prints none (a block footing on farm roads takes θ = 0).
+struct TiltLine {
+  double h;
+  const char* mask;
+};
+std::optional<TiltLine> TiltLineOf(const CDocument& doc, const CAntRes& r) {
+  switch (doc.Guide()) {
+    case Guideline::kResidentialLand:
+      return TiltLine{SijiOr(std::fabs(r.SgmH), r.SgmH), "#.##"};
+    case Guideline::kFarmRoads:
+      if (StandsOnBlockFooting(doc.Wall())) return std::nullopt;
+      return TiltLine{r.SgmH, "#.##"};
+    case Guideline::kCanals:
+      return TiltLine{SijiOr(std::fabs(r.SgmH), r.SgmH), "#.###"};
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      break;
+  }
+  return std::nullopt;
+}
+
+// ΣV as case i's force table prints it.
+int SumVOf(const CDocument& doc, int32_t i) {
+  return CaseSumVDecimals(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i);
+}
+
 // The residential case's numbers, each printed on its own line and again in
 // a later one: B and |e|, one kind with the ground's numbers and the bearing
 // factors q_a takes as they stand (c, γ1, γ2, Df, N_c, N_γ, N_q); B_e (apart
@@ -347,8 +385,7 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const PrintedFormula &qa = lines.qa, &alpha = lines.alpha, &beta = lines.beta,
                        &width = lines.width, &icLine = lines.icLine, &igLine = lines.igLine;
   const AddedDecimals e = lines.e;
-  const double betaRaw = lines.betaRaw, theta = lines.theta, tanTh = lines.tanTh, absH = lines.absH,
-               fNum = lines.fNum;
+  const double betaRaw = lines.betaRaw, theta = lines.theta, absH = lines.absH, fNum = lines.fNum;
   const std::string& fMask = lines.fMask;
   auto line = [&](const PrintedFormula& x, const std::string& head, const std::string& tail,
                   const std::vector<ReportValue>& after = {}) {
@@ -379,9 +416,8 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   f.Line("　　　　荷重の傾斜角");
   // θ with the digits the factors below take it with.
   const std::string thetaMask = OperandMask(theta, "#.#", kResAngle, e);
-  f.Line(LineOf(
-      PrintedFormula("#.##/#.##", {{absH, kTiltForce}, {r.SgmV, kTiltForce}}, {tanTh, "#.##"}),
-      "　　　　tanθ = ΣH/ΣV = ", " ,　θ = " + thetaMask + " (度)", {theta}, " = "));
+  f.Line(LineOf(TiltFormula(SumVOf(doc, i), absH, r.SgmV, "#.##"),
+                "　　　　tanθ = ΣH/ΣV = ", " ,　θ = " + thetaMask + " (度)", {theta}, " = "));
   if (SijiKnown(theta, phi) && theta > phi) {
     f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = " +
                OperandMask(phi, "#.#", kResAngle, e) + "とする。",
@@ -402,7 +438,8 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
 // and the bearing factors, one kind.
 constexpr OperandDigits kFarmInput = OperandDigits::kFirst;
 
-void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
+void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c,
+                  int32_t i) {
   const std::string& kN = kForceUnit;
   const double m = c.QuPremium > 0 ? c.QuPremium : kNullBox;
   const std::string mMask = SijiFactorMask(m);
@@ -429,9 +466,8 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   } else {
     const double tanTh = SijiDiv(r.SgmH, r.SgmV);
     const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kCalcRadToDeg, tanTh);
-    f.Line(LineOf(
-        PrintedFormula("#.##/#.##", {{r.SgmH, kTiltForce}, {r.SgmV, kTiltForce}}, {tanTh, "#.##"}),
-        "　　tanθ=ΣH/ΣV=", " → θ=#.#°", {theta}));
+    f.Line(LineOf(TiltFormula(SumVOf(doc, i), r.SgmH, r.SgmV, "#.##"),
+                  "　　tanθ=ΣH/ΣV=", " → θ=#.#°", {theta}));
     f.Line("　　φ=#.#°より、" + factors, {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   }
   f.Empty();
@@ -457,7 +493,7 @@ std::string CanalFraction(double premium) {
 // q_a takes as they stand; the factors i_c, i_γ and η.
 constexpr OperandDigits kCanalInput = OperandDigits::kFirst, kCanalFactor = OperandDigits::kSecond;
 
-void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
+void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c, int32_t i) {
   const std::string& kN = kForceUnit;
   const double phi = doc.SijiFai, mu = doc.Myu;
   const bool special = Acts(c.nStoneCrash) || Acts(c.nAutoCrash) || Acts(c.nQuake);
@@ -506,9 +542,8 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   } else {
     f.Line("　　基礎の寸法による補正係数　η=1.0");
   }
-  f.Line(LineOf(
-      PrintedFormula("#.##/#.##", {{absH, kTiltForce}, {r.SgmV, kTiltForce}}, {tanTh, "#.###"}),
-      "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
+  f.Line(LineOf(TiltFormula(SumVOf(doc, i), absH, r.SgmV, "#.###"),
+                "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
   }
@@ -670,6 +705,41 @@ void PrnSijiTakuchiNoudou(PrnFile& f, const CDocument& doc) {
   }
 }
 
+int SijiSumVNeed(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
+  if (!r || PrnCaseNotCalculated(doc, GroundPart(doc.Wall()), i)) return -1;
+  // The ground reaction's page prints the block after a reaction in numbers.
+  bool block = false;
+  switch (doc.Guide()) {
+    case Guideline::kCanals:
+      block = !StandsOnBlockFooting(doc.Wall()) && doc.Bearing() == BearingInput::kFromGround;
+      break;
+    case Guideline::kResidentialLand:
+    case Guideline::kFarmRoads:
+      block = doc.Bearing() != BearingInput::kAllowableEntered;
+      break;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      break;
+  }
+  const CheckDecision d =
+      DecideCheck(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i, *r, ResultCheck::kReaction);
+  const JibanForm form = PrintedForm(doc, *r, d);
+  // Off the base the page goes on to the allowable only where it has a value.
+  const bool outsideWithoutQa = form == JibanForm::kOutside && !IsComputedResult(AllowableReaction(
+                                                                   doc, doc.pCase(i).get(), r->Qa));
+  if (!block || form == JibanForm::kSpring || form == JibanForm::kLifted || outsideWithoutQa)
+    return -1;
+  const std::optional<TiltLine> tilt = TiltLineOf(doc, *r);
+  if (!tilt) return -1;
+  // ΣV of its own kind: what the line asks by itself.
+  // The line as the block prints it beside ΣV of n decimals.
+  return SumVNeedOf([&](int n) {
+    const PrintedFormula t = TiltFormula(n, tilt->h, r->SgmV, tilt->mask);
+    return t.Gives(FormulaDecimalsOr({t}));
+  });
+}
+
 void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
   const std::shared_ptr<CKajyuCase> c = doc.pCase(i);
@@ -679,10 +749,10 @@ void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i) {
       ResidentialCase(f, doc, *r, *c, i);
       break;
     case Guideline::kFarmRoads:
-      FarmRoadCase(f, doc, *r, *c);
+      FarmRoadCase(f, doc, *r, *c, i);
       break;
     case Guideline::kCanals:
-      CanalCase(f, doc, *r, *c);
+      CanalCase(f, doc, *r, *c, i);
       break;
     case Guideline::kRoadEarthworks:  // no block of this kind
     case Guideline::kLargeBlock:

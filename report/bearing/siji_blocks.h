@@ -21,5 +21,9 @@ void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i);
 // own rule (B_e = B - 2|e| and the lines that read B_e); 3 where it prints no
 // such line.
 int ResidentialEccentricityDecimals(const CDocument& doc, int32_t i);
+// The decimals ΣV of load case i prints with on its block's tanθ = ΣH/ΣV by
+// that line's own rule (ΣV elsewhere as the case's force table prints it,
+// CaseSumVDecimals); -1 where the block prints no such line.
+int SijiSumVNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

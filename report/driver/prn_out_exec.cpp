@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/paths.h"
 #include "document/services.h"
+#include "report/driver/case_figures.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_chapters.h"
 #include "report/driver/report_selection.h"
@@ -38,6 +39,8 @@ void PrnWriteChapters(PrnFile& f, const CDocument& doc, const ReportSelection& s
   // A chapter after a chosen one starts on a new page, whether or not the
   // earlier one wrote anything.
   bool earlier = false;
+  // A case's figures many pages ask for, worked out once for the report.
+  const CaseFiguresScope figures;
   // The outlines are the same for every chapter: built once.
   const ChapterInput report = ChapterReportInput(doc, folder, 0);
   for (const ReportChapter& c : ReportChapters()) {

@@ -3,6 +3,7 @@
 #include "calc/run/line_of_thrust.h"
 #include "document/document.h"
 #include "document/wall_rules.h"
+#include "report/driver/case_figures.h"
 
 namespace norva {
 
@@ -22,7 +23,15 @@ ReportWriters& PrnWriters() {
 
 int PrnEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i) {
   const auto& decide = PrnWriters().CaseEccentricityDecimals;
-  return decide ? decide(doc, part, i) : -1;
+  if (!decide) return -1;
+  return CaseFigureOf(CaseFigure::kEccentricityDecimals, doc, part, i,
+                      [&] { return decide(doc, part, i); });
+}
+
+int PrnSumVNeed(const CDocument& doc, int16_t part, int32_t i) {
+  const auto& decide = PrnWriters().CaseSumVNeed;
+  if (!decide) return -1;
+  return CaseFigureOf(CaseFigure::kSumVNeed, doc, part, i, [&] { return decide(doc, part, i); });
 }
 
 }  // namespace norva

@@ -178,10 +178,18 @@ struct ReportWriters {
 
   // ---- Digits the sections share ----------------------------------------------
   // The decimals the eccentricity e of load case i of wall part `part` prints
-  // with on every page of the chapter that prints it, decided by the bearing
-  // area (it knows the pages that print e last); -1, or an empty slot, where
-  // nothing is decided and each page prints e by its own rule.
+  // with on every page that prints it, decided by the member area (its toe
+  // slab and key pages print e last, and it sees the bearing pages); -1, or
+  // an empty slot, where nothing is decided and each page prints e by its
+  // own rule.
   std::function<int(const CDocument& doc, int16_t part, int32_t i)> CaseEccentricityDecimals;
+  // The most decimals a page that prints the ΣV of load case i of wall part
+  // `part` again needs it with by the page's own rule (the ground reaction,
+  // the sliding resistance, the bearing capacity, a keyed base's reactions),
+  // which the case's force table prints its forces with at least, so that
+  // every page prints ΣV as the table does; decided by the member area with
+  // e. -1, or an empty slot, where no page asks for more than the table's.
+  std::function<int(const CDocument& doc, int16_t part, int32_t i)> CaseSumVNeed;
 };
 
 // The program's registry (all slots but PrnAntei empty until registered).
@@ -190,6 +198,8 @@ ReportWriters& PrnWriters();
 // The registry's CaseEccentricityDecimals of case i of wall part `part`; -1
 // where the slot is empty.
 int PrnEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i);
+// The registry's CaseSumVNeed; -1 where the slot is empty.
+int PrnSumVNeed(const CDocument& doc, int16_t part, int32_t i);
 
 // Fills the registry with every writer the program has. Called at start-up
 // (and by tests that want the real writers); calling it again is harmless.

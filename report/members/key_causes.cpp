@@ -62,6 +62,8 @@ std::optional<KeyStressStop> KeyStressStopOf(const CDocument& doc, int32_t i, co
       return KeyStressStop{At::kAfterBars, NotCalculated(t.D > 0 ? "必要鉄筋量が求まらないため"
                                                                  : "突起の有効高が 0 のため",
                                                          "必要鉄筋量及び応力度は計算していない。")};
+    case MemberReason::kNoThickness:  // a stem's or a toe slab's, never a key's
+      return std::nullopt;
     case MemberReason::kNoSteelInUse:
     case MemberReason::kNoDepth:
       break;

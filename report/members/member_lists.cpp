@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/member/member_verdict.h"
+#include "calc/member/wall_stress.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
@@ -20,6 +21,8 @@
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/table_notes.h"
+#include "report/formula/formula_digits.h"
+#include "report/formula/printed_formula.h"
 #include "report/members/key_causes.h"
 #include "report/members/prn_fot.h"
 #include "report/members/stress_marks.h"
@@ -73,9 +76,15 @@ struct CaseStresses {
 };
 
 const char* const kAllowableMask = "###.##";
+// The columns' value masks of each member's table.
+const std::array<const char*, 3> kStemMasks = {"###.##", "###.##", "###.##"};
+const std::array<const char*, 3> kToeSlabMasks = {"##.###", "##.###", "##.###"};
+const std::array<const char*, 3> kKeyMasks = {"##.###", "###.##", "##.###"};
 
+// A stress or allowable without a number, or a check that holds none (a
+// section without thickness), prints "-----".
 bool Blank(const CaseStresses& s, int c) {
-  return Missing(s.shown[c]) || Missing(s.checks[c].limit);
+  return Missing(s.shown[c]) || Missing(s.checks[c].value) || Missing(s.checks[c].limit);
 }
 
 // The decimals each column of a table prints its stresses and allowables
@@ -215,13 +224,29 @@ using StressesOf = std::function<CaseStresses(int32_t j)>;
 // Why the cells of case j read "-----" (WallRowCause and its kind).
 using RowCause = std::function<std::string(int32_t j)>;
 
+// The stresses of every case of the document.
+std::vector<CaseStresses> EveryCase(const CDocument& doc, const StressesOf& stresses) {
+  std::vector<CaseStresses> cases;
+  for (int32_t j = 0; j < doc.nCase(); ++j) cases.push_back(stresses(j));
+  return cases;
+}
+
+// The columns' decimals of a table of `cases`, each column's mask's own
+// where no case checks it.
+ListDecimals DecimalsOf(const std::vector<CaseStresses>& cases,
+                        const std::array<const char*, 3>& masks) {
+  ListDecimals decimals = ColumnDecimals(cases);
+  for (int c = 0; c < 3; ++c)
+    if (decimals[c] < 0) decimals[c] = MaskDecimals(masks[c]);
+  return decimals;
+}
+
 // A table of every case, column 5 headed `sigma2`: each case's own cells,
 // then its stresses; under it what the marks of the cells without a value
 // say (causes in markup where `markup`).
 void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2, const StressesOf& stresses,
                const RowCause& cause, bool markup) {
-  std::vector<CaseStresses> cases;
-  for (int32_t j = 0; j < doc.nCase(); ++j) cases.push_back(stresses(j));
+  const std::vector<CaseStresses> cases = EveryCase(doc, stresses);
   const std::array<int, 3> decimals = ColumnDecimals(cases);
   TableNotes notes(markup);
   TableHead(f, doc, sigma2);
@@ -248,9 +273,8 @@ void ListPage(PrnFile& f, const CDocument& doc, const char* title, const char* s
 // The stem's or the toe slab's stresses of a case as decided (d) from its
 // record; all "-----" without one. The shear prints with its sign.
 template <class Record>
-CaseStresses EdgeStressesOf(const char* valueMask, const Record* rec,
+CaseStresses EdgeStressesOf(const std::array<const char*, 3>& masks, const Record* rec,
                             MemberDecision (*decide)(const Record&)) {
-  const std::array<const char*, 3> masks = {valueMask, valueMask, valueMask};
   if (!rec) return BlankStresses(masks);
   const MemberDecision d = decide(*rec);
   const std::array<MemberCheckDecision, 3> checks = {
@@ -262,7 +286,7 @@ CaseStresses EdgeStressesOf(const char* valueMask, const Record* rec,
 // area in use against the required with its stress, so that a key without
 // bars fails there.
 CaseStresses KeyStresses(const CDocument& doc, const CTokRes* t) {
-  const std::array<const char*, 3> masks = {"##.###", "###.##", "##.###"};
+  const std::array<const char*, 3>& masks = kKeyMasks;
   if (!t) return BlankStresses(masks);
   const MemberDecision d = DecideKey(doc, *t);
   MemberCheckDecision steel = d.Of(MemberCheck::kSteelStress);
@@ -272,17 +296,128 @@ CaseStresses KeyStresses(const CDocument& doc, const CTokRes* t) {
           {t->Sgmc, t->Sgms, t->Tauc}};
 }
 
+StressesOf StemStresses(const CDocument& doc, int16_t part, int section) {
+  return [&doc, part, section](int32_t j) {
+    return EdgeStressesOf(kStemMasks, doc.pWallRes(part, j, section).get(), &DecideStemSection);
+  };
+}
+
+StressesOf ToeSlabStresses(const CDocument& doc) {
+  return [&doc](int32_t j) {
+    return EdgeStressesOf(kToeSlabMasks, doc.pFotRes(j).get(), &DecideToeSlab);
+  };
+}
+
+StressesOf KeyStressesOf(const CDocument& doc) {
+  return [&doc](int32_t j) { return KeyStresses(doc, doc.pTokRes(j).get()); };
+}
+
+// What a thickness not above 0 leaves without a value.
+std::string NoThicknessTail(StressGroup group) {
+  const char* what = group == StressGroup::kNormal  ? "垂直応力度"
+                     : group == StressGroup::kShear ? "せん断応力度"
+                                                    : "応力度";
+  return std::string(" (m) ≦ 0 のため、断面に厚さがなく、") + what + "は求まらない。";
+}
+
+// A block's thickness `symbols` = t - Δt or t - 2Δt in numbers.
+NoThicknessLine BlockThicknessLine(const char* symbols, const PrintedFormula& t,
+                                   StressGroup group) {
+  return {std::string(symbols) + "=" + t.Text() + "=" + t.ResultMask() + NoThicknessTail(group) +
+              CannotShowNote(t, {}),
+          t.Values()};
+}
+
+// A section's width h.
+NoThicknessLine WidthLine(double h, StressGroup group) {
+  return {"h=#.###" + NoThicknessTail(group), {h}};
+}
+
+// Whether check c of decision d fails for want of thickness: it fails
+// with no stress.
+bool FailsThin(const MemberDecision& d, MemberCheck c) {
+  const MemberCheckDecision x = d.Of(c);
+  return x.verdict == MemberCheckDecision::kOut && Missing(x.value);
+}
+
+// The groups whose sections lack thickness in decision d: the normal
+// stresses', the shear's.
+struct ThinGroups {
+  bool normal = false, shear = false;
+};
+ThinGroups ThinGroupsOf(const MemberDecision& d) {
+  if (!d.Has(MemberReason::kNoThickness)) return {};
+  return {FailsThin(d, MemberCheck::kCompression), FailsThin(d, MemberCheck::kShear)};
+}
+
+// Which thickness the line of `group` gives, where it lacks: the normal
+// stresses' (true), the shear's (false); none.
+std::optional<bool> ThinLineOf(const ThinGroups& thin, StressGroup group) {
+  switch (group) {
+    case StressGroup::kNormal:
+      return thin.normal ? std::optional<bool>(true) : std::nullopt;
+    case StressGroup::kShear:
+      return thin.shear ? std::optional<bool>(false) : std::nullopt;
+    case StressGroup::kRow:
+      break;
+  }
+  if (thin.normal) return true;
+  return thin.shear ? std::optional<bool>(false) : std::nullopt;
+}
+
 }  // namespace
+
+ListDecimals WallListDecimals(const CDocument& doc, int16_t part, int section) {
+  return DecimalsOf(EveryCase(doc, StemStresses(doc, part, section)), kStemMasks);
+}
+
+ListDecimals FotListDecimals(const CDocument& doc) {
+  return DecimalsOf(EveryCase(doc, ToeSlabStresses(doc)), kToeSlabMasks);
+}
+
+ListDecimals TokListDecimals(const CDocument& doc) {
+  return DecimalsOf(EveryCase(doc, KeyStressesOf(doc)), kKeyMasks);
+}
+
+std::optional<NoThicknessLine> StemNoThickness(const CDocument& doc, const CWallRes& w,
+                                               StressGroup group) {
+  const std::optional<bool> normal = ThinLineOf(ThinGroupsOf(DecideStemSection(w)), group);
+  if (!normal) return std::nullopt;
+  // The shear's thickness leaves the shear alone without a value.
+  if (!*normal) group = StressGroup::kShear;
+  if (!StemSectionIsBlock(doc)) return WidthLine(w.Height(*normal ? 0 : 1), group);
+  const double t = doc.BlkT, dt = doc.BlkT2;
+  if (*normal) {
+    return BlockThicknessLine("t-Δt", PrintedFormula("#.###-#.###", {t, dt}, {t - dt, "#.###"}),
+                              group);
+  }
+  return BlockThicknessLine("t-2Δt",
+                            PrintedFormula("#.###-2×#.###", {t, dt}, {t - 2 * dt, "#.###"}), group);
+}
+
+std::optional<NoThicknessLine> ToeSlabNoThickness(const CFotRes& r, StressGroup group) {
+  const std::optional<bool> normal = ThinLineOf(ThinGroupsOf(DecideToeSlab(r)), group);
+  if (!normal) return std::nullopt;
+  return WidthLine(r.Height, *normal ? group : StressGroup::kShear);
+}
 
 std::string WallRowCause(const CDocument& doc, int16_t part, int section, int32_t i) {
   const std::optional<std::string> why =
       WallSectionNotCalculated(doc, MakeWallCheckSection(doc, part, section), i);
-  return why ? NotCalculatedText(*why, kStressesNotCalculated) : "";
+  if (why) return NotCalculatedText(*why, kStressesNotCalculated);
+  const std::shared_ptr<CWallRes> w = doc.pWallRes(part, i, section);
+  const std::optional<NoThicknessLine> thin =
+      w ? StemNoThickness(doc, *w, StressGroup::kRow) : std::nullopt;
+  return thin ? FillTemplate(thin->templ, thin->values).text : "";
 }
 
 std::string FotRowCause(const CDocument& doc, int32_t i) {
   const std::optional<std::string> why = FotSlabNotCalculated(doc, MakeKutaiOutline(doc, 0), i);
-  return why ? NotCalculatedText(*why, kStressesNotCalculated) : "";
+  if (why) return NotCalculatedText(*why, kStressesNotCalculated);
+  const std::shared_ptr<CFotRes> r = doc.pFotRes(i);
+  const std::optional<NoThicknessLine> thin =
+      r ? ToeSlabNoThickness(*r, StressGroup::kRow) : std::nullopt;
+  return thin ? FillTemplate(thin->templ, thin->values).text : "";
 }
 
 std::string KeyRowCause(const CDocument& doc, int32_t i) {
@@ -309,10 +444,7 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
         {n, n, doc.WallSecY(part, s)});
     f.Line("<BR>");
     CaseTable(
-        f, doc, "σt",
-        [&](int32_t j) {
-          return EdgeStressesOf("###.##", doc.pWallRes(part, j, s).get(), &DecideStemSection);
-        },
+        f, doc, "σt", StemStresses(doc, part, s),
         [&](int32_t j) { return WallRowCause(doc, part, s, j); }, false);
     f.Line("</PROTECT>");
   }
@@ -320,15 +452,13 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
 
 void PrnFotList(PrnFile& f, const CDocument& doc) {
   ListPage(
-      f, doc, "つま先版の応力度一覧", "σt",
-      [&](int32_t j) { return EdgeStressesOf("##.###", doc.pFotRes(j).get(), &DecideToeSlab); },
+      f, doc, "つま先版の応力度一覧", "σt", ToeSlabStresses(doc),
       [&](int32_t j) { return FotRowCause(doc, j); }, false);
 }
 
 void PrnTokList(PrnFile& f, const CDocument& doc) {
   ListPage(
-      f, doc, "突起の応力度一覧", "σs",
-      [&](int32_t j) { return KeyStresses(doc, doc.pTokRes(j).get()); },
+      f, doc, "突起の応力度一覧", "σs", KeyStressesOf(doc),
       [&](int32_t j) { return KeyRowCause(doc, j); }, true);
 }
 

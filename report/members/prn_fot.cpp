@@ -27,6 +27,7 @@
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
+#include "report/members/case_eccentricity.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "report/members/prn_tokki.h"
@@ -339,13 +340,22 @@ HanryokuForm FormOf(const HanryokuValues& v) {
 struct WidthLines {
   std::optional<PrintedFormula> width, Q, XQ;
 };
-WidthLines WidthLinesOf(const HanryokuValues& v, const HanryokuForm& m, const std::string& L) {
+// Whether the width's line reads 3(B/2 + |e|): a heel-side resultant on the
+// toe.
+bool PlusWidth(const HanryokuValues& v, const HanryokuForm& m) {
+  return !m.heelTriangle && IsReportNumber(v.e) && v.e < 0;
+}
+
+// `E`: the mask of e where the case decides it (else empty: the line's own).
+WidthLines WidthLinesOf(const HanryokuValues& v, const HanryokuForm& m, const std::string& L,
+                        const std::string& E = {}) {
   const double B = v.B, l = v.l, x = v.x;
   WidthLines w;
   if (!m.lineToe && !m.lineHeel) {
     // x = 3(B/2 − |e|), or 3(B/2 + |e|) for a heel-side resultant on the toe.
-    const bool plus = !m.heelTriangle && IsReportNumber(v.e) && v.e < 0;
-    w.width = TriangleWidthFormula(B, m.heelTriangle || plus ? -v.e : v.e, x, L, plus ? "+" : "-");
+    const bool plus = PlusWidth(v, m);
+    w.width =
+        TriangleWidthFormula(B, m.heelTriangle || plus ? -v.e : v.e, x, L, plus ? "+" : "-", E);
   }
   const LengthOperand Bm = LengthOn(B, L), lm = LengthOn(l, L);
   if (m.toeSide && !m.lineWhole && x < l) {
@@ -376,8 +386,9 @@ int WidthDecimals(const HanryokuValues& v, const HanryokuForm& m) {
   return least + FirstDecimals(group);
 }
 
+// The width's lengths print with mask L, e with E where the case decides it.
 void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, const CAntRes* res,
-                 const std::string& L) {
+                 const std::string& L, const std::string& E) {
   const double B = v.B, e = v.e, x = v.x;
   const double dy = res ? res->dy : 0, thet = res ? res->thet : 0;
   if (m.lineToe) {
@@ -385,15 +396,25 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
   } else if (m.lineHeel) {
     PrnReactionWidth(f, ReactionWidthForm::kLineFromHeel, B, e, x, dy, thet, L);
   } else if (m.heelTriangle) {
-    PrnReactionWidth(f, ReactionWidthForm::kHeelTriangle, B, e, x, dy, thet, L);
+    PrnReactionWidth(f, ReactionWidthForm::kHeelTriangle, B, e, x, dy, thet, L, E);
   } else if (IsReportNumber(e) && e < 0) {
     // A heel-side resultant: no double minus for a checker to take for a typo.
     PrnAtBaseEdge(f, "　　", e, B);
-    const PrintedFormula w = *WidthLinesOf(v, m, L).width;
+    const PrintedFormula w = *WidthLinesOf(v, m, L, E).width;
     f.Line("　　<math>x=3(B/2+|e|)=" + w.Text() + "=" + w.ResultMask() + " (m)</math>", w.Values());
   } else {
-    PrnReactionWidth(f, ReactionWidthForm::kToeTriangle, B, e, x, dy, thet, L);
+    PrnReactionWidth(f, ReactionWidthForm::kToeTriangle, B, e, x, dy, thet, L, E);
   }
+}
+
+// The decimals e prints with on the width's line by its own rule, with the
+// width's lengths of mask L; none where the line prints no e (the springs).
+std::optional<int> WidthEDecimals(const HanryokuValues& v, const HanryokuForm& m,
+                                  const std::string& L) {
+  if (!v.known || m.lineToe || m.lineHeel) return std::nullopt;
+  const bool plus = PlusWidth(v, m);
+  const double e = m.heelTriangle || plus ? -v.e : v.e;
+  return MaskDecimals(LengthOn(e, EccentricityMask(v.B, e, v.x, L, plus ? "+" : "-")).mask);
 }
 
 // The root-reaction line q_0 = `symbols` = `numbers` (`values`, its
@@ -516,7 +537,12 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   // A sliver's width takes its decimals as added ones: no more than the
   // cap a sheet keeps.
   const std::string L = DigitMask(1, 3, WidthDecimals(v, m) - 3);
-  ActionWidth(f, v, m, res.get(), L);
+  // e as every page of the case prints it, where that takes more decimals
+  // than the width's line gives it.
+  const std::optional<int> own = WidthEDecimals(v, m, L);
+  const int decided = PrnEccentricityDecimals(doc, 0, i);
+  ActionWidth(f, v, m, res.get(), L,
+              own && decided > *own ? EccentricityMask(1, decided) : std::string());
   f.Empty();
   f.Line("つま先位置での地盤反力");
   f.Line("　　<math>q_1_=##.## (@/m<sup>2</sup>)</math>", {v.q1, kN});
@@ -679,6 +705,31 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   PrnBlockClose(f);
 }
 
+namespace {
+
+// The stresses of a slab without thickness: each group's formula in
+// symbols, the line that says so and the group's verdict.
+void NoThicknessStresses(PrnFile& f, const CFotRes& r, const MemberDecision& decided,
+                         const char* arrow) {
+  const std::optional<NoThicknessLine> normal = ToeSlabNoThickness(r, StressGroup::kNormal),
+                                       shear = ToeSlabNoThickness(r, StressGroup::kShear);
+  f.Empty();
+  f.Line("<math><box>σ_c_<atop>σ_t_</box>}&sp;=±<box>6･M<over>b･h^2^</box></math>");
+  f.Empty();
+  if (normal) f.Line("　　" + normal->templ, normal->values);
+  f.Empty();
+  f.Line(arrow, {VerdictWord(Together(
+                    {decided.Of(MemberCheck::kCompression), decided.Of(MemberCheck::kTension)}))});
+  f.Empty();
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box></math>");
+  f.Empty();
+  if (shear) f.Line("　　" + shear->templ, shear->values);
+  f.Empty();
+  f.Line(arrow, {VerdictWord(decided.Of(MemberCheck::kShear).verdict)});
+}
+
+}  // namespace
+
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   PrnFotStress(f, doc, MakeKutaiOutline(doc, 0), i, flag);
 }
@@ -704,13 +755,21 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   const MemberDecision decided = DecideToeSlab(r);
   const MemberCheckDecision tauCheck = decided.Of(MemberCheck::kShear);
   // Marks of the verdicts' relations; the N/mm2 numbers take the decimals
-  // that show them.
-  const StressMark c = StressAgainst(sMax, r.Sgmca);
-  const StressMark t = StressAgainst(sMin, -r.Sgmta);
-  const StressMark tau = StressAgainst(tauCheck.value, tauCheck.limit);
+  // the member's list prints them with, more where those do not show them.
+  const ListDecimals decimals = FotListDecimals(doc);
+  const StressMark c = StressAgainst(sMax, r.Sgmca, decimals[0]);
+  const StressMark t = StressAgainst(sMin, -r.Sgmta, decimals[1]);
+  const StressMark tau = StressAgainst(tauCheck.value, tauCheck.limit, decimals[2]);
   const char* arrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";
 
   ItemOpen(f, doc, i, "応力度計算", flag);
+  // A slab without thickness fails for it: the line that says so stands in
+  // place of each group of stresses.
+  if (ToeSlabNoThickness(r, StressGroup::kRow)) {
+    NoThicknessStresses(f, r, decided, arrow);
+    PrnBlockClose(f);
+    return;
+  }
   const bool mixed = !blank && sMin < 0 && sMax >= 0;
   const bool tension = !blank && sMax < 0;
   const double M = Missing(r.ForceM) ? r.ForceM : std::fabs(r.ForceM);
@@ -795,6 +854,19 @@ void RegisterFotTokWriters() {
   ReportWriters& w = PrnWriters();
   w.PrnFot = PrnFot;
   w.PrnTokki = PrnTokki;
+  w.CaseEccentricityDecimals = CaseEccentricityDecimals;
+  w.CaseSumVNeed = CaseSumVNeed;
+}
+
+int ToeSlabEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CFotRes> rec = Record(doc, i);
+  const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
+  const KutaiOutline p = MakeKutaiOutline(doc, 0);
+  if (!doc.bFotCalc() || !rec || !res || ReactionMissing(doc, p, *rec, i)) return 3;
+  const HanryokuValues v = HanryokuOf(doc, p, *rec, res.get());
+  const HanryokuForm m = FormOf(v);
+  const std::optional<int> own = WidthEDecimals(v, m, DigitMask(1, 3, WidthDecimals(v, m) - 3));
+  return own ? *own : 3;
 }
 
 std::optional<std::string> FotSlabNotCalculated(const CDocument& doc, const KutaiOutline& p,

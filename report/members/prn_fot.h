@@ -51,7 +51,15 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
 std::optional<std::string> FotSlabNotCalculated(const CDocument& doc, const KutaiOutline& p,
                                                 int32_t i);
 
-// Puts PrnFot and PrnTokki into the report's writer registry.
+// The decimals e of load case i prints with on the toe slab's line of the
+// reaction's width 3(B/2 - e), 3(B/2 - |e|) or 3(B/2 + |e|) by that line's
+// own rule; 3 where it prints none (no toe-slab check, the springs' line,
+// no reaction).
+int ToeSlabEccentricityDecimals(const CDocument& doc, int32_t i);
+
+// Puts PrnFot and PrnTokki into the report's writer registry, and the case's
+// decision of the decimals of e (CaseEccentricityDecimals), which knows every
+// page that prints e: these two chapters print it last.
 void RegisterFotTokWriters();
 
 }  // namespace norva

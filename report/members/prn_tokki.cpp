@@ -19,6 +19,7 @@
 #include "document/numeric.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
@@ -28,6 +29,7 @@
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "report/members/stress_marks.h"
+#include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_markup.h"
 #include "text/markup_text.h"
 
@@ -107,11 +109,25 @@ void GeneralMethod(PrnFile& f) {
 // The key's share as the sliding check's resistance takes its numbers: the
 // same reactions and lengths, with the same digits (KeyedDigitsOf), and the
 // bearing where the base bears over part of its width.
-void ShareLines(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokRes& t) {
+KeyedShare ShareOf(const CAntRes& r, const CTokRes& t) {
+  return {t.Ht, Missing(t.slide.Hu) ? kNullBox : SlideFactorOf(t.slide.Hu, r.SgmH)};
+}
+
+// ΣV as case i's force table prints it, e as every page of the case.
+struct CaseDigits {
+  int sumV, e;
+};
+CaseDigits CaseDigitsOf(const CDocument& doc, int32_t i) {
+  const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
+  return {CaseSumVDecimals(doc, ground, i), PrnEccentricityDecimals(doc, ground, i)};
+}
+
+void ShareLines(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokRes& t, int32_t i) {
   const std::string& U = kForceUnit;
   const KeyedBaseRecord& k = t.slide.base;
-  const KeyedShare share{t.Ht, Missing(t.slide.Hu) ? kNullBox : SlideFactorOf(t.slide.Hu, r.SgmH)};
-  const KeyedDigits d = KeyedDigitsOf(doc, r, k, share);
+  const KeyedShare share = ShareOf(r, t);
+  const CaseDigits c = CaseDigitsOf(doc, i);
+  const KeyedDigits d = KeyedDigitsOf(doc, r, k, share, c.sumV, c.e);
   const PrintedFormula ht = *KeyedResistanceLinesOf(doc, r, k, share, d).share;
   f.Empty();
   if (!k.Whole(r.Breadth)) {
@@ -164,8 +180,8 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
     const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
-    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0},
-                                          PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i));
+    const CaseDigits c = CaseDigitsOf(doc, i);
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0}, c.e, c.sumV);
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
@@ -183,7 +199,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     f.Line("　　　<math>=" + ht.ResultMask() + " (@/m)</math>" + CannotShowNote(ht, l.added),
            {t.Ht, U});
   } else {
-    ShareLines(f, doc, r, t);
+    ShareLines(f, doc, r, t, i);
   }
   f.Empty();
   if (KeyTakesNone(f, t, "検討を省略する。")) return PrnBlockClose(f);
@@ -198,16 +214,17 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
 
 // One stress line: value, sign, allowable, verdict; "-----" throughout for a
 // stress not computed. The sign is the verdict's relation, and the two masks
-// carry the decimals that show it (ShowRelation).
+// carry `decimals`, the count the stress's column of the key's list prints
+// it with, or more where those do not show it (ShowRelation).
 struct KeyCheck {
   std::vector<ReportValue> values;
   std::string valueMask;
   std::string limitMask;
 };
-KeyCheck Check(double v, const MemberCheckDecision& d, const char* mask) {
+KeyCheck Check(double v, const MemberCheckDecision& d, const char* mask, int decimals) {
   if (Missing(v) || d.verdict == MemberCheckDecision::kNoValue)
     return {{kNullBox, "-----", d.limit, "-----"}, mask, mask};
-  const ShownRelation s = ShowRelation(d.value, d.limit, MaskDecimals(mask));
+  const ShownRelation s = ShowRelation(d.value, d.limit, decimals);
   return {{v, RelationMark(s.relation, kEntityMarks), d.limit, VerdictWord(d.verdict)},
           MaskWithDecimals(mask, s.firstDecimals),
           MaskWithDecimals(mask, s.secondDecimals)};
@@ -243,10 +260,10 @@ SectionLines SectionLinesOf(const CTokRes& t, double As, double d, double x, con
 }
 
 void SectionStresses(PrnFile& f, const CTokRes& t, const MemberDecision& key, double As, double d,
-                     double x) {
-  KeyCheck c = Check(t.Sgmc, key.Of(MemberCheck::kCompression), "##.##");
-  const KeyCheck s = Check(t.Sgms, key.Of(MemberCheck::kSteelStress), "###.##");
-  const KeyCheck tau = Check(t.Tauc, key.Of(MemberCheck::kShear), "##.##");
+                     double x, const ListDecimals& decimals) {
+  KeyCheck c = Check(t.Sgmc, key.Of(MemberCheck::kCompression), "##.##", decimals[0]);
+  const KeyCheck s = Check(t.Sgms, key.Of(MemberCheck::kSteelStress), "###.##", decimals[1]);
+  const KeyCheck tau = Check(t.Tauc, key.Of(MemberCheck::kShear), "##.##", decimals[2]);
   const SectionLines l = SectionLinesOf(t, As, d, x, c, s, tau);
   PrnBlockOpen(f);
   f.Empty();
@@ -370,10 +387,41 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   PrnBlockClose(f);
 
   if (stopsAt(KeyStressStopAt::kAfterSteel)) return;
-  SectionStresses(f, t, key, As, d, x);
+  SectionStresses(f, t, key, As, d, x, TokListDecimals(doc));
 }
 
 }  // namespace
+
+int KeySumVNeed(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(GroundPart(doc.Wall()), i);
+  const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
+  if (!HasKey(doc) || !rp || !tp || KeyNotCalculated(doc, i, *tp) ||
+      tp->outcome == KeyForceOutcome::kNoSlidingForce)
+    return -1;
+  // A key's loads under road earthworks print ΣV with two.
+  if (BearsOnEffectiveWidth(doc.Guide())) return 2;
+  return KeyedSumVNeed(doc, *rp, tp->slide.base, ShareOf(*rp, *tp));
+}
+
+int KeyEccentricityDecimals(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(GroundPart(doc.Wall()), i);
+  const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
+  if (!HasKey(doc) || !rp || !tp || KeyNotCalculated(doc, i, *tp) ||
+      tp->outcome == KeyForceOutcome::kNoSlidingForce)
+    return 3;
+  const CAntRes& r = *rp;
+  const CTokRes& t = *tp;
+  const KeyedBaseRecord& k = t.slide.base;
+  // ΣV of its own kind: e's decimals do not wait on the force table's.
+  const int sumV = -1;
+  if (BearsOnEffectiveWidth(doc.Guide())) {
+    const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
+    const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
+    return RoadKeyEDecimals(r, RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0}, -1, sumV));
+  }
+  const KeyedShare share = ShareOf(r, t);
+  return KeyedEccentricityDecimals(doc, r, k, KeyedDigitsOf(doc, r, k, share, sumV, -1));
+}
 
 void PrnTokki(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   bool calculated = false;

@@ -10,6 +10,8 @@
 // key without steel or without effective depth has no stresses: they print
 // "-----".
 
+#include <cstdint>
+
 namespace norva {
 
 class CDocument;
@@ -17,5 +19,15 @@ class PrnFile;
 struct ChapterInput;
 
 void PrnTokki(PrnFile& f, const CDocument& doc, const ChapterInput& in);
+
+// The decimals |e| of load case i prints with on the key's page of the
+// loads (the key's lines under road earthworks, the width 3(B/2 - |e|) of a
+// keyed base that bears over part of its width) by that page's own rule; 3
+// where it prints none.
+int KeyEccentricityDecimals(const CDocument& doc, int32_t i);
+// The decimals ΣV of load case i prints with on that page by its own rule
+// (2ΣV/x of a keyed base that bears over part of its width; two in the
+// loads under road earthworks); -1 where it prints none.
+int KeySumVNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

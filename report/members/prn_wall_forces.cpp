@@ -23,6 +23,7 @@
 #include "report/driver/prn_file.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
+#include "report/members/member_lists.h"
 #include "report/members/stress_marks.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
@@ -638,50 +639,44 @@ std::string NormalStressFormula(PrnFile& f, const CDocument& doc, const CWallRes
   return StressPairNote(pair, lowerPair, e);
 }
 
-}  // namespace
+const char* const kStressArrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";
 
-void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                   int16_t& flag) {
-  const std::shared_ptr<CWallRes> rec = Record(doc, s.part, k, s.index);
-  if (!rec) return;
-  const CWallRes& w = *rec;
+// The normal stresses of a section against their allowables, with their
+// columns' decimals of the member's list (`decimals`), and their verdict;
+// where the section has no thickness for them (`thin`), the formula in
+// symbols and the line that says so.
+void NormalStresses(PrnFile& f, const CDocument& doc, const CWallRes& w,
+                    const MemberDecision& decided, const ListDecimals& decimals,
+                    const std::optional<NoThicknessLine>& thin) {
+  // Compression and tension as one: the tension form shows both.
+  const std::string normalVerdict = VerdictWord(
+      Together({decided.Of(MemberCheck::kCompression), decided.Of(MemberCheck::kTension)}));
+  if (thin) {
+    f.Empty();
+    f.Line(StemSectionIsBlock(doc)
+               ? "<math><box>σ_c_<atop>σ_t_</box>}&sp; = <box>N･cosα<over>b･(t-Δt)</box>±<box>6･"
+                 "M･cos^2^α<over>b･(t-Δt)^2^</box></math>"
+               : "<math><box>σ_c_<atop>σ_t_</box>}&sp; = <box>N<over>b･h</box>±<box>6･M<over>b･"
+                 "h^2^</box></math>");
+    f.Empty();
+    f.Line("　　" + thin->templ, thin->values);
+    f.Empty();
+    f.Line(kStressArrow, {normalVerdict});
+    return;
+  }
+  const std::string& kN = kForceUnit;
+  const std::string& V = kStressUnitHead;
   const double s0 = w.Sgmc(0), s1 = w.Sgmc(1);
   const double sMax = MaxOf(s0, {s1}), sMin = MinOf(s0, {s1});
   const bool compression = s0 >= 0 && s1 >= 0;
-  const MemberDecision decided = DecideStemSection(w);
-  const MemberCheckDecision tauCheck = decided.Of(MemberCheck::kShear);
   // Marks of the verdicts' relations; the N/mm2 numbers take the decimals
   // that show them.
-  const StressMark cm = StressAgainst(sMax, w.Sgmca);
-  const StressMark tm = StressAgainst(sMin, -w.Sgmta);
-  const StressMark taum = StressAgainst(tauCheck.value, tauCheck.limit);
-  const bool block = StemSectionIsBlock(doc);
-  const double cosA = BlockSectionCos(doc);
-  const std::string& kN = kForceUnit;
-  const std::string& V = kStressUnitHead;
-  const char* arrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";
-
-  PrnBlockOpen(f);
-  f.Empty();
-  if (flag == 0) {
-    PrnHeading(f, doc, 2, "応力度計算");
-    flag = -1;
-  }
-  CaseHead(f, doc, k);
-  if (const std::optional<std::string> why = WallSectionNotCalculated(doc, s, k)) {
-    f.Empty();
-    PrnNotCalculatedLine(f, "　", *why, kStressesNotCalculated);
-    PrnBlockClose(f);
-    return;
-  }
-
+  const StressMark cm = StressAgainst(sMax, w.Sgmca, decimals[0]);
+  const StressMark tm = StressAgainst(sMin, -w.Sgmta, decimals[1]);
   const std::string note = NormalStressFormula(f, doc, w, compression,
                                                Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMax),
                                                Kilo(Missing(s0) || Missing(s1) ? kNullBox : sMin));
   f.Empty();
-  // Compression and tension as one: the tension form shows both.
-  const std::string normalVerdict = VerdictWord(
-      Together({decided.Of(MemberCheck::kCompression), decided.Of(MemberCheck::kTension)}));
   if (compression) {
     f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + cm.valueMask +
                " (@m^2^)<atop>#.## (@/m^2^) = " + cm.valueMask +
@@ -699,9 +694,29 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   // The stresses' line has no room for the words: they go under it.
   PrnNoteUnder(f, note);
   f.Empty();
-  f.Line(arrow, {normalVerdict});
+  f.Line(kStressArrow, {normalVerdict});
+}
 
+// The shear stress against its allowable with `decimals`, its column's of
+// the member's list, and its verdict; where the section has no thickness
+// for it (`thin`), the formula in symbols and the line that says so.
+void ShearStress(PrnFile& f, const CDocument& doc, const CWallRes& w,
+                 const MemberCheckDecision& tauCheck, int decimals,
+                 const std::optional<NoThicknessLine>& thin) {
+  const std::string& kN = kForceUnit;
+  const std::string& V = kStressUnitHead;
+  const bool block = StemSectionIsBlock(doc);
   f.Empty();
+  if (thin) {
+    f.Line(block ? "<math>τ_c_ = <box>S･cosα<over>b･(t-2Δt)</box></math>"
+                 : "<math>τ_c_ = <box>S<over>b･h</box></math>");
+    f.Empty();
+    f.Line("　　" + thin->templ, thin->values);
+    f.Empty();
+    f.Line(kStressArrow, {VerdictWord(tauCheck.verdict)});
+    return;
+  }
+  const StressMark taum = StressAgainst(tauCheck.value, tauCheck.limit, decimals);
   const ShearLine shear = ShearFraction(w.ForceS, w.Height(1), Kilo(w.Tauc));
   if (!block) {
     f.Line("<math>τ_c_ = <box>S<over>b･h</box> = " + shear.text + "</math>",
@@ -710,7 +725,7 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   // S and cosα with the decimals that give the block's shear stress.
   const PrintedFormula blockTau(
       "<box>##.##×#.###<over>1.000×(#.### - 2×#.###)</box>",
-      {{w.ForceS, kStressInput}, {cosA, kStressInput}, doc.BlkT, doc.BlkT2},
+      {{w.ForceS, kStressInput}, {BlockSectionCos(doc), kStressInput}, doc.BlkT, doc.BlkT2},
       {Kilo(w.Tauc), "#.##"});
   const AddedDecimals te = block ? FormulaDecimalsOr({blockTau}) : AddedDecimals{};
   if (block) {
@@ -722,7 +737,37 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
              " (@m^2^)</math>" + (block ? CannotShowNote(blockTau, te) : shear.note),
          {Kilo(w.Tauc), kN, w.Tauc, V, taum.mark, w.Taua, V});
   f.Empty();
-  f.Line(arrow, {VerdictWord(tauCheck.verdict)});
+  f.Line(kStressArrow, {VerdictWord(tauCheck.verdict)});
+}
+
+}  // namespace
+
+void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                   int16_t& flag) {
+  const std::shared_ptr<CWallRes> rec = Record(doc, s.part, k, s.index);
+  if (!rec) return;
+  const CWallRes& w = *rec;
+  const MemberDecision decided = DecideStemSection(w);
+
+  PrnBlockOpen(f);
+  f.Empty();
+  if (flag == 0) {
+    PrnHeading(f, doc, 2, "応力度計算");
+    flag = -1;
+  }
+  CaseHead(f, doc, k);
+  if (const std::optional<std::string> why = WallSectionNotCalculated(doc, s, k)) {
+    f.Empty();
+    PrnNotCalculatedLine(f, "　", *why, kStressesNotCalculated);
+    PrnBlockClose(f);
+    return;
+  }
+  // The stresses as the member's list prints them; a section without
+  // thickness for a group says so in place of its stresses.
+  const ListDecimals decimals = WallListDecimals(doc, s.part, s.index);
+  NormalStresses(f, doc, w, decided, decimals, StemNoThickness(doc, w, StressGroup::kNormal));
+  ShearStress(f, doc, w, decided.Of(MemberCheck::kShear), decimals[2],
+              StemNoThickness(doc, w, StressGroup::kShear));
   PrnBlockClose(f);
 }
 

@@ -37,9 +37,13 @@ struct StressMark {
   std::string limitMask;
 };
 
-inline StressMark StressAgainst(double value, double limit, const char* mask = "#.##",
+// `decimals`: the count its column of the member's list prints the stress
+// and its allowable with (ListDecimals), more where a number they round
+// would not show the relation.
+inline StressMark StressAgainst(double value, double limit, int decimals,
                                 const char* fallback = "＜") {
-  const ShownRelation s = ShowRelation(value, limit, MaskDecimals(mask));
+  const char* mask = "#.##";
+  const ShownRelation s = ShowRelation(value, limit, decimals);
   return {RelationMark(s.relation, kFormulaMarks, fallback),
           MaskWithDecimals(mask, s.firstDecimals), MaskWithDecimals(mask, s.secondDecimals)};
 }

@@ -20,6 +20,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/weight.h"
+#include "report/driver/case_figures.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/formula/formula_digits.h"
@@ -60,21 +61,27 @@ bool AnyNull(std::initializer_list<double> values) {
 ReportValue SignOf(double v) { return PrnSign(IsNullValue(v) ? 0.0 : v, true); }
 double AbsOf(double v) { return IsNullValue(v) ? v : std::fabs(v); }
 
-// The decimals of the general table's forces (two), arms (three) and
-// moments (two), or as many more as give each row's moment that is its force
-// times its arm and each column's sum from the printed numbers (a small
-// earth pressure's V･x off its last digit from a force of two decimals).
+// The decimals of the general table's forces V and H (two), arms (three)
+// and moments (two), or as many more as give each row's moment that is its
+// force times its arm and each column's sum from the printed numbers (a
+// small earth pressure's V･x off its last digit from a force of two
+// decimals). `forceLeast`: the decimals V prints even where they are zeros,
+// as many as a page that prints ΣV again needs (the section's floor).
 struct TableDigits {
   int force = 2;
+  int horizontal = 2;
   int arm = 3;
   int moment = 2;
+  int forceLeast = 2;
 };
 
 // The masks of the table's columns: forces, arms and moments with the
 // table's decimals.
 std::string ColumnMask(int column, const TableDigits& d) {
   if (column == 3 || column == 4) return DigitMask(2, 3, d.arm - 3);
-  return column <= 2 ? DigitMask(4, 2, d.force - 2) : DigitMask(4, 2, d.moment - 2);
+  if (column == 1) return DigitMask(4, d.forceLeast, d.force - d.forceLeast);
+  if (column == 2) return DigitMask(4, 2, d.horizontal - 2);
+  return DigitMask(4, 2, d.moment - 2);
 }
 
 void Cellf(PrnFile& f, int column, int row, const Cell& v, const TableDigits& d = {}) {
@@ -135,7 +142,7 @@ PrintedFormula ColumnSum(const std::vector<double>& terms, double sum,
 // The sums of the general table's columns as formulas of their cells, by
 // their columns' names.
 std::vector<TableSum> GeneralTableSums(const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                                       bool secondTable) {
+                                       bool secondTable, OperandDigits horizontal) {
   std::vector<TableSum> out;
   auto sum = [&](const char* name, Cell ForceSumRow::*of, const Cell& total, OperandDigits kind) {
     if (!total) return;
@@ -145,7 +152,7 @@ std::vector<TableSum> GeneralTableSums(const std::vector<ForceSumRow>& rows, con
     out.push_back({name, ColumnSum(terms, *total, kind)});
   };
   sum("V", &ForceSumRow::V, sums.V, kTableForce);
-  sum("H", &ForceSumRow::H, sums.H, kTableForce);
+  sum("H", &ForceSumRow::H, sums.H, horizontal);
   sum(secondTable ? "V･x" : "Mr", secondTable ? &ForceSumRow::Vx : &ForceSumRow::Mr, sums.m1,
       kTableMoment);
   sum(secondTable ? "H･y" : "Mo", secondTable ? &ForceSumRow::Hy : &ForceSumRow::Mo, sums.m2,
@@ -153,14 +160,17 @@ std::vector<TableSum> GeneralTableSums(const std::vector<ForceSumRow>& rows, con
   return out;
 }
 
+// `horizontal`: the kind of decimals H takes (its own in the force sums'
+// table, kTableForce where V and H print with one count).
 TableFormulas GeneralTableFormulas(const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                                   bool secondTable) {
+                                   bool secondTable, OperandDigits horizontal = kTableHorizontal) {
   TableFormulas t;
   const char* names[2] = {secondTable ? "V･x" : "Mr", secondTable ? "H･y" : "Mo"};
   auto product = [&](const ForceSumRow& row, const Cell& force, const Cell& arm,
                      const Cell& product, const Cell& shown, int column) {
     if (!force || !arm || !shown || shown != product) return false;
-    t.Product(row.label, names[column], *force, *arm, *shown);
+    t.Product(row.label, names[column], *force, *arm, *shown, "####.##",
+              column == 0 ? kTableForce : horizontal);
     return true;
   };
   // A large-block row's net moment, the one product less the other.
@@ -169,34 +179,38 @@ TableFormulas GeneralTableFormulas(const std::vector<ForceSumRow>& rows, const T
     const bool vertical = column == 0;
     if (shown != (vertical ? Minus(row.Vx, row.Hy) : Minus(row.Hy, row.Vx))) return;
     t.rows.push_back({row.label, names[column],
-                      vertical ? RowProductDifference(*row.V, *row.x, *row.H, *row.y, *shown)
-                               : RowProductDifference(*row.H, *row.y, *row.V, *row.x, *shown)});
+                      vertical ? RowProductDifference(*row.V, *row.x, *row.H, *row.y, *shown,
+                                                      kTableForce, horizontal)
+                               : RowProductDifference(*row.H, *row.y, *row.V, *row.x, *shown,
+                                                      horizontal, kTableForce)});
   };
   for (const ForceSumRow& row : rows) {
     const Cell m1 = secondTable ? row.Vx : row.Mr, m2 = secondTable ? row.Hy : row.Mo;
     if (!product(row, row.V, row.x, row.Vx, m1, 0)) net(row, 0, m1);
     if (!product(row, row.H, row.y, row.Hy, m2, 1)) net(row, 1, m2);
   }
-  t.sums = GeneralTableSums(rows, sums, secondTable);
+  t.sums = GeneralTableSums(rows, sums, secondTable, horizontal);
   return t;
 }
 
 FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                               bool secondTable) {
-  return GeneralTableFormulas(rows, sums, secondTable).Group();
+                               bool secondTable, OperandDigits horizontal) {
+  return GeneralTableFormulas(rows, sums, secondTable, horizontal).Group();
 }
 
-// The table's digits with the decimals its group adds.
-TableDigits DigitsOf(AddedDecimals added) {
-  return {2 + AddedOf(added, kTableForce), 3 + AddedOf(added, kTableArm),
-          2 + AddedOf(added, kTableMoment)};
+// The table's digits with the decimals its group adds, those of `floor`
+// printed whatever the numbers.
+TableDigits DigitsOf(AddedDecimals added, AddedDecimals floor = {}) {
+  return {2 + AddedOf(added, kTableForce), 2 + AddedOf(added, kTableHorizontal),
+          3 + AddedOf(added, kTableArm), 2 + AddedOf(added, kTableMoment),
+          2 + AddedOf(floor, kTableForce)};
 }
 
 // The general table's columns V and its two moments as it prints them, the
 // Σ row's with them (SumColumns).
 SumColumns GeneralSumColumns(const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                             bool secondTable, AddedDecimals e) {
-  const TableDigits d = DigitsOf(e);
+                             bool secondTable, AddedDecimals e, AddedDecimals floor) {
+  const TableDigits d = DigitsOf(e, floor);
   std::vector<Cell> V{sums.V}, m1{sums.m1}, m2{sums.m2};
   for (const ForceSumRow& row : rows) {
     V.push_back(row.V);
@@ -210,10 +224,11 @@ SumColumns GeneralSumColumns(const std::vector<ForceSumRow>& rows, const TableSu
 // The general table; secondTable shows the V·x and H·y columns (with the sums
 // SgmVX and SgmHY under the large-block guideline).
 // `e`, the decimals of the group the table prints in (a number printed again
-// on its page prints with the same digits).
+// on its page prints with the same digits); `floor` those its forces print
+// whatever the numbers (SectionFloor).
 void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const TableSums& sums,
-                     bool secondTable, AddedDecimals e) {
-  const TableDigits d = DigitsOf(e);
+                     bool secondTable, AddedDecimals e, AddedDecimals floor = {}) {
+  const TableDigits d = DigitsOf(e, floor);
   const int n = static_cast<int>(rows.size());
   const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
   const char* products[2][2] = {{"V･x", "(@･m/m)"}, {"H･y", "(@･m/m)"}};
@@ -223,11 +238,11 @@ void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const Tab
     texts[0].texts.push_back(" " + row.label);
     const Cell cells[] = {
         row.V, row.H, row.x, row.y, secondTable ? row.Vx : row.Mr, secondTable ? row.Hy : row.Mo};
-    const int decimals[] = {d.force, d.force, d.arm, d.arm, d.moment, d.moment};
+    const int decimals[] = {d.force, d.horizontal, d.arm, d.arm, d.moment, d.moment};
     for (int c = 0; c < 6; ++c) texts[c + 1].texts.push_back(CellText(cells[c], decimals[c]));
   }
   for (const auto& [c, v] : {std::pair{1, sums.V}, {2, sums.H}, {5, sums.m1}, {6, sums.m2}}) {
-    texts[c].texts.push_back(CellText(v, c <= 2 ? d.force : d.moment));
+    texts[c].texts.push_back(CellText(v, c == 1 ? d.force : c == 2 ? d.horizontal : d.moment));
   }
   PrnForceTableOpen(f,
                     {.rows = n + 3,
@@ -470,10 +485,10 @@ ItemLine PointLine(std::string head, double origin, double offset, double point)
 // the lower wall's): the moments, the force and the shift (an arm) as the
 // table prints them.
 ItemLine ShiftedMomentLine(std::string head, double moment, double shift, double force,
-                           double shifted) {
+                           double shifted, OperandDigits kind) {
   return {std::move(head),
           PrintedFormula("####.##＋#.###×####.##",
-                         {{moment, kTableMoment}, {shift, kTableArm}, {force, kTableForce}},
+                         {{moment, kTableMoment}, {shift, kTableArm}, {force, kind}},
                          {shifted, "####.##", kTableMoment}),
           " (@･m/m)",
           {kForceUnit}};
@@ -483,7 +498,8 @@ ItemLine ShiftedMomentLine(std::string head, double moment, double shift, double
 // from what the upper wall's own chapters print: the earth pressure's X_P,
 // Y_P and the water pressures' heights are measured from the upper wall's
 // base front (x_0, y_0); its loads' moments are moved from there.
-std::vector<ItemLine> UpperItemLines(const CAntRes& u, const UpperWallLoad& load) {
+std::vector<ItemLine> UpperItemLines(const CAntRes& u, const UpperWallLoad& load,
+                                     OperandDigits horizontal = kTableHorizontal) {
   const double x0 = load.base.X, y0 = load.base.Y;
   std::vector<ItemLine> lines;
   for (const UpperWallItem& it : load.items) {
@@ -513,13 +529,13 @@ std::vector<ItemLine> UpperItemLines(const CAntRes& u, const UpperWallLoad& load
         const double VX = horz ? u.HorzLoadSgmVX : u.NiniSgmVX;
         const double HY = horz ? u.HorzLoadSgmHY : u.NiniSgmHY;
         if (it.V != 0 || it.Vx != 0) {
-          lines.push_back(ShiftedMomentLine(
-              name + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = ", VX, x0, it.V, it.Vx));
+          lines.push_back(ShiftedMomentLine(name + "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = ",
+                                            VX, x0, it.V, it.Vx, kTableForce));
         }
         if (it.H != 0 || it.Hy != 0) {
           lines.push_back(ShiftedMomentLine(std::string(horz ? "　　　　　　" : "　　　　　　　") +
                                                 "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = ",
-                                            HY, y0, it.H, it.Hy));
+                                            HY, y0, it.H, it.Hy, horizontal));
         }
         break;
       }
@@ -545,7 +561,8 @@ std::optional<PrintedFormula> PointQuotient(const UpperWallLoad& load, bool vert
   const double sum = vertical ? load.V : load.H;
   const double moment = vertical ? load.Vx : load.Hy;
   if (sum == 0 || std::fabs(sum) < 0.005) return std::nullopt;
-  return PrintedFormula("###.##／###.##", {{moment, kTableMoment}, {sum, kTableForce}},
+  return PrintedFormula("###.##／###.##",
+                        {{moment, kTableMoment}, {sum, vertical ? kTableForce : kTableHorizontal}},
                         {moment / sum, DigitMask(1, 3, added)});
 }
 
@@ -604,9 +621,11 @@ std::optional<UpperWallLoad> UpperWallLoadPrinted(const CDocument& doc, const Ku
 
 // The formulas of the upper wall's lines: its table's and the points of its
 // forces, which print the numbers of the lower wall's table again.
-FormulaGroup UpperWallLoadGroup(const CAntRes& u, const UpperWallLoad& load) {
-  FormulaGroup g = GeneralTableLines(UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true);
-  for (const ItemLine& l : UpperItemLines(u, load)) g.push_back(l.f);
+FormulaGroup UpperWallLoadGroup(const CAntRes& u, const UpperWallLoad& load,
+                                OperandDigits horizontal) {
+  FormulaGroup g =
+      GeneralTableLines(UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true, horizontal);
+  for (const ItemLine& l : UpperItemLines(u, load, horizontal)) g.push_back(l.f);
   return g;
 }
 
@@ -744,24 +763,41 @@ void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDe
 }
 
 // The formulas of a case's table (and the tables of the page that print the
-// same numbers), then the lines that print its Σ row again.
+// same numbers), then the lines that print its Σ row again; the least the
+// table adds to its V (`floor`: as many as the pages that print ΣV again
+// need, PrnSumVNeed). `table` takes the decimals of H as a kind of its own,
+// `tied` as V's: the table's forces take their decimals as one, and V alone
+// more where its pages need them.
 struct CaseTableFormulas {
-  FormulaGroup table, again;
+  FormulaGroup table, tied, again;
+  AddedDecimals floor{};
 };
+// The formulas of the table and the upper wall's lines, H of kind
+// `horizontal`.
+FormulaGroup TableLinesOf(const CDocument& doc, const CAntRes& r,
+                          const std::vector<ForceSumRow>& rows,
+                          const std::optional<UpperWallLoad>& upper, int32_t i,
+                          OperandDigits horizontal) {
+  FormulaGroup table =
+      GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false, horizontal);
+  if (LargeBlockMasonry(doc.Guide())) {
+    const FormulaGroup second =
+        GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true, horizontal);
+    table.insert(table.end(), second.begin(), second.end());
+  }
+  if (upper) {
+    const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper, horizontal);
+    table.insert(table.end(), lines.begin(), lines.end());
+  }
+  return table;
+}
 CaseTableFormulas CaseFormulas(const CDocument& doc, const CAntRes& r,
                                const std::vector<ForceSumRow>& rows,
                                const std::optional<UpperWallLoad>& upper, int16_t part, int32_t i) {
   const bool largeBlock = LargeBlockMasonry(doc.Guide());
   CaseTableFormulas c;
-  c.table = GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
-  if (largeBlock) {
-    const FormulaGroup second = GeneralTableLines(rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
-    c.table.insert(c.table.end(), second.begin(), second.end());
-  }
-  if (upper) {
-    const FormulaGroup lines = UpperWallLoadGroup(*doc.AntRes(0, i), *upper);
-    c.table.insert(c.table.end(), lines.begin(), lines.end());
-  }
+  c.table = TableLinesOf(doc, r, rows, upper, i, kTableHorizontal);
+  c.tied = TableLinesOf(doc, r, rows, upper, i, kTableForce);
   // d with the table's own digits: the decimals the case's other pages give
   // e do not raise the table's (a d those sums cannot give says so).
   c.again.push_back(ResultantOf(r, largeBlock, -1));
@@ -774,14 +810,26 @@ CaseTableFormulas CaseFormulas(const CDocument& doc, const CAntRes& r,
 // A case's table prints its columns with the decimals of the part's other
 // cases (`section`: the most each kind takes in any of them), so that a load
 // every case carries prints one way in all their tables; a table those
-// decimals would keep from giving a line takes its own.
+// decimals would keep from giving a line takes its own. Its forces V and H
+// take them as one (CaseTableFormulas::tied).
 AddedDecimals TableDecimals(const CaseTableFormulas& c, AddedDecimals section) {
-  const AddedDecimals own = WithSumLines(c.table, c.again);
+  const AddedDecimals own = WithSumLines(c.tied, c.again);
   const AddedDecimals most = EachKindsMost(own, section);
   if (most == own) return own;
-  FormulaGroup all = c.table;
+  FormulaGroup all = c.tied;
   all.insert(all.end(), c.again.begin(), c.again.end());
-  return AlikeWhereTheyGive(all, own, WithSumLines(c.table, c.again, most));
+  return AlikeWhereTheyGive(all, own, WithSumLines(c.tied, c.again, most));
+}
+
+// Those decimals with H's as V's, and V's no fewer than the section's pages
+// that print ΣV again need (`floor`), more of any kind where those V keep a
+// line from giving.
+AddedDecimals WithSumVFloor(const CaseTableFormulas& c, AddedDecimals tied, AddedDecimals floor) {
+  const int forces = AddedOf(tied, kTableForce);
+  const AddedDecimals alike = WithAdded(tied, kTableHorizontal, forces);
+  const int need = AddedOf(floor, kTableForce);
+  if (forces >= need) return alike;
+  return WithSumLines(c.table, c.again, WithAdded(alike, kTableForce, need));
 }
 
 // The formulas of case i of a part whose sums the report prints; none for a
@@ -792,34 +840,61 @@ std::optional<CaseTableFormulas> PrintedCaseFormulas(const CDocument& doc, const
   if (!r || PrnCaseNotCalculated(doc, part, i)) return std::nullopt;
   const std::optional<UpperWallLoad> upper =
       IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
-  return CaseFormulas(doc, *r, PrnForceSumRows(doc, p, part, i), upper, part, i);
+  CaseTableFormulas c = CaseFormulas(doc, *r, PrnForceSumRows(doc, p, part, i), upper, part, i);
+  // ΣV as its pages print it again.
+  c.floor =
+      WithAdded({}, kTableForce, std::clamp(PrnSumVNeed(doc, part, i) - 2, 0, kMostAddedDecimals));
+  return c;
 }
 
 // A section's tables, one a case (none where the case prints none).
 using CaseFormulasOf = std::function<std::optional<CaseTableFormulas>(int32_t)>;
 
+// The tables of every case of a section (none where a case prints none),
+// worked out once for the rules below.
+using SectionTables = std::vector<std::optional<CaseTableFormulas>>;
+SectionTables SectionTablesOf(int32_t cases, const CaseFormulasOf& formulasOf) {
+  SectionTables all;
+  for (int32_t j = 0; j < cases; ++j) all.push_back(formulasOf(j));
+  return all;
+}
+
+// The least the tables of every case of a section add: to their forces
+// the most any case's pages that print ΣV again need (CaseTableFormulas::floor).
+AddedDecimals SectionFloor(const SectionTables& all) {
+  AddedDecimals floor{};
+  for (const std::optional<CaseTableFormulas>& c : all)
+    if (c) floor = EachKindsMost(floor, c->floor);
+  return floor;
+}
+
 // The most each kind adds in the tables of every case of a section.
-AddedDecimals SectionDecimals(int32_t cases, const CaseFormulasOf& formulasOf) {
+AddedDecimals SectionDecimals(const SectionTables& all) {
   AddedDecimals most{};
-  for (int32_t j = 0; j < cases; ++j) {
-    if (const std::optional<CaseTableFormulas> c = formulasOf(j))
-      most = EachKindsMost(most, WithSumLines(c->table, c->again));
-  }
+  for (const std::optional<CaseTableFormulas>& c : all)
+    if (c) most = EachKindsMost(most, WithSumLines(c->tied, c->again));
   return most;
 }
 
-// The decimals of case i's table as its section prints it (TableDecimals).
-AddedDecimals CaseDecimals(int32_t i, const CaseFormulasOf& formulasOf, AddedDecimals section) {
-  const std::optional<CaseTableFormulas> c = formulasOf(i);
-  return c ? TableDecimals(*c, section) : AddedDecimals{};
+// The decimals of each case's table as its section prints it (TableDecimals,
+// WithSumVFloor; none for a case that prints none), then the section's
+// floor.
+std::vector<AddedDecimals> SectionCaseDecimals(const SectionTables& all) {
+  const AddedDecimals floor = SectionFloor(all);
+  const AddedDecimals section = SectionDecimals(all);
+  std::vector<AddedDecimals> out;
+  for (const std::optional<CaseTableFormulas>& c : all)
+    out.push_back(c ? WithSumVFloor(*c, TableDecimals(*c, section), floor) : AddedDecimals{});
+  out.push_back(floor);
+  return out;
 }
 
-// The most the section's tables, each as it prints, add to their forces.
-int SectionForceDecimals(int32_t cases, const CaseFormulasOf& formulasOf) {
-  const AddedDecimals section = SectionDecimals(cases, formulasOf);
+// The most the section's tables, each as it prints (SectionCaseDecimals),
+// add to their forces V.
+int SectionForceDecimals(const std::vector<AddedDecimals>& section) {
   int most = 0;
-  for (int32_t i = 0; i < cases; ++i)
-    most = std::max(most, AddedOf(CaseDecimals(i, formulasOf, section), kTableForce));
+  for (size_t i = 0; i + 1 < section.size(); ++i)
+    most = std::max(most, AddedOf(section[i], kTableForce));
   return most;
 }
 
@@ -827,24 +902,53 @@ CaseFormulasOf GeneralTablesOf(const CDocument& doc, const KutaiOutline& p, int1
   return [&doc, &p, part](int32_t i) { return PrintedCaseFormulas(doc, p, part, i); };
 }
 
+// The general tables' decimals of every case of wall part `part`, then
+// their floor (SectionCaseDecimals), once in a report.
+std::vector<AddedDecimals> GeneralSection(const CDocument& doc, const KutaiOutline& p,
+                                          int16_t part) {
+  return SectionFigureOf(SectionFigure::kForceTables, doc, part, [&] {
+    return SectionCaseDecimals(SectionTablesOf(doc.nCase(), GeneralTablesOf(doc, p, part)));
+  });
+}
+
 }  // namespace
 
 AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                int32_t i) {
-  const CaseFormulasOf tables = GeneralTablesOf(doc, p, part);
-  return CaseDecimals(i, tables, SectionDecimals(doc.nCase(), tables));
+  return GeneralSection(doc, p, part).at(static_cast<size_t>(i));
 }
+
+namespace {
+
+// The decimals the general tables of every case of wall part `part` print
+// their forces with whatever the numbers (SectionFloor).
+AddedDecimals ForceSumFloor(const CDocument& doc, const KutaiOutline& p, int16_t part) {
+  return GeneralSection(doc, p, part).back();
+}
+
+}  // namespace
 
 SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i,
                            AddedDecimals e) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
   if (!r || PrnCaseNotCalculated(doc, part, i)) return {};
   return GeneralSumColumns(PrnForceSumRows(doc, p, part, i), {r->SgmV, r->SgmH, r->SgmMr, r->SgmMo},
-                           false, e);
+                           false, e, ForceSumFloor(doc, p, part));
+}
+
+int CaseSumVDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i) {
+  return CaseFigureOf(CaseFigure::kSumVDecimals, doc, part, i, [&] {
+    return ForceSumColumns(doc, p, part, i, ForceSumDecimals(doc, p, part, i)).V;
+  });
+}
+
+int CaseSumVDecimals(const CDocument& doc, int16_t part, int32_t i) {
+  return CaseFigureOf(CaseFigure::kSumVDecimals, doc, part, i,
+                      [&] { return CaseSumVDecimals(doc, MakeKutaiOutline(doc, 0), part, i); });
 }
 
 int ForceSumForceDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {
-  return SectionForceDecimals(doc.nCase(), GeneralTablesOf(doc, p, part));
+  return SectionForceDecimals(GeneralSection(doc, p, part));
 }
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
@@ -867,19 +971,22 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
       IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
   const AddedDecimals e = ForceSumDecimals(doc, p, part, i);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
-  PrnGeneralTable(f, rows, sums, false, e);
+  // Its forces with the decimals a page that prints ΣV again needs, in
+  // every case of the part.
+  const AddedDecimals floor = ForceSumFloor(doc, p, part);
+  PrnGeneralTable(f, rows, sums, false, e, floor);
   if (upper) UpperWallLoadLines(f, doc, *upper, i, e);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");
-    PrnGeneralTable(f, rows, products, true, e);
+    PrnGeneralTable(f, rows, products, true, e, floor);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
   // e and d print as every page of the case prints e.
   const int eDecimals = PrnEccentricityDecimals(doc, part, i);
   PrnResultantPosition(f, r, largeBlock, e, eDecimals,
-                       GeneralSumColumns(rows, largeBlock ? products : sums, largeBlock, e));
+                       GeneralSumColumns(rows, largeBlock ? products : sums, largeBlock, e, floor));
   f.Empty();
   f.Line("荷重の合力作用位置の底版中央からの偏心距離");
   f.Empty();
@@ -923,7 +1030,8 @@ TableFormulas ThrustTableFormulas(const std::vector<ThrustLineItem>& items,
   }
   // Every item's moments enter the sums ΣMr and ΣMo (moments of both signs
   // that nearly cancel), a product or not.
-  return GeneralTableFormulas(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false);
+  // Its V and H print with one count.
+  return GeneralTableFormulas(rows, {sum.V, sum.H, sum.Mr, sum.Mo}, false, kTableForce);
 }
 
 // The line-of-thrust table's formulas of case i and its d line; none where
@@ -933,19 +1041,25 @@ std::optional<CaseTableFormulas> ThrustCaseFormulas(const CDocument& doc, int16_
   if (!r || TentouCheckOf(doc, part) == TentouCheck::kNotMade || PrnCaseNotCalculated(doc, part, i))
     return std::nullopt;
   const ThrustLineResultant sum = SiryokusenResultant(*r);
-  return CaseTableFormulas{ThrustTableFormulas(SiryokusenItems(*r), sum).Group(),
-                           {ThrustResultantOf(sum)}};
+  const FormulaGroup table = ThrustTableFormulas(SiryokusenItems(*r), sum).Group();
+  return CaseTableFormulas{table, table, {ThrustResultantOf(sum)}};
 }
 
 CaseFormulasOf ThrustTablesOf(const CDocument& doc, int16_t part) {
   return [&doc, part](int32_t i) { return ThrustCaseFormulas(doc, part, i); };
 }
 
-// The line-of-thrust table's decimals of case i, as the tables of the
-// part's other cases print their columns where they give (TableDecimals).
+// The line-of-thrust tables' decimals of every case of wall part `part`,
+// each as the tables of the part's other cases print their columns where
+// they give (SectionCaseDecimals), once in a report.
+std::vector<AddedDecimals> ThrustSection(const CDocument& doc, int16_t part) {
+  return SectionFigureOf(SectionFigure::kThrustTables, doc, part, [&] {
+    return SectionCaseDecimals(SectionTablesOf(doc.nCase(), ThrustTablesOf(doc, part)));
+  });
+}
+
 AddedDecimals ThrustTableDecimals(const CDocument& doc, int16_t part, int32_t i) {
-  const CaseFormulasOf tables = ThrustTablesOf(doc, part);
-  return CaseDecimals(i, tables, SectionDecimals(doc.nCase(), tables));
+  return ThrustSection(doc, part).at(static_cast<size_t>(i));
 }
 
 }  // namespace
@@ -970,7 +1084,7 @@ std::vector<ColumnTexts> ThrustTableTexts(const std::vector<ThrustLineItem>& ite
 }  // namespace
 
 int ThrustTableForceDecimals(const CDocument& doc, int16_t part) {
-  return SectionForceDecimals(doc.nCase(), ThrustTablesOf(doc, part));
+  return SectionForceDecimals(ThrustSection(doc, part));
 }
 
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,

@@ -91,6 +91,15 @@ AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int1
 // it with them (FormulaOperand::columnDecimals). -1 for a column without cells.
 SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i,
                            AddedDecimals e);
+// The decimals case i of wall part `part` prints its ΣV with on every page
+// that prints it again (the sliding resistance, the ground reaction, the
+// bearing capacity's inclination, a keyed base's reactions): those its
+// general table's Σ row prints it with (ForceSumColumns), so a checker
+// finds one figure; a line whose other numbers cannot give its result
+// beside it says why. -1 for a case without sums.
+int CaseSumVDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i);
+// The same, the outline worked out of doc.
+int CaseSumVDecimals(const CDocument& doc, int16_t part, int32_t i);
 // The decimals the general tables of every case of wall part `part` add to
 // their forces at most (the body's weight in them): the weights page prints
 // the weight as they do.

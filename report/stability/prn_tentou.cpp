@@ -334,7 +334,8 @@ void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
   f.Line("以上より、");
   f.Empty();
   if (WallLifted(r.SgmV)) {
-    PrnLiftedCheck(f, r, ok);
+    // A line of thrust has no force table of the base: its ΣV its own.
+    PrnLiftedCheck(f, r, ok, -1);
   } else {
     f.Line("　　X'=" + j.first + " @ X<sub>h</sub>=" + j.second + "　　→　@",
            {r.Xd, j.mark, r.Xh, j.verdict});
@@ -409,8 +410,9 @@ int EccentricityCheckDecimals(const CDocument& doc, int16_t part, int32_t i) {
   return MaskDecimals(JudgeEccentricity(*r, DecidedTentou(doc, part, i, *r), 3).first);
 }
 
-void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok) {
-  f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0　　→　" + VerdictWord(ok) + "</math>",
+void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok, int sumV) {
+  f.Line("　<math>&sum;V=" + SumVOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask +
+             "&sp;(@/m) &sp;≦&sp; 0　　→　" + VerdictWord(ok) + "</math>",
          {r.SgmV, kForceUnit});
   f.Line(std::string("　") + kStabReasonLifted);
 }
@@ -497,7 +499,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   const TentouJudgement t = DecidedTentou(doc, part, i, r);
   if (check != TentouCheck::kThrustLine && t.lifted) {
     f.Empty();
-    PrnLiftedCheck(f, r, t.ok);
+    PrnLiftedCheck(f, r, t.ok, CaseSumVDecimals(doc, in.outline, part, i));
     PrnBlockClose(f);
     return;
   }

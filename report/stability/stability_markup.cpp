@@ -52,6 +52,29 @@ std::string EccentricityMask(int whole, int decimals) {
   return DigitMask(whole, 3, std::max(decimals, 3) - 3);
 }
 
+int SumVNeedOf(const std::function<bool(int)>& gives) {
+  for (int n = 2; n <= 2 + kMostAddedDecimals; ++n)
+    if (gives(n)) return n;
+  return 2;
+}
+
+bool AllGive(const FormulaGroup& lines, AddedDecimals added) {
+  for (const PrintedFormula& f : lines)
+    if (!f.Gives(added)) return false;
+  return true;
+}
+
+bool PrintsDecidedE(int decided, int asPrinted, const std::function<int()>& ofItsOwn) {
+  if (decided < 0) return false;
+  if (decided > asPrinted) return true;
+  return asPrinted > decided && ofItsOwn() <= decided;
+}
+
+SumVOperand SumVOn(double sgmV, int decimals, std::string_view mask, OperandDigits kind) {
+  if (decimals < 0) return {std::string(mask), {sgmV, kind}};
+  return {MaskWithDecimals(mask, decimals), {sgmV, OperandDigits::kFixed}};
+}
+
 void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth) {
   if (!ResultantAtBaseEdge(E, Breadth)) return;
   f.Line(std::string(indent) + "※" + AtBaseEdgeSentence(E));
@@ -148,22 +171,21 @@ void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals ad
   }
 }
 
-PrintedFormula RowProduct(double force, double arm, double moment, const std::string& mask) {
-  return {"####.##×##.###",
-          {{force, kTableForce}, {arm, kTableArm}},
-          {moment, mask, kTableMoment, true}};
+PrintedFormula RowProduct(double force, double arm, double moment, const std::string& mask,
+                          OperandDigits kind) {
+  return {"####.##×##.###", {{force, kind}, {arm, kTableArm}}, {moment, mask, kTableMoment, true}};
 }
 
 PrintedFormula RowProductDifference(double force1, double arm1, double force2, double arm2,
-                                    double moment) {
+                                    double moment, OperandDigits kind1, OperandDigits kind2) {
   return {"####.##×##.###-####.##×##.###",
-          {{force1, kTableForce}, {arm1, kTableArm}, {force2, kTableForce}, {arm2, kTableArm}},
+          {{force1, kind1}, {arm1, kTableArm}, {force2, kind2}, {arm2, kTableArm}},
           {moment, "####.##", kTableMoment, true}};
 }
 
 void TableFormulas::Product(std::string row, std::string column, double force, double arm,
-                            double moment, const std::string& mask) {
-  rows.push_back({std::move(row), std::move(column), RowProduct(force, arm, moment, mask)});
+                            double moment, const std::string& mask, OperandDigits kind) {
+  rows.push_back({std::move(row), std::move(column), RowProduct(force, arm, moment, mask, kind)});
 }
 
 void TableFormulas::Sum(std::string name, const std::vector<double>& terms, double sum,
@@ -269,8 +291,9 @@ void PrnSumRowOpen(PrnFile& f, int row) {
 
 AddedDecimals SumsThatGive(const PrintedFormula& q, AddedDecimals table) {
   for (int more = 0; more <= kMostAddedDecimals; ++more) {
-    AddedDecimals a = WithAdded(table, kTableForce, AddedOf(table, kTableForce) + more);
-    a = WithAdded(a, kTableMoment, AddedOf(table, kTableMoment) + more);
+    AddedDecimals a = table;
+    for (const OperandDigits kind : {kTableForce, kTableHorizontal, kTableMoment})
+      a = WithAdded(a, kind, AddedOf(table, kind) + more);
     if (q.Gives(a)) return a;
   }
   return table;

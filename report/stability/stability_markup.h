@@ -1,6 +1,7 @@
 #pragma once
 // Markup pieces shared by the sections of the stability chapter.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,32 @@ void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth
 // three printed only where the number needs them, as a page's added decimals
 // print; `whole` digits before the point.
 std::string EccentricityMask(int whole, int decimals);
+
+// A case's ΣV as a line prints it again: `mask` ("####.##") with the
+// decimals its force table's Σ row prints it with (CaseSumVDecimals), of
+// fixed digits; where the case has no such count (-1), `mask` and the added
+// decimals of `kind` as the line's own rule gives them.
+struct SumVOperand {
+  std::string mask;
+  FormulaOperand operand;
+};
+SumVOperand SumVOn(double sgmV, int decimals, std::string_view mask, OperandDigits kind);
+// The fewest decimals, two to two more, with which ΣV printed as its force
+// table prints it lets a page's lines give their results (`gives(n)`: the
+// page's lines as it prints them beside ΣV of n decimals); two where none
+// does (a sliver of a width under ΣV): the table takes no more for them.
+int SumVNeedOf(const std::function<bool(int)>& gives);
+// Whether every line of `lines` gives with `added`.
+bool AllGive(const FormulaGroup& lines, AddedDecimals added);
+
+// Whether a page prints e with the case's decimals (`decided`,
+// PrnEccentricityDecimals, none below 0) in place of `asPrinted`, what its
+// own rule gives beside ΣV as its force table prints it: where the case's
+// are more, and where its own rule asks more only beside that ΣV
+// (`ofItsOwn()`, its rule beside ΣV of its own digits, asks no more than the
+// case's: the force table took the decimals that give the page's lines with
+// e as decided). A page whose own rule asks more still keeps them.
+bool PrintsDecidedE(int decided, int asPrinted, const std::function<int()>& ofItsOwn);
 
 // "<IMG SRC="path", WIDTH=p%, HEIGHT=p%>": the picture line of the
 // stability chapter's figures (a comma between the two sizes).
@@ -119,15 +146,20 @@ void PrnSumNotes(PrnFile& f, const std::vector<TableSum>& sums, AddedDecimals ad
 inline constexpr OperandDigits kTableArm = OperandDigits::kFirst,
                                kTableForce = OperandDigits::kSecond,
                                kTableMoment = OperandDigits::kThird;
+// The horizontal forces of a table whose columns V and H take their
+// decimals each of its own (the force sums' table: its V prints as many as
+// the pages that print ΣV again need, its H as its own cells need).
+inline constexpr OperandDigits kTableHorizontal = OperandDigits::kFourth;
 
 // A row's moment as a formula of its printed cells, force × arm, or the
 // difference of two such products (a large-block row's net moment): forces
-// kTableForce, arms kTableArm, the moment kTableMoment, printed with
-// `moment`'s decimals.
+// kTableForce (or `kind`, each force its own), arms kTableArm, the moment
+// kTableMoment, printed with `moment`'s decimals.
 PrintedFormula RowProduct(double force, double arm, double moment,
-                          const std::string& mask = "####.##");
+                          const std::string& mask = "####.##", OperandDigits kind = kTableForce);
 PrintedFormula RowProductDifference(double force1, double arm1, double force2, double arm2,
-                                    double moment);
+                                    double moment, OperandDigits kind1 = kTableForce,
+                                    OperandDigits kind2 = kTableForce);
 
 // The cells of a table of forces, arms and moments that are formulas of its
 // printed cells: each row's moment that is its force times its arm, named
@@ -145,7 +177,7 @@ struct TableFormulas {
   std::vector<TableRowProduct> rows;
   std::vector<TableSum> sums;
   void Product(std::string row, std::string column, double force, double arm, double moment,
-               const std::string& mask = "####.##");
+               const std::string& mask = "####.##", OperandDigits kind = kTableForce);
   // A column of forces (kTableForce) or moments (kTableMoment).
   void Sum(std::string name, const std::vector<double>& terms, double sum, OperandDigits kind,
            const std::string& mask = "####.##");

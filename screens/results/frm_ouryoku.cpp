@@ -517,11 +517,13 @@ void frmOuryoku::ShowWallRes(int page, int section) {
   SpreadGrid* g = vsWallRes[page];
   SizeGrid(g);
   std::vector<std::string> causes(static_cast<size_t>(std::max<int>(0, doc_->nCase())));
+  // The stresses as the section's list prints them.
+  const ListDecimals decimals = WallListDecimals(*doc_, part, section);
   for (int i = 0; i < doc_->nCase(); ++i) {
     const std::shared_ptr<CWallRes> res = doc_->pWallRes(part, i, section);
     if (!res) continue;
     causes[static_cast<size_t>(i)] = WallRowCause(*doc_, part, section, i);
-    WriteRow(g, i, WallRow(*res), 6, 0, causes[static_cast<size_t>(i)]);
+    WriteRow(g, i, WallRow(*res, decimals), 6, 0, causes[static_cast<size_t>(i)]);
   }
   ShowCauses(page, causes);
 }
@@ -530,11 +532,12 @@ void frmOuryoku::ShowFotRes() {
   if (doc_ == nullptr) return;
   SizeGrid(vsFot);
   std::vector<std::string> causes(static_cast<size_t>(std::max<int>(0, doc_->nCase())));
+  const ListDecimals decimals = FotListDecimals(*doc_);
   for (int i = 0; i < doc_->nCase(); ++i) {
     const std::shared_ptr<CFotRes> res = doc_->pFotRes(i);
     if (!res) continue;
     causes[static_cast<size_t>(i)] = FotRowCause(*doc_, i);
-    WriteRow(vsFot, i, FotRow(*res), 5, 0, causes[static_cast<size_t>(i)]);
+    WriteRow(vsFot, i, FotRow(*res, decimals), 5, 0, causes[static_cast<size_t>(i)]);
   }
   ShowCauses(2, causes);
 }
@@ -549,11 +552,12 @@ void frmOuryoku::ShowTokRes() {
     imnAs->SetBlank();
   SizeGrid(vsTok);
   std::vector<std::string> causes(static_cast<size_t>(std::max<int>(0, d.nCase())));
+  const ListDecimals decimals = TokListDecimals(d);
   for (int i = 0; i < d.nCase(); ++i) {
     const std::shared_ptr<CTokRes> res = d.pTokRes(i);
     if (!res) continue;
     causes[static_cast<size_t>(i)] = KeyRowCause(d, i);
-    WriteRow(vsTok, i, TokRow(d, *res), 5, 8, causes[static_cast<size_t>(i)]);
+    WriteRow(vsTok, i, TokRow(d, *res, decimals), 5, 8, causes[static_cast<size_t>(i)]);
   }
   ShowCauses(3, causes);
 }

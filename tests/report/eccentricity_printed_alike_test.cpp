@@ -1,11 +1,15 @@
 // A load case's eccentricity e prints one way on every page that prints it:
-// the force sums' e = B/2 - d, the overturning check's |e|, the bearing
-// capacity's e and B' = B - 2|e|, and the sliding page's c_B･(B - 2|e|) or
-// v = ΣV･b/(B - 2|e|) of a key under road earthworks, the residential
-// land's B_e = B - 2|e|, and the stability summary's e. A checker who reads 0.4065 on one page must
-// not read 0.407 on the next.
+// the force sums' e = B/2 - d, the overturning check's |e|, the ground
+// reaction's ΣV/B･(1 ± 6|e|/B), the bearing capacity's e and B' = B - 2|e|,
+// the sliding page's c_B･(B - 2|e|) or v = ΣV･b/(B - 2|e|) of a key under
+// road earthworks, a keyed base's |e| ≧ B/6 and its width 3(B/2 - |e|) on
+// the sliding and the key's pages, the residential land's B_e = B - 2|e|,
+// the toe slab's width 3(B/2 ± e) of its reaction, and the stability
+// summary's e. A checker who reads 0.4065 on one page must not read 0.407
+// on the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +20,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "fuzz/document_pipeline.h"
+#include "report/case_values.h"
 #include "report/printed_report.h"
 #include "report/report_test_support.h"
 #include "text/cp932.h"
@@ -23,49 +28,8 @@
 namespace norva {
 namespace {
 
-// Where a page prints e, and the text of e it prints, as a pattern whose
-// first group is e.
-struct Place {
-  const char* name;
-  std::regex pattern;
-};
-
-const std::vector<Place>& Places() {
-  static const std::vector<Place> places = {
-      {"force sums", std::regex(R"(e=<box>B<over>2</box>-d=.*=\s*(-?[0-9.]+) \(m\))")},
-      {"overturning", std::regex(R"(<math>\|e\|=\s*(-?[0-9.]+)&sp;)")},
-      {"bearing e", std::regex(R"(偏心量.*e<sub> </sub>\s*=\s*(-?[0-9.]+) \(m\))")},
-      {"bearing B'", std::regex(R"(B'=B-2\|e\|=[0-9.]+-2×([0-9.]+)=)")},
-      {"key loads", std::regex(R"(v_1_=ΣV･.*-2×([0-9.]+)</box>)")},
-      {"sliding c_B･B'", std::regex(R"(c_B_･B'.*\(\s*[0-9.]+-2×([0-9.]+)\))")},
-      {"residential B_e", std::regex(R"(B<sub>e</sub> = B-2\|e\| = [0-9.]+-2×([0-9.]+))")},
-  };
-  return places;
-}
-
-struct Printed {
-  std::string place;
-  std::string e;
-};
-
-// Each (part, case)'s texts of e, in report order.
-std::map<std::pair<int, int>, std::vector<Printed>> EccentricityTexts(const std::string& utf8) {
-  std::map<std::pair<int, int>, std::vector<Printed>> out;
-  for (const printed::Block& b : printed::ReadReport(utf8)) {
-    if (b.cas == 0 || b.part < 0) continue;
-    for (const std::string& line : b.lines) {
-      for (const Place& p : Places()) {
-        std::smatch m;
-        if (!std::regex_search(line, m, p.pattern)) continue;
-        // B' and the key's loads print |e|: the sign apart.
-        std::string e = m[1];
-        if (!e.empty() && e[0] == '-') e.erase(0, 1);
-        out[{b.part, b.cas}].push_back({p.name, e});
-      }
-    }
-  }
-  return out;
-}
+using case_values::EccentricityTexts;
+using case_values::Printed;
 
 struct Wall {
   const char* name;
@@ -96,6 +60,27 @@ const Wall kWalls[] = {
     // there before).
     {"residential wall, case 2", "tests/fixtures/inputs/factor_negative_resisting_moment.nrv", 0, 2,
      "0.1128", 2},
+    // A keyed farm-road wall whose heel lifts: case 2's d = (2420.43 -
+    // 1374.58)/784.123 = 1.33378 and e = 5.740/2 - 1.33378 = 1.53622, which
+    // its width 3×(5.740/2 - e) on the sliding and the key's pages takes with
+    // four decimals to give x; 1.536 on the force sums and the overturning
+    // check before.
+    {"keyed farm road, heel lifting", "tests/fixtures/inputs/keyed_farm_road_heel_lifts_w02234.nrv",
+     0, 2, "1.5362", 6},
+    // The leaning sample's case 1: d = (130.39 - 35.34)/84.969 = 1.11864, e =
+    // 1.800/2 - 1.11864 = -0.21864, which ΣV/B･(1 ± 6|e|/B) takes with four
+    // decimals to give q = 81.61 and 12.80; the toe slab's x = 3×(1.800/2 +
+    // 0.2186) = 3.356 gives its 3.356 (0.219 gave 3.357).
+    {"leaning sample, case 1", "examples/leaning.nrv", 0, 1, "0.2186", 4},
+    // The block sample: the pair q = 80.89 and 17.06 gives e = (80.89 -
+    // 17.06)×1.000²/(12×48.972) = 0.10862, four decimals (0.109 before on the
+    // force sums and the overturning check).
+    {"block sample, case 1", "examples/block_masonry.nrv", 0, 1, "0.1086", 3},
+    // A residential keyed wall whose heel lifts, its width on a sliver of
+    // effective base: e 1.19954 with five decimals everywhere (1.200 on the
+    // force sums before).
+    {"residential keyed beyond a third",
+     "tests/fixtures/inputs/residential_keyed_beyond_a_third.nrv", 0, 1, "1.19954", 5},
 };
 
 TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
@@ -108,8 +93,8 @@ TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
       std::set<std::string> seen;
       std::string where;
       for (const Printed& p : printed) {
-        seen.insert(p.e);
-        where += std::string(p.place) + " " + p.e + "; ";
+        seen.insert(p.text);
+        where += p.place + " " + p.text + "; ";
       }
       EXPECT_EQ(seen.size(), 1u) << where;
     }
@@ -118,17 +103,17 @@ TEST(EccentricityPrintedAlike, EveryPageOfACasePrintsItsEOneWay) {
     // 0.4065 where the pages print 1.328).
     std::set<double> pages;
     for (const auto& [at, printed] : texts)
-      for (const Printed& p : printed) pages.insert(std::stod(p.e));
+      for (const Printed& p : printed) pages.insert(std::stod(p.text));
     static const std::regex summaryCell(R"(<TD SROW=\s*\d+, SCOL=\s*\d+>e=\s*([0-9.]+)</TD>)");
     for (std::sregex_iterator m(utf8.begin(), utf8.end(), summaryCell), end; m != end; ++m)
       EXPECT_TRUE(pages.count(std::stod((*m)[1]))) << "the summary's e=" << (*m)[1];
     const auto it = texts.find({w.part, w.cas});
     ASSERT_NE(it, texts.end());
     std::string places;
-    for (const Printed& p : it->second) places += p.place + " " + p.e + "; ";
+    for (const Printed& p : it->second) places += p.place + " " + p.text + "; ";
     EXPECT_GE(it->second.size(), w.leastPlaces) << places;
     if (*w.e) {
-      EXPECT_EQ(it->second.front().e, w.e);
+      EXPECT_EQ(it->second.front().text, w.e);
     }
   }
 }

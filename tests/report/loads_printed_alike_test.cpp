@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "report/case_values.h"
 #include "report/printed_report.h"
 #include "report/report_test_support.h"
 
@@ -184,6 +185,95 @@ TEST(LoadsPrintedAlike, SumsPrintedAgainAsTheirColumns) {
   }
   EXPECT_GE(dLines, 4u);
   EXPECT_GT(factors, 0u);
+}
+
+// A case's ΣV prints as its force table's Σ row prints it on every page that
+// prints it again (case_values.h SumVPlaces): the block sample's reaction
+// printed 48.972 beside the table's 48.97, the leaning sample's sliding
+// 84.97 beside its 84.969.
+TEST(LoadsPrintedAlike, ACasesSumVPrintsAsItsForceTableEverywhere) {
+  const struct {
+    const char* file;
+    int cas;             // a case whose ΣV is held to a hand figure
+    const char* sumV;    // its ΣV as the table prints it
+    size_t leastPlaces;  // the places printing it, the table's Σ among them
+  } walls[] = {
+      // The block sample: the reaction's q = ΣV/B･(1 ± 6|e|/B) asks ΣV to
+      // three decimals (48.97 leaves q_max = 48.97×(1 + 6×0.1086) = 80.879
+      // more than a unit off 80.89), so its table prints its forces with
+      // three: 42.651 + 7.015 + 0.371 - 1.066 = 48.971 for the Σ of the
+      // unrounded 48.972, and the d line and the sliding page print it so
+      // (48.97 before, beside the reaction's 48.972).
+      {"examples/block_masonry.nrv", 1, "48.972", 4},
+      // The leaning sample's rows 66.240 + 16.215 + 2.514 = 84.969, three
+      // decimals, the sliding page's too (84.97 before).
+      {"examples/leaning.nrv", 1, "84.969", 4},
+      {"examples/gravity.nrv", 0, "", 0},
+      {"examples/gravity_cut_shear_key.nrv", 0, "", 0},
+      {"examples/gravity_canal_water_level.nrv", 0, "", 0},
+      {"examples/large_block.nrv", 0, "", 0},
+      {"tests/fixtures/designs/large_block_bearing_from_ground_soft_clay.nrv", 0, "", 0},
+      {"tests/fixtures/inputs/residential_keyed_beyond_a_third.nrv", 0, "", 0},
+      {"tests/fixtures/inputs/keyed_farm_road_heel_lifts_w02234.nrv", 0, "", 0},
+  };
+  std::set<std::string> placesSeen;
+  for (const auto& w : walls) {
+    SCOPED_TRACE(w.file);
+    const auto texts = case_values::SumVTexts(test::WallReportUtf8(w.file));
+    for (const auto& [at, printed] : texts) {
+      SCOPED_TRACE("part " + std::to_string(at.first) + " case " + std::to_string(at.second));
+      ASSERT_EQ(printed.front().place, "force table");
+      std::string where;
+      for (const case_values::Printed& p : printed) {
+        where += p.place + " " + p.text + "; ";
+        placesSeen.insert(p.place);
+      }
+      for (const case_values::Printed& p : printed)
+        EXPECT_EQ(p.text, printed.front().text) << where;
+    }
+    if (w.cas == 0) continue;
+    const auto it = texts.find({0, w.cas});
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(it->second.front().text, w.sumV);
+    EXPECT_GE(it->second.size(), w.leastPlaces);
+  }
+  // The walls reach these places of ΣV at least.
+  for (const char* place : {"d line", "reaction ΣV/B･(1 ± 6|e|/B)", "sliding ΣV･μ", "ΣV/B'",
+                            "tan⁻¹(ΣH/ΣV)", "key loads", "springs table"})
+    EXPECT_TRUE(placesSeen.count(place)) << place;
+}
+
+// Where the pages that print ΣV again give the force table's V more
+// decimals, its H keeps those its own cells take, as the sliding page
+// prints ΣH: the block sample's case 1 prints V with three (48.972) and H
+// with two, its earth pressure 17.98 and the Σ 17.98 as F_s's denominator
+// (17.985 in both cells before, beside the sliding page's 17.98).
+TEST(LoadsPrintedAlike, AForceTablesHKeepsItsOwnDecimalsWhereItsVTakesMore) {
+  const std::string utf8 = test::WallReportUtf8("examples/block_masonry.nrv");
+  static const std::regex fsLine(
+      R"(F_s_=<box>&sum;V･μ.*<over>&sum;H</box>=<box>.*<over> *([0-9.]+)</box>)");
+  std::string sumV, sumH, fsH;
+  std::vector<std::string> cellsH;
+  for (const printed::Block& b : printed::ReadReport(utf8)) {
+    if (b.part != 0 || b.cas != 1 || b.Has("示力線")) continue;
+    if (b.Has("作用力の集計") && !b.tables.empty() && sumV.empty()) {
+      const printed::Table& t = b.tables.front();
+      for (const auto& [row, cells] : t.body)
+        if (cells.count(2)) cellsH.push_back(Trimmed(cells.at(2)));
+      const auto foot = t.foot.begin();
+      ASSERT_NE(foot, t.foot.end());
+      sumV = Trimmed(foot->second.at(1));
+      sumH = Trimmed(foot->second.at(2));
+    }
+    for (const std::string& line : b.lines) {
+      std::smatch m;
+      if (std::regex_search(line, m, fsLine)) fsH = m[1];
+    }
+  }
+  EXPECT_EQ(sumV, "48.972");
+  EXPECT_EQ(sumH, "17.98");
+  EXPECT_EQ(fsH, sumH);
+  EXPECT_EQ(cellsH, (std::vector<std::string>{"0.00", "0.00", "0.00", "17.98"}));
 }
 
 // The soil between the face and the second slip plane, the same in both

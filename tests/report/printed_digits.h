@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "report/case_values.h"
 #include "report/printed_audit.h"
 
 namespace norva::printed_digits {
@@ -131,6 +132,10 @@ struct DigitAudit {
   std::vector<std::string> mixed;  // columns of mixed decimals
   std::map<std::string, int> mixedByTopic;
   std::set<std::string> mixedWalls;
+  // A case's e, its ΣV and each member stress read where they print
+  // (case_values.h), and each printed more than one way.
+  int caseValues = 0;
+  std::vector<std::string> twoWays;
 };
 
 // The fault of a number printed with `decimals`, of a kind whose mask prints
@@ -214,6 +219,11 @@ inline void CheckColumns(const DigitTable& t, const std::string& where, const st
 // The digits audit of report text (UTF-8).
 inline void AuditDigits(const std::string& utf8, const std::string& wall, DigitAudit& a) {
   using printed_audit::Headings;
+  a.caseValues += static_cast<int>(case_values::EccentricityTexts(utf8).size() +
+                                   case_values::SumVTexts(utf8).size() +
+                                   case_values::MemberStressTexts(utf8).size());
+  for (const std::string& two : case_values::PrintedTwoWays(utf8))
+    a.twoWays.push_back(wall + " | " + two);
   std::istringstream in(utf8);
   Headings at;
   std::optional<DigitTable> table;

@@ -631,6 +631,22 @@ TEST(ReportAudit, NoColumnMixesItsDecimals) {
   EXPECT_TRUE(d.mixed.empty()) << summary.str() << Listed(d.mixed);
 }
 
+// A case's e, its ΣV and each stress of a member check print one way on
+// every page that prints them (case_values.h): a checker who reads 0.4065 on
+// one page does not read 0.407 on the next, nor 0.02 on a page beside 0.023
+// in the list.
+TEST(ReportAudit, EachQuantityOfACasePrintsOneWay) {
+  const DigitAudit& d = DigitsOfEverything();
+  std::cout << d.walls << " walls, " << d.caseValues << " quantities of a case read, "
+            << d.twoWays.size() << " printed more than one way\n";
+  if (const char* out = std::getenv("NORVA_AUDIT_FAILURES")) {
+    std::ofstream file(std::string(out) + ".values");
+    file << Listed(d.twoWays);
+  }
+  EXPECT_GT(d.caseValues, 4000);
+  EXPECT_TRUE(d.twoWays.empty()) << Listed(d.twoWays);
+}
+
 // The audit finds what it is there for, and leaves words alone: it reads a
 // formula that goes on over lines however the next line goes on, functions
 // of numbers written without brackets, π, and a value printed "-----" taken

@@ -151,12 +151,14 @@ TEST(SaidBeside, ASliverWhoseAreaPrints0HasItsCentroidAndSaysWhy) {
 //     517142.86 misses: both named.
 //   a sliver of width entered with two decimals: q_a = 807687.98, which
 //     1/3×40297.8550×15.97×4.40×0.8555 = 807492.1 misses, and ΣV/B' =
-//     19552248.15, which 142.65/0.00001 = 14265000 misses: both named (its
+//     19552248.15, which 142.650/0.00001 = 14265000 misses (ΣV as its force
+//     table prints it): both named (its
 //     B' = 3.290−2×1.645 = 0.00001 line, whose words the audit doubts, is
 //     not this test's).
 //   a road wall whose effective width ends at the toe: q_a =
 //     1/3×84.5390×22.30×5.479×0.7654 = 2635.30 gives, ΣV/B' = 100140.37,
-//     which 133.06/0.00133 = 100045.11 misses: ΣV/B' alone named.
+//     which 133.059/0.00133 = 100044.36 misses (ΣV as its force table prints
+//     it): ΣV/B' alone named.
 TEST(SaidBeside, TheAllowableBearingLineNamesWhichResultItsWordsAreAbout) {
   const std::string qa = "　(q<sub>a</sub> は" + kAtTheCap.substr(1);
   const std::string q = "　(ΣV/B' は" + kAtTheCap.substr(1);
@@ -171,12 +173,12 @@ TEST(SaidBeside, TheAllowableBearingLineNamesWhichResultItsWordsAreAbout) {
            qa + q},
       {"tests/fixtures/inputs/bearing_width_sliver_entered_two_decimals.nrv",
        "　　　　　 <math>=807687.98 &nbsp; (kN/m^2^) &sp;＜&sp; "
-       "ΣV/B'=142.65/0.00001=19552248.15 &sp;(kN/m^2^)　　→　OUT</math>" +
+       "ΣV/B'=142.650/0.00001=19552248.15 &sp;(kN/m^2^)　　→　OUT</math>" +
            qa + q,
        false},
       {"tests/fixtures/inputs/road_effective_width_at_the_toe_edge.nrv",
        "　　　　　 <math>=2635.30 &nbsp; (kN/m^2^) &sp;＜&sp; "
-       "ΣV/B'=133.06/0.00133=100140.37 &sp;(kN/m^2^)　　→　OUT</math>" +
+       "ΣV/B'=133.059/0.00133=100140.37 &sp;(kN/m^2^)　　→　OUT</math>" +
            q},
   };
   for (const auto& row : rows) {

@@ -26,9 +26,11 @@ bool IsNull(double v) { return v == kNullBox || !std::isfinite(v); }
 // the two as equal though they are not, they show more (ShowRelation). The
 // value stays right-aligned to its column, the limit follows one blank after
 // the sign.
-CheckCell Made(const MemberCheckDecision& d, const char* format) {
-  const ShownRelation s = ShowRelation(d.value, d.limit, MaskDecimals(format));
+CheckCell Made(const MemberCheckDecision& d, std::string_view format) {
   const bool out = d.verdict == MemberCheckDecision::kOut;
+  // A check failed without a stress: no section to stress.
+  if (IsNull(d.value)) return {kNullCellText, CheckColor::kRed, CheckCell::kOut};
+  const ShownRelation s = ShowRelation(d.value, d.limit, MaskDecimals(format));
   CheckCell c;
   c.text = FormatNum(d.value, MaskWithDecimals(format, s.firstDecimals)) + " " +
            RelationMark(s.relation, kAsciiMarks) + " " +
@@ -40,7 +42,7 @@ CheckCell Made(const MemberCheckDecision& d, const char* format) {
 
 }  // namespace
 
-CheckCell CellOf(const MemberCheckDecision& d, const char* format) {
+CheckCell CellOf(const MemberCheckDecision& d, std::string_view format) {
   switch (d.verdict) {
     case MemberCheckDecision::kOk:
     case MemberCheckDecision::kOut:
@@ -91,41 +93,49 @@ std::string NumberCell(double v, const char* format, double scale) {
 namespace {
 
 // The row of a decided section: its numbers, its three checks' cells in the
-// order given (the key's steel stress in kSteelFormat), its judgement.
+// order given, each with its format (the key's steel stress's kSteelFormat)
+// at its column's decimals of the member's list, its judgement.
+struct CheckColumn {
+  MemberCheck check;
+  const char* format;
+};
 MemberRow Row(std::vector<std::string> numbers, const MemberDecision& d,
-              const std::vector<std::pair<MemberCheck, const char*>>& checks) {
+              const std::vector<CheckColumn>& checks, const ListDecimals& decimals) {
   MemberRow row{std::move(numbers), {}, JudgementOf(d)};
-  for (const auto& [c, format] : checks) row.checks.push_back(CellOf(d.Of(c), format));
+  for (size_t c = 0; c < checks.size(); ++c) {
+    row.checks.push_back(
+        CellOf(d.Of(checks[c].check), MaskWithDecimals(checks[c].format, decimals[c])));
+  }
   return row;
 }
 
-const std::vector<std::pair<MemberCheck, const char*>> kConcreteChecks = {
-    {MemberCheck::kCompression, kStressFormat},
-    {MemberCheck::kTension, kStressFormat},
-    {MemberCheck::kShear, kStressFormat}};
+const std::vector<CheckColumn> kConcreteChecks = {{MemberCheck::kCompression, kStressFormat},
+                                                  {MemberCheck::kTension, kStressFormat},
+                                                  {MemberCheck::kShear, kStressFormat}};
 
 }  // namespace
 
-MemberRow WallRow(const CWallRes& r) {
+MemberRow WallRow(const CWallRes& r, const ListDecimals& decimals) {
   return Row({NumberCell(r.ForceN, kStressFormat), NumberCell(r.ForceS, kStressFormat),
               NumberCell(r.ForceM, kStressFormat), NumberCell(r.Height(0), kDepthFormat, 1000)},
-             DecideStemSection(r), kConcreteChecks);
+             DecideStemSection(r), kConcreteChecks, decimals);
 }
 
-MemberRow FotRow(const CFotRes& r) {
+MemberRow FotRow(const CFotRes& r, const ListDecimals& decimals) {
   return Row({NumberCell(r.ForceS, kStressFormat), NumberCell(r.ForceM, kStressFormat),
               NumberCell(r.Height, kDepthFormat, 1000)},
-             DecideToeSlab(r), kConcreteChecks);
+             DecideToeSlab(r), kConcreteChecks, decimals);
 }
 
-MemberRow TokRow(const CDocument& doc, const CTokRes& r) {
+MemberRow TokRow(const CDocument& doc, const CTokRes& r, const ListDecimals& decimals) {
   const MemberDecision d = DecideKey(doc, r);
   MemberRow row = Row({NumberCell(r.ForceS, kStressFormat), NumberCell(r.ForceM, kStressFormat),
                        NumberCell(r.D, kDepthFormat, 1000), NumberCell(r.fAs, kSteelFormat, 1e6)},
                       d,
                       {{MemberCheck::kCompression, kStressFormat},
                        {MemberCheck::kSteelStress, kSteelFormat},
-                       {MemberCheck::kShear, kStressFormat}});
+                       {MemberCheck::kShear, kStressFormat}},
+                      decimals);
   // The required steel shows its own check's colour; its cell is a number.
   row.areaColor = CellOf(d.Of(MemberCheck::kSteelArea)).color;
   return row;

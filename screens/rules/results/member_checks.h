@@ -8,6 +8,7 @@
 // rules that decide which are the decision's.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/member/member_verdict.h"
@@ -41,11 +42,13 @@ inline constexpr const char* kNotMadeText = "－";
 
 // The cell of check d: "value sign limit", blue where it passes and red
 // where it fails, the sign their relation as printed ("<", "=" or ">"); "－"
-// where it is not made, "-----" where it has no value. The value is what the
+// where it is not made, "-----" where it has no value, in red where it fails
+// without one (a section without thickness). The value is what the
 // check held against its limit: the larger edge stress, the smaller against
 // the limit printed negative, a stress's size. format: kStressFormat, or
-// kSteelFormat for the key's steel.
-CheckCell CellOf(const MemberCheckDecision& d, const char* format = kStressFormat);
+// kSteelFormat for the key's steel, or either with the decimals of its
+// column of the member's list.
+CheckCell CellOf(const MemberCheckDecision& d, std::string_view format = kStressFormat);
 
 // The cells of single checks from their numbers (DecideCompression,
 // DecideTension, DecideSize).
@@ -78,10 +81,13 @@ struct MemberRow {
   // steel in use, red where it does not, black where it has no value.
   CheckColor areaColor = CheckColor::kKeep;
 };
+// The check cells print each stress and its allowable with the count its
+// column of the member's list prints them with (`decimals`, ListDecimals of
+// report/members/member_lists.h: the page and the list print them so too).
 // Stem: N, S, M, depth (mm); compression, tension, shear.
-MemberRow WallRow(const CWallRes& r);
+MemberRow WallRow(const CWallRes& r, const ListDecimals& decimals);
 // Toe slab: S, M, depth (mm); compression, tension, shear.
-MemberRow FotRow(const CFotRes& r);
+MemberRow FotRow(const CFotRes& r, const ListDecimals& decimals);
 // Shear key, with doc's bars in use: S, M, effective depth (mm); concrete,
 // steel, shear; then the required steel area (mm2) as the last number (its
 // column follows the checks), coloured by its check. A key that takes no
@@ -91,7 +97,7 @@ MemberRow FotRow(const CFotRes& r);
 // without bars fails for its steel, its stresses "-----".
 inline constexpr const char* kKeyNoSlidingForceText = "ΣH≦0";
 inline constexpr const char* kKeyShareNotPositiveText = "HT≦0";
-MemberRow TokRow(const CDocument& doc, const CTokRes& r);
+MemberRow TokRow(const CDocument& doc, const CTokRes& r, const ListDecimals& decimals);
 
 // What the notes under a member grid say: each cause (causes, by case
 // index; "" for none) once, a line each in the order they first come: the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -65,8 +66,12 @@ TEST(MemberVerdict, EachCheckOnItsNumbers) {
   }
 }
 
-CWallRes Stem(double s0, double s1, double tau) {
+// A stem section's record; its thickness h0 of the normal stresses and h1
+// of the shear (a large block's (t - Δt)/cos α and (t - 2Δt)/cos α).
+CWallRes Stem(double s0, double s1, double tau, double h0 = 0.5, double h1 = 0.5) {
   CWallRes w;
+  w.SetHeight(0, h0);
+  w.SetHeight(1, h1);
   w.SetSgmc(0, s0);
   w.SetSgmc(1, s1);
   w.Tauc = tau;
@@ -103,6 +108,7 @@ TEST(MemberVerdict, AStemRowFailsWhereAnyCheckFails) {
     EXPECT_EQ(Together({d.Of(MemberCheck::kCompression), d.Of(MemberCheck::kTension)}), r.normal);
     EXPECT_EQ(d.Has(MemberReason::kWithoutValue), r.cause);
     CFotRes f;
+    f.Height = r.w.Height(0);
     f.SetSgmc(0, r.w.Sgmc(0));
     f.SetSgmc(1, r.w.Sgmc(1));
     f.Tauc = r.w.Tauc;
@@ -111,6 +117,64 @@ TEST(MemberVerdict, AStemRowFailsWhereAnyCheckFails) {
     f.Taua = r.w.Taua;
     EXPECT_EQ(DecideToeSlab(f).verdict, r.row);
   }
+}
+
+// A section the stresses are worked over without thickness has none to
+// hold against the allowables: the checks over it fail for that reason,
+// with no stress, whatever the record holds. A large block whose joints
+// take more than half of it: t - 2Δt = 0.400 - 2×0.310 = -0.220 m under
+// the shear, which the record divided into S to give τ = -0.31, and
+// t - Δt = 0.090 m under the normal stresses, which stand.
+TEST(MemberVerdict, ASectionWithoutThicknessFailsItsChecks) {
+  const double cosA = std::cos(std::atan(0.5));
+  const struct {
+    const char* name;
+    CWallRes w;
+    C::Kind compression, tension, shear;
+    R::Kind row;
+  } rows[] = {
+      {"shear over t - 2Δt below 0", Stem(1.2, 0.4, -0.31, 0.090 / cosA, -0.220 / cosA), C::kOk,
+       C::kNotMade, C::kOut, R::kOut},
+      {"a small shear over t - 2Δt below 0 fails too",
+       Stem(1.2, 0.4, -0.17, 0.090 / cosA, -0.220 / cosA), C::kOk, C::kNotMade, C::kOut, R::kOut},
+      {"shear over a width of 0 (the record's τ 0)", Stem(1.2, 0.4, 0.0, 0.5, 0.0), C::kOk,
+       C::kNotMade, C::kOut, R::kOut},
+      {"normal stresses over t - Δt below 0, and so the shear", Stem(0.0, 0.0, 0.0, -0.05, -0.45),
+       C::kOut, C::kOut, C::kOut, R::kOut},
+      {"a width below 0", Stem(-3.0, 2.0, 0.1, -0.2, -0.2), C::kOut, C::kOut, C::kOut, R::kOut},
+      {"forces not formed: no value, whatever the thickness",
+       Stem(kNullBox, kNullBox, kNullBox, -0.2, -0.2), C::kNoValue, C::kNoValue, C::kNoValue,
+       R::kNoValue},
+      {"a thin section that stands", Stem(1.2, 0.4, 0.1, 0.001, 0.001), C::kOk, C::kNotMade, C::kOk,
+       R::kOk},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const R d = DecideStemSection(r.w);
+    EXPECT_EQ(d.Of(MemberCheck::kCompression).verdict, r.compression);
+    EXPECT_EQ(d.Of(MemberCheck::kTension).verdict, r.tension);
+    EXPECT_EQ(d.Of(MemberCheck::kShear).verdict, r.shear);
+    EXPECT_EQ(d.verdict, r.row);
+    const bool thin = r.shear == C::kOut || r.compression == C::kOut;
+    EXPECT_EQ(d.Has(MemberReason::kNoThickness), thin);
+    // A check failed for want of thickness has no stress to show.
+    for (const MemberCheckDecision& c : d.checks) {
+      if (thin && c.verdict == C::kOut) {
+        EXPECT_EQ(c.value, kNullBox);
+      }
+    }
+  }
+  // The toe slab over its one thickness.
+  CFotRes slab;
+  slab.Height = 0;
+  slab.Sgmca = 4.5;
+  slab.Sgmta = 0.23;
+  slab.Taua = 0.33;
+  const R d = DecideToeSlab(slab);
+  EXPECT_EQ(d.verdict, R::kOut);
+  EXPECT_TRUE(d.Has(MemberReason::kNoThickness));
+  slab.Height = 0.5;
+  EXPECT_EQ(DecideToeSlab(slab).verdict, R::kOk);
 }
 
 // The key: 5 × D16 in use is 5 × 198.6 = 993.0 mm² a metre, D19 five times

@@ -424,8 +424,9 @@ TEST(FotStress, ThreeSignCasesMatchTheHandGolden) {
   test::ExpectSameMarkup(Cases(*d, {PrnFotStress}), MemberGolden("fot_stress.prn"));
 }
 
-// A stress that two decimals would print on its allowable shows a third:
-// 5.503 > 5.50 fails, -0.2296 > -0.23 passes (the allowables print exactly).
+// The toe slab's stresses print with the three decimals of its list, and a
+// stress they would print on its allowable shows a fourth: 5.503 > 5.500
+// fails, -0.2296 > -0.2300 passes (-0.230 on -0.230 at three).
 TEST(FotStress, StressRoundingOntoItsAllowableShowsTheDecimalsThatPartThem) {
   auto d = ToeWall({"境界"});
   auto r = std::make_shared<CFotRes>();
@@ -440,8 +441,9 @@ TEST(FotStress, StressRoundingOntoItsAllowableShowsTheDecimalsThatPartThem) {
   r->Taua = 0.04;
   d->SetpFotRes(0, r);
   const std::string text = Cp932ToUtf8(Cases(*d, {PrnFotStress}));
-  EXPECT_NE(text.find("= 5.503 (N/mm^2^) ＞ σ_ca_ = 5.50 (N/mm^2^)"), std::string::npos) << text;
-  EXPECT_NE(text.find("= -0.2296 (N/mm^2^) ＞ σ_ta_ = -0.23 (N/mm^2^)"), std::string::npos) << text;
+  EXPECT_NE(text.find("= 5.503 (N/mm^2^) ＞ σ_ca_ = 5.500 (N/mm^2^)"), std::string::npos) << text;
+  EXPECT_NE(text.find("= -0.2296 (N/mm^2^) ＞ σ_ta_ = -0.2300 (N/mm^2^)"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("→ OUT"), std::string::npos);
 }
 
@@ -810,8 +812,10 @@ TEST(TokChapter, PrintsTheCoverTheCheckTook) {
   }
 }
 
-// The key's stress lines: a stress on its allowable reads "=" (it passes);
-// one that two decimals would print on it shows a third (0.304 > 0.30).
+// The key's stress lines, with the three decimals of the key's list for σc
+// and τ: a stress on its allowable reads "=" (it passes), one above it by
+// 0.004 shows it (0.364 > 0.360, which two decimals would print 0.36 on
+// 0.36).
 TEST(TokChapter, StressMarksAreTheVerdictsRelation) {
   auto d = RoadKey();
   ASSERT_TRUE(CalcTokStress(*d, 0));
@@ -820,11 +824,11 @@ TEST(TokChapter, StressMarksAreTheVerdictsRelation) {
   t->Sgmc = t->Sgmca;
   t->Tauc = t->Taua + 0.004;
   const std::string text = Cp932ToUtf8(Tokki(*d));
-  EXPECT_NE(text.find(FormatPattern(t->Sgmca, "0.00") + " (N/mm^2^)&sp;=&sp;σ_ca_="),
+  EXPECT_NE(text.find(FormatPattern(t->Sgmca, "0.000") + " (N/mm^2^)&sp;=&sp;σ_ca_="),
             std::string::npos)
       << text;
   EXPECT_NE(text.find(FormatPattern(t->Tauc, "0.000") +
-                      " (N/mm^2^)&sp;&gt;&sp;τ_ca_= " + FormatPattern(t->Taua, "0.00")),
+                      " (N/mm^2^)&sp;&gt;&sp;τ_ca_= " + FormatPattern(t->Taua, "0.000")),
             std::string::npos)
       << text;
 }

@@ -58,11 +58,15 @@ std::unique_ptr<CDocument> Doc(int32_t wt, std::initializer_list<CaseDef> cases)
   return doc;
 }
 
-// A fresh record of section 0 of `part` for case k.
+// A fresh record of section 0 of `part` for case k, the section 1 m thick
+// until a test sets its thickness.
 CWallRes& Rec(CDocument& doc, int16_t part, int32_t k) {
   if (doc.nWallSecCnt(part) < 1) doc.SetnWallSecCnt(part, 1);
   doc.SetpWallRes(part, k, 0, std::make_shared<CWallRes>());
-  return *doc.pWallRes(part, k, 0);
+  CWallRes& r = *doc.pWallRes(part, k, 0);
+  r.SetHeight(0, 1.0);
+  r.SetHeight(1, 1.0);
+  return r;
 }
 
 using CaseItem =
@@ -457,7 +461,8 @@ TEST(WallStress, ShearLineTakesTheDecimalsThatGiveTau) {
 // stress not computed prints "-----" with the verdict "-----".
 // The chapter and the stress list agree: a tension exactly at -σta reads
 // "＝" (it passes), and one that two decimals would print on -σta shows a
-// third decimal: -0.304 beyond -0.30 fails.
+// third decimal: -0.304 beyond -0.300 fails. The column of the list takes
+// three decimals for both cases, and so do the pages: -0.300 ＝ -0.300.
 TEST(WallStress, TensionOnItsAllowableReadsEqualAndARoundedOneShowsWhy) {
   auto doc = Doc(1, {{"等値", 0, 0, 0}, {"僅かに超過", 0, 0, 0}});
   for (int k = 0; k < 2; ++k) {
@@ -471,9 +476,9 @@ TEST(WallStress, TensionOnItsAllowableReadsEqualAndARoundedOneShowsWhy) {
   const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
   const size_t second = text.find("荷重ケース.2");
   ASSERT_NE(second, std::string::npos);
-  EXPECT_NE(text.substr(0, second).find("= -0.30 (N/mm^2^) ＝ σ_ta_ = -0.30"), std::string::npos)
+  EXPECT_NE(text.substr(0, second).find("= -0.300 (N/mm^2^) ＝ σ_ta_ = -0.300"), std::string::npos)
       << text;
-  EXPECT_NE(text.find("= -0.304 (N/mm^2^) ＜ σ_ta_ = -0.30", second), std::string::npos) << text;
+  EXPECT_NE(text.find("= -0.304 (N/mm^2^) ＜ σ_ta_ = -0.300", second), std::string::npos) << text;
   EXPECT_NE(text.find("→ OUT", second), std::string::npos) << text;
 }
 
@@ -510,6 +515,81 @@ TEST(WallStress, EqualityPassesAndASectionNotComputedSaysWhy) {
   EXPECT_EQ(b2.find("-----"), std::string::npos) << b2;
   EXPECT_EQ(b2.find("→"), std::string::npos) << b2;
   EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+// A large block whose joints take more than half of it: face 1 : 0.5, t
+// 0.400, Δt 0.310, cos α = 1/√1.25 = 0.894. Under the normal stresses t - Δt
+// = 0.090 m stands; under the shear t - 2Δt = 0.400 - 2×0.310 = -0.220 m is
+// no section, and the record's τ = 76.91×0.894/(1.000×(-0.220)) = -312.7
+// kN/m² no stress: the page says so and the check fails for it, never
+// "-0.31 ＞ τ_a = 0.30" nor a small τ passing. With Δt 0.450, t - Δt = 0.400
+// - 0.450 = -0.050 m leaves the normal stresses none either. The list marks
+// the cells and says why under the table.
+TEST(WallStress, ASectionWithoutThicknessSaysSoAndFailsForIt) {
+  for (const double dt : {0.310, 0.450}) {
+    SCOPED_TRACE(dt);
+    auto doc = Doc(0, {{"常時", 0, 0, 0}, {"地震時", 1, 0, 0}});
+    doc->Sisin = 3;
+    doc->BlkN = 0.5;
+    doc->BlkT = 0.400;
+    doc->BlkT2 = dt;
+    const double c = 1 / std::sqrt(1.25);
+    for (int k = 0; k < 2; ++k) {
+      CWallRes& r = Rec(*doc, 0, k);
+      const double h0 = (0.400 - dt) / c, h1 = (0.400 - 2 * dt) / c;
+      r.ForceN = 10;
+      r.ForceS = k == 0 ? 76.9084 : 41.729;
+      r.ForceM = 0.2;
+      r.SetHeight(0, h0);
+      r.SetHeight(1, h1);
+      r.SetSgmc(0, (10 / h0 + 6 * 0.2 / (h0 * h0)) / 1000);
+      r.SetSgmc(1, (10 / h0 - 6 * 0.2 / (h0 * h0)) / 1000);
+      r.Tauc = r.ForceS / h1 / 1000;
+      r.Sgmca = 4.0;
+      r.Sgmta = 0.2;
+      r.Taua = k == 0 ? 0.30 : 0.45;
+    }
+    const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
+    EXPECT_EQ(text.find("τ_a_ ="), std::string::npos) << text;
+    const bool normal = dt > 0.4;
+    const size_t second = text.find("荷重ケース.2");
+    ASSERT_NE(second, std::string::npos);
+    for (const size_t from : {size_t{0}, second}) {
+      const std::string shear = "　　t-2Δt=0.400-2×" +
+                                std::string(normal ? "0.450=-0.500" : "0.310=-0.220") +
+                                " (m) ≦ 0 のため、断面に厚さがなく、せん断応力度は求まらない。";
+      EXPECT_NE(text.find(shear, from), std::string::npos) << text;
+      if (normal) {
+        EXPECT_NE(text.find("　　t-Δt=0.400-0.450=-0.050 (m) ≦ 0 のため、断面に厚さがなく、"
+                            "垂直応力度は求まらない。",
+                            from),
+                  std::string::npos)
+            << text;
+      }
+    }
+    // Two verdicts a case: the shear's OUT, the normal stresses' OUT too
+    // without their thickness (0.218 and -0.019 N/mm² within 4.00 and -0.20
+    // over t - Δt = 0.090).
+    auto count = [&text](const std::string& word) {
+      size_t n = 0;
+      for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("→ OUT"), normal ? 4u : 2u) << text;
+    EXPECT_EQ(count("→ OK"), normal ? 0u : 2u) << text;
+    const std::string list =
+        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnWallList(f, *doc, 0); }));
+    EXPECT_NE(list.find("→ OUT ※1"), std::string::npos) << list;
+    EXPECT_NE(
+        list.find(
+            normal
+                ? "t-Δt=0.400-0.450=-0.050 (m) ≦ 0 のため、断面に厚さがなく、応力度は求まらない。"
+                : "t-2Δt=0.400-2×0.310=-0.220 (m) ≦ 0 "
+                  "のため、断面に厚さがなく、せん断応力度は求まらない。"),
+        std::string::npos)
+        << list;
+    EXPECT_EQ(list.find("-0.31"), std::string::npos) << list;
+  }
 }
 
 // Wall-face reaction with Qtz 10, α 30° and Alpz 2 (face gradient tan 30°),
@@ -566,7 +646,10 @@ TEST(WallHanryoku, LeaningWallOnlyWhereTheBackFaceMethodWasTaken) {
   }
 }
 
+// A section 1 m thick under the stresses.
 void Stresses(CWallRes& r, double s0, double s1, double tau, double ca, double ta, double taua) {
+  r.SetHeight(0, 1.0);
+  r.SetHeight(1, 1.0);
   r.SetSgmc(0, s0);
   r.SetSgmc(1, s1);
   r.Tauc = tau;
@@ -615,6 +698,7 @@ TEST(MemberLists, ToeSlabAndKeyTablesMatchTheHandGolden) {
   auto doc = Doc(1, {{"自重", 0, 0, 0}, {"地震", 1, 1, 0}});
   doc->bQuake = -1;
   auto fot = std::make_shared<CFotRes>();
+  fot->Height = 0.5;
   fot->SetSgmc(0, 0.123);
   fot->SetSgmc(1, -0.123);
   fot->Tauc = 0.045;

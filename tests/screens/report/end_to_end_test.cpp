@@ -127,7 +127,8 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
     EXPECT_NE(squeezed.find(h->second), std::string::npos) << chapter << ": " << h->second;
   }
   // The stored key results as the summary table prints them: the size of the
-  // eccentricity (as its case's pages print it), and the larger reaction as qmax (the spring model
+  // eccentricity (as its case's pages print it), ΣV (as its force table prints it), and the
+  // larger reaction as qmax (the spring model
   // stores the toe's value first, whichever is larger); a mean pressure under road earthworks by
   // its own name.
   if (dlg.Selection().PrnSelAntei != 0) {
@@ -142,8 +143,12 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
         eShown =
             eShown || squeezed.find("e=" + FormatNum(std::fabs(r->E), mask)) != std::string::npos;
       EXPECT_TRUE(eShown) << "case " << c + 1 << ": e=" << std::fabs(r->E);
-      std::vector<std::string> wants = {"Fs=" + FormatNum(r->Fs, "0.000"),
-                                        FormatNum(r->SgmV, "0.00")};
+      // ΣV with the decimals its force table prints it with, two or more.
+      bool sumVShown = false;
+      for (const char* mask : {"0.00", "0.000", "0.0000"})
+        sumVShown = sumVShown || squeezed.find(FormatNum(r->SgmV, mask)) != std::string::npos;
+      EXPECT_TRUE(sumVShown) << "case " << c + 1 << ": ΣV=" << r->SgmV;
+      std::vector<std::string> wants = {"Fs=" + FormatNum(r->Fs, "0.000")};
       if (mean == MeanReaction::kNone) {
         wants.push_back("qmax=" + FormatNum(std::max(r->Qmax, r->Qmin), "0.00"));
         wants.push_back("qmin=" + FormatNum(std::min(r->Qmax, r->Qmin), "0.00"));

@@ -196,9 +196,10 @@ TEST_F(FrmOuryokuTest, KeyBarsAsTheUserTypesThem) {
   EXPECT_EQ(s->imnAs->text(), "794.40");
   const CTokRes& r = *d.pTokRes(0);
   ASSERT_NE(r.Sgms, kNullBox);
-  EXPECT_EQ(Cell(s->vsTok, 6, 2), FormatNum(std::fabs(r.Sgms), "##0.0") +
+  // The steel's stress as the key's list prints it, with two decimals.
+  EXPECT_EQ(Cell(s->vsTok, 6, 2), FormatNum(std::fabs(r.Sgms), "##0.00") +
                                       (std::fabs(r.Sgms) > r.Sgmsa ? " > " : " < ") +
-                                      FormatPattern(r.Sgmsa, "##0.0"));
+                                      FormatPattern(r.Sgmsa, "##0.00"));
   EXPECT_TRUE(Cell(s->vsTok, 9, 2) == "OK" || Cell(s->vsTok, 9, 2) == "OUT");
 
   // A spacing of 200 gives 5 bars.

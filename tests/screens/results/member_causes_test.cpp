@@ -107,13 +107,14 @@ TEST(MemberRowCauses, AKeyWithoutItsForceShowsNoDepth) {
   auto outside = Calculated("tests/fixtures/designs/key_screen_dashes_resultant_outside_w00166");
   for (int32_t i = 0; i < outside->nCase(); ++i) {
     SCOPED_TRACE(i);
-    const MemberRow row = TokRow(*outside, *outside->pTokRes(i));
+    const MemberRow row = TokRow(*outside, *outside->pTokRes(i), TokListDecimals(*outside));
     EXPECT_EQ(row.numbers, (std::vector<std::string>{"-----", "-----", "-----", "-----"}));
   }
   auto share = Calculated("tests/fixtures/designs/key_share_negative_w00732");
   // d = TokB − cover.
   const double d = share->TokB - (share->TokKab < 0 ? 100 : share->TokKab) / 1000;
-  EXPECT_EQ(TokRow(*share, *share->pTokRes(0)).numbers[2], NumberCell(d, kDepthFormat, 1000));
+  EXPECT_EQ(TokRow(*share, *share->pTokRes(0), TokListDecimals(*share)).numbers[2],
+            NumberCell(d, kDepthFormat, 1000));
 }
 
 // Rows with a value say nothing; a cause that holds for several cases is

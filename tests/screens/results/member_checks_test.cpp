@@ -121,6 +121,8 @@ TEST(MemberChecks, SignIsTheVerdictsRelationAndTheNumbersShowIt) {
 TEST(MemberChecks, JudgementCountsOnlyTheChecksMade) {
   const auto stem = [](double s0, double s1, double tau) {
     CWallRes w;
+    w.SetHeight(0, 0.5);
+    w.SetHeight(1, 0.5);
     w.SetSgmc(0, s0);
     w.SetSgmc(1, s1);
     w.Tauc = tau;
@@ -162,13 +164,16 @@ TEST(MemberChecks, StemRowFromItsRecord) {
   r.ForceS = 40.125;    // 40.13
   r.ForceM = -31.944;   // -31.94
   r.SetHeight(0, 1.8);  // 1000 x 1.8 = 1800.0 mm
+  r.SetHeight(1, 1.8);
   r.SetSgmc(0, 0.12);
   r.SetSgmc(1, -0.03);
   r.Sgmca = 6.0;
   r.Sgmta = 0.30;
   r.Tauc = 0.03;
   r.Taua = 0.45;
-  const MemberRow row = WallRow(r);
+  // The stem's list prints two decimals.
+  const ListDecimals two = {2, 2, 2};
+  const MemberRow row = WallRow(r, two);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"104.38", "40.13", "-31.94", "1800.0"}));
   ASSERT_EQ(row.checks.size(), 3u);
   EXPECT_EQ(row.checks[0].text, " 0.12 < 6.00");
@@ -183,10 +188,22 @@ TEST(MemberChecks, StemRowFromItsRecord) {
   bad.SetSgmc(0, kNullBox);
   bad.SetSgmc(1, kNullBox);
   bad.Tauc = kNullBox;
-  const MemberRow none = WallRow(bad);
+  const MemberRow none = WallRow(bad, two);
   EXPECT_EQ(none.numbers, (std::vector<std::string>(4, "-----")));
   for (const CheckCell& c : none.checks) EXPECT_EQ(c.text, "-----");
   EXPECT_EQ(none.judgement.text, "-----");
+
+  // A large block's t - 2Δt below 0 under the shear: the record's τ of -0.31
+  // is no stress; the check fails for want of a section, in red.
+  CWallRes thin = r;
+  thin.SetHeight(1, -0.246);
+  thin.Tauc = -0.31;
+  const MemberRow out = WallRow(thin, two);
+  EXPECT_EQ(out.checks[0].text, " 0.12 < 6.00");
+  EXPECT_EQ(out.checks[2].text, "-----");
+  EXPECT_EQ(out.checks[2].color, CheckColor::kRed);
+  EXPECT_EQ(out.checks[2].state, CheckCell::kOut);
+  EXPECT_EQ(out.judgement.text, "OUT");
 }
 
 TEST(MemberChecks, ToeRowJudgedByTensionAndShearWhenCompressionIsNotMade) {
@@ -200,10 +217,11 @@ TEST(MemberChecks, ToeRowJudgedByTensionAndShearWhenCompressionIsNotMade) {
   r.Sgmta = 0.30;
   r.Tauc = 0.1;
   r.Taua = 0.3;
-  const MemberRow row = FotRow(r);
+  // The toe slab's list prints three decimals, and so does the grid.
+  const MemberRow row = FotRow(r, {3, 3, 3});
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"12.50", "3.00", "500.0"}));
   EXPECT_EQ(row.checks[0].text, "－");
-  EXPECT_EQ(row.checks[1].text, "-0.40 < -0.30");
+  EXPECT_EQ(row.checks[1].text, "-0.400 < -0.300");
   EXPECT_EQ(row.judgement.text, "OUT");
 }
 
@@ -218,15 +236,17 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   r.fAs = 0.000456;  // 1e6 x 0.000456 = 456.0 mm2, "##0.0"
   r.Sgmc = 2.5;
   r.Sgms = 120.0;
-  r.Tauc = 0.075;  // "#0.00": 0.08 (half away from zero)
+  r.Tauc = 0.075;  // the key's list prints 0.075 (two decimals would give 0.08)
   r.Sgmca = 8.0;
   r.Sgmsa = 180.0;
   r.Taua = 0.39;
-  MemberRow row = TokRow(doc, r);
+  // The key's list: three decimals for σc and τ, two for σs.
+  const ListDecimals list = {3, 2, 3};
+  MemberRow row = TokRow(doc, r, list);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"30.00", "4.50", "400.0", "456.0"}));
-  EXPECT_EQ(row.checks[0].text, " 2.50 < 8.00");
-  EXPECT_EQ(row.checks[1].text, "120.0 < 180.0");
-  EXPECT_EQ(row.checks[2].text, " 0.08 < 0.39");
+  EXPECT_EQ(row.checks[0].text, " 2.500 < 8.000");
+  EXPECT_EQ(row.checks[1].text, "120.00 < 180.00");
+  EXPECT_EQ(row.checks[2].text, " 0.075 < 0.390");
   // 456.0 < 794.4: the required steel in blue.
   EXPECT_EQ(row.areaColor, CheckColor::kBlue);
   EXPECT_EQ(row.judgement.text, "OK");
@@ -236,7 +256,7 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   doc.TokDia = 0;
   doc.TokHon = kNullDouble;
   r.Sgmc = r.Sgms = r.Tauc = kNullBox;
-  row = TokRow(doc, r);
+  row = TokRow(doc, r, list);
   EXPECT_EQ(row.numbers[3], "456.0");
   for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "-----");
   EXPECT_EQ(row.areaColor, CheckColor::kRed);
@@ -250,7 +270,7 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   none.outcome = KeyForceOutcome::kNoSlidingForce;
   none.D = 0.4;
   none.fAs = none.Sgmc = none.Sgms = none.Tauc = kNullBox;
-  row = TokRow(doc, none);
+  row = TokRow(doc, none, list);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"0.00", "0.00", "400.0", "-----"}));
   for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "－");
   EXPECT_EQ(row.areaColor, CheckColor::kKeep);
@@ -261,7 +281,7 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   // A share that is not positive: the key carries nothing either.
   none.outcome = KeyForceOutcome::kShareNotPositive;
   none.Ht = -28.44;
-  row = TokRow(doc, none);
+  row = TokRow(doc, none, list);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"0.00", "0.00", "400.0", "-----"}));
   EXPECT_EQ(row.judgement.text, "HT≦0");
   EXPECT_TRUE(row.judgement.ok);

@@ -46,13 +46,26 @@ inline constexpr const char* kDisplayNames[] = {"page", "list", "screen"};
 
 // What one display says of a row: the verdict of the row and of each group
 // ("OK", "OUT", "-----" no value, "省略" omitted, "－" not made, "" not
-// shown), and the reasons' keys.
+// shown), the reasons' keys, and each stress it prints against its
+// allowable as printed ("0.023|4.000" by its check: "σc", "σt" or the key's
+// "σs", "τ").
 struct Said {
   bool shown = false;
   std::string row;
   std::map<std::string, std::string> groups;
   std::set<std::string> reasons;
+  std::map<std::string, std::string> numbers;
 };
+
+// "value|allowable" of a stress and its allowable as a display prints them,
+// blanks taken out.
+inline std::string Printed(std::string value, std::string allowable) {
+  for (std::string* s : {&value, &allowable}) {
+    s->erase(0, s->find_first_not_of(' '));
+    s->erase(s->find_last_not_of(' ') + 1);
+  }
+  return value + "|" + allowable;
+}
 
 // A row of the displays: "stem <part>/<section>", "toe slab" or "key", and
 // its case.
@@ -71,6 +84,7 @@ inline std::string ReasonKey(std::string text) {
     while (text.rfind(blank, 0) == 0) text.erase(0, std::string(blank).size());
   const auto has = [&text](const char* s) { return text.find(s) != std::string::npos; };
   if (has("使用鉄筋が入力されていない")) return "no bars";
+  if (has("断面に厚さがなく")) return "no thickness";
   if (has("省略")) return "omitted";
   if (has("計算していない")) {
     return "not worked: " + text.substr(0, text.find("、"));
@@ -112,8 +126,27 @@ inline std::vector<std::string> SplitLines(const std::string& utf8) {
 // numbers.
 inline void PageReasons(const std::vector<std::string>& lines, Said& s) {
   for (const std::string& l : lines)
-    if (l.find("計算していない") != std::string::npos || l.find("省略する") != std::string::npos)
+    if (l.find("計算していない") != std::string::npos || l.find("省略する") != std::string::npos ||
+        l.find("断面に厚さがなく") != std::string::npos)
       s.reasons.insert(ReasonKey(l));
+}
+
+// The stresses a stem's or toe slab's page prints against their allowables
+// in N/mm²: the larger edge's against σ_ca, the smaller's against σ_ta (the
+// tension form), the shear's against τ_a.
+inline void PageNumbers(const std::vector<std::string>& lines, Said& s) {
+  static const std::string n = R"((-?[0-9]+\.[0-9]+))";
+  static const std::regex compression(
+      "= " + n + R"( \(N/mm\^2\^\)(<atop>[^<]*)?(</box>)? (?:＜|＝|＞) σ_ca_ = )" + n);
+  static const std::regex tension(R"(<atop>-?[0-9.]+ \(kN/m\^2\^\) = )" + n +
+                                  R"( \(N/mm\^2\^\)(</box>)? (?:＜|＝|＞) σ_ta_ = )" + n);
+  static const std::regex shear("= " + n + R"( \(N/mm\^2\^\) (?:＜|＝|＞) τ_a_ = )" + n);
+  for (const std::string& l : lines) {
+    std::smatch m;
+    if (std::regex_search(l, m, compression)) s.numbers["σc"] = Printed(m[1], m[4]);
+    if (std::regex_search(l, m, tension)) s.numbers["σt"] = Printed(m[1], m[3]);
+    if (std::regex_search(l, m, shear)) s.numbers["τ"] = Printed(m[1], m[2]);
+  }
 }
 
 // A group the page does not show: no value, or omitted, where it says why.
@@ -134,6 +167,7 @@ inline Said ConcretePage(const std::string& cp932) {
   for (const std::string& l : lines)
     if (const std::string w = ArrowWord(l); !w.empty()) arrows.push_back(w);
   PageReasons(lines, s);
+  PageNumbers(lines, s);
   s.groups["normal"] = arrows.size() > 0 ? arrows[0] : Unshown(s);
   s.groups["shear"] = arrows.size() > 1 ? arrows[1] : Unshown(s);
   s.row = Together({s.groups["normal"], s.groups["shear"]});
@@ -164,6 +198,13 @@ inline std::map<int, Said> KeyPages(const std::string& cp932) {
     }
     if (!s) continue;
     lines[cas].push_back(l);
+    static const std::regex stress(
+        R"(=\s*(-?[0-9]+\.[0-9]+) \(N/mm\^2\^\)&sp;(&lt;|&gt;|=)&sp;(σ_ca_|σ_sa_|τ_ca_)=\s*([0-9.]+))");
+    std::smatch n;
+    if (std::regex_search(l, n, stress)) {
+      const std::string check = n[3] == "σ_ca_" ? "σc" : n[3] == "σ_sa_" ? "σs" : "τ";
+      s->numbers[check] = Printed(n[1], n[4]);
+    }
     const std::string w = ArrowWord(l);
     if (w.empty()) continue;
     if (l.find("σ_ca_") != std::string::npos)
@@ -195,7 +236,8 @@ inline std::map<int, Said> KeyPages(const std::string& cp932) {
 
 struct ListCell {
   bool dash = false;
-  std::string text;  // every line of the column joined
+  std::string text;              // every line of the column joined
+  std::string value, allowable;  // the numbers of its first two rows
 };
 
 // The tables of a list's markup, in order: by table, case and column (4 …
@@ -234,6 +276,11 @@ inline ListTables ReadLists(const std::string& cp932) {
     ListCell& c = t.cells.back()[(row - 2) / 3][col];
     c.dash = c.dash || m[3].matched;
     c.text += m[6].str() + "\n";
+    static const std::regex number(R"(-?[0-9]+\.[0-9]+)");
+    std::smatch v;
+    const std::string cell = m[6].str();
+    if (!std::regex_search(cell, v, number)) continue;
+    ((row - 2) % 3 == 0 ? c.value : c.allowable) = v.str();
   }
   return t;
 }
@@ -256,9 +303,22 @@ inline std::string ListColumn(const ListTables& t, size_t table, int i, int col,
   return ArrowWord(text.substr(text.rfind("→") == std::string::npos ? 0 : text.rfind("→")));
 }
 
+// The stress and allowable column `col` of case i prints, as `check`.
+inline void ListNumbers(const ListTables& t, size_t table, int i, int col, const char* check,
+                        Said& s) {
+  if (table >= t.cells.size() || !t.cells[table].count(i)) return;
+  const auto& row = t.cells[table].at(i);
+  const auto cell = row.find(col);
+  if (cell == row.end() || cell->second.value.empty()) return;
+  s.numbers[check] = Printed(cell->second.value, cell->second.allowable);
+}
+
 inline Said ConcreteList(const ListTables& t, size_t table, int i) {
   Said s;
   s.shown = table < t.cells.size() && t.cells[table].count(i);
+  ListNumbers(t, table, i, 4, "σc", s);
+  ListNumbers(t, table, i, 5, "σt", s);
+  ListNumbers(t, table, i, 6, "τ", s);
   const std::string c = ListColumn(t, table, i, 4, s), te = ListColumn(t, table, i, 5, s);
   s.groups["normal"] = Together({c, te});
   s.groups["shear"] = ListColumn(t, table, i, 6, s);
@@ -269,6 +329,9 @@ inline Said ConcreteList(const ListTables& t, size_t table, int i) {
 inline Said KeyList(const ListTables& t, int i) {
   Said s;
   s.shown = !t.cells.empty() && t.cells[0].count(i);
+  ListNumbers(t, 0, i, 4, "σc", s);
+  ListNumbers(t, 0, i, 5, "σs", s);
+  ListNumbers(t, 0, i, 6, "τ", s);
   s.groups["σc"] = ListColumn(t, 0, i, 4, s);
   s.groups["steel"] = ListColumn(t, 0, i, 5, s);
   s.groups["τ"] = ListColumn(t, 0, i, 6, s);
@@ -280,16 +343,25 @@ inline Said KeyList(const ListTables& t, int i) {
 
 // ---- The screen --------------------------------------------------------------------
 
-// A check cell as a user reads it: "－", "-----", or OK/OUT by its colour.
+// A check cell as a user reads it: "－", "-----" (in red a failure without
+// a value), or OK/OUT by its colour.
 inline std::string ScreenCell(SpreadGrid* g, int col, int row) {
   const std::string text = g->Text(col, row).toStdString();
   if (text == "－") return "－";
-  if (text == "-----") return "-----";
+  if (text == "-----") return g->CellForeColor(col, row) == QColor(255, 0, 0) ? "OUT" : "-----";
   if (text.empty()) return "";
   const QColor c = g->CellForeColor(col, row);
   if (c == QColor(255, 0, 0)) return "OUT";
   if (c == QColor(0, 0, 255)) return "OK";
   return "";
+}
+
+// The numbers of a check cell "value sign limit", as `check`.
+inline void ScreenNumbers(SpreadGrid* g, int col, int row, const char* check, Said& s) {
+  static const std::regex cell(R"(^\s*(-?[0-9]+\.[0-9]+) [<=>] (-?[0-9]+\.[0-9]+)$)");
+  const std::string text = g->Text(col, row).toStdString();
+  std::smatch m;
+  if (std::regex_search(text, m, cell)) s.numbers[check] = Printed(m[1], m[2]);
 }
 
 // The judgement cell: its word, a key's "ΣH≦0" or "HT≦0" read as omitted.
@@ -320,6 +392,9 @@ inline Said ConcreteScreen(const CDocument& doc, SpreadGrid* g, QLabel* notes, i
   s.shown = true;
   s.groups["normal"] = Together({ScreenCell(g, first, r), ScreenCell(g, first + 1, r)});
   s.groups["shear"] = ScreenCell(g, first + 2, r);
+  ScreenNumbers(g, first, r, "σc", s);
+  ScreenNumbers(g, first + 1, r, "σt", s);
+  ScreenNumbers(g, first + 2, r, "τ", s);
   s.row = ScreenJudgement(g, first + 3, r);
   ScreenNotes(doc, notes, i, s);
   return s;
@@ -339,6 +414,9 @@ inline Said KeyScreen(const CDocument& doc, frmOuryoku& f, int i) {
                                                            : "";
   s.groups["steel"] = Together({areaWord, ScreenCell(g, 6, r)});
   s.groups["τ"] = ScreenCell(g, 7, r);
+  ScreenNumbers(g, 5, r, "σc", s);
+  ScreenNumbers(g, 6, r, "σs", s);
+  ScreenNumbers(g, 7, r, "τ", s);
   for (auto& [grp, w] : s.groups)
     if (w == "－" && s.reasons.count("omitted")) w = "省略";
   s.row = ScreenJudgement(g, 9, r);
@@ -454,6 +532,13 @@ inline std::string Disagreement(const std::array<Said, 3>& said) {
   for (const Said& s : said)
     if (s.shown) reasons.insert(s.reasons);
   if (reasons.size() > 1) why << "reasons ";
+  // A stress and its allowable print one way wherever a display prints them.
+  std::map<std::string, std::set<std::string>> numbers;
+  for (const Said& s : said)
+    if (s.shown)
+      for (const auto& [check, text] : s.numbers) numbers[check].insert(text);
+  for (const auto& [check, texts] : numbers)
+    if (texts.size() > 1) why << check << " printed ";
   return why.str();
 }
 
@@ -471,6 +556,7 @@ inline std::string Told(const std::array<Said, 3>& said) {
     if (!s.shown) continue;
     text += std::string(kDisplayNames[d]) + " [" + s.row + "]";
     for (const auto& [g, w] : s.groups) text += " " + g + "=" + w;
+    for (const auto& [c, n] : s.numbers) text += " " + c + ":" + n;
     for (const std::string& r : s.reasons) text += " {" + r + "}";
     text += "; ";
   }

@@ -173,6 +173,28 @@ TEST(MemberVerdict, PageListAndScreenGiveOneVerdictWithItsReason) {
        "OUT",
        {{"normal", "OUT"}, {"shear", "OK"}},
        {}},
+      // A large block whose joints take more than half of it: t − 2Δt =
+      // 0.400 − 2×0.310 = −0.220 m under the shear, which the record divided
+      // into S to give τ = −0.31 and −0.17 N/mm². Both cases fail their shear
+      // for want of a section, the second's passed at 0.17 < 0.45 before; the
+      // normal stresses over t − Δt = 0.090 m fail by their numbers (33.62 >
+      // 4.00, 34.09 > 6.00).
+      {"a large block's shear over t − 2Δt below 0",
+       "tests/fixtures/inputs/large_block_joint_over_half_the_block_w00017.nrv",
+       nullptr,
+       "stem 0/0",
+       1,
+       "OUT",
+       {{"normal", "OUT"}, {"shear", "OUT"}},
+       {"no thickness"}},
+      {"its second case, whose small τ passed",
+       "tests/fixtures/inputs/large_block_joint_over_half_the_block_w00017.nrv",
+       nullptr,
+       "stem 0/0",
+       2,
+       "OUT",
+       {{"normal", "OUT"}, {"shear", "OUT"}},
+       {"no thickness"}},
       // σ = ±0.338 against −σta −0.20; τ 0.056 ≦ 0.30.
       {"a toe slab beyond its allowables",
        "tests/fixtures/designs/bearing_verdict_off_paper_keyed_w00043.nrv",

@@ -62,18 +62,21 @@ std::vector<Failure> Failures(const std::string& file) {
       CalcWallStress(doc, c, part);
       for (int s = 0; s < doc.nWallSecCnt(part); ++s) {
         const auto w = doc.pWallRes(part, c, s);
-        if (!w || WallRow(*w).judgement.text != "OK") out.push_back({c, "stem stresses"});
+        if (!w || WallRow(*w, WallListDecimals(doc, part, s)).judgement.text != "OK")
+          out.push_back({c, "stem stresses"});
       }
     }
     if (doc.bFotCalc()) {
       CalcFotStress(doc, c);
       const auto f = doc.pFotRes(c);
-      if (!f || FotRow(*f).judgement.text != "OK") out.push_back({c, "toe slab stresses"});
+      if (!f || FotRow(*f, FotListDecimals(doc)).judgement.text != "OK")
+        out.push_back({c, "toe slab stresses"});
     }
     if (doc.Tokki != 0 && doc.WallType() != 0) {
       CalcTokStress(doc, c);
       const auto t = doc.pTokRes(c);
-      if (!t || TokRow(doc, *t).judgement.text != "OK") out.push_back({c, "shear key stresses"});
+      if (!t || TokRow(doc, *t, TokListDecimals(doc)).judgement.text != "OK")
+        out.push_back({c, "shear key stresses"});
     }
   }
   EXPECT_TRUE(sink.shown.empty()) << sink.shown.front();
