@@ -87,12 +87,14 @@ bool Blank(const CaseStresses& s, int c) {
   return Missing(s.shown[c]) || Missing(s.checks[c].value) || Missing(s.checks[c].limit);
 }
 
-// The decimals each column of a table prints its stresses and allowables
-// with: one count a column, the most any of its rows needs to show its
-// relation (ShowRelation), taken again at that count until every row shows
-// its own with it, so a checker reads a column of one precision.
-std::array<int, 3> ColumnDecimals(const std::vector<CaseStresses>& cases) {
-  std::array<int, 3> decimals{};
+// The decimals each column of a table of `cases` prints its stresses and
+// allowables with: one count a column, the most any of its rows needs to
+// show its relation (ShowRelation), taken again at that count until every
+// row shows its own with it, so a checker reads a column of one precision;
+// the column's mask's own where no case checks it.
+ListDecimals DecimalsOf(const std::vector<CaseStresses>& cases,
+                        const std::array<const char*, 3>& masks) {
+  ListDecimals decimals{};
   for (int c = 0; c < 3; ++c) {
     int d = -1;
     for (const CaseStresses& s : cases) {
@@ -111,7 +113,7 @@ std::array<int, 3> ColumnDecimals(const std::vector<CaseStresses>& cases) {
       if (needed == d) break;
       d = needed;
     }
-    decimals[c] = d;
+    decimals[c] = d < 0 ? MaskDecimals(masks[c]) : d;
   }
   return decimals;
 }
@@ -149,13 +151,13 @@ void DashCell(PrnFile& f, int c, int r, const CellNote& mark) {
 
 // The three columns of a case: each check as decided, a dash where it is
 // not made.
-void DecidedCells(PrnFile& f, int r, const CaseStresses& s, const std::array<int, 3>& decimals,
+void DecidedCells(PrnFile& f, int r, const CaseStresses& s, const ListDecimals& decimals,
                   const CellNote& mark) {
   for (int c = 0; c < 3; ++c) {
     if (s.checks[c].verdict == MemberCheckDecision::kNotMade) {
       DashCell(f, c, r, mark);
     } else {
-      CheckCell(f, c, r, s, decimals[c] < 0 ? MaskDecimals(s.masks[c]) : decimals[c], mark);
+      CheckCell(f, c, r, s, decimals[c], mark);
     }
   }
 }
@@ -231,23 +233,15 @@ std::vector<CaseStresses> EveryCase(const CDocument& doc, const StressesOf& stre
   return cases;
 }
 
-// The columns' decimals of a table of `cases`, each column's mask's own
-// where no case checks it.
-ListDecimals DecimalsOf(const std::vector<CaseStresses>& cases,
-                        const std::array<const char*, 3>& masks) {
-  ListDecimals decimals = ColumnDecimals(cases);
-  for (int c = 0; c < 3; ++c)
-    if (decimals[c] < 0) decimals[c] = MaskDecimals(masks[c]);
-  return decimals;
-}
-
-// A table of every case, column 5 headed `sigma2`: each case's own cells,
-// then its stresses; under it what the marks of the cells without a value
-// say (causes in markup where `markup`).
-void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2, const StressesOf& stresses,
+// A table of every case, column 5 headed `sigma2`, its columns' masks
+// `masks`: each case's own cells, then its stresses with the columns'
+// decimals the chapters' pages print them with too; under it what the marks
+// of the cells without a value say (causes in markup where `markup`).
+void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2,
+               const std::array<const char*, 3>& masks, const StressesOf& stresses,
                const RowCause& cause, bool markup) {
   const std::vector<CaseStresses> cases = EveryCase(doc, stresses);
-  const std::array<int, 3> decimals = ColumnDecimals(cases);
+  const ListDecimals decimals = DecimalsOf(cases, masks);
   TableNotes notes(markup);
   TableHead(f, doc, sigma2);
   for (int32_t j = 0; j < doc.nCase(); ++j) {
@@ -261,12 +255,13 @@ void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2, const Stres
 
 // A member's one table on a page of its own, under its title.
 void ListPage(PrnFile& f, const CDocument& doc, const char* title, const char* sigma2,
-              const StressesOf& stresses, const RowCause& cause, bool markup) {
+              const std::array<const char*, 3>& masks, const StressesOf& stresses,
+              const RowCause& cause, bool markup) {
   PrnPageBreak(f);
   f.Line("<PROTECT>");
   f.Line(std::string("<H1>") + title + "</H1><BR>");
   f.Line("<BR>");
-  CaseTable(f, doc, sigma2, stresses, cause, markup);
+  CaseTable(f, doc, sigma2, masks, stresses, cause, markup);
   f.Line("</PROTECT>");
 }
 
@@ -444,7 +439,7 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
         {n, n, doc.WallSecY(part, s)});
     f.Line("<BR>");
     CaseTable(
-        f, doc, "σt", StemStresses(doc, part, s),
+        f, doc, "σt", kStemMasks, StemStresses(doc, part, s),
         [&](int32_t j) { return WallRowCause(doc, part, s, j); }, false);
     f.Line("</PROTECT>");
   }
@@ -452,13 +447,13 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
 
 void PrnFotList(PrnFile& f, const CDocument& doc) {
   ListPage(
-      f, doc, "つま先版の応力度一覧", "σt", ToeSlabStresses(doc),
+      f, doc, "つま先版の応力度一覧", "σt", kToeSlabMasks, ToeSlabStresses(doc),
       [&](int32_t j) { return FotRowCause(doc, j); }, false);
 }
 
 void PrnTokList(PrnFile& f, const CDocument& doc) {
   ListPage(
-      f, doc, "突起の応力度一覧", "σs", KeyStressesOf(doc),
+      f, doc, "突起の応力度一覧", "σs", kKeyMasks, KeyStressesOf(doc),
       [&](int32_t j) { return KeyRowCause(doc, j); }, true);
 }
 
