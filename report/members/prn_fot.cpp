@@ -541,8 +541,8 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int
   // than the width's line gives it.
   const std::optional<int> own = WidthEDecimals(v, m, L);
   const int decided = PrnEccentricityDecimals(doc, 0, i);
-  ActionWidth(f, v, m, res.get(), L,
-              own && decided > *own ? EccentricityMask(1, decided) : std::string());
+  const bool printsDecided = own && PrintsDecidedE(decided, *own, [&own] { return *own; });
+  ActionWidth(f, v, m, res.get(), L, printsDecided ? EccentricityMask(1, decided) : std::string());
   f.Empty();
   f.Line("つま先位置での地盤反力");
   f.Line("　　<math>q_1_=##.## (@/m<sup>2</sup>)</math>", {v.q1, kN});
