@@ -109,13 +109,13 @@ std::optional<QmaxForm> QmaxFormOf(const CAntRes& r, JibanForm form) {
   return std::nullopt;
 }
 
-PrintedFormula QmaxFormulaOf(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j,
+PrintedFormula QmaxFormulaOf(const CAntRes& r, const SumOperand& sumV, const PrnJudged& j,
                              const QmaxForm& q) {
   return PrnQmaxFormula(q.a, sumV, std::string(q.b) + "#.###", q.denominator, r.Qmax,
                         j.ValueMask("##.##"));
 }
 
-void QmaxLine(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+void QmaxLine(PrnFile& f, const CAntRes& r, const SumOperand& sumV, double qa,
               const CheckDecision& d, const QmaxForm& q) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
@@ -130,7 +130,7 @@ void QmaxLine(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
 // The pair q_max, q_min = ΣV/B･(1 ± 6|e|/B) in numbers: ΣV as its force
 // table prints it (`sumV`), B and |e| with the decimals that give the pair
 // from themselves, or |e| with `eDecimals` (the case's, 0 or more).
-ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j,
+ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumOperand& sumV, const PrnJudged& j,
                               int eDecimals) {
   // |e|, as the stem lines print |M|: the upper sign then gives qmax on either
   // side of the centre.
@@ -151,7 +151,7 @@ ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumVOperand& sumV, const P
   return l;
 }
 
-void CaseTrapezoid(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+void CaseTrapezoid(PrnFile& f, const CAntRes& r, const SumOperand& sumV, double qa,
                    const CheckDecision& d, int eDecimals) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
@@ -177,7 +177,7 @@ void CaseQmin(PrnFile& f) {
 
 // A q_max form (QmaxFormOf): a triangle's edge said first, q_min 0 after a
 // triangle and 4ΣV/B.
-void CaseQmax(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+void CaseQmax(PrnFile& f, const CAntRes& r, const SumOperand& sumV, double qa,
               const CheckDecision& d, JibanForm form) {
   const bool triangle = form == JibanForm::kToeTriangle || form == JibanForm::kHeelTriangle;
   if (triangle) PrnAtBaseEdge(f, "", r.E, r.Breadth);
@@ -281,8 +281,8 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
   const CheckDecision d = DecideCheck(doc, verdictPart, i, r, ResultCheck::kReaction);
   const JibanForm form = PrintedForm(doc, r, d);
   // ΣV as the case's force table prints it.
-  const int sumVDecimals = CaseSumVDecimals(doc, p, verdictPart, i);
-  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "##.##", kGroundReactionInput);
+  const CaseSums sums = CaseSumDecimals(doc, p, verdictPart, i);
+  const SumOperand sumV = SumOn(r.SgmV, sums.V, "##.##", kGroundReactionInput);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -299,7 +299,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
     case JibanForm::kSpring:
       // The spring model closes the case's block itself.
       PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i),
-                       CheckVerdictOf(doc, verdictPart, i, r, ResultCheck::kBearing), sumVDecimals);
+                       CheckVerdictOf(doc, verdictPart, i, r, ResultCheck::kBearing), sums);
       return;
     case JibanForm::kOutside:
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
@@ -310,7 +310,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       }
       break;
     case JibanForm::kLifted:
-      PrnLiftedCheck(f, r, d.Passes(), sumVDecimals);
+      PrnLiftedCheck(f, r, d.Passes(), sums.V);
       PrnBlockClose(f);
       return;
     case JibanForm::kUniform:
@@ -353,9 +353,9 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
   PrnBlockClose(f);
 }
 
-int ReactionSumVNeed(const CDocument& doc, int32_t i) {
+SumsNeed ReactionSumsNeed(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
-  if (!r || !PrintsReaction(doc) || PrnCaseNotCalculated(doc, GroundPart(doc.Wall()), i)) return -1;
+  if (!r || !PrintsReaction(doc) || PrnCaseNotCalculated(doc, GroundPart(doc.Wall()), i)) return {};
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double qa = AllowableReaction(doc, k.get(), r->Qa);
   const CheckDecision d =
@@ -363,22 +363,28 @@ int ReactionSumVNeed(const CDocument& doc, int32_t i) {
   const JibanForm form = PrintedForm(doc, *r, d);
   const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
   // The lines as the page prints them beside ΣV of n decimals.
-  auto sumV = [&](int n) { return SumVOn(r->SgmV, n, "##.##", kGroundReactionInput); };
+  auto sumV = [&](int n) { return SumOn(r->SgmV, n, "##.##", kGroundReactionInput); };
   if (const std::optional<QmaxForm> q = QmaxFormOf(*r, form)) {
-    return SumVNeedOf([&](int n) {
-      const PrintedFormula qmax = QmaxFormulaOf(*r, sumV(n), j, *q);
-      return qmax.Gives(FormulaDecimalsOr({qmax}));
-    });
+    return SumsNeed::Alike(SumNeedOf([&](int n) {
+                             const PrintedFormula qmax = QmaxFormulaOf(*r, sumV(n), j, *q);
+                             return qmax.Gives(FormulaDecimalsOr({qmax}));
+                           }),
+                           -1);
   }
   if (form == JibanForm::kTrapezoid || form == JibanForm::kNotWorked) {
     const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
-    return SumVNeedOf([&](int n) {
-      const ReactionPair l = PrintedReactionPair(TrapezoidLinesOf, *r, sumV(n), j, "##.##", e);
-      return AllGive(l.pair, l.e);
-    });
+    return SumsNeed::Alike(SumNeedOf([&](int n) {
+                             const ReactionPair l =
+                                 PrintedReactionPair(TrapezoidLinesOf, *r, sumV(n), j, "##.##", e);
+                             return AllGive(l.pair, l.e);
+                           }),
+                           -1);
   }
-  // The springs' table and a lifted wall's line: two.
-  return 2;
+  // The springs' table and a lifted wall's line: ΣV two; the springs' ΣH
+  // as their lines need it.
+  if (form == JibanForm::kSpring)
+    return SumsNeed::Alike(2, SpringsSumHNeed(doc, *r, CaseState(doc, i)));
+  return SumsNeed::Alike(2, -1);
 }
 
 int ReactionEccentricityDecimals(const CDocument& doc, int32_t i) {
@@ -391,7 +397,7 @@ int ReactionEccentricityDecimals(const CDocument& doc, int32_t i) {
   const double qa = AllowableReaction(doc, k.get(), r->Qa);
   const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
   // ΣV of its own kind: e's decimals do not wait on the force table's.
-  return TrapezoidLinesOf(*r, SumVOn(r->SgmV, -1, "##.##", kGroundReactionInput), j, -1)
+  return TrapezoidLinesOf(*r, SumOn(r->SgmV, -1, "##.##", kGroundReactionInput), j, -1)
       .EDecimals(-1);
 }
 

@@ -10,6 +10,7 @@
 #include "calc/stability/check_verdict.h"
 #include "document/base_form.h"
 #include "document/outline.h"
+#include "report/driver/case_sums.h"
 
 namespace norva {
 
@@ -45,7 +46,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i);
 // took.
 JibanForm PrintedForm(const CDocument& doc, const CAntRes& r, const CheckDecision& d);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-// ΣV prints as the case's force table prints it (CaseSumVDecimals), |e| of
+// ΣV prints as the case's force table prints it (CaseSumDecimals), |e| of
 // the eccentric form ΣV/B･(1 ± 6|e|/B) as every page of the case prints e.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i);
 
@@ -65,10 +66,10 @@ void PrnEnteredQa(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i,
 // by that page's own rule (ΣV/B･(1 ± 6|e|/B), where the chapter prints the
 // reaction by this section); 3 where it prints none.
 int ReactionEccentricityDecimals(const CDocument& doc, int32_t i);
-// The decimals ΣV of load case i prints with on that page by its own rule
-// (q_max = a･ΣV/(b･d), ΣV/B･(1 ± 6|e|/B); two on the springs' and a lifted
-// wall's); -1 where the chapter prints no reaction of the case by this
-// section.
-int ReactionSumVNeed(const CDocument& doc, int32_t i);
+// The decimals ΣV and ΣH of load case i print with on that page by its own
+// rule (q_max = a･ΣV/(b･d), ΣV/B･(1 ± 6|e|/B); ΣV two on the springs' and a
+// lifted wall's, ΣH as the springs' lines need it); -1 where the chapter
+// prints no reaction of the case by this section, or no ΣH.
+SumsNeed ReactionSumsNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

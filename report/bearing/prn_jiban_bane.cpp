@@ -214,7 +214,9 @@ PrnJudged EnteredBearingJudged(const CAntRes& r, CheckDecision::Kind verdict) {
   return PrnJudge(r.fB, r.Fba, verdict, kAtLeastMarks);
 }
 
-SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValues& v) {
+// ΣH with `sumH` decimals (its force table's), two where below 0.
+SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValues& v, int sumH) {
+  const SumOperand H = SumOn(r.SgmH, sumH, "####.##", OperandDigits::kFixed);
   const FormulaOperand move[] = {{r.dx, kMove}, {r.dy, kMove}, {r.thet, kMove}};
   const FormulaOperand alpha(v.alphaDeg, kAngle);
   SpringLines l{{"##.####×cos(##.##)+(##.####+##.###×#.#####)×sin(##.##)+##.###×#.#####",
@@ -222,8 +224,8 @@ SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValu
                   FormulaOperand(r.l1, kLength), move[2]},
                  {v.compat, "#.###"}},
                 ContactLoad(r, v),
-                {"####.##＋####.##×cos(##.##)",
-                 {r.SgmH, FormulaOperand(r.Qt, kForce), alpha},
+                {H.mask + "＋####.##×cos(##.##)",
+                 {H.operand, FormulaOperand(r.Qt, kForce), alpha},
                  {v.QH, "####.##"}},
                 Eccentricity(r, v),
                 {"<box>###.##×(##.###-2×#.###)<over>####.##</box>",
@@ -244,9 +246,10 @@ SpringLines SpringLinesOf(const CDocument& doc, const CAntRes& r, const BaneValu
   return l;
 }
 
-// `sumV`: the decimals ΣV prints with (CaseSumVDecimals, -1 its own two).
+// `sums`: the decimals ΣV and ΣH print with (CaseSumDecimals, -1 their own
+// two).
 void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v,
-               AddedDecimals e, int sumV) {
+               AddedDecimals e, CaseSums sums) {
   const std::string& kN = kForceUnit;
   // Each row a quantity of its own, in its own unit.
   f.KeepColumnDecimals({3});
@@ -275,9 +278,11 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
     f.Line("<TD SROW=#, SCOL=2>@</TD>", {row, kSymbols[row]});
   }
   // ΣH with the sign of the force sums (forwards positive), as every other table prints it.
-  f.Line("<TD SROW=0, SCOL=3, HALIGN=LEFT>=########.## (@/m)</TD>", {r.SgmH, kN});
+  f.Line("<TD SROW=0, SCOL=3, HALIGN=LEFT>=" +
+             SumOn(r.SgmH, sums.H, "########.##", OperandDigits::kFixed).mask + " (@/m)</TD>",
+         {r.SgmH, kN});
   f.Line("<TD SROW=1, SCOL=3, HALIGN=LEFT>=" +
-             SumVOn(r.SgmV, sumV, "########.##", OperandDigits::kFixed).mask + " (@/m)</TD>",
+             SumOn(r.SgmV, sums.V, "########.##", OperandDigits::kFixed).mask + " (@/m)</TD>",
          {r.SgmV, kN});
   f.Line("<TD SROW=2, SCOL=3, HALIGN=LEFT>=########.## (@･m/m)</TD>", {r.SgmMr - r.SgmMo, kN});
   f.Line("<TD SROW=3, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallH});
@@ -354,9 +359,9 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   PrnBlockClose(f);
 }
 
-// The loads' column prints them with ΣV's decimals (`sumV`, as CaseTable),
-// one count for the column.
-void CaseStiffness(PrnFile& f, const CAntRes& r, int sumV) {
+// The loads' column prints -ΣH with ΣH's decimals and ΣV and ΣM with ΣV's
+// (`sums`, as CaseTable).
+void CaseStiffness(PrnFile& f, const CAntRes& r, CaseSums sums) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("剛性方程式");
@@ -366,9 +371,11 @@ void CaseStiffness(PrnFile& f, const CAntRes& r, int sumV) {
   f.Line("<HEADER>");
   MatrixBrackets(f);
   const double load[] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
-  const std::string mask = SumVOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask;
+  const std::string vertical = SumOn(r.SgmV, sums.V, "####.##", OperandDigits::kFixed).mask;
+  const std::string masks[] = {SumOn(r.SgmH, sums.H, "####.##", OperandDigits::kFixed).mask,
+                               vertical, vertical};
   for (int row = 0; row < 3; ++row) {
-    f.Line("<TD SROW=#, SCOL= 1, VALIGN=MIDDLE>" + mask + "</TD>", {row, load[row]});
+    f.Line("<TD SROW=#, SCOL= 1, VALIGN=MIDDLE>" + masks[row] + "</TD>", {row, load[row]});
   }
   f.Line("<TD SROW=0, SCOL= 3, EROW=2, ECOL=3, VALIGN=MIDDLE>=</TD>");
   for (int col = 0; col < 3; ++col) {
@@ -558,15 +565,15 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 }
 
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, const CheckVerdict& bearing, int sumV) {
+                      int16_t s, const CheckVerdict& bearing, CaseSums sums) {
   const BaneValues v = BaneValuesOf(doc, p, r, s);
-  const SpringLines l = SpringLinesOf(doc, r, v);
-  CaseTable(f, doc, r, v, l.e, sumV);
+  const SpringLines l = SpringLinesOf(doc, r, v, sums.H);
+  CaseTable(f, doc, r, v, l.e, sums);
   if (WallLifted(r.SgmV)) {
     // No springs hold down a wall its loads lift: no displacement, no reaction.
     PrnBlockOpen(f);
     f.Empty();
-    PrnLiftedCheck(f, r, bearing.Passes(), sumV);
+    PrnLiftedCheck(f, r, bearing.Passes(), sums.V);
     PrnBlockClose(f);
     return;
   }
@@ -579,7 +586,7 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     return;
   }
   CaseSprings(f, doc, r, v, l.e);
-  CaseStiffness(f, r, sumV);
+  CaseStiffness(f, r, sums);
   if (!IsComputedResult(r.Qv)) {
     // No base the springs hold the wall on: the displacements of the whole
     // base show it lifting, and no reaction follows. Without a base spring
@@ -596,6 +603,16 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
   CaseReactions(f, r, v, l);
   if (doc.Bearing() == BearingInput::kAllowableEntered)
     CaseEnteredBearing(f, r, l, bearing.verdict);
+}
+
+int SpringsSumHNeed(const CDocument& doc, const CAntRes& r, int16_t s) {
+  const BaneValues v = BaneValuesOf(doc, r, s);
+  // Q_H prints where Q_v does (SpringLinesOf).
+  if (WallLifted(r.SgmV) || !GreaterTol(r.Breadth, 0) || !IsComputedResult(r.Qv)) return -1;
+  return SumNeedOf([&](int n) {
+    const SpringLines l = SpringLinesOf(doc, r, v, n);
+    return l.QH.Gives(l.e);
+  });
 }
 
 }  // namespace norva

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/outline.h"
+#include "report/driver/case_sums.h"
 
 namespace norva {
 
@@ -50,9 +51,13 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntR
 // say why, with the verdict of the bearing check `bearing` after it where it
 // fails. The factor of an entered capacity takes B' = B - 2|e'| and prints
 // that verdict. A case without its force sums has no springs to load: its
-// caller says why instead (PrnJibanHanryokuCase). ΣV prints with `sumV`, as
-// the case's force table prints it (CaseSumVDecimals; -1 its own).
+// caller says why instead (PrnJibanHanryokuCase). ΣV and ΣH print with
+// `sums`, as the case's force table prints them (CaseSumDecimals; -1 their
+// own two).
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
-                      int16_t s, const CheckVerdict& bearing, int sumV);
+                      int16_t s, const CheckVerdict& bearing, CaseSums sums);
+// The decimals ΣH of case result r in state s prints with in Q_H = ΣH +
+// Q_t･cosα by that line's own rule; -1 where the page prints no Q_H.
+int SpringsSumHNeed(const CDocument& doc, const CAntRes& r, int16_t s);
 
 }  // namespace norva

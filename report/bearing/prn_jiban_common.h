@@ -86,11 +86,11 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa,
 inline constexpr OperandDigits kGroundReactionInput = OperandDigits::kFirst;
 
 // q_max = a･ΣV / (b･denominator) in numbers: `factor` ("2×", "" for 1)
-// and ΣV (SumVOn: its force table's decimals) over `under` ("3×#.###", the
+// and ΣV (SumOn: its force table's decimals) over `under` ("3×#.###", the
 // denominator with its factor), the denominator with three decimals and as
 // many more as give the printed q_max (`qmaxMask`) from them (a d of 0.0354
 // printed 0.035 moves it by 1 %).
-inline PrintedFormula PrnQmaxFormula(const std::string& factor, const SumVOperand& sumV,
+inline PrintedFormula PrnQmaxFormula(const std::string& factor, const SumOperand& sumV,
                                      const std::string& under, double denominator, double qmax,
                                      std::string qmaxMask) {
   return PrintedFormula("<box>" + factor + sumV.mask + "<over>" + under + "</box>",
@@ -113,13 +113,13 @@ struct ReactionPair {
 // as the force table prints it with e of n decimals (-1: its own rule); e
 // with the case's decimals (`eDecimals`) where PrintsDecidedE holds against
 // the lines beside ΣV of its own kind (`ownMask`).
-using ReactionPairOf = ReactionPair (*)(const CAntRes&, const SumVOperand&, const PrnJudged&, int);
+using ReactionPairOf = ReactionPair (*)(const CAntRes&, const SumOperand&, const PrnJudged&, int);
 inline ReactionPair PrintedReactionPair(ReactionPairOf pairOf, const CAntRes& r,
-                                        const SumVOperand& sumV, const PrnJudged& j,
+                                        const SumOperand& sumV, const PrnJudged& j,
                                         const char* ownMask, int eDecimals) {
   const ReactionPair l = pairOf(r, sumV, j, -1);
   const auto ofItsOwn = [&] {
-    return pairOf(r, SumVOn(r.SgmV, -1, ownMask, kGroundReactionInput), j, -1).EDecimals(-1);
+    return pairOf(r, SumOn(r.SgmV, -1, ownMask, kGroundReactionInput), j, -1).EDecimals(-1);
   };
   if (PrintsDecidedE(eDecimals, l.EDecimals(-1), ofItsOwn)) return pairOf(r, sumV, j, eDecimals);
   return l;

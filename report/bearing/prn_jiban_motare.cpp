@@ -64,11 +64,11 @@ void MethodLegend(PrnFile& f) {
 }
 
 // q_max = 2ΣV / 3d in numbers.
-PrintedFormula TriangleQmax(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j) {
+PrintedFormula TriangleQmax(const CAntRes& r, const SumOperand& sumV, const PrnJudged& j) {
   return PrnQmaxFormula("2×", sumV, "3×#.###", r.D, r.Qmax, j.ValueMask("#.##"));
 }
 
-void CaseTriangle(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+void CaseTriangle(PrnFile& f, const CAntRes& r, const SumOperand& sumV, double qa,
                   const PrnJudged& j) {
   const std::string& kN = kForceUnit;
   const double B = r.Breadth;
@@ -87,7 +87,7 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double 
 // The pair q_max, q_min = ΣV/B･(1 ± 6e/B) in numbers: ΣV as its force table
 // prints it (`sumV`), B and e with the decimals that give both reactions, or
 // e with `eDecimals` (the case's, 0 or more).
-ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumVOperand& sumV, const PrnJudged& j,
+ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumOperand& sumV, const PrnJudged& j,
                               int eDecimals) {
   const bool pinned = eDecimals >= 0;
   const FormulaOperand width(r.Breadth, kGroundReactionInput),
@@ -104,7 +104,7 @@ ReactionPair TrapezoidLinesOf(const CAntRes& r, const SumVOperand& sumV, const P
   return l;
 }
 
-void CaseTrapezoid(PrnFile& f, const CAntRes& r, const SumVOperand& sumV, double qa,
+void CaseTrapezoid(PrnFile& f, const CAntRes& r, const SumOperand& sumV, double qa,
                    const PrnJudged& j, int eDecimals) {
   const std::string& kN = kForceUnit;
   const double B = r.Breadth;
@@ -143,9 +143,10 @@ struct BackFaceLines {
   AddedDecimals e;
 };
 
-// V_0 = ΣV (`v0`) prints as the case's force table prints it.
-BackFaceLines BackFaceLinesOf(const CAntRes& r, const SumVOperand& v0, double H, double n,
-                              const PrnJudged& j) {
+// V_0 = ΣV (`v0`) and H_0 = ΣH (`h0`) print as the case's force table
+// prints them.
+BackFaceLines BackFaceLinesOf(const CAntRes& r, const SumOperand& v0, const SumOperand& h0,
+                              double H, double n, const PrnJudged& j) {
   const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n), thetDeg = RadToDeg(r.thet);
   const FormulaOperand b(B, kLength), ld(r.Ld, kLength), kl(Kl, kLength), th(thetDeg, kAngle);
   const FormulaOperand qt(r.Qt, kReaction), qv(r.Qv, kReaction);
@@ -159,7 +160,7 @@ BackFaceLines BackFaceLinesOf(const CAntRes& r, const SumVOperand& v0, double H,
        {{Ma, kLoad}, Kd, b, v0.operand, b, th, Kd, ld, kl},
        {r.Qt, "#.##", kReaction}},
       {v0.mask + "-#.##×sin#.##°", {v0.operand, qt, th}, {r.Qv, "#.##", kReaction}},
-      {"#.##+#.##×cos#.##°", {{r.SgmH, kLoad}, qt, th}, {r.Qh, "#.##"}},
+      {h0.mask + "+#.##×cos#.##°", {h0.operand, qt, th}, {r.Qh, "#.##"}},
       {"<box>2×#.##×(2-3×#.##)<over>#.###</box>", {qv, Kd, b}, {r.Qmin, "#.##"}},
       {"<box>2×#.##×(3×#.##-1)<over>#.###</box>", {qv, Kd, b}, {r.Qmax, j.ValueMask("#.##")}},
       {"<box>2×#.##<over>#.###×#.###</box>", {qt, kl, ld}, {r.qtu, "#.##"}},
@@ -207,8 +208,8 @@ void BackFaceReactions(PrnFile& f, const BackFaceLines& l, double qa, const PrnJ
   line("　　　<math>&sp;=&sp; ", l.qtu, " &sp;=&sp; ", " &sp; (@/m<sup>2</sup>)</math> ");
 }
 
-// `sumVDecimals`: the decimals ΣV = V_0 prints with (CaseSumVDecimals).
-void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, int sumVDecimals, double qa,
+// `sums`: the decimals ΣV = V_0 and ΣH = H_0 print with (CaseSumDecimals).
+void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, CaseSums sums, double qa,
                   const PrnJudged& j) {
   const std::string& kN = kForceUnit;
   // The gradient the calculation took (the face the outline draws), not the
@@ -216,8 +217,8 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, int sumVDe
   const std::optional<double> gradient = LeaningBackGradient(doc);
   const double n = gradient ? *gradient : std::tan(r.thet);
   const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n);
-  const BackFaceLines l =
-      BackFaceLinesOf(r, SumVOn(r.SgmV, sumVDecimals, "#.##", kLoad), doc.WallH, n, j);
+  const BackFaceLines l = BackFaceLinesOf(r, SumOn(r.SgmV, sums.V, "#.##", kLoad),
+                                          SumOn(r.SgmH, sums.H, "#.##", kLoad), doc.WallH, n, j);
   const AddedDecimals e = l.e;
   const std::string b = OperandMask(B, "#.###", kLength, e);
   f.Line(
@@ -225,11 +226,10 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, int sumVDe
       {r.D, B, B / 2});
   f.Empty();
   f.Line("　　壁面底面における全鉛直力　　V<sub>0</sub> = " +
-             SumVOn(r.SgmV, sumVDecimals, OperandMask(r.SgmV, "####.##", kLoad, e), kLoad).mask +
-             " (@/m)",
+             SumOn(r.SgmV, sums.V, OperandMask(r.SgmV, "####.##", kLoad, e), kLoad).mask + " (@/m)",
          {r.SgmV, kN});
   f.Line("　　壁面底面における全水平力　　H<sub>0</sub> = " +
-             OperandMask(r.SgmH, "####.##", kLoad, e) + " (@/m)",
+             SumOn(r.SgmH, sums.H, OperandMask(r.SgmH, "####.##", kLoad, e), kLoad).mask + " (@/m)",
          {r.SgmH, kN});
   f.Line("　　底面つま先回りの作用モーメント");
   f.Line("　　　　M<sub>a</sub> = M<sub>r</sub>-M<sub>0</sub> = " + l.ma.Text(e) + " = " +
@@ -323,8 +323,8 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const CheckDecision d = DecideCheck(doc, 0, i, r, ResultCheck::kReaction);
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa, d.verdict);
   // ΣV as the case's force table prints it.
-  const int sumVDecimals = CaseSumVDecimals(doc, 0, i);
-  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "#.##", kGroundReactionInput);
+  const CaseSums sums = CaseSumDecimals(doc, 0, i);
+  const SumOperand sumV = SumOn(r.SgmV, sums.V, "#.##", kGroundReactionInput);
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
@@ -338,7 +338,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       break;
     case MotareRegime::kLifted:
-      PrnLiftedCheck(f, r, d.Passes(), sumVDecimals);
+      PrnLiftedCheck(f, r, d.Passes(), sums.V);
       break;
     case MotareRegime::kTriangle:
       CaseTriangle(f, r, sumV, qa, j);
@@ -347,44 +347,50 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
       CaseTrapezoid(f, r, sumV, qa, j, PrnEccentricityDecimals(doc, 0, i));
       break;
     case MotareRegime::kBackFace:
-      CaseBackFace(f, doc, r, sumVDecimals, qa, j);
+      CaseBackFace(f, doc, r, sums, qa, j);
       break;
   }
   if (MotareRegimeOf(r) != MotareRegime::kLifted) PrnEnteredQa(f, doc, r, i, d.verdict);
   PrnBlockClose(f);
 }
 
-int LeaningReactionSumVNeed(const CDocument& doc, int32_t i) {
+SumsNeed LeaningReactionSumsNeed(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
   if (!r || !LeaningUnderRoad(doc.Wall(), doc.Guide()) ||
       doc.Bearing() != BearingInput::kAllowableEntered || PrnCaseNotCalculated(doc, 0, i))
-    return -1;
+    return {};
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double qa = AllowableReaction(doc, k.get(), r->Qa);
   const CheckDecision d = DecideCheck(doc, 0, i, *r, ResultCheck::kReaction);
   const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
   // The lines as the page prints them beside ΣV of n decimals.
-  auto sumV = [&](int n) { return SumVOn(r->SgmV, n, "#.##", kGroundReactionInput); };
+  auto sumV = [&](int n) { return SumOn(r->SgmV, n, "#.##", kGroundReactionInput); };
   switch (MotareRegimeOf(*r)) {
     case MotareRegime::kTriangle:
-      return SumVNeedOf([&](int n) {
-        const PrintedFormula qmax = TriangleQmax(*r, sumV(n), j);
-        return qmax.Gives(FormulaDecimalsOr({qmax}));
-      });
+      return SumsNeed::Alike(SumNeedOf([&](int n) {
+                               const PrintedFormula qmax = TriangleQmax(*r, sumV(n), j);
+                               return qmax.Gives(FormulaDecimalsOr({qmax}));
+                             }),
+                             -1);
     case MotareRegime::kTrapezoid: {
       const int e = PrnEccentricityDecimals(doc, 0, i);
-      return SumVNeedOf([&](int n) {
-        const ReactionPair l = PrintedReactionPair(TrapezoidLinesOf, *r, sumV(n), j, "#.##", e);
-        return AllGive(l.pair, l.e);
-      });
+      return SumsNeed::Alike(SumNeedOf([&](int n) {
+                               const ReactionPair l =
+                                   PrintedReactionPair(TrapezoidLinesOf, *r, sumV(n), j, "#.##", e);
+                               return AllGive(l.pair, l.e);
+                             }),
+                             -1);
     }
     case MotareRegime::kBackFace: {
       const std::optional<double> gradient = LeaningBackGradient(doc);
       const double slope = gradient ? *gradient : std::tan(r->thet);
-      return SumVNeedOf([&](int n) {
+      // Q_t prints in numbers where the face takes one; Q_H = H_0 + Q_t･cosθ
+      // with ΣH.
+      return SumsNeedOf([&](CaseSums s) {
         const BackFaceLines l =
-            BackFaceLinesOf(*r, SumVOn(r->SgmV, n, "#.##", kLoad), doc.WallH, slope, j);
-        // Q_t prints in numbers where the face takes one.
+            BackFaceLinesOf(*r, SumOn(r->SgmV, s.V, "#.##", kLoad),
+                            SumOn(r->SgmH, s.H, "#.##", kLoad), doc.WallH, slope, j);
+        if (s.H >= 0) return l.qh.Gives(l.e);
         FormulaGroup lines = {l.qv};
         if (r->Breadth * r->Kd() < r->D) lines.push_back(l.qt);
         return AllGive(lines, l.e);
@@ -394,7 +400,7 @@ int LeaningReactionSumVNeed(const CDocument& doc, int32_t i) {
     case MotareRegime::kLifted:
       break;
   }
-  return 2;
+  return SumsNeed::Alike(2, -1);
 }
 
 int LeaningReactionEccentricityDecimals(const CDocument& doc, int32_t i) {
@@ -408,7 +414,7 @@ int LeaningReactionEccentricityDecimals(const CDocument& doc, int32_t i) {
   const CheckDecision d = DecideCheck(doc, 0, i, *r, ResultCheck::kReaction);
   const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
   // ΣV of its own kind: e's decimals do not wait on the force table's.
-  return TrapezoidLinesOf(*r, SumVOn(r->SgmV, -1, "#.##", kGroundReactionInput), j, -1)
+  return TrapezoidLinesOf(*r, SumOn(r->SgmV, -1, "#.##", kGroundReactionInput), j, -1)
       .EDecimals(-1);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/stability/base_forms.h"
+#include "report/driver/case_sums.h"
 
 namespace norva {
 
@@ -25,7 +26,7 @@ void PrnJibanHanryokuMotare(PrnFile& f, const CDocument& doc, const std::string&
 // product (PrnEnteredQa); equality passes, a value not computed prints
 // "-----". A resultant outside the base prints one line saying so in place
 // of the reaction, a wall its loads lift the lifted check (PrnLiftedCheck)
-// alone. ΣV prints as the case's force table prints it (CaseSumVDecimals), e
+// alone. ΣV prints as the case's force table prints it (CaseSumDecimals), e
 // of ΣV/B･(1 ± 6e/B) as every page of the case prints it.
 void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i);
 
@@ -33,9 +34,10 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i);
 // own rule (ΣV/B･(1 ± 6e/B), where the chapter prints the reaction by this
 // section); 3 where it prints none.
 int LeaningReactionEccentricityDecimals(const CDocument& doc, int32_t i);
-// The decimals ΣV of load case i prints with on this section's page by its
-// own rule (2ΣV/3d, ΣV/B･(1 ± 6e/B), V_0 of the springs; two on a lifted
-// wall's); -1 where the chapter prints no reaction of the case by it.
-int LeaningReactionSumVNeed(const CDocument& doc, int32_t i);
+// The decimals ΣV and ΣH of load case i print with on this section's page
+// by its own rule (2ΣV/3d, ΣV/B･(1 ± 6e/B), V_0 and H_0 of the springs; ΣV
+// two on a lifted wall's); -1 where the chapter prints no reaction of the
+// case by it, or no ΣH.
+SumsNeed LeaningReactionSumsNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

@@ -82,18 +82,19 @@ constexpr OperandDigits kTiltForce = OperandDigits::kFirst, kFieldAngle = Operan
 
 // θ = tan⁻¹(h/v) in radians: h and v of two decimals, or as many more as
 // give θ (0.29/46.05 gives 0.00630 against 0.0064).
-// θ = tan⁻¹(h/v) in numbers, `v` the vertical force as its line prints it
-// (SumVOn: ΣV as its force table prints it, Q_V of kTiltForce).
-PrintedFormula InclinationFormula(double h, const SumVOperand& v) {
-  const double V = v.operand.value.number();
-  const double theta = SijiOr(LoadInclination(h, V), SijiDiv(h, V));
-  return {"tan^-1^(##.##/" + v.mask + ")",
-          {{h, kTiltForce}, v.operand},
+// θ = tan⁻¹(h/v) in numbers, `h` and `v` the forces as its line prints them
+// (SumOn: ΣH and ΣV as their force table prints them, Q_H and Q_V of
+// kTiltForce).
+PrintedFormula InclinationFormula(const SumOperand& h, const SumOperand& v) {
+  const double H = h.operand.value.number(), V = v.operand.value.number();
+  const double theta = SijiOr(LoadInclination(H, V), SijiDiv(H, V));
+  return {"tan^-1^(" + h.mask + "/" + v.mask + ")",
+          {h.operand, v.operand},
           {theta, "##.####"},
           {.inverseDegrees = false}};
 }
 
-void Inclination(PrnFile& f, const std::string& head, double h, const SumVOperand& v) {
+void Inclination(PrnFile& f, const std::string& head, const SumOperand& h, const SumOperand& v) {
   f.Empty();
   f.Line("支持力係数");
   f.Empty();
@@ -279,7 +280,7 @@ bool LiftedCase(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r, R
   f.Empty();
   const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
   PrnLiftedCheck(f, r, DecideCheck(doc, ground, i, r, check).Passes(),
-                 CaseSumVDecimals(doc, ground, i));
+                 CaseSumDecimals(doc, ground, i).V);
   PrnBlockClose(f);
   return true;
 }
@@ -426,7 +427,7 @@ QaLines QaLinesOf(const CDocument& doc, const CAntRes& r, const CKajyuCase& kc, 
   // The pressure q_a is compared with, ΣV/B' (1.2ΣV/B of a block wall under
   // road earthworks), its width as its line prints it.
   const bool road = BlockUnderRoad(doc.Wall(), doc.Guide());
-  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "##.##", kSumV);
+  const SumOperand sumV = SumOn(r.SgmV, sumVDecimals, "##.##", kSumV);
   PrintedFormula q(std::string(road ? "1.2×" : "") + sumV.mask + "/" + l.width,
                    {sumV.operand, FormulaOperand(road ? B : Bd, kWidth)},
                    {r.Qmax, j.LimitMask("#.##")});
@@ -451,20 +452,21 @@ int PinnedQaE(const CDocument& doc, const CAntRes& r, const CKajyuCase& kc, int 
 
 }  // namespace
 
-int QaSumVNeed(const CDocument& doc, int32_t i) {
+SumsNeed QaSumsNeed(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
-  if (!r || !kc || PrnCaseNotCalculated(doc, 1, i)) return -1;
+  if (!r || !kc || PrnCaseNotCalculated(doc, 1, i)) return {};
   // A lifted wall's ΣV ≦ 0: two.
-  if (!QaLinesPrinted(doc, i, *r)) return WallLifted(r->SgmV) ? 2 : -1;
-  // The lines as the page prints them beside ΣV of n decimals.
+  if (!QaLinesPrinted(doc, i, *r)) return SumsNeed::Alike(WallLifted(r->SgmV) ? 2 : -1, -1);
+  // The lines as the page prints them beside ΣV and ΣH of s decimals.
   const PrnJudged j = QaJudged(doc, i, *r);
   const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
-  return SumVNeedOf([&](int n) {
-    const QaLines l = QaLinesOf(doc, *r, *kc, PinnedQaE(doc, *r, *kc, e, n, j), n, j);
-    const PrintedFormula tilt =
-        InclinationFormula(r->SgmH, SumVOn(r->SgmV, n, "##.##", kTiltForce));
-    return l.q.Gives(l.e) && tilt.Gives(FormulaDecimalsOr({tilt}));
+  return SumsNeedOf([&](CaseSums s) {
+    const QaLines l = QaLinesOf(doc, *r, *kc, PinnedQaE(doc, *r, *kc, e, s.V, j), s.V, j);
+    const PrintedFormula tilt = InclinationFormula(SumOn(r->SgmH, s.H, "##.##", kTiltForce),
+                                                   SumOn(r->SgmV, s.V, "##.##", kTiltForce));
+    // ΣH prints in θ alone.
+    return (s.H >= 0 || l.q.Gives(l.e)) && tilt.Gives(FormulaDecimalsOr({tilt}));
   });
 }
 
@@ -496,7 +498,8 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   // e as every page of the case prints it, where that takes more decimals
   // than this page's own rule gives it.
   // ΣV as the case's force table prints it.
-  const int sumV = CaseSumVDecimals(doc, GroundPart(doc.Wall()), i);
+  const CaseSums sums = CaseSumDecimals(doc, GroundPart(doc.Wall()), i);
+  const int sumV = sums.V;
   const PrnJudged judged = QaJudged(doc, i, r);
   const int decided = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
   const int pinned = PinnedQaE(doc, r, *kc, decided, sumV, judged);
@@ -508,7 +511,8 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const AddedDecimals e = lines.e;
 
   CaseOpening(f, doc, i);
-  Inclination(f, "θ=tan^-1^(ΣH/ΣV)=", r.SgmH, SumVOn(r.SgmV, sumV, "##.##", kTiltForce));
+  Inclination(f, "θ=tan^-1^(ΣH/ΣV)=", SumOn(r.SgmH, sums.H, "##.##", kTiltForce),
+              SumOn(r.SgmV, sumV, "##.##", kTiltForce));
   // The factors come from the guideline's charts, not from a velocity field.
   Factors(f, r, e);
   FactorsBeyondCurve(f, doc, r);
@@ -624,7 +628,8 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
 
   CaseOpening(f, doc, i);
   const PrnJudged j = AtLeast(doc, i, r, ResultCheck::kBearing, r.fB, r.Fba);
-  Inclination(f, "θ=tan^-1^(Q_H_/Q_V_)=", qh, SumVOn(r.Qv, -1, "##.##", kTiltForce));
+  Inclination(f, "θ=tan^-1^(Q_H_/Q_V_)=", SumOn(qh, -1, "##.##", kTiltForce),
+              SumOn(r.Qv, -1, "##.##", kTiltForce));
   VelocityField(f, doc, r);
   Factors(f, r, e);
   PrnBlockClose(f);

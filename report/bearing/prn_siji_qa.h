@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "report/driver/case_sums.h"
+
 namespace norva {
 
 class CAntRes;
@@ -32,10 +34,10 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i);
 // capacity's lines (e and B' = B - 2|e|) by the page's own rule; 3 where
 // the case prints none.
 int QaEccentricityDecimals(const CDocument& doc, int32_t i);
-// The decimals ΣV of load case i prints with on those lines by their own
-// rule (θ = tan⁻¹(ΣH/ΣV), ΣV/B'; two on a lifted wall's line); -1 where the
-// case prints none.
-int QaSumVNeed(const CDocument& doc, int32_t i);
+// The decimals ΣV and ΣH of load case i print with on those lines by their
+// own rule (θ = tan⁻¹(ΣH/ΣV), ΣV/B'; ΣV two on a lifted wall's line); -1
+// where the case prints none.
+SumsNeed QaSumsNeed(const CDocument& doc, int32_t i);
 
 void PrnSijiFs(PrnFile& f, const CDocument& doc);
 // As PrnSijiQaCase; the effective width is B' = B - 2|e|.

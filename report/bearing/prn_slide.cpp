@@ -168,15 +168,24 @@ PrnJudged JudgeFs(const CAntRes& r, const CheckDecision& verdict) {
   }
 }
 
+// ΣH as a factor of safety divides by it: with `sumHDecimals`, its force
+// table's (CaseSumDecimals), or, where below 0, two or as many more as give
+// the printed Fs (a ΣH of 0.05 under an Fs of 1054.29).
+SumOperand FsPush(const CAntRes& r, int sumHDecimals) {
+  return SumOn(r.SgmH, sumHDecimals, "####.##", kFsPush);
+}
+
 // A factor of safety as its fraction prints it: the resistance's numbers
-// over the force it divides by, "####.##" with two decimals, or as many more
-// as give the printed Fs (a ΣH of 0.05 under an Fs of 1054.29).
+// over the force it divides by (`H`, FsPush).
 PrintedFormula FsFormula(const std::string& resistance, std::vector<FormulaOperand> operands,
-                         const FormulaOperand& H, const CAntRes& r) {
-  operands.push_back(H);
-  return PrintedFormula("<box>" + resistance + "<over>####.##</box>", std::move(operands),
+                         const SumOperand& H, const CAntRes& r) {
+  operands.push_back(H.operand);
+  return PrintedFormula("<box>" + resistance + "<over>" + H.mask + "</box>", std::move(operands),
                         {r.Fs, MaskWithDecimals("##.##", JudgeFs(r, {}).firstDecimals)});
 }
+
+// Whether the fraction gives Fs with the decimals its own rule adds.
+bool FsGives(const PrintedFormula& fs) { return fs.Gives(FormulaDecimalsOr({fs})); }
 
 // F_s's fraction in numbers, and the words its judgement's line says where
 // they cannot give F_s. `kept` names a resistance of fixed digits: H_k as its
@@ -185,7 +194,7 @@ struct FsLine {
   std::string text, cannot;
 };
 FsLine FsFraction(const std::string& resistance, std::vector<FormulaOperand> operands,
-                  const FormulaOperand& H, const CAntRes& r, std::string_view kept = {}) {
+                  const SumOperand& H, const CAntRes& r, std::string_view kept = {}) {
   const PrintedFormula fs = FsFormula(resistance, std::move(operands), H, r);
   const AddedDecimals e = FormulaDecimalsOr({fs});
   const CannotShow why = CannotShowOf(fs, e);
@@ -260,6 +269,12 @@ std::optional<KeyedShare> KeyShareOf(const CDocument& doc, const CAntRes& r, int
   return KeyedShare{t->Ht, IsReportNumber(Hu) ? SlideFactorOf(Hu, r.SgmH) : kNullBox};
 }
 
+// H_k over ΣH prints H_k with the decimals of its line above
+// (`hkDecimals`), H_k + 0.5P_P with two.
+std::string KeyResistanceMask(bool passive, int hkDecimals) {
+  return MaskWithAdded("####.##", passive ? 0 : hkDecimals - 2);
+}
+
 void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool road,
              const CheckDecision& verdict) {
   const std::string& kN = kForceUnit;
@@ -269,10 +284,11 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
   const double Hk = KeyedResistance(doc, r, k);
   std::string cannot;  // why H_k's numbers do not give it, where they cannot
   int hkDecimals = 2;  // H_k's, as the fraction under it prints it too
-  // ΣV as the case's force table prints it, e as every page of the case.
+  // ΣV and ΣH as the case's force table prints them, e as every page of
+  // the case.
   const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
-  const int sumV = CaseSumVDecimals(doc, ground, i),
-            eDecimals = PrnEccentricityDecimals(doc, ground, i);
+  const CaseSums sums = CaseSumDecimals(doc, ground, i);
+  const int sumV = sums.V, eDecimals = PrnEccentricityDecimals(doc, ground, i);
   if (formed) {
     // The key's page prints the same reactions and lengths: their digits
     // give its share too.
@@ -294,7 +310,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
       f.Line("　　　　　　　　<math>" + hk.Part(1) + "</math>", hk.PartValues(1));
     }
   } else if (road) {
-    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i), eDecimals, sumV);
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i), eDecimals, sums);
     const char* names[] = {"1", "2", "3"};
     PrnAtBaseEdge(f, "", r.E, r.Breadth);
     for (int n = 0; n < 3; ++n) {
@@ -326,8 +342,8 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
   // H_k keeps the digits of its line above; H_k + 0.5P_P prints here alone.
   const FormulaOperand resistance =
       passive ? FormulaOperand(r.Hu, kFsResistance) : FormulaOperand(Hk);
-  const FsLine fs = FsFraction(MaskWithAdded("####.##", passive ? 0 : hkDecimals - 2), {resistance},
-                               {r.SgmH, kFsPush}, r, passive ? "" : "H<sub>k</sub>");
+  const FsLine fs = FsFraction(KeyResistanceMask(passive, hkDecimals), {resistance},
+                               FsPush(r, sums.H), r, passive ? "" : "H<sub>k</sub>");
   f.Line(std::string("<math>F_s_=<box>") + (passive ? "H_k_＋0.5P_P_" : "H_k_") +
              "<over>&sum;H</box>=" + fs.text + "</math>",
          {resistance.value, r.SgmH});
@@ -346,11 +362,12 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, int32_t i, bool
 struct FlatResistance {
   std::string resistance, symbols;
   std::vector<FormulaOperand> operands;
+  SumOperand push;  // ΣH, FsPush
 };
 FlatResistance FlatResistanceOf(const CDocument& doc, const CAntRes& r, double pp, bool road,
-                                bool effective, int eDecimals, int sumVDecimals) {
-  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "####.##", kFsResistance);
-  FlatResistance x{sumV.mask + "×#.###", "&sum;V･μ", {sumV.operand, doc.Myu}};
+                                bool effective, int eDecimals, CaseSums sums) {
+  const SumOperand sumV = SumOn(r.SgmV, sums.V, "####.##", kFsResistance);
+  FlatResistance x{sumV.mask + "×#.###", "&sum;V･μ", {sumV.operand, doc.Myu}, FsPush(r, sums.H)};
   if (effective) {
     const bool pinned = eDecimals >= 0;
     x.resistance += "＋##.##×(#.###-2×" + (pinned ? EccentricityMask(1, eDecimals) : "#.###") + ")";
@@ -373,39 +390,39 @@ FlatResistance FlatResistanceOf(const CDocument& doc, const CAntRes& r, double p
 
 // The decimals |e| prints with in c_B･B' by the fraction's own rule.
 int FlatEDecimals(const CAntRes& r, const FlatResistance& x) {
-  const PrintedFormula fs = FsFormula(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
+  const PrintedFormula fs = FsFormula(x.resistance, x.operands, x.push, r);
   return 3 + AddedOf(FormulaDecimalsOr({fs}), kFsEccentricity);
 }
 
 // `eDecimals`: the case's decimals of e (PrnEccentricityDecimals), which
-// c_B･B' takes where its own rule gives |e| fewer; `sumVDecimals` ΣV's
-// (CaseSumVDecimals).
+// c_B･B' takes where its own rule gives |e| fewer; `sums` ΣV's and ΣH's
+// (CaseSumDecimals).
 // The resistance as the page prints it: |e| of c_B･B' as every page of the
 // case prints it (`eDecimals`), where that takes more decimals than this
 // page's own rule gives it (PrintsDecidedE).
 FlatResistance PrintedFlat(const CDocument& doc, const CAntRes& r, double pp, bool road,
-                           int eDecimals, int sumVDecimals) {
+                           int eDecimals, CaseSums sums) {
   const bool effective = road && !r.Base.frictionAlone;
-  const FlatResistance x = FlatResistanceOf(doc, r, pp, road, effective, -1, sumVDecimals);
+  const FlatResistance x = FlatResistanceOf(doc, r, pp, road, effective, -1, sums);
   const auto ofItsOwn = [&] {
-    return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, road, effective, -1, -1));
+    return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, road, effective, -1, {}));
   };
   if (effective && PrintsDecidedE(eDecimals, FlatEDecimals(r, x), ofItsOwn))
-    return FlatResistanceOf(doc, r, pp, road, effective, eDecimals, sumVDecimals);
+    return FlatResistanceOf(doc, r, pp, road, effective, eDecimals, sums);
   return x;
 }
 
 void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road,
-              const CheckDecision& verdict, int eDecimals, int sumVDecimals) {
+              const CheckDecision& verdict, int eDecimals, CaseSums sums) {
   const bool effective = road && !r.Base.frictionAlone;
   if (road && !effective) {
     f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
   }
-  const FlatResistance x = PrintedFlat(doc, r, pp, road, eDecimals, sumVDecimals);
+  const FlatResistance x = PrintedFlat(doc, r, pp, road, eDecimals, sums);
   std::vector<ReportValue> values;
   for (const FormulaOperand& o : x.operands) values.push_back(o.value);
   values.emplace_back(r.SgmH);
-  const FsLine fs = FsFraction(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
+  const FsLine fs = FsFraction(x.resistance, x.operands, x.push, r);
   f.Line("<math>F_s_=<box>" + x.symbols + "<over>&sum;H</box>=" + fs.text + "</math>", values);
   PlainJudgement(f, r, verdict, fs.cannot);
 }
@@ -415,14 +432,14 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
 // θ, ΣV and ΣH (kInclinedGiven, B's kBearingLength too) those that give V,
 // H and B'; V, H and B' (kInclinedResolved) those that give the factor, a
 // small difference of two products over which the resistance divides. ΣV
-// with `sumVDecimals` where 0 or more.
+// and ΣH with `sums` where 0 or more.
 struct InclinedLines {
   PrintedFormula Bd, V, H;
   std::optional<PrintedFormula> fs;
   AddedDecimals e;
 };
 InclinedLines InclinedLinesOf(const CDocument& doc, const CAntRes& r, double pp, bool omitted,
-                              int sumVDecimals) {
+                              CaseSums sums) {
   const InclinedBase b = InclinedBaseOf(doc, r);
   const bool passive = WithPassive(doc);
   const PrnSumTerm h = PrnTermOf(r.SgmH, false), v = PrnTermOf(r.SgmV, true);
@@ -430,13 +447,15 @@ InclinedLines InclinedLinesOf(const CDocument& doc, const CAntRes& r, double pp,
   const LengthOperand B = LengthOn(r.Breadth, "#.###");
   const PrintedFormula Bd(B.mask + " / cos#.##", {B.operand, theta},
                           {b.Bd, "#.###", kInclinedResolved});
-  const SumVOperand sumV = SumVOn(r.SgmV, sumVDecimals, "#.##", kInclinedGiven),
-                    sizeV = SumVOn(v.magnitude, sumVDecimals, "#.##", kInclinedGiven);
-  const PrintedFormula V(sumV.mask + "×cos#.##@#.##×sin#.##",
-                         {sumV.operand, theta, h.op, {h.magnitude, kInclinedGiven}, theta},
+  const SumOperand sumV = SumOn(r.SgmV, sums.V, "#.##", kInclinedGiven),
+                   sizeV = SumOn(v.magnitude, sums.V, "#.##", kInclinedGiven),
+                   sumH = SumOn(r.SgmH, sums.H, "#.##", kInclinedGiven),
+                   sizeH = SumOn(h.magnitude, sums.H, "#.##", kInclinedGiven);
+  const PrintedFormula V(sumV.mask + "×cos#.##@" + sizeH.mask + "×sin#.##",
+                         {sumV.operand, theta, h.op, sizeH.operand, theta},
                          {b.V, "#.##", kInclinedResolved});
-  const PrintedFormula H("#.##×cos#.##@" + sizeV.mask + "×sin#.##",
-                         {{r.SgmH, kInclinedGiven}, theta, v.op, sizeV.operand, theta},
+  const PrintedFormula H(sumH.mask + "×cos#.##@" + sizeV.mask + "×sin#.##",
+                         {sumH.operand, theta, v.op, sizeV.operand, theta},
                          {b.H, "#.##", kInclinedResolved});
   std::vector<FormulaOperand> operands = {
       {b.V, kInclinedResolved}, doc.Myu, doc.cb, {b.Bd, kInclinedResolved}};
@@ -445,7 +464,7 @@ InclinedLines InclinedLinesOf(const CDocument& doc, const CAntRes& r, double pp,
   FormulaGroup group = {Bd, V, H};
   if (!omitted) {
     l.fs = FsFormula(std::string("####.##×#.###＋##.##×##.###") + (passive ? "＋0.5×###.##" : ""),
-                     operands, {b.H, kInclinedResolved}, r);
+                     operands, SumOn(b.H, -1, "####.##", kInclinedResolved), r);
     group.push_back(*l.fs);
   }
   l.e = FormulaDecimalsOr(group);
@@ -453,13 +472,13 @@ InclinedLines InclinedLinesOf(const CDocument& doc, const CAntRes& r, double pp,
 }
 
 // `omitted`: no force pushes the wall along the base (SlideOmitted).
-// `sumVDecimals`: ΣV's decimals as its force table prints it
-// (CaseSumVDecimals), which V and H print it with.
+// `sums`: ΣV's and ΣH's decimals as their force table prints them
+// (CaseSumDecimals), which V and H print them with.
 void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted,
-                  const CheckDecision& verdict, int sumVDecimals) {
+                  const CheckDecision& verdict, CaseSums sums) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
-  const InclinedLines l = InclinedLinesOf(doc, r, pp, omitted, sumVDecimals);
+  const InclinedLines l = InclinedLinesOf(doc, r, pp, omitted, sums);
   const PrintedFormula &Bd = l.Bd, &V = l.V, &H = l.H;
   const AddedDecimals e = l.e;
   f.Line(
@@ -776,7 +795,7 @@ namespace {
 // are decided apart (0 or more).
 RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                               double Hk, const std::optional<KeyedShare>& share, int eDecimals,
-                              int sumVDecimals) {
+                              CaseSums sums) {
   const double absE = std::fabs(r.E);
   // A sliver of an effective width prints with the digits that show it.
   const std::string W = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
@@ -786,7 +805,7 @@ RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const Keye
   const FormulaOperand B(r.Breadth, kRoadKeyWidth),
       e(absE, pinned ? OperandDigits::kFixed : kRoadKeyWidth);
   // ΣV of fixed digits: its force table's, else two.
-  const std::string S = MaskWithDecimals("###.##", sumVDecimals >= 0 ? sumVDecimals : 2);
+  const std::string S = MaskWithDecimals("###.##", sums.V >= 0 ? sums.V : 2);
   std::vector<PrintedFormula> loads;
   for (int n = 0; n < 3; ++n) {
     loads.emplace_back(S + "×<box>" + W + "<over>" + W + "-2×" + eMask + "</box>",
@@ -808,12 +827,13 @@ RoadKeyLines RoadKeyLinesWith(const CDocument& doc, const CAntRes& r, const Keye
   g.push_back(l.hk);
   if (share) {
     const PrnSumTerm v2 = PrnTermOf(k.v2, false, false);
-    l.share = PrintedFormula(
-        "<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×" + W +
-            "<right>}</box><box>#.##<over>#.##</box>",
-        {v1, tanF, tanB, v2.op, FormulaOperand(v2.magnitude, kRoadKeyForce), tanB, c, b1,
-         FormulaOperand(r.SgmH, kRoadKeyForce), FormulaOperand(Hk, kRoadKeyForce)},
-        {share->Ht, "##.##"});
+    // ΣH as its force table prints it, else of the forces' kind.
+    const SumOperand H = SumOn(r.SgmH, sums.H, "#.##", kRoadKeyForce);
+    l.share = PrintedFormula("<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×" + W +
+                                 "<right>}</box><box>" + H.mask + "<over>#.##</box>",
+                             {v1, tanF, tanB, v2.op, FormulaOperand(v2.magnitude, kRoadKeyForce),
+                              tanB, c, b1, H.operand, FormulaOperand(Hk, kRoadKeyForce)},
+                             {share->Ht, "##.##"});
     g.push_back(*l.share);
   }
   l.added = FormulaDecimalsOr(g);
@@ -830,13 +850,13 @@ int RoadKeyEDecimals(const CAntRes& r, const RoadKeyLines& l) {
 
 RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                             double Hk, const std::optional<KeyedShare>& share, int eDecimals,
-                            int sumVDecimals) {
-  RoadKeyLines l = RoadKeyLinesWith(doc, r, k, Hk, share, -1, sumVDecimals);
+                            CaseSums sums) {
+  RoadKeyLines l = RoadKeyLinesWith(doc, r, k, Hk, share, -1, sums);
   const auto ofItsOwn = [&] {
-    return RoadKeyEDecimals(r, RoadKeyLinesWith(doc, r, k, Hk, share, -1, -1));
+    return RoadKeyEDecimals(r, RoadKeyLinesWith(doc, r, k, Hk, share, -1, {}));
   };
   if (PrintsDecidedE(eDecimals, RoadKeyEDecimals(r, l), ofItsOwn))
-    return RoadKeyLinesWith(doc, r, k, Hk, share, eDecimals, sumVDecimals);
+    return RoadKeyLinesWith(doc, r, k, Hk, share, eDecimals, sums);
   return l;
 }
 
@@ -913,7 +933,7 @@ int KeyedSumVNeed(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord&
                   const std::optional<KeyedShare>& share) {
   if (k.Whole(r.Breadth) || IsNullValue(k.qToe) || !KeyedBearingOf(doc, r, k).uncapped) return -1;
   // The line 2ΣV/x as the page prints it beside ΣV of n decimals.
-  return SumVNeedOf([&](int n) {
+  return SumNeedOf([&](int n) {
     return KeyedBearingLinesOf(doc, r, k, MasksOf(KeyedLineDigits(doc, r, k, share, n)))
         .edge->Gives();
   });
@@ -1069,18 +1089,19 @@ int SlideEccentricityDecimals(const CDocument& doc, int32_t i) {
   const SlideVariant v = r.Base.slide;
   if (v == SlideVariant::kPlain || v == SlideVariant::kInclined) return 3;
   if (SlideNoForce(r, v) || WallLifted(r.SgmV) || SlideNotWorkedOffBase(r)) return 3;
-  // ΣV of its own kind: e's decimals do not wait on the force table's.
+  // ΣV and ΣH of their own kind: e's decimals do not wait on the force
+  // table's.
   const int sumV = -1;
   const KeyedBaseRecord& k = r.KeyedBase;
   switch (v) {
     case SlideVariant::kRoad: {
       if (r.Base.frictionAlone) return 3;
       const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
-      return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, true, true, -1, sumV));
+      return FlatEDecimals(r, FlatResistanceOf(doc, r, pp, true, true, -1, {}));
     }
     case SlideVariant::kRoadKey:
       return RoadKeyEDecimals(r, RoadKeyLinesWith(doc, r, k, KeyedResistance(doc, r, k),
-                                                  KeyShareOf(doc, r, i), -1, sumV));
+                                                  KeyShareOf(doc, r, i), -1, {}));
     case SlideVariant::kKey: {
       const std::optional<KeyedShare> share = KeyShareOf(doc, r, i);
       return KeyedEccentricityDecimals(doc, r, k, KeyedDigitsOf(doc, r, k, share, sumV, -1));
@@ -1092,40 +1113,61 @@ int SlideEccentricityDecimals(const CDocument& doc, int32_t i) {
   return 3;
 }
 
-int SlideSumVNeed(const CDocument& doc, int32_t i) {
+SumsNeed SlideSumsNeed(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
-  if (doc.ChkSlide != 1 || !rp || PrnCaseNotCalculated(doc, 1, i)) return -1;
+  if (doc.ChkSlide != 1 || !rp || PrnCaseNotCalculated(doc, 1, i)) return {};
   const CAntRes& r = *rp;
   const SlideVariant v = r.Base.slide;
-  if (SlideNoForce(r, v) || SlideNotWorkedOffBase(r)) return -1;
-  // A lifted wall's ΣV ≦ 0 and a key's loads under road earthworks: two.
-  if (WallLifted(r.SgmV) || v == SlideVariant::kRoadKey) return 2;
+  if (SlideNoForce(r, v) || SlideNotWorkedOffBase(r)) return {};
+  // A lifted wall's ΣV ≦ 0: two.
+  if (WallLifted(r.SgmV)) return SumsNeed::Alike(2, -1);
   const double pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
+  const bool passive = WithPassive(doc);
+  const KeyedBaseRecord& k = r.KeyedBase;
   switch (v) {
-    case SlideVariant::kKey:
-      return KeyedSumVNeed(doc, r, r.KeyedBase, KeyShareOf(doc, r, i));
+    case SlideVariant::kKey: {
+      // H_k over ΣH, H_k with the two decimals its line above prints.
+      const FormulaOperand resistance = passive ? FormulaOperand(r.Hu, kFsResistance)
+                                                : FormulaOperand(KeyedResistance(doc, r, k));
+      return SumsNeed::Alike(
+          KeyedSumVNeed(doc, r, k, KeyShareOf(doc, r, i)), SumNeedOf([&](int n) {
+            return FsGives(FsFormula(KeyResistanceMask(passive, 2), {resistance}, FsPush(r, n), r));
+          }));
+    }
+    case SlideVariant::kRoadKey: {
+      // The key's loads: ΣV two; H_k over ΣH with H_k as its line prints it.
+      const double Hk = KeyedResistance(doc, r, k);
+      const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
+      const FormulaOperand resistance =
+          passive ? FormulaOperand(r.Hu, kFsResistance) : FormulaOperand(Hk);
+      return SumsNeed::Alike(
+          2, SumNeedOf([&](int n) {
+            const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i), e, {2, n});
+            const int hk = l.hk.ResultDecimals(l.added);
+            return (!l.share || l.share->Gives(l.added)) &&
+                   FsGives(
+                       FsFormula(KeyResistanceMask(passive, hk), {resistance}, FsPush(r, n), r));
+          }));
+    }
     case SlideVariant::kInclined: {
       const bool omitted = SlideOmissionOf(r.Fs, r.SgmH) != SlideOmission::kChecked;
-      return SumVNeedOf([&](int n) {
-        const InclinedLines l = InclinedLinesOf(doc, r, pp, omitted, n);
+      return SumsNeedOf([&](CaseSums s) {
+        const InclinedLines l = InclinedLinesOf(doc, r, pp, omitted, s);
         return AllGive({l.V, l.H}, l.e);
       });
     }
     case SlideVariant::kRoad:
     case SlideVariant::kPlain: {
-      // The fraction as the page prints it beside ΣV of n decimals.
+      // The fraction as the page prints it beside ΣV and ΣH of s decimals.
       const bool road = v == SlideVariant::kRoad;
       const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
-      return SumVNeedOf([&](int n) {
-        const FlatResistance x = PrintedFlat(doc, r, pp, road, e, n);
-        const PrintedFormula fs = FsFormula(x.resistance, x.operands, {r.SgmH, kFsPush}, r);
-        return fs.Gives(FormulaDecimalsOr({fs}));
+      return SumsNeedOf([&](CaseSums s) {
+        const FlatResistance x = PrintedFlat(doc, r, pp, road, e, s);
+        return FsGives(FsFormula(x.resistance, x.operands, x.push, r));
       });
     }
-    case SlideVariant::kRoadKey:
-      break;
   }
-  return 2;
+  return SumsNeed::Alike(2, -1);
 }
 
 void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string&) {
@@ -1149,14 +1191,15 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // The page prints the check's one verdict.
   const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
   const CheckDecision verdict = DecideCheck(doc, ground, i, r, ResultCheck::kSliding);
-  // ΣV as the case's force table prints it.
-  const int sumV = CaseSumVDecimals(doc, ground, i);
+  // ΣV and ΣH as the case's force table prints them.
+  const CaseSums sums = CaseSumDecimals(doc, ground, i);
+  const int sumV = sums.V;
   const bool noForce = SlideNoForce(r, v);
   if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");
   } else if (WallLifted(r.SgmV)) {
     // Nothing presses the base onto the ground, so nothing resists along it.
-    f.Line("　<math>&sum;V=" + SumVOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask +
+    f.Line("　<math>&sum;V=" + SumOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask +
                "&sp;(@/m) &sp;≦&sp; 0</math>",
            {r.SgmV, kForceUnit});
     f.Line(std::string("　") + kStabReasonLifted);
@@ -1170,12 +1213,12 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
         CaseKey(f, doc, r, i, v == SlideVariant::kRoadKey, verdict);
         break;
       case SlideVariant::kInclined:
-        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked, verdict, sumV);
+        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked, verdict, sums);
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:
         CaseFlat(f, doc, r, pp, v == SlideVariant::kRoad, verdict,
-                 PrnEccentricityDecimals(doc, ground, i), sumV);
+                 PrnEccentricityDecimals(doc, ground, i), sums);
         break;
     }
   }

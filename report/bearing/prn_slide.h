@@ -11,6 +11,7 @@
 
 #include "calc/stability/base_forms.h"
 #include "document/printed_relation.h"
+#include "report/driver/case_sums.h"
 #include "report/formula/printed_formula.h"
 
 namespace norva {
@@ -111,7 +112,7 @@ std::string ReactionLengthMask(double x);
 // them alike. A base that bears over its whole width takes its reactions and
 // lengths by the same rule from H_k and H_T.
 // ΣV takes none of those where the case's force table decides its decimals
-// (`sumFixed`: `sum` is then that table's count, CaseSumVDecimals); |e|
+// (`sumFixed`: `sum` is then that table's count, CaseSumDecimals); |e|
 // prints with `e` where the case prints it with more than the width's line
 // gives it (-1: the line's own, EccentricityMask).
 struct KeyedDigits {
@@ -132,7 +133,7 @@ struct KeyedShare {
 // The resistance H_k the sliding check of a keyed base prints.
 double KeyedResistance(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k);
 // `sumVDecimals` and `eDecimals`: the case's decimals of ΣV and of e
-// (CaseSumVDecimals, PrnEccentricityDecimals; -1 none).
+// (CaseSumDecimals, PrnEccentricityDecimals; -1 none).
 KeyedDigits KeyedDigitsOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                           const std::optional<KeyedShare>& share, int sumVDecimals, int eDecimals);
 // The decimals ΣV prints with in 2ΣV/x of a keyed base that bears over part
@@ -173,11 +174,11 @@ struct RoadKeyLines {
   std::optional<PrintedFormula> share;
   AddedDecimals added;
 };
-// ΣV prints with `sumVDecimals`, its force table's (CaseSumVDecimals), where
+// ΣV and ΣH print with `sums`, their force table's (CaseSumDecimals), where
 // the case has them.
 RoadKeyLines RoadKeyLinesOf(const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                             double Hk, const std::optional<KeyedShare>& share, int eDecimals,
-                            int sumVDecimals);
+                            CaseSums sums);
 // The decimals |e| prints with in lines `l` by their own rule.
 int RoadKeyEDecimals(const CAntRes& r, const RoadKeyLines& l);
 // The decimals |e| of load case i prints with on its sliding page (B' = B -
@@ -185,11 +186,12 @@ int RoadKeyEDecimals(const CAntRes& r, const RoadKeyLines& l);
 // 3(B/2 - |e|) of a keyed base that bears over part of its width) by that
 // page's own rule; 3 where it prints none.
 int SlideEccentricityDecimals(const CDocument& doc, int32_t i);
-// The decimals ΣV of load case i prints with on its sliding page by that
-// page's own rule (ΣV･μ, an inclined base's V and H, a keyed base's 2ΣV/x;
-// two in a key's loads under road earthworks and a lifted wall's line); -1
-// where it prints none.
-int SlideSumVNeed(const CDocument& doc, int32_t i);
+// The decimals ΣV and ΣH of load case i print with on its sliding page by
+// that page's own rule (ΣV･μ/ΣH, an inclined base's V and H, a keyed base's
+// 2ΣV/x and H_k/ΣH, a key's share under road earthworks; ΣV two in a key's
+// loads under road earthworks and a lifted wall's line); -1 where it prints
+// none.
+SumsNeed SlideSumsNeed(const CDocument& doc, int32_t i);
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k,
                      const KeyedDigits& d);
 

@@ -254,11 +254,12 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
 constexpr OperandDigits kTiltForce = OperandDigits::kFirst;
 
 // tanθ = ΣH/ΣV (`h` the push, |ΣH| or ΣH) in numbers, `mask` tanθ's: ΣV
-// with `sumV` decimals (its force table's) where 0 or more, ΣH with the
-// decimals that give tanθ.
-PrintedFormula TiltFormula(int sumV, double h, double sgmV, const char* mask) {
-  const SumVOperand v = SumVOn(sgmV, sumV, "#.##", kTiltForce);
-  return PrintedFormula("#.##/" + v.mask, {{h, kTiltForce}, v.operand}, {SijiDiv(h, sgmV), mask});
+// and ΣH with `sums` decimals (their force table's) where 0 or more, else
+// with the decimals that give tanθ.
+PrintedFormula TiltFormula(CaseSums sums, double h, double sgmV, const char* mask) {
+  const SumOperand v = SumOn(sgmV, sums.V, "#.##", kTiltForce),
+                   H = SumOn(h, sums.H, "#.##", kTiltForce);
+  return PrintedFormula(H.mask + "/" + v.mask, {H.operand, v.operand}, {SijiDiv(h, sgmV), mask});
 }
 
 // The tanθ line of case i's block: its push, its mask; none where the block
@@ -283,9 +284,9 @@ std::optional<TiltLine> TiltLineOf(const CDocument& doc, const CAntRes& r) {
   return std::nullopt;
 }
 
-// ΣV as case i's force table prints it.
-int SumVOf(const CDocument& doc, int32_t i) {
-  return CaseSumVDecimals(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i);
+// ΣV and ΣH as case i's force table prints them.
+CaseSums SumsOf(const CDocument& doc, int32_t i) {
+  return CaseSumDecimals(doc, static_cast<int16_t>(GroundPart(doc.Wall())), i);
 }
 
 // The residential case's numbers, each printed on its own line and again in
@@ -416,7 +417,7 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   f.Line("　　　　荷重の傾斜角");
   // θ with the digits the factors below take it with.
   const std::string thetaMask = OperandMask(theta, "#.#", kResAngle, e);
-  f.Line(LineOf(TiltFormula(SumVOf(doc, i), absH, r.SgmV, "#.##"),
+  f.Line(LineOf(TiltFormula(SumsOf(doc, i), absH, r.SgmV, "#.##"),
                 "　　　　tanθ = ΣH/ΣV = ", " ,　θ = " + thetaMask + " (度)", {theta}, " = "));
   if (SijiKnown(theta, phi) && theta > phi) {
     f.Line("　　　　　　　　　　　　　　　　　　　＞　φ=#.#　→　θ = " +
@@ -466,7 +467,7 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   } else {
     const double tanTh = SijiDiv(r.SgmH, r.SgmV);
     const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kCalcRadToDeg, tanTh);
-    f.Line(LineOf(TiltFormula(SumVOf(doc, i), r.SgmH, r.SgmV, "#.##"),
+    f.Line(LineOf(TiltFormula(SumsOf(doc, i), r.SgmH, r.SgmV, "#.##"),
                   "　　tanθ=ΣH/ΣV=", " → θ=#.#°", {theta}));
     f.Line("　　φ=#.#°より、" + factors, {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   }
@@ -542,7 +543,7 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   } else {
     f.Line("　　基礎の寸法による補正係数　η=1.0");
   }
-  f.Line(LineOf(TiltFormula(SumVOf(doc, i), absH, r.SgmV, "#.###"),
+  f.Line(LineOf(TiltFormula(SumsOf(doc, i), absH, r.SgmV, "#.###"),
                 "　　荷重の傾斜角　tanθ = H/V = ", "", {}, " = "));
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
@@ -705,9 +706,9 @@ void PrnSijiTakuchiNoudou(PrnFile& f, const CDocument& doc) {
   }
 }
 
-int SijiSumVNeed(const CDocument& doc, int32_t i) {
+SumsNeed SijiSumsNeed(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
-  if (!r || PrnCaseNotCalculated(doc, GroundPart(doc.Wall()), i)) return -1;
+  if (!r || PrnCaseNotCalculated(doc, GroundPart(doc.Wall()), i)) return {};
   // The ground reaction's page prints the block after a reaction in numbers.
   bool block = false;
   switch (doc.Guide()) {
@@ -729,13 +730,12 @@ int SijiSumVNeed(const CDocument& doc, int32_t i) {
   const bool outsideWithoutQa = form == JibanForm::kOutside && !IsComputedResult(AllowableReaction(
                                                                    doc, doc.pCase(i).get(), r->Qa));
   if (!block || form == JibanForm::kSpring || form == JibanForm::kLifted || outsideWithoutQa)
-    return -1;
+    return {};
   const std::optional<TiltLine> tilt = TiltLineOf(doc, *r);
-  if (!tilt) return -1;
-  // ΣV of its own kind: what the line asks by itself.
-  // The line as the block prints it beside ΣV of n decimals.
-  return SumVNeedOf([&](int n) {
-    const PrintedFormula t = TiltFormula(n, tilt->h, r->SgmV, tilt->mask);
+  if (!tilt) return {};
+  // The line as the block prints it beside ΣV and ΣH of s decimals.
+  return SumsNeedOf([&](CaseSums s) {
+    const PrintedFormula t = TiltFormula(s, tilt->h, r->SgmV, tilt->mask);
     return t.Gives(FormulaDecimalsOr({t}));
   });
 }

@@ -2,6 +2,8 @@
 // The allowable-bearing blocks that the ground-reaction writers hand over to.
 #include <cstdint>
 
+#include "report/driver/case_sums.h"
+
 namespace norva {
 
 class CDocument;
@@ -21,9 +23,9 @@ void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i);
 // own rule (B_e = B - 2|e| and the lines that read B_e); 3 where it prints no
 // such line.
 int ResidentialEccentricityDecimals(const CDocument& doc, int32_t i);
-// The decimals ΣV of load case i prints with on its block's tanθ = ΣH/ΣV by
-// that line's own rule (ΣV elsewhere as the case's force table prints it,
-// CaseSumVDecimals); -1 where the block prints no such line.
-int SijiSumVNeed(const CDocument& doc, int32_t i);
+// The decimals ΣV and ΣH of load case i print with on its block's tanθ =
+// ΣH/ΣV by that line's own rule (elsewhere as the case's force table prints
+// them, CaseSumDecimals); -1 where the block prints no such line.
+SumsNeed SijiSumsNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

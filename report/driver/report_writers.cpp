@@ -28,10 +28,11 @@ int PrnEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i) {
                       [&] { return decide(doc, part, i); });
 }
 
-int PrnSumVNeed(const CDocument& doc, int16_t part, int32_t i) {
-  const auto& decide = PrnWriters().CaseSumVNeed;
-  if (!decide) return -1;
-  return CaseFigureOf(CaseFigure::kSumVNeed, doc, part, i, [&] { return decide(doc, part, i); });
+SumsNeed PrnSumsNeed(const CDocument& doc, int16_t part, int32_t i) {
+  const auto& decide = PrnWriters().CaseSumsNeed;
+  if (!decide) return {};
+  return CaseFigureOf(CaseFigure::kSumsNeed, doc, part, i,
+                      [&]() -> SumsNeed { return decide(doc, part, i); });
 }
 
 }  // namespace norva

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "document/outline.h"
+#include "report/driver/case_sums.h"
 #include "report/driver/prn_antei.h"
 
 namespace norva {
@@ -183,13 +184,15 @@ struct ReportWriters {
   // an empty slot, where nothing is decided and each page prints e by its
   // own rule.
   std::function<int(const CDocument& doc, int16_t part, int32_t i)> CaseEccentricityDecimals;
-  // The most decimals a page that prints the ΣV of load case i of wall part
-  // `part` again needs it with by the page's own rule (the ground reaction,
-  // the sliding resistance, the bearing capacity, a keyed base's reactions),
-  // which the case's force table prints its forces with at least, so that
-  // every page prints ΣV as the table does; decided by the member area with
-  // e. -1, or an empty slot, where no page asks for more than the table's.
-  std::function<int(const CDocument& doc, int16_t part, int32_t i)> CaseSumVNeed;
+  // The most decimals a page that prints the ΣV or the ΣH of load case i of
+  // wall part `part` again needs each with by the page's own rule (the
+  // ground reaction, the sliding check, the bearing capacity, a keyed base's
+  // reactions, a key's share), ΣH's beside each ΣV the table may print,
+  // which the case's force table prints its columns V and H with at least,
+  // so that every page prints them as the table does; decided by the member
+  // area with e. -1, or an empty slot, where no page asks for more than the
+  // table's.
+  std::function<SumsNeed(const CDocument& doc, int16_t part, int32_t i)> CaseSumsNeed;
 };
 
 // The program's registry (all slots but PrnAntei empty until registered).
@@ -198,8 +201,8 @@ ReportWriters& PrnWriters();
 // The registry's CaseEccentricityDecimals of case i of wall part `part`; -1
 // where the slot is empty.
 int PrnEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i);
-// The registry's CaseSumVNeed; -1 where the slot is empty.
-int PrnSumVNeed(const CDocument& doc, int16_t part, int32_t i);
+// The registry's CaseSumsNeed; none (-1) where the slot is empty.
+SumsNeed PrnSumsNeed(const CDocument& doc, int16_t part, int32_t i);
 
 // Fills the registry with every writer the program has. Called at start-up
 // (and by tests that want the real writers); calling it again is harmless.

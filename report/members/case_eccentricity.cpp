@@ -42,11 +42,14 @@ int CaseEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i) {
   return std::min(std::max(decimals, SlideEccentricityDecimals(doc, i)), 3 + kMostAddedDecimals);
 }
 
-int CaseSumVNeed(const CDocument& doc, int16_t part, int32_t i) {
-  if (part != GroundPart(doc.Wall())) return -1;
-  return std::max({ReactionSumVNeed(doc, i), LeaningReactionSumVNeed(doc, i),
-                   PrintsAllowableBearing(doc) ? QaSumVNeed(doc, i) : -1, SijiSumVNeed(doc, i),
-                   SlideSumVNeed(doc, i), KeySumVNeed(doc, i)});
+SumsNeed CaseSumsNeed(const CDocument& doc, int16_t part, int32_t i) {
+  if (part != GroundPart(doc.Wall())) return {};
+  SumsNeed need;
+  for (const SumsNeed& page : {ReactionSumsNeed(doc, i), LeaningReactionSumsNeed(doc, i),
+                               PrintsAllowableBearing(doc) ? QaSumsNeed(doc, i) : SumsNeed{},
+                               SijiSumsNeed(doc, i), SlideSumsNeed(doc, i), KeySumsNeed(doc, i)})
+    need = EachSumsMost(need, page);
+  return need;
 }
 
 }  // namespace norva

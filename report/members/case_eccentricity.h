@@ -14,6 +14,8 @@
 // decision to the stability chapter (PrnEccentricityDecimals).
 #include <cstdint>
 
+#include "report/driver/case_sums.h"
+
 namespace norva {
 
 class CDocument;
@@ -26,12 +28,12 @@ class CDocument;
 // force sums and overturning check alone, by their rule.
 int CaseEccentricityDecimals(const CDocument& doc, int16_t part, int32_t i);
 
-// The case's ΣV likewise: the most decimals a page that prints it again
-// needs by its own rule (the ground reaction, the sliding page, the
+// The case's ΣV and ΣH likewise: the most decimals a page that prints each
+// again needs by its own rule (the ground reaction, the sliding page, the
 // allowable bearing capacity, the bearing blocks' tanθ, the key's page),
-// which the case's force table takes at least (PrnSumVNeed), so that every
-// page prints ΣV as the table does (CaseSumVDecimals). -1 for a part that
-// does not stand on the ground, or a case no such page prints.
-int CaseSumVNeed(const CDocument& doc, int16_t part, int32_t i);
+// which the case's force table takes at least (PrnSumsNeed), so that every
+// page prints ΣV and ΣH as the table does (CaseSumDecimals). -1 each for a
+// part that does not stand on the ground, or a sum no such page prints.
+SumsNeed CaseSumsNeed(const CDocument& doc, int16_t part, int32_t i);
 
 }  // namespace norva

@@ -855,7 +855,7 @@ void RegisterFotTokWriters() {
   w.PrnFot = PrnFot;
   w.PrnTokki = PrnTokki;
   w.CaseEccentricityDecimals = CaseEccentricityDecimals;
-  w.CaseSumVNeed = CaseSumVNeed;
+  w.CaseSumsNeed = CaseSumsNeed;
 }
 
 int ToeSlabEccentricityDecimals(const CDocument& doc, int32_t i) {

@@ -113,13 +113,15 @@ KeyedShare ShareOf(const CAntRes& r, const CTokRes& t) {
   return {t.Ht, Missing(t.slide.Hu) ? kNullBox : SlideFactorOf(t.slide.Hu, r.SgmH)};
 }
 
-// ΣV as case i's force table prints it, e as every page of the case.
+// ΣV and ΣH as case i's force table prints them, e as every page of the
+// case.
 struct CaseDigits {
-  int sumV, e;
+  CaseSums sums;
+  int e;
 };
 CaseDigits CaseDigitsOf(const CDocument& doc, int32_t i) {
   const auto ground = static_cast<int16_t>(GroundPart(doc.Wall()));
-  return {CaseSumVDecimals(doc, ground, i), PrnEccentricityDecimals(doc, ground, i)};
+  return {CaseSumDecimals(doc, ground, i), PrnEccentricityDecimals(doc, ground, i)};
 }
 
 void ShareLines(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokRes& t, int32_t i) {
@@ -127,7 +129,7 @@ void ShareLines(PrnFile& f, const CDocument& doc, const CAntRes& r, const CTokRe
   const KeyedBaseRecord& k = t.slide.base;
   const KeyedShare share = ShareOf(r, t);
   const CaseDigits c = CaseDigitsOf(doc, i);
-  const KeyedDigits d = KeyedDigitsOf(doc, r, k, share, c.sumV, c.e);
+  const KeyedDigits d = KeyedDigitsOf(doc, r, k, share, c.sums.V, c.e);
   const PrintedFormula ht = *KeyedResistanceLinesOf(doc, r, k, share, d).share;
   f.Empty();
   if (!k.Whole(r.Breadth)) {
@@ -181,7 +183,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
     const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
     const CaseDigits c = CaseDigitsOf(doc, i);
-    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0}, c.e, c.sumV);
+    const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0}, c.e, c.sums);
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
@@ -392,15 +394,27 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
 
 }  // namespace
 
-int KeySumVNeed(const CDocument& doc, int32_t i) {
+SumsNeed KeySumsNeed(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(GroundPart(doc.Wall()), i);
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
   if (!HasKey(doc) || !rp || !tp || KeyNotCalculated(doc, i, *tp) ||
       tp->outcome == KeyForceOutcome::kNoSlidingForce)
-    return -1;
-  // A key's loads under road earthworks print ΣV with two.
-  if (BearsOnEffectiveWidth(doc.Guide())) return 2;
-  return KeyedSumVNeed(doc, *rp, tp->slide.base, ShareOf(*rp, *tp));
+    return {};
+  const CAntRes& r = *rp;
+  const KeyedBaseRecord& k = tp->slide.base;
+  if (BearsOnEffectiveWidth(doc.Guide())) {
+    // A key's loads under road earthworks print ΣV with two; its share
+    // H_T = {…}･ΣH/H_k ΣH as it gives H_T.
+    const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
+    const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
+    const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
+    return SumsNeed::Alike(
+        2, SumNeedOf([&](int n) {
+          const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{tp->Ht, 0}, e, {2, n});
+          return l.share->Gives(l.added);
+        }));
+  }
+  return SumsNeed::Alike(KeyedSumVNeed(doc, r, k, ShareOf(r, *tp)), -1);
 }
 
 int KeyEccentricityDecimals(const CDocument& doc, int32_t i) {
@@ -412,12 +426,13 @@ int KeyEccentricityDecimals(const CDocument& doc, int32_t i) {
   const CAntRes& r = *rp;
   const CTokRes& t = *tp;
   const KeyedBaseRecord& k = t.slide.base;
-  // ΣV of its own kind: e's decimals do not wait on the force table's.
+  // ΣV and ΣH of their own kind: e's decimals do not wait on the force
+  // table's.
   const int sumV = -1;
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
     const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
-    return RoadKeyEDecimals(r, RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0}, -1, sumV));
+    return RoadKeyEDecimals(r, RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{t.Ht, 0}, -1, {}));
   }
   const KeyedShare share = ShareOf(r, t);
   return KeyedEccentricityDecimals(doc, r, k, KeyedDigitsOf(doc, r, k, share, sumV, -1));

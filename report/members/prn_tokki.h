@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "report/driver/case_sums.h"
+
 namespace norva {
 
 class CDocument;
@@ -25,9 +27,10 @@ void PrnTokki(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 // keyed base that bears over part of its width) by that page's own rule; 3
 // where it prints none.
 int KeyEccentricityDecimals(const CDocument& doc, int32_t i);
-// The decimals ΣV of load case i prints with on that page by its own rule
-// (2ΣV/x of a keyed base that bears over part of its width; two in the
-// loads under road earthworks); -1 where it prints none.
-int KeySumVNeed(const CDocument& doc, int32_t i);
+// The decimals ΣV and ΣH of load case i print with on that page by its own
+// rule (2ΣV/x of a keyed base that bears over part of its width; ΣV two in
+// the loads under road earthworks, ΣH as the share H_T = {…}･ΣH/H_k needs
+// it); -1 where it prints none.
+SumsNeed KeySumsNeed(const CDocument& doc, int32_t i);
 
 }  // namespace norva

@@ -65,14 +65,16 @@ double AbsOf(double v) { return IsNullValue(v) ? v : std::fabs(v); }
 // and moments (two), or as many more as give each row's moment that is its
 // force times its arm and each column's sum from the printed numbers (a
 // small earth pressure's V･x off its last digit from a force of two
-// decimals). `forceLeast`: the decimals V prints even where they are zeros,
-// as many as a page that prints ΣV again needs (the section's floor).
+// decimals). `forceLeast` and `horizontalLeast`: the decimals V and H print
+// even where they are zeros, as many as a page that prints ΣV or ΣH again
+// needs (the section's floor).
 struct TableDigits {
   int force = 2;
   int horizontal = 2;
   int arm = 3;
   int moment = 2;
   int forceLeast = 2;
+  int horizontalLeast = 2;
 };
 
 // The masks of the table's columns: forces, arms and moments with the
@@ -80,7 +82,7 @@ struct TableDigits {
 std::string ColumnMask(int column, const TableDigits& d) {
   if (column == 3 || column == 4) return DigitMask(2, 3, d.arm - 3);
   if (column == 1) return DigitMask(4, d.forceLeast, d.force - d.forceLeast);
-  if (column == 2) return DigitMask(4, 2, d.horizontal - 2);
+  if (column == 2) return DigitMask(4, d.horizontalLeast, d.horizontal - d.horizontalLeast);
   return DigitMask(4, 2, d.moment - 2);
 }
 
@@ -202,23 +204,24 @@ FormulaGroup GeneralTableLines(const std::vector<ForceSumRow>& rows, const Table
 // printed whatever the numbers.
 TableDigits DigitsOf(AddedDecimals added, AddedDecimals floor = {}) {
   return {2 + AddedOf(added, kTableForce), 2 + AddedOf(added, kTableHorizontal),
-          3 + AddedOf(added, kTableArm), 2 + AddedOf(added, kTableMoment),
-          2 + AddedOf(floor, kTableForce)};
+          3 + AddedOf(added, kTableArm),   2 + AddedOf(added, kTableMoment),
+          2 + AddedOf(floor, kTableForce), 2 + AddedOf(floor, kTableHorizontal)};
 }
 
-// The general table's columns V and its two moments as it prints them, the
-// Σ row's with them (SumColumns).
+// The general table's columns V, its two moments and H as it prints them,
+// the Σ row's with them (SumColumns).
 SumColumns GeneralSumColumns(const std::vector<ForceSumRow>& rows, const TableSums& sums,
                              bool secondTable, AddedDecimals e, AddedDecimals floor) {
   const TableDigits d = DigitsOf(e, floor);
-  std::vector<Cell> V{sums.V}, m1{sums.m1}, m2{sums.m2};
+  std::vector<Cell> V{sums.V}, m1{sums.m1}, m2{sums.m2}, H{sums.H};
   for (const ForceSumRow& row : rows) {
     V.push_back(row.V);
     m1.push_back(secondTable ? row.Vx : row.Mr);
     m2.push_back(secondTable ? row.Hy : row.Mo);
+    H.push_back(row.H);
   }
   return {ColumnPrintedDecimals(V, ColumnMask(1, d)), ColumnPrintedDecimals(m1, ColumnMask(5, d)),
-          ColumnPrintedDecimals(m2, ColumnMask(6, d))};
+          ColumnPrintedDecimals(m2, ColumnMask(6, d)), ColumnPrintedDecimals(H, ColumnMask(2, d))};
 }
 
 // The general table; secondTable shows the V·x and H·y columns (with the sums
@@ -762,15 +765,23 @@ void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock, AddedDe
                    ResultantOf(r, largeBlock, eDecimals, columns), r.SgmV, e);
 }
 
+// The decimals past a force's two that a need of `decimals` asks (none for
+// -1 or two), within the cap.
+int AddedBeyondTwo(int decimals) { return std::clamp(decimals - 2, 0, kMostAddedDecimals); }
+
 // The formulas of a case's table (and the tables of the page that print the
 // same numbers), then the lines that print its Σ row again; the least the
 // table adds to its V (`floor`: as many as the pages that print ΣV again
-// need, PrnSumVNeed). `table` takes the decimals of H as a kind of its own,
-// `tied` as V's: the table's forces take their decimals as one, and V alone
-// more where its pages need them.
+// need, PrnSumsNeed), and what those pages need of ΣH beside ΣV as the table
+// prints it (`need`, with its rows and sums). `table` takes the decimals of
+// H as a kind of its own, `tied` as V's: the table's forces take their
+// decimals as one, and V or H alone more where its pages need them.
 struct CaseTableFormulas {
   FormulaGroup table, tied, again;
   AddedDecimals floor{};
+  SumsNeed need{};
+  std::vector<ForceSumRow> rows{};
+  TableSums sums{};
 };
 // The formulas of the table and the upper wall's lines, H of kind
 // `horizontal`.
@@ -821,15 +832,17 @@ AddedDecimals TableDecimals(const CaseTableFormulas& c, AddedDecimals section) {
   return AlikeWhereTheyGive(all, own, WithSumLines(c.tied, c.again, most));
 }
 
-// Those decimals with H's as V's, and V's no fewer than the section's pages
-// that print ΣV again need (`floor`), more of any kind where those V keep a
-// line from giving.
-AddedDecimals WithSumVFloor(const CaseTableFormulas& c, AddedDecimals tied, AddedDecimals floor) {
+// Those decimals with H's as V's, and V's and H's no fewer than the
+// section's pages that print ΣV or ΣH again need (`floor`), more of any kind
+// where those V or H keep a line from giving.
+AddedDecimals WithSumFloor(const CaseTableFormulas& c, AddedDecimals tied, AddedDecimals floor) {
   const int forces = AddedOf(tied, kTableForce);
   const AddedDecimals alike = WithAdded(tied, kTableHorizontal, forces);
-  const int need = AddedOf(floor, kTableForce);
-  if (forces >= need) return alike;
-  return WithSumLines(c.table, c.again, WithAdded(alike, kTableForce, need));
+  const int needV = AddedOf(floor, kTableForce), needH = AddedOf(floor, kTableHorizontal);
+  if (forces >= needV && forces >= needH) return alike;
+  return WithSumLines(c.table, c.again,
+                      WithAdded(WithAdded(alike, kTableForce, std::max(forces, needV)),
+                                kTableHorizontal, std::max(forces, needH)));
 }
 
 // The formulas of case i of a part whose sums the report prints; none for a
@@ -840,10 +853,13 @@ std::optional<CaseTableFormulas> PrintedCaseFormulas(const CDocument& doc, const
   if (!r || PrnCaseNotCalculated(doc, part, i)) return std::nullopt;
   const std::optional<UpperWallLoad> upper =
       IsLowerWall(doc.Wall(), part) ? UpperWallLoadPrinted(doc, p, i) : std::nullopt;
-  CaseTableFormulas c = CaseFormulas(doc, *r, PrnForceSumRows(doc, p, part, i), upper, part, i);
-  // ΣV as its pages print it again.
-  c.floor =
-      WithAdded({}, kTableForce, std::clamp(PrnSumVNeed(doc, part, i) - 2, 0, kMostAddedDecimals));
+  std::vector<ForceSumRow> rows = PrnForceSumRows(doc, p, part, i);
+  CaseTableFormulas c = CaseFormulas(doc, *r, rows, upper, part, i);
+  // ΣV as its pages print it again; ΣH waits on the ΣV the table prints.
+  c.need = PrnSumsNeed(doc, part, i);
+  c.floor = WithAdded({}, kTableForce, AddedBeyondTwo(c.need.V));
+  c.rows = std::move(rows);
+  c.sums = {r->SgmV, r->SgmH, r->SgmMr, r->SgmMo};
   return c;
 }
 
@@ -859,8 +875,9 @@ SectionTables SectionTablesOf(int32_t cases, const CaseFormulasOf& formulasOf) {
   return all;
 }
 
-// The least the tables of every case of a section add: to their forces
-// the most any case's pages that print ΣV again need (CaseTableFormulas::floor).
+// The least the tables of every case of a section add: to their forces V
+// the most any case's pages that print ΣV again need
+// (CaseTableFormulas::floor).
 AddedDecimals SectionFloor(const SectionTables& all) {
   AddedDecimals floor{};
   for (const std::optional<CaseTableFormulas>& c : all)
@@ -876,15 +893,42 @@ AddedDecimals SectionDecimals(const SectionTables& all) {
   return most;
 }
 
+// The most the section's tables add to their H for the pages that print ΣH
+// again beside ΣV as each table prints it (`decimals` each case's, with
+// `floor`).
+int SectionSumHFloor(const SectionTables& all, const std::vector<AddedDecimals>& decimals,
+                     AddedDecimals floor) {
+  int most = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const std::optional<CaseTableFormulas>& c = all[i];
+    if (!c || *std::max_element(c->need.H.begin(), c->need.H.end()) <= 2) continue;
+    const int sumV = GeneralSumColumns(c->rows, c->sums, false, decimals[i], floor).V;
+    most = std::max(most, AddedBeyondTwo(c->need.HBeside(sumV)));
+  }
+  return most;
+}
+
 // The decimals of each case's table as its section prints it (TableDecimals,
-// WithSumVFloor; none for a case that prints none), then the section's
-// floor.
+// WithSumFloor; none for a case that prints none), then the section's
+// floor: V's first, then H's as ΣH's pages need beside those V.
 std::vector<AddedDecimals> SectionCaseDecimals(const SectionTables& all) {
-  const AddedDecimals floor = SectionFloor(all);
+  AddedDecimals floor = SectionFloor(all);
   const AddedDecimals section = SectionDecimals(all);
-  std::vector<AddedDecimals> out;
+  std::vector<AddedDecimals> own;
   for (const std::optional<CaseTableFormulas>& c : all)
-    out.push_back(c ? WithSumVFloor(*c, TableDecimals(*c, section), floor) : AddedDecimals{});
+    own.push_back(c ? TableDecimals(*c, section) : AddedDecimals{});
+  auto withFloor = [&] {
+    std::vector<AddedDecimals> out;
+    for (size_t i = 0; i < all.size(); ++i)
+      out.push_back(all[i] ? WithSumFloor(*all[i], own[i], floor) : AddedDecimals{});
+    return out;
+  };
+  std::vector<AddedDecimals> out = withFloor();
+  const int horizontal = SectionSumHFloor(all, out, floor);
+  if (horizontal > 0) {
+    floor = WithAdded(floor, kTableHorizontal, horizontal);
+    out = withFloor();
+  }
   out.push_back(floor);
   return out;
 }
@@ -936,15 +980,17 @@ SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t 
                            false, e, ForceSumFloor(doc, p, part));
 }
 
-int CaseSumVDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i) {
-  return CaseFigureOf(CaseFigure::kSumVDecimals, doc, part, i, [&] {
-    return ForceSumColumns(doc, p, part, i, ForceSumDecimals(doc, p, part, i)).V;
+CaseSums CaseSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i) {
+  return CaseFigureOf(CaseFigure::kSumsDecimals, doc, part, i, [&]() -> CaseSums {
+    const SumColumns c = ForceSumColumns(doc, p, part, i, ForceSumDecimals(doc, p, part, i));
+    return {c.V, c.H};
   });
 }
 
-int CaseSumVDecimals(const CDocument& doc, int16_t part, int32_t i) {
-  return CaseFigureOf(CaseFigure::kSumVDecimals, doc, part, i,
-                      [&] { return CaseSumVDecimals(doc, MakeKutaiOutline(doc, 0), part, i); });
+CaseSums CaseSumDecimals(const CDocument& doc, int16_t part, int32_t i) {
+  return CaseFigureOf(CaseFigure::kSumsDecimals, doc, part, i, [&]() -> CaseSums {
+    return CaseSumDecimals(doc, MakeKutaiOutline(doc, 0), part, i);
+  });
 }
 
 int ForceSumForceDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part) {
@@ -1155,7 +1201,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
     Mo.push_back(t.Mo);
   }
   const SumColumns columns{ColumnPrintedDecimals(V, force), ColumnPrintedDecimals(Mr, moment),
-                           ColumnPrintedDecimals(Mo, moment)};
+                           ColumnPrintedDecimals(Mo, moment), -1};
   PrnResultantLine(f, "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=",
                    ThrustResultantOf(sum, columns), sum.V, e);
   PrnBlockClose(f);

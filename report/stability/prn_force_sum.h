@@ -14,6 +14,7 @@
 
 #include "document/outline.h"
 #include "document/printed_relation.h"
+#include "report/driver/case_sums.h"
 
 namespace norva {
 
@@ -28,10 +29,10 @@ struct ForceSumRow {
   std::optional<double> V, H, x, y, Vx, Hy, Mr, Mo;
 };
 
-// The decimals a force table prints its column of forces V and its two
-// moment columns with.
+// The decimals a force table prints its column of forces V, its two moment
+// columns and its column of forces H with.
 struct SumColumns {
-  int V = -1, m1 = -1, m2 = -1;
+  int V = -1, m1 = -1, m2 = -1, H = -1;
 };
 
 // Rows of load case i of wall part `part`, in the table's order: the upper
@@ -86,20 +87,21 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
 AddedDecimals ForceSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                int32_t i);
 // The decimals the general table of load case i, printed with `e`
-// (ForceSumDecimals), prints its columns V, Mr and Mo with, each the one
+// (ForceSumDecimals), prints its columns V, Mr, Mo and H with, each the one
 // count of its column, its Σ row's too: a line that prints a Σ again prints
 // it with them (FormulaOperand::columnDecimals). -1 for a column without cells.
 SumColumns ForceSumColumns(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i,
                            AddedDecimals e);
-// The decimals case i of wall part `part` prints its ΣV with on every page
-// that prints it again (the sliding resistance, the ground reaction, the
-// bearing capacity's inclination, a keyed base's reactions): those its
-// general table's Σ row prints it with (ForceSumColumns), so a checker
-// finds one figure; a line whose other numbers cannot give its result
-// beside it says why. -1 for a case without sums.
-int CaseSumVDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i);
+// The decimals case i of wall part `part` prints its ΣV and its ΣH with on
+// every page that prints them again (the sliding check, the ground reaction,
+// the bearing capacity's inclination, a keyed base's reactions, a key's
+// share): those its general table's Σ row prints them with
+// (ForceSumColumns), so a checker finds one figure; a line whose other
+// numbers cannot give its result beside them says why. -1 each for a case
+// without sums.
+CaseSums CaseSumDecimals(const CDocument& doc, const KutaiOutline& p, int16_t part, int32_t i);
 // The same, the outline worked out of doc.
-int CaseSumVDecimals(const CDocument& doc, int16_t part, int32_t i);
+CaseSums CaseSumDecimals(const CDocument& doc, int16_t part, int32_t i);
 // The decimals the general tables of every case of wall part `part` add to
 // their forces at most (the body's weight in them): the weights page prints
 // the weight as they do.

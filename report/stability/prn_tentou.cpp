@@ -411,7 +411,7 @@ int EccentricityCheckDecimals(const CDocument& doc, int16_t part, int32_t i) {
 }
 
 void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok, int sumV) {
-  f.Line("　<math>&sum;V=" + SumVOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask +
+  f.Line("　<math>&sum;V=" + SumOn(r.SgmV, sumV, "####.##", OperandDigits::kFixed).mask +
              "&sp;(@/m) &sp;≦&sp; 0　　→　" + VerdictWord(ok) + "</math>",
          {r.SgmV, kForceUnit});
   f.Line(std::string("　") + kStabReasonLifted);
@@ -499,7 +499,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   const TentouJudgement t = DecidedTentou(doc, part, i, r);
   if (check != TentouCheck::kThrustLine && t.lifted) {
     f.Empty();
-    PrnLiftedCheck(f, r, t.ok, CaseSumVDecimals(doc, in.outline, part, i));
+    PrnLiftedCheck(f, r, t.ok, CaseSumDecimals(doc, in.outline, part, i).V);
     PrnBlockClose(f);
     return;
   }

@@ -77,7 +77,7 @@ int EccentricityCheckDecimals(const CDocument& doc, int16_t part, int32_t i);
 // The judgement of an overturning, ground-reaction or bearing check of a wall
 // its loads lift: "ΣV = … (kN/m) ≦ 0 → OUT" (the check's verdict `ok`,
 // DecideCheck) and the reason kStabReasonLifted, in the block open at the
-// call, ΣV with `sumV`, as its force table prints it (CaseSumVDecimals; -1
+// call, ΣV with `sumV`, as its force table prints it (CaseSumDecimals; -1
 // its own two). The bearing sections print it too.
 void PrnLiftedCheck(PrnFile& f, const CAntRes& r, bool ok, int sumV);
 

@@ -52,10 +52,21 @@ std::string EccentricityMask(int whole, int decimals) {
   return DigitMask(whole, 3, std::max(decimals, 3) - 3);
 }
 
-int SumVNeedOf(const std::function<bool(int)>& gives) {
+int SumNeedOf(const std::function<bool(int)>& gives) {
   for (int n = 2; n <= 2 + kMostAddedDecimals; ++n)
     if (gives(n)) return n;
   return 2;
+}
+
+SumsNeed SumsNeedOf(const std::function<bool(CaseSums)>& gives) {
+  SumsNeed need;
+  need.V = SumNeedOf([&](int n) { return gives({n, -1}); });
+  // ΣH beside each ΣV the table may print, no fewer than this page needs.
+  for (size_t k = 0; k < need.H.size(); ++k) {
+    const int v = std::max(2 + static_cast<int>(k), need.V);
+    need.H[k] = SumNeedOf([&](int n) { return gives({v, n}); });
+  }
+  return need;
 }
 
 bool AllGive(const FormulaGroup& lines, AddedDecimals added) {
@@ -70,9 +81,9 @@ bool PrintsDecidedE(int decided, int asPrinted, const std::function<int()>& ofIt
   return asPrinted > decided && ofItsOwn() <= decided;
 }
 
-SumVOperand SumVOn(double sgmV, int decimals, std::string_view mask, OperandDigits kind) {
-  if (decimals < 0) return {std::string(mask), {sgmV, kind}};
-  return {MaskWithDecimals(mask, decimals), {sgmV, OperandDigits::kFixed}};
+SumOperand SumOn(double sum, int decimals, std::string_view mask, OperandDigits kind) {
+  if (decimals < 0) return {std::string(mask), {sum, kind}};
+  return {MaskWithDecimals(mask, decimals), {sum, OperandDigits::kFixed}};
 }
 
 void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth) {

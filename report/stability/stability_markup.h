@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/stability/check_verdict.h"
+#include "report/driver/case_sums.h"
 #include "report/formula/formula_digits.h"
 #include "report/formula/printed_formula.h"
 
@@ -53,20 +54,25 @@ void PrnAtBaseEdge(PrnFile& f, std::string_view indent, double E, double Breadth
 // print; `whole` digits before the point.
 std::string EccentricityMask(int whole, int decimals);
 
-// A case's ΣV as a line prints it again: `mask` ("####.##") with the
-// decimals its force table's Σ row prints it with (CaseSumVDecimals), of
+// A case's ΣV or ΣH as a line prints it again: `mask` ("####.##") with the
+// decimals its force table's Σ row prints it with (CaseSumDecimals), of
 // fixed digits; where the case has no such count (-1), `mask` and the added
 // decimals of `kind` as the line's own rule gives them.
-struct SumVOperand {
+struct SumOperand {
   std::string mask;
   FormulaOperand operand;
 };
-SumVOperand SumVOn(double sgmV, int decimals, std::string_view mask, OperandDigits kind);
-// The fewest decimals, two to two more, with which ΣV printed as its force
-// table prints it lets a page's lines give their results (`gives(n)`: the
-// page's lines as it prints them beside ΣV of n decimals); two where none
-// does (a sliver of a width under ΣV): the table takes no more for them.
-int SumVNeedOf(const std::function<bool(int)>& gives);
+SumOperand SumOn(double sum, int decimals, std::string_view mask, OperandDigits kind);
+// The fewest decimals, two to two more, with which a sum printed as its
+// force table prints it lets a page's lines give their results (`gives(n)`:
+// the page's lines as it prints them beside the sum of n decimals); two
+// where none does (a sliver of a width under ΣV): the table takes no more
+// for them.
+int SumNeedOf(const std::function<bool(int)>& gives);
+// Both sums of a page whose lines print them together (`gives(sums)`, -1 a
+// sum's own rule): ΣV's need beside ΣH of the lines' own rule, then ΣH's
+// beside each ΣV of that need or more.
+SumsNeed SumsNeedOf(const std::function<bool(CaseSums)>& gives);
 // Whether every line of `lines` gives with `added`.
 bool AllGive(const FormulaGroup& lines, AddedDecimals added);
 

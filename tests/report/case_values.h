@@ -1,6 +1,6 @@
 #pragma once
 // The quantities a report prints of a load case on several pages, read back
-// as a checker finds them: the case's eccentricity e, its ΣV, and each
+// as a checker finds them: the case's eccentricity e, its ΣV and ΣH, and each
 // stress of a member check against its allowable on the member's page and in
 // the list that closes its chapter. One quantity, one printed text: a
 // checker who reads 0.4065 on one page must not read 0.407 on the next, nor
@@ -92,7 +92,7 @@ inline ByCase EccentricityTexts(const std::string& utf8) {
   return out;
 }
 
-// ---- ΣV ---------------------------------------------------------------------------------
+// ---- ΣV and ΣH --------------------------------------------------------------------------
 
 // The places that print a case's ΣV again after its force table's Σ row:
 // the d line, the ground reaction's q (ΣV/B･(1 ± 6|e|/B), a･ΣV/(b･d)), the
@@ -126,47 +126,94 @@ inline const std::vector<Place>& SumVPlaces() {
   return places;
 }
 
-// Each (part, case)'s ΣV: its force table's Σ row first ("force table"),
-// then every place that prints it again, in report order. A case without a
-// force table (the upper wall of a mixed wall, by its line of thrust) has
-// none.
-inline ByCase SumVTexts(const std::string& utf8) {
+// The places that print a case's ΣH again after its force table's Σ row:
+// the sliding factor's denominator (ΣV･μ…/ΣH, H_k/ΣH), an inclined base's
+// V and H, the bearing capacity's inclination tan⁻¹(ΣH/ΣV), tanθ = ΣH/ΣV
+// of the residential, farm-road and canal pages, a key's share
+// H_T = {…}･ΣH/H_k, the springs' Q_H = ΣH + Q_t･cosα, the leaning wall's
+// H_0 and Q_H = H_0 + Q_t･cosθ; then the springs' table of loads (its row
+// ΣＨ).
+inline const std::vector<Place>& SumHPlaces() {
+  static const std::string n = R"((-?[0-9]+\.[0-9]+))";
+  static const std::vector<Place> places = {
+      {"sliding /ΣH",
+       std::regex(R"(F_s_=<box>.*<over>&sum;H</box>=<box>.*<over>\s*)" + n + "</box>")},
+      {"inclined V",
+       std::regex(R"(V  = ΣV･cosθ＋ΣH･sinθ = \s*-?[0-9.]+×cos[0-9.]+\s*(?:＋|－)\s*)" + n +
+                  "×sin")},
+      {"inclined H", std::regex(R"(H  = ΣH･cosθ－ΣV･sinθ = \s*)" + n + "×cos")},
+      {"tan⁻¹(ΣH/ΣV)", std::regex(R"(θ=tan\^-1\^\(ΣH/ΣV\)=tan\^-1\^\(\s*)" + n + "/")},
+      {"tanθ = ΣH/ΣV", std::regex(R"(tanθ\s*=\s*ΣH/ΣV\s*=\s*)" + n + "/")},
+      {"tanθ = H/V", std::regex(R"(tanθ = H/V = )" + n + "/")},
+      {"key share", std::regex(R"(<right>\}</box><box>\s*)" + n + "<over>")},
+      {"springs Q_H", std::regex(R"(Q<sub>H</sub> = ΣH＋Q<sub>t</sub>･cosα = \s*)" + n + "＋")},
+      {"leaning H_0", std::regex(R"(全水平力　　H<sub>0</sub> =\s*)" + n + R"( \(kN/m\))")},
+      {"leaning Q_H", std::regex(R"(Q_H_ &sp;=&sp; H_0_\+Q_t_･cosθ&sp;=&sp; \s*)" + n + R"(\+)")},
+  };
+  return places;
+}
+
+// Each (part, case)'s ΣV (`horizontal` false) or ΣH: its force table's Σ
+// row first ("force table"), then every place that prints it again, in
+// report order, the key's page last (its chapter is the wall's, and the key
+// stands under the part on the ground: the last of the case's). A case
+// without a force table (the upper wall of a mixed wall, by its line of
+// thrust) has none. ΣH is read without its sign: a line may print its
+// magnitude after a sign word.
+inline ByCase SumTexts(const std::string& utf8, bool horizontal) {
+  const int column = horizontal ? 2 : 1;
+  const std::vector<Place>& places = horizontal ? SumHPlaces() : SumVPlaces();
+  const char* springsRow = horizontal ? "ΣＨ" : "ΣＶ";
+  auto text = [horizontal](std::string t) {
+    if (horizontal && !t.empty() && t[0] == '-') t.erase(0, 1);
+    return t;
+  };
   ByCase out;
   std::map<std::pair<int, int>, std::string> tables;
+  std::map<int, std::vector<Printed>> keyPage;
   for (const printed::Block& b : printed::ReadReport(utf8)) {
     // The line of thrust's sums are its own section's, not the base's.
-    if (b.cas == 0 || b.part < 0 || b.Has("示力線")) continue;
-    std::vector<Printed>& here = out[{b.part, b.cas}];
-    if (b.Has("作用力の集計") && !b.Has("示力線") && !b.tables.empty() &&
-        !tables.count({b.part, b.cas})) {
+    if (b.cas == 0 || b.Has("示力線")) continue;
+    const bool key = b.part < 0 && b.Has("突起に作用する荷重");
+    if (b.part < 0 && !key) continue;
+    std::vector<Printed>& here = key ? keyPage[b.cas] : out[{b.part, b.cas}];
+    if (b.Has("作用力の集計") && !b.tables.empty() && !tables.count({b.part, b.cas})) {
       const auto row = b.tables.front().foot.begin();
-      if (row != b.tables.front().foot.end() && row->second.count(1)) {
-        tables[{b.part, b.cas}] = Trimmed(row->second.at(1));
-        here.insert(here.begin(), {"force table", Trimmed(row->second.at(1))});
+      if (row != b.tables.front().foot.end() && row->second.count(column)) {
+        tables[{b.part, b.cas}] = Trimmed(row->second.at(column));
+        here.insert(here.begin(), {"force table", text(Trimmed(row->second.at(column)))});
       }
     }
     for (const std::string& line : b.lines) {
-      for (const Place& p : SumVPlaces()) {
+      for (const Place& p : places) {
         std::smatch m;
-        if (std::regex_search(line, m, p.pattern)) here.push_back({p.name, m[1]});
+        if (std::regex_search(line, m, p.pattern)) here.push_back({p.name, text(m[1])});
       }
     }
-    // The springs' table of loads: its row ΣＶ "=  40.660 (kN/m)".
+    // The springs' table of loads: its row ΣＶ "=  40.660 (kN/m)", ΣＨ likewise.
     for (const printed::Table& t : b.tables) {
-      const auto row = t.head.find(1);
-      if (row == t.head.end() || !row->second.count(2) || !row->second.count(3)) continue;
-      if (row->second.at(2) != "ΣＶ") continue;
-      std::string text = printed::Plain(row->second.at(3));
-      const size_t from = text.find_first_not_of("= ");
-      if (from == std::string::npos) continue;
-      text = text.substr(from);
-      here.push_back({"springs table", text.substr(0, text.find(' '))});
+      for (const auto& [r, cells] : t.head) {
+        if (!cells.count(2) || !cells.count(3) || cells.at(2) != springsRow) continue;
+        std::string plain = printed::Plain(cells.at(3));
+        const size_t from = plain.find_first_not_of("= ");
+        if (from == std::string::npos) continue;
+        plain = plain.substr(from);
+        here.push_back({"springs table", text(plain.substr(0, plain.find(' ')))});
+      }
     }
   }
   for (auto it = out.begin(); it != out.end();)
     it = tables.count(it->first) ? std::next(it) : out.erase(it);
+  for (const auto& [cas, printed] : keyPage) {
+    std::vector<Printed>* ground = nullptr;
+    for (auto& [at, here] : out)
+      if (at.second == cas) ground = &here;
+    if (ground) ground->insert(ground->end(), printed.begin(), printed.end());
+  }
   return out;
 }
+inline ByCase SumVTexts(const std::string& utf8) { return SumTexts(utf8, false); }
+inline ByCase SumHTexts(const std::string& utf8) { return SumTexts(utf8, true); }
 
 // ---- member stresses ---------------------------------------------------------------------
 
@@ -264,6 +311,8 @@ inline std::vector<std::string> PrintedTwoWays(const std::string& utf8) {
     check("e " + std::to_string(at.first) + "/" + std::to_string(at.second), printed);
   for (const auto& [at, printed] : SumVTexts(utf8))
     check("ΣV " + std::to_string(at.first) + "/" + std::to_string(at.second), printed);
+  for (const auto& [at, printed] : SumHTexts(utf8))
+    check("ΣH " + std::to_string(at.first) + "/" + std::to_string(at.second), printed);
   for (const auto& [key, printed] : MemberStressTexts(utf8)) {
     const auto& [member, sec, cas, col] = key;
     check("stress " + member + " " + sec + " case " + std::to_string(cas) + " column " +

@@ -187,6 +187,21 @@ TEST(LoadsPrintedAlike, SumsPrintedAgainAsTheirColumns) {
   EXPECT_GT(factors, 0u);
 }
 
+// Each case of `texts` prints its sum at every place as its force table's
+// Σ row prints it (the first place); the places it reaches join `seen`.
+void ExpectEveryPlaceAsTheTable(const case_values::ByCase& texts, std::set<std::string>& seen) {
+  for (const auto& [at, printed] : texts) {
+    SCOPED_TRACE("part " + std::to_string(at.first) + " case " + std::to_string(at.second));
+    ASSERT_EQ(printed.front().place, "force table");
+    std::string where;
+    for (const case_values::Printed& p : printed) {
+      where += p.place + " " + p.text + "; ";
+      seen.insert(p.place);
+    }
+    for (const case_values::Printed& p : printed) EXPECT_EQ(p.text, printed.front().text) << where;
+  }
+}
+
 // A case's ΣV prints as its force table's Σ row prints it on every page that
 // prints it again (case_values.h SumVPlaces): the block sample's reaction
 // printed 48.972 beside the table's 48.97, the leaning sample's sliding
@@ -220,17 +235,7 @@ TEST(LoadsPrintedAlike, ACasesSumVPrintsAsItsForceTableEverywhere) {
   for (const auto& w : walls) {
     SCOPED_TRACE(w.file);
     const auto texts = case_values::SumVTexts(test::WallReportUtf8(w.file));
-    for (const auto& [at, printed] : texts) {
-      SCOPED_TRACE("part " + std::to_string(at.first) + " case " + std::to_string(at.second));
-      ASSERT_EQ(printed.front().place, "force table");
-      std::string where;
-      for (const case_values::Printed& p : printed) {
-        where += p.place + " " + p.text + "; ";
-        placesSeen.insert(p.place);
-      }
-      for (const case_values::Printed& p : printed)
-        EXPECT_EQ(p.text, printed.front().text) << where;
-    }
+    ExpectEveryPlaceAsTheTable(texts, placesSeen);
     if (w.cas == 0) continue;
     const auto it = texts.find({0, w.cas});
     ASSERT_NE(it, texts.end());
@@ -241,6 +246,53 @@ TEST(LoadsPrintedAlike, ACasesSumVPrintsAsItsForceTableEverywhere) {
   for (const char* place : {"d line", "reaction ΣV/B･(1 ± 6|e|/B)", "sliding ΣV･μ", "ΣV/B'",
                             "tan⁻¹(ΣH/ΣV)", "key loads", "springs table"})
     EXPECT_TRUE(placesSeen.count(place)) << place;
+}
+
+// A case's ΣH likewise (case_values.h SumHPlaces), read without its sign:
+// each wall printed it two ways before, the table's figure against the
+// pages' own 2 decimals, or theirs against a table of 2.
+TEST(LoadsPrintedAlike, ACasesSumHPrintsAsItsForceTableEverywhere) {
+  const struct {
+    const char* file;
+    int part, cas;       // a case whose ΣH is held to a hand figure
+    const char* sumH;    // its ΣH as the table prints it
+    size_t leastPlaces;  // the places printing it, the table's Σ among them
+  } walls[] = {
+      // The earth pressure alone pushes, 175.473; θ = tan⁻¹(175.473/753.321)
+      // = 0.2289 rad, F_s = H_k/ΣH and the key's share H_T = {…}･ΣH/H_k
+      // print it so (175.47 before).
+      {"tests/fixtures/designs/allowable_bearing_factors_w01678.nrv", 0, 1, "175.473", 4},
+      // 5.458 - 3.215 + 3.058 = 5.301: the springs' table of loads, their
+      // Q_H = ΣH + Q_t･cosα and the sliding page (5.30 before).
+      {"tests/fixtures/designs/seismic_rows_clicked_d0604.nrv", 0, 1, "5.301", 4},
+      // The leaning wall's face: H_0 and Q_H = H_0 + Q_t･cosθ printed 8.963
+      // beside the table's 8.96, its earth pressure alone.
+      {"tests/fixtures/designs/leaning_face_reaction_small_qt.nrv", 0, 1, "8.96", 4},
+      // An inclined base's V and H printed 10.137 beside the table's 10.14.
+      {"tests/fixtures/designs/inclined_base_forces_digits_w02358.nrv", 0, 1, "10.14", 3},
+      // The lower wall of a mixed wall: -0.136 + 4.557 - 0.200 + 4.475 =
+      // 8.696, the canal block's tanθ = H/V too (8.70 before).
+      {"tests/fixtures/designs/section_force_point_w01532.nrv", 1, 1, "8.696", 3},
+      // The residential block's tanθ = ΣH/ΣV beside an inclined base.
+      {"tests/fixtures/inputs/factor_negative_resisting_moment.nrv", 0, 2, "8.458", 4},
+      // The table takes a third decimal for the inclination: tan⁻¹(0.29/46.05)
+      // = 0.0063 cannot give the printed 0.0064, tan⁻¹(0.293/46.05) = 0.00636
+      // does.
+      {"tests/fixtures/inputs/road_bearing_factors_beyond_curves.nrv", 1, 1, "0.293", 3},
+  };
+  std::set<std::string> placesSeen;
+  for (const auto& w : walls) {
+    SCOPED_TRACE(w.file);
+    const auto texts = case_values::SumHTexts(test::WallReportUtf8(w.file));
+    ExpectEveryPlaceAsTheTable(texts, placesSeen);
+    const auto it = texts.find({w.part, w.cas});
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(it->second.front().text, w.sumH);
+    EXPECT_GE(it->second.size(), w.leastPlaces);
+  }
+  for (const case_values::Place& place : case_values::SumHPlaces())
+    EXPECT_TRUE(placesSeen.count(place.name)) << place.name;
+  EXPECT_TRUE(placesSeen.count("springs table"));
 }
 
 // Where the pages that print ΣV again give the force table's V more

@@ -219,9 +219,9 @@ inline void CheckColumns(const DigitTable& t, const std::string& where, const st
 // The digits audit of report text (UTF-8).
 inline void AuditDigits(const std::string& utf8, const std::string& wall, DigitAudit& a) {
   using printed_audit::Headings;
-  a.caseValues += static_cast<int>(case_values::EccentricityTexts(utf8).size() +
-                                   case_values::SumVTexts(utf8).size() +
-                                   case_values::MemberStressTexts(utf8).size());
+  a.caseValues += static_cast<int>(
+      case_values::EccentricityTexts(utf8).size() + case_values::SumVTexts(utf8).size() +
+      case_values::SumHTexts(utf8).size() + case_values::MemberStressTexts(utf8).size());
   for (const std::string& two : case_values::PrintedTwoWays(utf8))
     a.twoWays.push_back(wall + " | " + two);
   std::istringstream in(utf8);
