@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/table_columns.h"
@@ -53,9 +55,10 @@ std::string EccentricityMask(int whole, int decimals) {
 }
 
 int SumNeedOf(const std::function<bool(int)>& gives) {
-  for (int n = 2; n <= 2 + kMostAddedDecimals; ++n)
-    if (gives(n)) return n;
-  return 2;
+  // A sum's two decimals and the added ones of one kind, by the one search.
+  const std::optional<AddedDecimals> added =
+      FewestAddedDecimals({.first = true}, 0, [&](AddedDecimals a) { return gives(2 + a.first); });
+  return 2 + (added ? added->first : 0);
 }
 
 SumsNeed SumsNeedOf(const std::function<bool(CaseSums)>& gives) {

@@ -63,11 +63,11 @@ struct SumOperand {
   FormulaOperand operand;
 };
 SumOperand SumOn(double sum, int decimals, std::string_view mask, OperandDigits kind);
-// The fewest decimals, two to two more, with which a sum printed as its
-// force table prints it lets a page's lines give their results (`gives(n)`:
-// the page's lines as it prints them beside the sum of n decimals); two
-// where none does (a sliver of a width under ΣV): the table takes no more
-// for them.
+// The fewest decimals, two to two more (two and the added decimals of one
+// kind, by FewestAddedDecimals), with which a sum printed as its force table
+// prints it lets a page's lines give their results (`gives(n)`: the page's
+// lines as it prints them beside the sum of n decimals); two where none does
+// (a sliver of a width under ΣV): the table takes no more for them.
 int SumNeedOf(const std::function<bool(int)>& gives);
 // Both sums of a page whose lines print them together (`gives(sums)`, -1 a
 // sum's own rule): ΣV's need beside ΣH of the lines' own rule, then ΣH's
