@@ -462,11 +462,14 @@ SumsNeed QaSumsNeed(const CDocument& doc, int32_t i) {
   const PrnJudged j = QaJudged(doc, i, *r);
   const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
   return SumsNeedOf([&](CaseSums s) {
-    const QaLines l = QaLinesOf(doc, *r, *kc, PinnedQaE(doc, *r, *kc, e, s.V, j), s.V, j);
     const PrintedFormula tilt = InclinationFormula(SumOn(r->SgmH, s.H, "##.##", kTiltForce),
                                                    SumOn(r->SgmV, s.V, "##.##", kTiltForce));
-    // ΣH prints in θ alone.
-    return (s.H >= 0 || l.q.Gives(l.e)) && tilt.Gives(FormulaDecimalsOr({tilt}));
+    if (!tilt.Gives(FormulaDecimalsOr({tilt}))) return false;
+    // ΣH prints in θ alone: the page's other lines, dear to build, only
+    // for ΣV's count.
+    if (s.H >= 0) return true;
+    const QaLines l = QaLinesOf(doc, *r, *kc, PinnedQaE(doc, *r, *kc, e, s.V, j), s.V, j);
+    return l.q.Gives(l.e);
   });
 }
 

@@ -67,6 +67,11 @@ SumsNeed SumsNeedOf(const std::function<bool(CaseSums)>& gives) {
   // ΣH beside each ΣV the table may print, no fewer than this page needs.
   for (size_t k = 0; k < need.H.size(); ++k) {
     const int v = std::max(2 + static_cast<int>(k), need.V);
+    // ΣV's counts below its own need print it with that need: the same lines.
+    if (k > 0 && v == std::max(1 + static_cast<int>(k), need.V)) {
+      need.H[k] = need.H[k - 1];
+      continue;
+    }
     need.H[k] = SumNeedOf([&](int n) { return gives({v, n}); });
   }
   return need;
