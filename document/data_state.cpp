@@ -881,6 +881,16 @@ std::string QaPremiumRange(const CKajyuCase& k) {
          "で入力する許容支持力度は常時の値です。";
 }
 
+// A case's factor problem and whether it is a value out of its range (an
+// entered divisor the report cannot read, a normal case's premium above 1)
+// rather than one not entered.
+struct FactorProblem {
+  std::string text;
+  bool range = false;
+};
+
+FactorProblem CaseFactorProblemOf(const CDocument& d, int32_t i);
+
 void Cases(const CDocument& d, Problems& out) {
   if (d.nCase() <= 0) {
     out.push_back({Kind::kEmpty,
@@ -889,14 +899,12 @@ void Cases(const CDocument& d, Problems& out) {
     return;
   }
   for (int32_t i = 0; i < d.nCase(); ++i) {
-    std::string problem = CaseFactorProblem(d, i);
-    if (problem.empty()) continue;
     // An entered divisor outside the range the report reads, and a normal
     // case's premium above 1, are refused as values out of their range, the
-    // others as not entered.
-    const CKajyuCase& k = *d.pCase(i);
-    const bool range = EaOutOfRange(d, k) || QaPremiumOutOfRange(d, k);
-    out.push_back({range ? Kind::kRange : Kind::kEmpty, std::move(problem)});
+    // others as not entered: as the problem told is.
+    FactorProblem problem = CaseFactorProblemOf(d, i);
+    if (problem.text.empty()) continue;
+    out.push_back({problem.range ? Kind::kRange : Kind::kEmpty, std::move(problem.text)});
   }
 }
 
@@ -1096,14 +1104,16 @@ bool EnteredEaDivisor(double n) { return std::isfinite(n) && !IsNullValue(n) && 
 
 }  // namespace
 
-std::string CaseFactorProblem(const CDocument& d, int32_t i) {
+namespace {
+
+FactorProblem CaseFactorProblemOf(const CDocument& d, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = i >= 0 && i < d.nCase() ? d.pCase(i) : nullptr;
-  if (!k) return "";
+  if (!k) return {};
   const std::string head = "荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName + "」の";
   auto usable = [](double v) { return std::isfinite(v) && !IsNullValue(v) && v > 0; };
   if (ChecksEccentricity(d) && !EnteredEaDivisor(k->Ea))
-    return head + EaDivisorName(d) + " が入力されていないか、負の値です。";
-  if (EaOutOfRange(d, *k)) return head + EaDivisorRange(d, k->Ea);
+    return {head + EaDivisorName(d) + " が入力されていないか、負の値です。"};
+  if (EaOutOfRange(d, *k)) return {head + EaDivisorRange(d, k->Ea), true};
   const char* factor = nullptr;
   if (GroundTentouCheck(d) == TentouCheck::kFactor && !usable(k->FsTentou)) {
     factor = "転倒安全率";
@@ -1112,9 +1122,15 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   } else if (EnteredQaTakesPremium(d) && !usable(k->QaPremium)) {
     factor = kQaPremiumCaption;
   }
-  if (factor != nullptr) return head + factor + "が入力されていないか、0 以下です。";
-  if (QaPremiumOutOfRange(d, *k)) return head + QaPremiumRange(*k);
-  return "";
+  if (factor != nullptr) return {head + factor + "が入力されていないか、0 以下です。"};
+  if (QaPremiumOutOfRange(d, *k)) return {head + QaPremiumRange(*k), true};
+  return {};
+}
+
+}  // namespace
+
+std::string CaseFactorProblem(const CDocument& d, int32_t i) {
+  return CaseFactorProblemOf(d, i).text;
 }
 
 std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiriD) {

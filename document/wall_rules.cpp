@@ -45,12 +45,8 @@ double AppliedBearingFactor(const CDocument& doc, const CKajyuCase& kase) {
   return EnteredQaTakesPremium(doc) ? kase.QaPremium : GetDefQuPremium(doc, kase);
 }
 
-const char* AppliedBearingFactorCaption(Guideline guide, BearingInput bearing) {
-  return EnteredQaTakesPremium(guide, bearing) ? kQaPremiumCaption : kQuPremiumCaption;
-}
-
 const char* AppliedBearingFactorCaption(const CDocument& doc) {
-  return AppliedBearingFactorCaption(doc.Guide(), doc.Bearing());
+  return EnteredQaTakesPremium(doc) ? kQaPremiumCaption : kQuPremiumCaption;
 }
 
 bool TakesLargeBlockCutWedge(const CDocument& doc) {

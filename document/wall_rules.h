@@ -46,7 +46,6 @@ bool EnteredQaTakesPremium(const CDocument& doc);
 double AppliedBearingFactor(const CDocument& doc, const CKajyuCase& kase);
 // Its caption, as the loads screen and the report label it: 「許容支持力度割増」
 // or 「支持力安全率」.
-const char* AppliedBearingFactorCaption(Guideline guide, BearingInput bearing);
 const char* AppliedBearingFactorCaption(const CDocument& doc);
 
 // Whether the back ground is cut and the guideline takes the blended

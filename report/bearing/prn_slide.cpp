@@ -1135,19 +1135,19 @@ SumsNeed SlideSumsNeed(const CDocument& doc, int32_t i) {
           }));
     }
     case SlideVariant::kRoadKey: {
-      // The key's loads: ΣV two; H_k over ΣH with H_k as its line prints it.
+      // The key's loads need ΣV with two; H_k over ΣH with H_k as its line
+      // prints it, beside ΣV as the table prints it (the key's loads too).
       const double Hk = KeyedResistance(doc, r, k);
       const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
       const FormulaOperand resistance =
           passive ? FormulaOperand(r.Hu, kFsResistance) : FormulaOperand(Hk);
-      return SumsNeed::Alike(
-          2, SumNeedOf([&](int n) {
-            const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i), e, {2, n});
-            const int hk = l.hk.ResultDecimals(l.added);
-            return (!l.share || l.share->Gives(l.added)) &&
-                   FsGives(
-                       FsFormula(KeyResistanceMask(passive, hk), {resistance}, FsPush(r, n), r));
-          }));
+      return SumsNeedOf([&](CaseSums s) {
+        if (s.H < 0) return true;
+        const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyShareOf(doc, r, i), e, s);
+        const int hk = l.hk.ResultDecimals(l.added);
+        return (!l.share || l.share->Gives(l.added)) &&
+               FsGives(FsFormula(KeyResistanceMask(passive, hk), {resistance}, FsPush(r, s.H), r));
+      });
     }
     case SlideVariant::kInclined: {
       const bool omitted = SlideOmissionOf(r.Fs, r.SgmH) != SlideOmission::kChecked;

@@ -403,16 +403,16 @@ SumsNeed KeySumsNeed(const CDocument& doc, int32_t i) {
   const CAntRes& r = *rp;
   const KeyedBaseRecord& k = tp->slide.base;
   if (BearsOnEffectiveWidth(doc.Guide())) {
-    // A key's loads under road earthworks print ΣV with two; its share
-    // H_T = {…}･ΣH/H_k ΣH as it gives H_T.
+    // A key's loads under road earthworks need ΣV with two; its share
+    // H_T = {…}･ΣH/H_k ΣH as it gives H_T beside ΣV as the table prints it.
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
     const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
     const int e = PrnEccentricityDecimals(doc, GroundPart(doc.Wall()), i);
-    return SumsNeed::Alike(
-        2, SumNeedOf([&](int n) {
-          const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{tp->Ht, 0}, e, {2, n});
-          return l.share->Gives(l.added);
-        }));
+    return SumsNeedOf([&](CaseSums s) {
+      if (s.H < 0) return true;
+      const RoadKeyLines l = RoadKeyLinesOf(doc, r, k, Hk, KeyedShare{tp->Ht, 0}, e, s);
+      return l.share->Gives(l.added);
+    });
   }
   return SumsNeed::Alike(KeyedSumVNeed(doc, r, k, ShareOf(r, *tp)), -1);
 }

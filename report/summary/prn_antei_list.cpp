@@ -191,10 +191,11 @@ void OverturningColumn(const CaseRow& c, double n, int col) {
                 2, 3);
       // e as the case's pages print it, where they print more decimals.
       const int pages = PrnEccentricityDecimals(c.doc, c.part, c.k);
-      const auto point = j.first.find('.');
-      const int shown = static_cast<int>(j.first.size() - point - 1);
-      if (point != std::string::npos && PrintsDecidedE(pages, shown, [shown] { return shown; }))
-        j.first = EccentricityMask(2, pages);
+      if (const auto point = j.first.find('.'); point != std::string::npos) {
+        const int shown = static_cast<int>(j.first.size() - point - 1);
+        if (PrintsDecidedE(pages, shown, [shown] { return shown; }))
+          j.first = EccentricityMask(2, pages);
+      }
       const char* bound = t.against == TentouBound::kHalfBreadth ? "B/2=" : " ";
       f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, t.value});
       f.Line("<TD SROW=##, SCOL=##> @ @" + j.second + "</TD>",

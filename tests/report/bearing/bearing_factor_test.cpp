@@ -20,6 +20,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "document/report_format.h"
 #include "document/setting_rules.h"
 #include "fuzz/document_pipeline.h"
@@ -342,6 +343,22 @@ TEST(BearingFactor, ANormalCasesPremiumAboveOneIsRefusedWhereItActs) {
     pipeline::Calculate(d);
     EXPECT_FALSE(IsComputedResult(d.AntRes(0, 0)->Qmax));
   }
+  // A factor not entered is told first, and as not entered, whatever the
+  // premium beside it holds: a screen saved incomplete stays unrefused.
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Fixture("road_block_qa_normal_premium_10.nrv")));
+  ASSERT_EQ(d.ChkSlide, 1);
+  d.pCase(0)->FsKatsudou = kNullDouble;
+  const std::string problem = CaseFactorProblem(d, 0);
+  EXPECT_NE(problem.find("滑動安全率が入力されていないか、0 以下です。"), std::string::npos)
+      << problem;
+  bool listed = false;
+  for (const InputProblem& p : InputProblems(d, 3)) {
+    if (p.text != problem) continue;
+    listed = true;
+    EXPECT_EQ(p.kind, InputProblemKind::kEmpty);
+  }
+  EXPECT_TRUE(listed);
 }
 
 // A file holding premiums no check reads keeps them, saved as read, and the
