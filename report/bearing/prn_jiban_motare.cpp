@@ -275,6 +275,12 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, CaseSums s
   BackFaceReactions(f, l, qa, j);
 }
 
+// The regime the page prints and its rules read: a wall its loads lift as
+// the check's decision says, else the one the calculation recorded.
+MotareRegime PrintedRegime(const CAntRes& r, const CheckDecision& d) {
+  return d.Has(CheckReason::kLifted) ? MotareRegime::kLifted : MotareRegimeOf(r);
+}
+
 }  // namespace
 
 void PrnJibanHanryokuMotare(PrnFile& f, const CDocument& doc, const std::string& folder) {
@@ -331,9 +337,8 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnQuakeNote(f, doc, i);
   if (PrnBaseNotCalculated(f, doc, i, "地盤支持に対する検討は行っていない。")) return;
   f.Empty();
-  // A wall its loads lift as the decision says, else the regime the
-  // calculation took.
-  switch (d.Has(CheckReason::kLifted) ? MotareRegime::kLifted : MotareRegimeOf(r)) {
+  const MotareRegime regime = PrintedRegime(r, d);
+  switch (regime) {
     case MotareRegime::kOutside:
       f.Line(OutsideBaseLine(doc, i, ResultCheck::kReaction));
       break;
@@ -350,7 +355,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
       CaseBackFace(f, doc, r, sums, qa, j);
       break;
   }
-  if (MotareRegimeOf(r) != MotareRegime::kLifted) PrnEnteredQa(f, doc, r, i, d.verdict);
+  if (regime != MotareRegime::kLifted) PrnEnteredQa(f, doc, r, i, d.verdict);
   PrnBlockClose(f);
 }
 
@@ -365,7 +370,7 @@ SumsNeed LeaningReactionSumsNeed(const CDocument& doc, int32_t i) {
   const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
   // The lines as the page prints them beside ΣV of n decimals.
   auto sumV = [&](int n) { return SumOn(r->SgmV, n, "#.##", kGroundReactionInput); };
-  switch (MotareRegimeOf(*r)) {
+  switch (PrintedRegime(*r, d)) {
     case MotareRegime::kTriangle:
       return SumsNeed::Alike(SumNeedOf([&](int n) {
                                const PrintedFormula qmax = TriangleQmax(*r, sumV(n), j);
@@ -406,12 +411,12 @@ SumsNeed LeaningReactionSumsNeed(const CDocument& doc, int32_t i) {
 int LeaningReactionEccentricityDecimals(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
   if (!r || !LeaningUnderRoad(doc.Wall(), doc.Guide()) ||
-      doc.Bearing() != BearingInput::kAllowableEntered || PrnCaseNotCalculated(doc, 0, i) ||
-      MotareRegimeOf(*r) != MotareRegime::kTrapezoid)
+      doc.Bearing() != BearingInput::kAllowableEntered || PrnCaseNotCalculated(doc, 0, i))
     return 3;
+  const CheckDecision d = DecideCheck(doc, 0, i, *r, ResultCheck::kReaction);
+  if (PrintedRegime(*r, d) != MotareRegime::kTrapezoid) return 3;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double qa = AllowableReaction(doc, k.get(), r->Qa);
-  const CheckDecision d = DecideCheck(doc, 0, i, *r, ResultCheck::kReaction);
   const PrnJudged j = PrnJudgeReaction(r->Qmax, r->Qmin, qa, d.verdict);
   // ΣV of its own kind: e's decimals do not wait on the force table's.
   return TrapezoidLinesOf(*r, SumOn(r->SgmV, -1, "#.##", kGroundReactionInput), j, -1)
